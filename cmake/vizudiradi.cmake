@@ -1,0 +1,45 @@
+# Shared build rules: every source folder becomes one static library made of
+# the .cpp/.h/.ui files it holds, and every test folder one Qt Test executable.
+
+# vizu_bibliotheque(<name> [LIENS dep...])
+function(vizu_bibliotheque nom)
+  cmake_parse_arguments(ARG "" "" "LIENS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${nom} STATIC ${sources})
+    target_include_directories(${nom} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${nom} PRIVATE -Wall -Wextra)
+    target_link_libraries(${nom} PUBLIC ${ARG_LIENS})
+  else()
+    add_library(${nom} INTERFACE)
+    target_include_directories(${nom} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${nom} INTERFACE ${ARG_LIENS})
+  endif()
+endfunction()
+
+# vizu_tests(<folder> LIENS dep...): one executable from the folder's tst_*.cpp
+# files; each file holds one test class, all run by the shared launcher.
+function(vizu_tests dossier)
+  cmake_parse_arguments(ARG "" "" "LIENS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  set(nom tests_${dossier})
+  add_executable(${nom} ${sources}
+    ${PROJECT_SOURCE_DIR}/tests/common/lanceurTests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/common/lanceurTests.h)
+  target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
+  target_compile_options(${nom} PRIVATE -Wall -Wextra)
+  target_link_libraries(${nom} PRIVATE ${ARG_LIENS} ressources Qt5::Test Qt5::Widgets)
+  add_test(NAME ${dossier} COMMAND ${nom})
+  set_tests_properties(${dossier} PROPERTIES TIMEOUT 600)
+endfunction()
