@@ -25,8 +25,10 @@ double radiansVersDegres(double radians);
 double valeurAbsolue(double x);
 bool estPair(int n);
 int signe(double x);
-// Gap from angle a to angle b, counted clockwise (sens true: a - b with b
-// lowered by whole turns) or counter-clockwise (sens false), in [0, 2 PI).
+// Gap from angle a to angle b, never negative: clockwise (sens true, a - b
+// after lowering b by whole turns while b > a) or counter-clockwise (sens
+// false, b - a after raising b while b < a). Infinite or undefined angles
+// give 0.
 double ecartAngulaire(double a, double b, bool sens);
 
 // Points and vectors
