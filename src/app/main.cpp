@@ -1,14 +1,14 @@
+#include "fenPrincipale.h"
 #include "ressources.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    // The embedded pictures are registered before anything reads one.
     initialiserRessources();
     QApplication application(argc, argv);
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Vizudiradi"));
+    fenPrincipale fenetre;
     fenetre.show();
     return application.exec();
 }

@@ -1,0 +1,6 @@
+#include "versionLogiciel.h"
+
+QString versionLogiciel()
+{
+    return QStringLiteral("15.03.05");
+}
