@@ -1,0 +1,162 @@
+#include "constructeursPoutres.h"
+#include "lanceurTests.h"
+#include "modele3D.h"
+#include "palette.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A model of two piece lists with their stores, group sizes and codes, as
+// the structures' 3D classes hold them.
+struct modeleEssai
+{
+    QList<piece3D *> pieces1, pieces2;
+    maillage3D maillage1, maillage2;
+    QVector<int> tailles1, tailles2, codes1, codes2;
+
+    ~modeleEssai()
+    {
+        qDeleteAll(pieces1);
+        qDeleteAll(pieces2);
+    }
+
+    QString texte() const
+    {
+        return texteObjModele({pieces1, maillage1, tailles1, codes1},
+                              {pieces2, maillage2, tailles2, codes2});
+    }
+};
+
+piece3D *triangleUnite(maillage3D *maillage, int lissage)
+{
+    piece3D *piece = new piece3D(maillage);
+    piece->lissage = lissage;
+    piece->ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(),
+                           true, true, true);
+    return piece;
+}
+
+QStringList lignesCommencant(const QString &texte, const QString &debut)
+{
+    QStringList resultat;
+    for (const QString &ligne : texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (ligne.startsWith(debut))
+            resultat << ligne;
+    return resultat;
+}
+
+} // namespace
+
+class TestModele3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unTriangle_data()
+    {
+        QTest::addColumn<int>("lissage");
+        QTest::addColumn<QString>("attendu");
+        const QString sommets = QStringLiteral(
+            "v 0.000000 0.000000 0.000000\nv 1.000000 0.000000 0.000000\nv 0.000000 1.000000 0.000000\n"
+            "vn 0.000000 0.000000 1.000000\nvn 0.000000 0.000000 1.000000\nvn 0.000000 0.000000 1.000000\n"
+            "o objet0\nusemtl couleur2\ng part0_1\n");
+        QTest::newRow("facettes") << 0 << sommets + QStringLiteral("f 1//1 2//2 3//3\n");
+        QTest::newRow("lisse") << 1 << sommets + QStringLiteral("s 1\nf 1//1 2//2 3//3\n");
+    }
+
+    void unTriangle()
+    {
+        QFETCH(int, lissage);
+        QFETCH(QString, attendu);
+        modeleEssai modele;
+        QList<piece3D *> pieces{triangleUnite(&modele.maillage1, lissage)};
+        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pieces, couleurPalette(2), 2);
+        modele.maillage1.finaliser();
+        QVERIFY(pieces.isEmpty());
+        QCOMPARE(modele.texte(), attendu);
+    }
+
+    void modeleVide()
+    {
+        modeleEssai modele;
+        QCOMPARE(modele.texte(), QString());
+    }
+
+    // The second list's objects are numbered on, its parts restart at 1 in
+    // each group, its smoothing numbers restart with the list and its vertex
+    // indices follow the first store's vertices.
+    void deuxListes()
+    {
+        modeleEssai modele;
+        construirePave pave(&modele.maillage1, 1, 2, 3);
+        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces, couleurPalette(0), 0);
+        for (int k = 0; k < 2; ++k) {
+            QList<piece3D *> pieces{triangleUnite(&modele.maillage2, 1), triangleUnite(&modele.maillage2, 1)};
+            ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, pieces, couleurPalette(5 + k), 5 + k);
+        }
+        modele.maillage1.finaliser();
+        modele.maillage2.finaliser();
+        const QString texte = modele.texte();
+        QVERIFY(texte.endsWith(QLatin1Char('\n')));
+
+        QCOMPARE(lignesCommencant(texte, "v ").size(), 36 + 4 * 3);
+        QCOMPARE(lignesCommencant(texte, "vn ").size(), 36 + 4 * 3);
+        QCOMPARE(lignesCommencant(texte, "o "),
+                 QStringList({"o objet0", "o objet1", "o objet2"}));
+        QCOMPARE(lignesCommencant(texte, "usemtl "),
+                 QStringList({"usemtl couleur0", "usemtl couleur5", "usemtl couleur6"}));
+        QCOMPARE(lignesCommencant(texte, "g "),
+                 QStringList({"g part0_1", "g part0_2", "g part1_1", "g part1_2", "g part2_1", "g part2_2"}));
+        // The box is faceted; the triangles of the second list are smooth.
+        QCOMPARE(lignesCommencant(texte, "s "), QStringList({"s 1", "s 2", "s 3", "s 4"}));
+
+        const QStringList triangles = lignesCommencant(texte, "f ");
+        QCOMPARE(triangles.size(), 12 + 4);
+        QCOMPARE(triangles.at(12), QStringLiteral("f 37//37 38//38 39//39"));
+        QCOMPARE(triangles.at(13), QStringLiteral("f 40//40 41//41 42//42"));
+
+        // The vertex lines of the second store follow the first store's
+        // objects, before the second list's objects.
+        const QStringList lignes = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const int premierSommet2 = lignes.indexOf(QStringLiteral("v 0.000000 0.000000 0.000000"), 36 * 2);
+        QVERIFY(premierSommet2 > lignes.indexOf(QStringLiteral("g part0_2")));
+        QVERIFY(premierSommet2 < lignes.indexOf(QStringLiteral("o objet1")));
+    }
+
+    // Vertices are written where the piece's matrix puts them, normals
+    // turned with the piece; the stores keep the local coordinates.
+    void sommetsPlaces()
+    {
+        modeleEssai modele;
+        QList<piece3D *> pieces{triangleUnite(&modele.maillage1, 0)};
+        translaterPieces(pieces, QVector3D(-2, 0, 0.5f));
+        tournerPiecesQuaternion(pieces, QQuaternion::fromAxisAndAngle(0, 1, 0, 90));
+        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pieces, couleurPalette(1), 1);
+        const QString texte = modele.texte();
+        QCOMPARE(lignesCommencant(texte, "v "),
+                 QStringList({"v -2.000000 0.000000 0.500000", "v -2.000000 0.000000 -0.500000",
+                              "v -2.000000 1.000000 0.500000"}));
+        QCOMPARE(lignesCommencant(texte, "vn ").first(), QStringLiteral("vn 1.000000 0.000000 0.000000"));
+        QCOMPARE(modele.maillage1.sommets.at(1), QVector3D(1, 0, 0));
+        QCOMPARE(modele.texte(), texte);
+    }
+
+    void coordonneeNonFinie()
+    {
+        modeleEssai modele;
+        piece3D *piece = new piece3D(&modele.maillage1);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        piece->ajouterTriangle(QVector3D(nan, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0),
+                               QVector3D(0, 0, 1), false, false, false);
+        QList<piece3D *> pieces{piece};
+        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pieces, couleurPalette(0), 0);
+        const QString texte = modele.texte();
+        QVERIFY(!texte.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        QCOMPARE(lignesCommencant(texte, "v ").first(), QStringLiteral("v 0.000000 0.000000 0.000000"));
+    }
+};
+
+ENREGISTRER_TEST(TestModele3D)
+#include "tst_modele3D.moc"
