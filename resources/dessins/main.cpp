@@ -1,0 +1,74 @@
+#include "dessins.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+struct Image
+{
+    const char *chemin;  // relative to the output folder
+    std::function<QImage()> dessiner;
+};
+
+bool enregistrer(const QImage &image, const QString &chemin)
+{
+    const bool jpeg = chemin.endsWith(QLatin1String(".jpg"));
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    const QImage aEcrire = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (!aEcrire.save(&fichier, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1)) {
+        fichier.cancelWriting();
+        return false;
+    }
+    return fichier.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Drawing needs fonts but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                     : QStringLiteral(DOSSIER_IMAGES);
+
+    const Image images[] = {
+        {"vna/vnaDroitdeFace.png", [] { return dessinerVouteChevronDeFace(false); }},
+        {"vna/vnaGauchedeFace.png", [] { return dessinerVouteChevronDeFace(true); }},
+        {"vna/vnaDroitCoupeBas.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitBas); }},
+        {"vna/vnaDroitCoupeHaut.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitHaut); }},
+        {"vna/vnaGaucheCoupeBas.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheBas); }},
+        {"vna/vnaGaucheCoupeHaut.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheHaut); }},
+        {"vna/vnaCoupeDeuxBouts.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DeuxBouts); }},
+        {"vna/vnaAngleBeta.png", [] { return dessinerVouteAngleBeta(); }},
+        {"vna/vnaDecalage.png", [] { return dessinerVouteDecalageNoeud(); }},
+        {"dna/dnaDroitdeFace.png", [] { return dessinerDomeChevronDeFace(false); }},
+        {"dna/dnaGauchedeFace.png", [] { return dessinerDomeChevronDeFace(true); }},
+    };
+
+    QTextStream sortie(stdout);
+    QTextStream erreurs(stderr);
+    int echecs = 0;
+    for (const Image &image : images) {
+        const QString chemin = QDir(dossier).filePath(QString::fromLatin1(image.chemin));
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        const QImage dessin = image.dessiner();
+        if (enregistrer(dessin, chemin)) {
+            sortie << chemin << " " << dessin.width() << "x" << dessin.height() << "\n";
+        } else {
+            erreurs << "Impossible d'écrire " << chemin << "\n";
+            ++echecs;
+        }
+    }
+    return echecs == 0 ? 0 : 1;
+}
