@@ -1,0 +1,962 @@
+#include "vouteNidAbeille.h"
+
+#include "geometrie.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using geometrie::PI;
+using geometrie::PI_SUR_2;
+
+// Working table of the truncated types of one kind, rebuilt by every
+// computation: the index of each type and the key it is found by (its
+// column for the kinds cut by an edge beam, its row for the others).
+struct vouteNidAbeille::groupeGenreTronque
+{
+    QVector<int> indicesTypes;
+    qint16 nombreTypes = 0;
+    QVector<int> cles;
+};
+
+namespace {
+
+constexpr int nombreGenres = 16;
+
+// Largest number of lattice positions scanned on one grid. A vault whose
+// lattice would need more has steps so small next to its size that it is
+// no buildable frame; refusing it keeps every computation short.
+constexpr double positionsMaximales = 200000.0;
+constexpr int indiceMaximal = 200000;
+
+bool estFini(double x)
+{
+    return std::isfinite(x);
+}
+
+bool estFini(const QVector3D &v)
+{
+    return estFini(v.x()) && estFini(v.y()) && estFini(v.z());
+}
+
+template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const QVector3D &p) { return estFini(p); });
+}
+
+// Kinds that never share their type, and kinds whose type is keyed by row.
+bool genreATypePropre(int genre)
+{
+    return genre == 5 || genre == 6 || genre == 12 || genre == 15;
+}
+
+bool genreCleRangee(int genre)
+{
+    return genre == 1 || genre == 3 || genre == 9 || genre == 11;
+}
+
+// Smallest index k >= 0 for which tient(k) holds, tient being false below
+// some index and true from it on; estimation is where it should switch.
+template <typename Condition> int plusPetitIndice(double estimation, Condition tient)
+{
+    int k = static_cast<int>(std::clamp(std::ceil(estimation), 0.0, double(indiceMaximal)));
+    for (int pas = 0; pas < 8 && k > 0 && tient(k - 1); ++pas)
+        --k;
+    for (int pas = 0; pas < 8 && !tient(k); ++pas)
+        ++k;
+    return k;
+}
+
+// Board point of an outer-arc corner K on a face whose middle is M: the
+// chord |M - K| turned into the central angle of the arc of radius r.
+QVector3D pointPlancheArc(const QVector3D &coin, const QVector3D &milieu, double r, bool boutBas,
+                          double z)
+{
+    const double rapport = std::clamp(double((milieu - coin).length()) / (2.0 * r), -1.0, 1.0);
+    const double phi = 2.0 * std::asin(rapport);
+    const double x = r * std::sin(phi);
+    return QVector3D(float(boutBas ? -x : x), float(r * std::cos(phi) - r), float(z));
+}
+
+// An end cut leans outward when v lies between u and w, i.e. when u and w
+// lie on opposite sides of v in their common plane.
+bool penteVersExterieur(const QVector3D &v, const QVector3D &u, const QVector3D &w)
+{
+    return QVector3D::dotProduct(QVector3D::crossProduct(v, u), QVector3D::crossProduct(v, w)) < 0;
+}
+
+// Widest miss between two circles of a board outline that is taken for
+// rounding: a millimetre, finer than any trace on a plank.
+constexpr double ecartCerclesTolere = 0.001;
+
+// The point of the board arc (centre, r) at the chord d from K, on the side
+// of the larger x (plusGrandX) or of the smaller x. Rounding can leave K a
+// hair off the arc, so that the two circles just miss each other: the arc
+// point nearest K is then taken. A wider miss has no point: its coordinates
+// are not numbers, and the vault is refused.
+QVector3D pointSurArc(const QVector3D &K, double d, const QVector3D &centre, double r,
+                      bool plusGrandX)
+{
+    const QVector3D point = intersectionCercles(K, d, centre, r, plusGrandX);
+    if (!point.isNull())
+        return point;
+    const double dx = double(K.x()) - centre.x(), dy = double(K.y()) - centre.y();
+    const double l = std::hypot(dx, dy);
+    const double ecart = std::max(std::abs(l - r) - d, d - (l + r));
+    if (!(std::abs(ecart) <= ecartCerclesTolere) || !(l > 0)) {
+        const float rien = std::numeric_limits<float>::quiet_NaN();
+        return QVector3D(rien, rien, rien);
+    }
+    return QVector3D(float(centre.x() + r * dx / l), float(centre.y() + r * dy / l), K.z());
+}
+
+} // namespace
+
+vouteNidAbeille::vouteNidAbeille() = default;
+
+void vouteNidAbeille::setParametres(int type, double betaDegres, double profondeurVoute,
+                                    double hauteurVoute, double porteeVoute, double rayonVoute,
+                                    int nombreRangees, double epaisseurChevronCm,
+                                    double retombeeChevronCm, double epaisseurFaitiereCm,
+                                    double retombeeFaitiereCm, double epaisseurRiveCm,
+                                    double epaisseurSabliereCm, double decalageNoeudCm,
+                                    double distanceNoeudFaitiereCm, double distanceNoeudSabliereCm,
+                                    double distanceNoeudRiveGaucheCm)
+{
+    m_param.typeVoute = type;
+    m_param.beta = degresVersRadians(betaDegres);
+    m_param.betaPrime = PI_SUR_2 - m_param.beta;
+    m_param.profondeur = profondeurVoute;
+    m_param.hauteur = hauteurVoute;
+    m_param.portee = porteeVoute;
+    m_param.rayon = rayonVoute;
+    m_param.rangees = nombreRangees;
+    m_param.epaisseurChevron = epaisseurChevronCm / 100;
+    m_param.demiEpaisseurChevron = m_param.epaisseurChevron * 0.5;
+    m_param.retombeeChevron = retombeeChevronCm / 100;
+    m_param.epaisseurFaitiere = epaisseurFaitiereCm / 100;
+    m_param.retombeeFaitiere = retombeeFaitiereCm / 100;
+    m_param.epaisseurRive = epaisseurRiveCm / 100;
+    m_param.epaisseurSabliere = epaisseurSabliereCm / 100;
+    m_param.decalageNoeud = decalageNoeudCm / 100;
+    m_param.distanceNoeudFaitiere = distanceNoeudFaitiereCm / 100;
+    m_param.distanceNoeudSabliere = distanceNoeudSabliereCm / 100;
+    m_param.distanceNoeudRiveGauche = distanceNoeudRiveGaucheCm / 100;
+    if (m_param.typeVoute == 1)
+        m_param.distanceNoeudFaitiere = m_param.distanceNoeudSabliere;
+    calculer();
+}
+
+void vouteNidAbeille::calculer()
+{
+    effacerResultats();
+    if (!calculerArcEtGrille())
+        return;
+    calculerChevronStandard();
+    if (!calculerEtendues())
+        return;
+    calculerChevronsTronques();
+    calculerPlanchesTronquees();
+    calculerComptes();
+    if (!resultatsFinis())
+        echouer(QObject::tr("certains chevrons ne peuvent pas être tracés avec ces dimensions"));
+}
+
+void vouteNidAbeille::effacerResultats()
+{
+    const parametresVoute parametres = m_param;
+    *this = vouteNidAbeille();
+    m_param = parametres;
+}
+
+void vouteNidAbeille::echouer(const QString &raison)
+{
+    // The plank width that the standard rafter needs stays known: a plank
+    // too narrow for it is the usual reason why the cut rafters fail, and
+    // the tab widens the plank from this value.
+    const double largeurNecessaire = m_largeurPlancheNecessaire;
+    effacerResultats();
+    m_largeurPlancheNecessaire = estFini(largeurNecessaire) ? largeurNecessaire : 0.0;
+    if (!estFini(m_param.rayon))
+        m_param.rayon = 0.0;
+    m_texteErreur = QObject::tr("La voûte ne peut pas être construite") + QStringLiteral(" : ") +
+                    raison + QStringLiteral(".");
+}
+
+QVector3D vouteNidAbeille::pointArc(double angle, double z) const
+{
+    return QVector3D(float(m_param.rayon * std::cos(angle) + m_centreArc.x()),
+                     float(m_param.rayon * std::sin(angle) + m_centreArc.y()), float(z));
+}
+
+bool vouteNidAbeille::calculerArcEtGrille()
+{
+    const double H = m_param.hauteur, P = m_param.portee, S = m_param.epaisseurSabliere, F = m_param.epaisseurFaitiere;
+    const double d = m_param.decalageNoeud;
+    if (!(H > S)) {
+        echouer(QObject::tr("le haut de la voûte n'est pas au-dessus des sablières"));
+        return false;
+    }
+    if (!(F < P)) {
+        echouer(QObject::tr("la faîtière est plus large que la portée"));
+        return false;
+    }
+    if (!(m_param.profondeur - 2 * m_param.epaisseurRive > 0)) {
+        echouer(QObject::tr("les rives sont plus épaisses que la profondeur de la voûte"));
+        return false;
+    }
+    const QVector2D springingGauche(float(-P / 2), float(S));
+    const QVector2D pointFaitiere(float(F / 2), float(H));
+    const QVector2D springingDroit(float(P / 2), float(S));
+
+    if (m_param.typeVoute == 2) {
+        const QVector2D plus = centreArcRayonPlus(pointFaitiere, springingDroit, m_param.rayon);
+        const QVector2D moins = centreArcRayonMoins(pointFaitiere, springingDroit, m_param.rayon);
+        m_centreArc = plus.x() < moins.x() ? plus : moins;
+    } else {
+        m_param.rayon = rayonCercle3Points2D(springingGauche, pointFaitiere, springingDroit);
+        m_centreArc = centreCercle3Points2D(springingGauche, pointFaitiere, springingDroit);
+    }
+    const double cx = m_centreArc.x(), cy = m_centreArc.y();
+    m_angleDepart = std::atan((S - cy) / (P / 2 - cx));
+    if (m_param.typeVoute == 1)
+        m_angleFin = PI - m_angleDepart;
+    else
+        m_angleFin = angleDroite2D(m_centreArc, pointFaitiere);
+    m_angleArc = m_angleFin - m_angleDepart;
+    if (!estFini(m_param.rayon) || m_param.rayon <= 0 || !estFini(cx) || !estFini(cy) ||
+        !estFini(m_angleArc) || m_angleArc <= 0) {
+        echouer(QObject::tr("aucun arc ne passe par les sablières et le haut de la voûte"));
+        return false;
+    }
+
+    const double R = m_param.rayon;
+    const double longueurUtile = m_angleArc * R - m_param.distanceNoeudFaitiere - m_param.distanceNoeudSabliere;
+    m_pasArc = longueurUtile / (double(m_param.rangees + 1) * 0.5);
+    m_pasAngulaire = m_pasArc / R;
+    m_demiPasAngulaire = m_pasAngulaire * 0.5;
+    const double bp = m_param.betaPrime;
+    m_pasProfondeur = (d + (d * std::sin(bp) + m_pasArc) / std::sin(bp)) * std::cos(bp);
+    m_demiPasProfondeur = 0.5 * m_pasProfondeur;
+    m_angleNoeudSabliere = m_angleDepart + m_param.distanceNoeudSabliere / R;
+    if (!estFini(m_pasArc) || m_pasArc <= 0) {
+        echouer(QObject::tr("les distances des noeuds à la sablière et à la faîtière dépassent "
+                            "la longueur de l'arc"));
+        return false;
+    }
+    if (!estFini(m_pasAngulaire) || m_pasAngulaire <= 0 || !estFini(m_pasProfondeur) ||
+        m_pasProfondeur <= 0) {
+        echouer(QObject::tr("le pas du réseau de losanges est inutilisable"));
+        return false;
+    }
+    const double nombrePas =
+        (m_param.profondeur - 2 * m_param.epaisseurRive - m_param.distanceNoeudRiveGauche) / m_pasProfondeur;
+    if (nombrePas > positionsMaximales) {
+        echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
+        return false;
+    }
+    // A depth that holds no step has no step, never a negative number of them.
+    m_nombrePasProfondeur = nombrePas > 0 ? static_cast<int>(nombrePas) : 0;
+
+    // Node points around the reference node N0 (numbered 1 to 15 in the
+    // comments, index 0 to 14 here).
+    const double t0 = m_angleNoeudSabliere, D = m_demiPasAngulaire, pz = m_pasProfondeur;
+    const double delta = d * std::sin(bp) / (2 * R);
+    const double h = d * std::cos(bp) / 2;
+    auto &n = m_noeuds;
+    n[0] = pointArc(t0, 0);                                // 1: N0
+    n[1] = pointArc(t0 - delta, h);                        // 2: lower end of N0
+    n[2] = pointArc(t0 + delta, -h);                       // 3: upper end of N0
+    n[3] = pointArc(t0 + D, -pz / 2);                      // 4
+    n[4] = pointArc(t0 + D + delta, h - pz / 2);           // 5: upper end of 4
+    n[5] = pointArc(t0 - delta, h - pz);                   // 6
+    n[6] = pointArc(t0 + 2 * D + delta, -h);               // 7
+    n[7] = pointArc(t0 + D, pz / 2);                       // 8
+    n[8] = pointArc(t0 + 2 * D + delta, pz - h);           // 9
+    n[9] = pointArc(t0 + delta, pz - h);                   // 10
+    n[10] = pointArc(t0 - D, pz / 2);                      // 11
+    n[11] = pointArc(t0 - D - delta, pz / 2 - h);          // 12: lower end of 11
+    n[12] = pointArc(t0 - 2 * D - delta, h);               // 13
+    n[13] = pointArc(t0 - 2 * D - delta, h - pz);          // 14
+    n[14] = pointArc(t0 - D, -pz / 2);                     // 15
+    m_noeudReference = n[0];
+
+    // The five rafters around N0, each the circle through three node
+    // points; the order of the points fixes the orientation of the normals.
+    struct chevronAutour { int premier, milieu, troisieme, normaleA, normaleB; };
+    static const chevronAutour chevrons[5] = {
+        {11, 0, 4, 0, 4},    // 1, the standard rafter: through N0
+        {12, 10, 9, 10, 9},  // 2: through node 11
+        {5, 3, 6, 3, 5},     // 3: through node 4
+        {13, 14, 2, 14, 13}, // 4: through node 15, stops at N0's upper end
+        {1, 7, 8, 7, 8},     // 5: through node 8, starts at N0's lower end
+    };
+    for (int k = 0; k < 5; ++k) {
+        const chevronAutour &c = chevrons[k];
+        m_centresChevrons[k] = centreCercle3Points(n[c.premier], n[c.milieu], n[c.troisieme]);
+        m_rayonsChevrons[k] = rayonCercle3Points(n[c.premier], n[c.milieu], n[c.troisieme]);
+        m_normalesChevrons[k] =
+            normalePlan3Points(n[c.normaleA], m_centresChevrons[k], n[c.normaleB]);
+    }
+    return true;
+}
+
+void vouteNidAbeille::calculerChevronStandard()
+{
+    const float e2 = float(m_param.demiEpaisseurChevron);
+    const double ret = m_param.retombeeChevron;
+    const double r1 = m_rayonsChevrons[0];
+    const QVector3D N1 = m_normalesChevrons[0], N2 = m_normalesChevrons[1],
+                    N3 = m_normalesChevrons[2], N4 = m_normalesChevrons[3];
+    const QVector3D c1 = m_centresChevrons[0];
+
+    // 1. Faces of the standard rafter and of its neighbours.
+    const QVector3D F1p = m_noeudReference + N1 * e2, F1m = m_noeudReference - N1 * e2;
+    const QVector3D c1p = c1 + N1 * e2, c1m = c1 - N1 * e2;
+    m_facesMilieu = {F1p, F1m};
+    m_centresFaces = {c1p, c1m};
+    const QVector3D F2p = m_noeuds[10] + N2 * e2;
+    const QVector3D F3p = m_noeuds[3] + N3 * e2;
+    const QVector3D F4p = m_noeuds[14] + N4 * e2, F4m = m_noeuds[14] - N4 * e2;
+
+    // 2. Outer-arc corners where the neighbours' faces cut the board.
+    auto &coins = m_coinsChevron;
+    coins[coinVD] = intersectionDroiteSphere(F1p, N1, F3p, N3, c1p, r1);
+    coins[coinWD] = intersectionDroiteSphere(F1m, N1, F3p, N3, c1m, r1);
+    coins[coinVA] = intersectionDroiteSphere(F1p, N1, F2p, N2, c1p, r1);
+    coins[coinWA] = intersectionDroiteSphere(F1m, N1, F2p, N2, c1m, r1);
+    const QVector3D croisementS = intersectionDroiteSphere(F1p, N1, F4p, N4, c1p, r1);
+    const QVector3D croisementQ = intersectionDroiteSphere(F1p, N1, F4m, N4, c1p, r1);
+
+    // 3. Their places in the board frame.
+    m_pointVA = pointPlancheArc(coins[coinVA], F1p, r1, true, e2);
+    m_pointVD = pointPlancheArc(coins[coinVD], F1p, r1, false, e2);
+    m_pointWA = pointPlancheArc(coins[coinWA], F1m, r1, true, -e2);
+    m_pointWD = pointPlancheArc(coins[coinWD], F1m, r1, false, -e2);
+
+    // 4. First plank.
+    const float xmin = std::min(m_pointVA.x(), m_pointWA.x());
+    const float xmax = std::max(m_pointVD.x(), m_pointWD.x());
+    m_longueurPlanche = double(xmax) - double(xmin);
+    m_pointA = QVector3D(xmin, 0, e2);
+    m_pointB = QVector3D(xmin, float(-ret), e2);
+    m_pointC = QVector3D(xmax, float(-ret), e2);
+    m_pointD = QVector3D(xmax, 0, e2);
+    m_pointO1 = QVector3D(0, 0, e2);
+    m_pointO3 = QVector3D(0, float(-ret), e2);
+    m_centreDessus = QVector3D(0, float(-r1), e2);
+    m_centreDessous = QVector3D(0, float(-r1), -e2);
+
+    // 5. End cuts, along the lines where the neighbours' faces meet the
+    // board; v points from the outer arc toward the centre (board -y).
+    const QVector3D v = c1p - F1p;
+    const QVector3D directionBas = QVector3D::crossProduct(N2, N1);
+    const QVector3D directionHaut = QVector3D::crossProduct(N1, N3);
+    const double alphaBas = angleEntreVecteurs(v, directionBas);
+    const double alphaHaut = angleEntreVecteurs(v, directionHaut);
+    const double sBas = penteVersExterieur(v, c1p - coins[coinVA], directionBas) ? -1.0 : 1.0;
+    const double sHaut = penteVersExterieur(v, c1p - coins[coinVD], directionHaut) ? 1.0 : -1.0;
+
+    // a. First ends on the plank bottom.
+    auto surFond = [ret](const QVector3D &coin, double s, double alpha, float z) {
+        return QVector3D(float(coin.x() + s * (ret + coin.y()) * std::tan(alpha)), float(-ret), z);
+    };
+    m_pointVB = surFond(m_pointVA, sBas, alphaBas, e2);
+    m_pointWB = surFond(m_pointWA, sBas, alphaBas, -e2);
+    m_pointVC = surFond(m_pointVD, sHaut, alphaHaut, e2);
+    m_pointWC = surFond(m_pointWD, sHaut, alphaHaut, -e2);
+
+    // b. Both cut lines of one end get the shorter length.
+    auto egaliser = [](QVector3D &finV, const QVector3D &debutV, QVector3D &finW,
+                       const QVector3D &debutW, double s, double alpha, float z) {
+        const double LV = (finV - debutV).length();
+        const double LW = (finW - debutW).length();
+        if (LW > LV)
+            finW = QVector3D(float(debutW.x() + s * LV * std::sin(alpha)),
+                             float(debutW.y() - LV * std::cos(alpha)), -z);
+        else
+            finV = QVector3D(float(debutV.x() + s * LW * std::sin(alpha)),
+                             float(debutV.y() - LW * std::cos(alpha)), z);
+    };
+    egaliser(m_pointVB, m_pointVA, m_pointWB, m_pointWA, sBas, alphaBas, e2);
+    egaliser(m_pointVC, m_pointVD, m_pointWC, m_pointWD, sHaut, alphaHaut, e2);
+
+    // c. Widening the plank where a cut leans outward.
+    const float mBas = std::min(m_pointVB.x(), m_pointWB.x());
+    if (m_pointA.x() > mBas) {
+        m_longueurPlanche += double(m_pointA.x()) - double(mBas);
+        m_pointA.setX(mBas);
+        m_pointB.setX(mBas);
+    }
+    const float mHaut = std::max(m_pointVC.x(), m_pointWC.x());
+    if (mHaut > m_pointD.x()) {
+        m_longueurPlanche += double(mHaut) - double(m_pointD.x());
+        m_pointD.setX(mHaut);
+        m_pointC.setX(mHaut);
+    }
+
+    // 6. Inner arc.
+    m_rayonIntrados = (m_centreDessus - m_pointVB).length();
+    m_rayonExtrados = r1;
+    m_pointO2 = QVector3D(0, float(m_rayonIntrados - r1), e2);
+
+    // 7. Marks of the faces of rafter 4 on the top face.
+    const QVector3D directionMarques = QVector3D::crossProduct(N1, N4);
+    const double alphaMarques = angleEntreVecteurs(v, directionMarques);
+    const double sMarques =
+        penteVersExterieur(v, c1p - croisementS, directionMarques) ? 1.0 : -1.0;
+    auto marques = [&](const QVector3D &croisement, std::array<QVector3D, 4> &points) {
+        const double l2 = double((croisement - F1p).lengthSquared());
+        const double phi =
+            std::acos(std::clamp((r1 * r1 + r1 * r1 - l2) / (r1 * r1 + r1 * r1), -1.0, 1.0));
+        const QVector3D p1(float(r1 * std::sin(phi)), float(-(r1 - r1 * std::cos(phi))), e2);
+        const double tanAlpha = std::tan(alphaMarques);
+        points[1] = p1;
+        points[0] = QVector3D(float(p1.x() + sMarques * p1.y() * tanAlpha), 0, e2);
+        points[3] =
+            QVector3D(float(p1.x() + sMarques * (p1.y() + ret) * tanAlpha), float(-ret), e2);
+        points[2] = intersectionDroiteCercle(points[0], points[3], m_centreDessus, m_rayonIntrados);
+    };
+    marques(croisementS, m_pointsS);
+    marques(croisementQ, m_pointsQ);
+
+    // 8. Plank-bottom corners in vault coordinates.
+    const QVector3D sensBas = directionBas.normalized();
+    const QVector3D sensHaut = directionHaut.normalized();
+    coins[coinVB] = coins[coinVA] + (m_pointVB - m_pointVA).length() * sensBas;
+    coins[coinWB] = coins[coinWA] + (m_pointWB - m_pointWA).length() * sensBas;
+    coins[coinVC] = coins[coinVD] + (m_pointVC - m_pointVD).length() * sensHaut;
+    coins[coinWC] = coins[coinWD] + (m_pointWC - m_pointWD).length() * sensHaut;
+    const float creux = float(r1 - m_rayonIntrados);
+    m_milieuIntradosDessus = F1p + creux * (c1p - F1p).normalized();
+    m_milieuIntradosDessous = F1m + creux * (c1m - F1m).normalized();
+
+    // Plank width: from the plank's top line down to the lowest end of the
+    // outer arc.
+    const double hautA = m_pointA.y(), hautD = m_pointD.y();
+    m_largeurPlancheNecessaire =
+        std::max({std::abs(hautA - m_pointVA.y()), std::abs(hautA - m_pointWA.y()),
+                  std::abs(hautD - m_pointVD.y()), std::abs(hautD - m_pointWD.y())});
+}
+
+bool vouteNidAbeille::calculerEtendues()
+{
+    const QVector3D centre(m_centreArc.x(), m_centreArc.y(), 0);
+    const QVector3D versNoeud(m_noeudReference.x() - centre.x(),
+                              m_noeudReference.y() - centre.y(), 0);
+    const auto &c = m_coinsChevron;
+    double w = 0, w0 = 0, m = 0, m0 = 0;
+    bool premier = true;
+    for (int k : {coinWA, coinVA, coinWB, coinVB}) {
+        const QVector3D versCoin(c[k].x() - centre.x(), c[k].y() - centre.y(), 0);
+        const double angle = angleEntreVecteurs(versCoin, versNoeud);
+        w = premier ? angle : std::max(w, angle);
+        w0 = premier ? angle : std::min(w0, angle);
+        premier = false;
+    }
+    premier = true;
+    for (int k : {coinVD, coinWD, coinVC, coinWC}) {
+        const double profondeur = -double(c[k].z()) - double(m_noeudReference.z());
+        m = premier ? profondeur : std::max(m, profondeur);
+        m0 = premier ? profondeur : std::min(m0, profondeur);
+        premier = false;
+    }
+    m_etendueAngle = w;
+    m_etendueAngleMin = w0;
+    m_etendueProfondeur = m;
+    m_etendueProfondeurMin = m0;
+    if (!estFini(w) || !estFini(w0) || !estFini(m) || !estFini(m0) || w <= 0 || m <= 0 ||
+        !estFini(m_longueurPlanche)) {
+        echouer(QObject::tr("le chevron courbe ne peut pas être tracé"));
+        return false;
+    }
+
+    // Positions of one grid, the three extra rows and columns before the
+    // first ones included; the left grid has no more than the right one.
+    const double largeur = m_param.profondeur - 2 * m_param.epaisseurRive;
+    const double rangees =
+        std::max(0.0, (m_angleFin + w - m_angleNoeudSabliere) / m_pasAngulaire) + 4;
+    const double colonnes =
+        std::max(0.0, (largeur + m - m_param.distanceNoeudRiveGauche) / m_pasProfondeur) + 4;
+    if (!estFini(rangees) || !estFini(colonnes) || rangees * colonnes > positionsMaximales) {
+        echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
+        return false;
+    }
+    return true;
+}
+
+int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, int genre,
+                                  int cle) const
+{
+    const groupeGenreTronque &groupe = groupes[genre];
+    for (int k = 0; k < groupe.cles.size(); ++k)
+        if (groupe.cles[k] == cle)
+            return groupe.indicesTypes[k];
+    return -1;
+}
+
+void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas,
+                                QVector3D pointPlan, QVector3D normalePlan) const
+{
+    const QVector3D N1 = m_normalesChevrons[0];
+    const QVector3D F1p = m_facesMilieu[0], F1m = m_facesMilieu[1];
+    const QVector3D c1p = m_centresFaces[0], c1m = m_centresFaces[1];
+    const int extradosV = boutBas ? coinVA : coinVD;
+    const int extradosW = boutBas ? coinWA : coinWD;
+    const int intradosV = boutBas ? coinVB : coinVC;
+    const int intradosW = boutBas ? coinWB : coinWC;
+    coins[extradosV] =
+        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
+    coins[extradosW] =
+        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
+    coins[intradosV] =
+        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
+    coins[intradosW] =
+        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
+}
+
+std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, double p) const
+{
+    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
+    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
+    const float petit = 0.00001f;
+
+    // Cut planes brought into the standard rafter's frame: the edge beams'
+    // inner faces shifted by the node depth, the sill top and the ridge
+    // face turned by -phi about the arc axis.
+    struct plan { QVector3D point, normale; };
+    const plan riveGaucheDroite{QVector3D(0, 0, float(p)), QVector3D(petit, petit, -1)};
+    const plan riveGaucheGauche{QVector3D(0, 0, float(-p)), QVector3D(petit, petit, -1)};
+    const plan riveDroiteDroite{QVector3D(0, 0, float(p - W)), QVector3D(petit, petit, 1)};
+    const plan riveDroiteGauche{QVector3D(0, 0, float(W - p)), QVector3D(petit, petit, 1)};
+    const double s = m_angleDepart, e = m_angleFin;
+    const plan sabliere{
+        QVector3D(float(R * std::cos(s - phi) + cx), float(R * std::sin(s - phi) + cy), 0),
+        QVector3D(float(std::sin(phi)), float(std::cos(phi)), 0)};
+    const double tour = m_param.typeVoute == 1 ? phi - PI_SUR_2 : phi;
+    const plan faitiere{
+        QVector3D(float(R * std::cos(e - phi) + cx), float(R * std::sin(e - phi) + cy), 0),
+        QVector3D(float(std::cos(tour)), float(-std::sin(tour)), 0)};
+
+    const plan *bas = nullptr;
+    const plan *haut = nullptr;
+    switch (genre) {
+    case 0: bas = &riveGaucheDroite; break;
+    case 1: bas = &sabliere; break;
+    case 2: haut = &riveDroiteDroite; break;
+    case 3: haut = &faitiere; break;
+    case 5: bas = &riveGaucheDroite; haut = &faitiere; break;
+    case 6: bas = &sabliere; haut = &riveDroiteDroite; break;
+    case 8: haut = &riveGaucheGauche; break;
+    case 9: bas = &sabliere; break;
+    case 10: bas = &riveDroiteGauche; break;
+    case 11: haut = &faitiere; break;
+    case 12: bas = &sabliere; haut = &riveGaucheGauche; break;
+    case 15: bas = &riveDroiteGauche; haut = &faitiere; break;
+    default: break;
+    }
+    std::array<QVector3D, 8> coins = m_coinsChevron;
+    if (bas)
+        coinsBout(coins, true, bas->point, bas->normale);
+    if (haut)
+        coinsBout(coins, false, haut->point, haut->normale);
+    return coins;
+}
+
+void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, int genre,
+                                          int rangee, int colonne, double phi, double p)
+{
+    const int cle = genreCleRangee(genre) ? rangee : colonne;
+    if (!genreATypePropre(genre)) {
+        const int existant = chercherType(groupes, genre, cle);
+        if (existant >= 0) {
+            typeChevronTronque &type = m_typesChevronsTronques[existant];
+            ++type.nombre;
+            type.derniereColonne = colonne;
+            type.derniereRangee = rangee;
+            return;
+        }
+    }
+    groupeGenreTronque &groupe = groupes[genre];
+    ++groupe.nombreTypes;
+    groupe.indicesTypes.append(m_typesChevronsTronques.size());
+    groupe.cles.append(cle);
+
+    typeChevronTronque type;
+    type.premiereColonne = type.derniereColonne = colonne;
+    type.premiereRangee = type.derniereRangee = rangee;
+    type.nombre = 1;
+    type.genre = genre;
+    type.coins = coinsCoupes(genre, phi, p);
+    const auto &c = type.coins;
+    if (genre == 1) {
+        m_largeurSabliere = std::max(c[coinVA].x(), c[coinWA].x()) -
+                            double(std::min(c[coinVB].x(), c[coinWB].x()));
+        m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
+    } else if (genre == 3) {
+        m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
+    } else if (genre == 0) {
+        const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
+        m_profondeurRive = m_param.rayon - std::min((axe - c[coinWB]).length(),
+                                              (axe - c[coinVB]).length());
+    }
+    m_typesChevronsTronques.append(type);
+}
+
+void vouteNidAbeille::calculerChevronsTronques()
+{
+    const double s = m_angleDepart, e = m_angleFin;
+    const double w = m_etendueAngle, w0 = m_etendueAngleMin;
+    const double m = m_etendueProfondeur, m0 = m_etendueProfondeurMin;
+    const double g = m_param.epaisseurChevron / (2 * std::cos(m_param.betaPrime));
+    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
+    const double da = m_pasAngulaire, pz = m_pasProfondeur;
+    const double pente = w / m;
+
+    // Row i at node angle angle0 + i da, column j at node depth
+    // profondeur0 + j pz, from three rows and columns before the first.
+    struct grille { double angle0, profondeur0, phi0; };
+    const grille droite{m_angleNoeudSabliere, m_param.distanceNoeudRiveGauche, 0.0};
+    const grille gauche{m_angleNoeudSabliere + m_demiPasAngulaire,
+                        m_param.distanceNoeudRiveGauche + m_demiPasProfondeur, m_demiPasAngulaire};
+    auto parcourir = [&](const grille &gr, auto &&position) {
+        for (int i = -3; i < indiceMaximal && gr.angle0 + i * da - w < e; ++i) {
+            const double t = gr.angle0 + i * da;
+            for (int j = -3; j < indiceMaximal && gr.profondeur0 + j * pz - m < W; ++j)
+                position(i, j, t, gr.profondeur0 + j * pz, gr.phi0 + i * da);
+        }
+    };
+    // The lower or upper end crosses the left edge beam's face, the right
+    // one's, or stays clear of both; it crosses the sill or the ridge.
+    auto bordGauche = [&](double p) { return p - m < 0 && p + m0 > 0; };
+    auto bordDroit = [&](double p) { return p - m0 < W && W < p + m; };
+    auto entreRives = [&](double p) { return p - m > 0 && p + m < W; };
+    auto loinDesBouts = [&](double t) { return s < t - w && t + w < e; };
+    auto coupeSabliere = [&](double t) { return t - w < s && s < t + w0; };
+    auto coupeFaitiere = [&](double t) { return t - w0 < e && e < t + w; };
+
+    QVector<groupeGenreTronque> groupes(nombreGenres);
+    auto compter = [&](int genre, int cle) -> typeChevronTronque * {
+        const int indice = chercherType(groupes, genre, cle);
+        return indice >= 0 ? &m_typesChevronsTronques[indice] : nullptr;
+    };
+
+    parcourir(droite, [&](int i, int j, double t, double p, double phi) {
+        if (bordGauche(p) && loinDesBouts(t))
+            enregistrerPosition(groupes, 0, i, j, phi, p);
+        if (bordGauche(p) && coupeFaitiere(t) && t - e < pente * p - g)
+            enregistrerPosition(groupes, 5, i, j, phi, p);
+        if (entreRives(p) && coupeSabliere(t))
+            enregistrerPosition(groupes, 1, i, j, phi, p);
+        if (entreRives(p) && coupeFaitiere(t))
+            enregistrerPosition(groupes, 3, i, j, phi, p);
+        if (bordDroit(p) && loinDesBouts(t))
+            enregistrerPosition(groupes, 2, i, j, phi, p);
+        if (bordDroit(p) && coupeSabliere(t) && t - s > pente * (p - W) + g)
+            enregistrerPosition(groupes, 6, i, j, phi, p);
+    });
+    // Corner rafters: counted with the edge type of their column or the
+    // sill or ridge type of their row, whichever boundary is nearer.
+    parcourir(droite, [&](int i, int j, double t, double p, double) {
+        if (bordGauche(p) && coupeSabliere(t)) {
+            if (t - s > pente * p) {
+                if (typeChevronTronque *type = compter(0, j)) {
+                    ++type->nombre;
+                    type->premiereRangee = i;
+                }
+            } else if (typeChevronTronque *type = compter(1, i)) {
+                ++type->nombre;
+                type->premiereColonne = j;
+            }
+        }
+        if (bordDroit(p) && coupeFaitiere(t)) {
+            if (t - e > pente * (p - W)) {
+                if (typeChevronTronque *type = compter(3, i)) {
+                    ++type->nombre;
+                    type->derniereColonne = j;
+                }
+            } else if (typeChevronTronque *type = compter(2, j)) {
+                ++type->nombre;
+                type->derniereRangee = i;
+            }
+        }
+    });
+    m_nombreTypesDroite = m_typesChevronsTronques.size();
+
+    parcourir(gauche, [&](int i, int j, double t, double p, double phi) {
+        if (bordGauche(p) && loinDesBouts(t))
+            enregistrerPosition(groupes, 8, i, j, phi, p);
+        if (bordGauche(p) && coupeSabliere(t) && t - s > g - pente * p)
+            enregistrerPosition(groupes, 12, i, j, phi, p);
+        if (entreRives(p) && coupeSabliere(t))
+            enregistrerPosition(groupes, 9, i, j, phi, p);
+        if (entreRives(p) && coupeFaitiere(t))
+            enregistrerPosition(groupes, 11, i, j, phi, p);
+        if (bordDroit(p) && loinDesBouts(t))
+            enregistrerPosition(groupes, 10, i, j, phi, p);
+        if (bordDroit(p) && coupeFaitiere(t) && t - e < -pente * (p - W) - g)
+            enregistrerPosition(groupes, 15, i, j, phi, p);
+    });
+    parcourir(gauche, [&](int i, int j, double t, double p, double) {
+        if (bordGauche(p) && coupeFaitiere(t)) {
+            if (t - e < -pente * p) {
+                if (typeChevronTronque *type = compter(8, j)) {
+                    ++type->nombre;
+                    type->derniereRangee = i;
+                }
+            } else if (typeChevronTronque *type = compter(11, i)) {
+                ++type->nombre;
+                type->premiereColonne = j;
+            }
+        }
+        if (bordDroit(p) && coupeSabliere(t)) {
+            if (t - s > -pente * (p - W)) {
+                if (typeChevronTronque *type = compter(10, j)) {
+                    ++type->nombre;
+                    type->premiereRangee = i;
+                }
+            } else if (typeChevronTronque *type = compter(9, i)) {
+                ++type->nombre;
+                type->derniereColonne = j;
+            }
+        }
+    });
+}
+
+void vouteNidAbeille::calculerPlanchesTronquees()
+{
+    const float e2 = float(m_param.demiEpaisseurChevron);
+    const float ret = float(m_param.retombeeChevron);
+    const double rE = m_rayonExtrados, rI = m_rayonIntrados;
+    const QVector3D cV = m_centreDessus, cW = m_centreDessous;
+    const auto &s = m_coinsChevron;
+    const auto surArc = pointSurArc;
+    auto distance = [](const QVector3D &a, const QVector3D &b) { return double((a - b).length()); };
+
+    for (typeChevronTronque &t : m_typesChevronsTronques) {
+        const auto &c = t.coins;
+        auto placerA = [&] {
+            t.A = QVector3D(minimumX4(t.VA, t.VB, t.WA, t.WB), 0, e2);
+            t.B = QVector3D(t.A.x(), -ret, e2);
+        };
+        auto placerD = [&] {
+            t.D = QVector3D(maximumX4(t.VD, t.VC, t.WD, t.WC), 0, e2);
+            t.C = QVector3D(t.D.x(), -ret, e2);
+        };
+        switch (t.genre) {
+        case 0: case 1: case 8: case 11:
+            t.VC = m_pointVC; t.VD = m_pointVD; t.WC = m_pointWC; t.WD = m_pointWD;
+            t.C = m_pointC; t.D = m_pointD;
+            t.VA = surArc(t.VD, distance(c[coinVA], c[coinVD]), cV, rE, false);
+            t.VB = surArc(t.VC, distance(c[coinVB], c[coinVC]), cV, rI, false);
+            t.WA = surArc(t.WD, distance(c[coinWA], c[coinWD]), cW, rE, false);
+            t.WB = surArc(t.WC, distance(c[coinWB], c[coinWC]), cW, rI, false);
+            placerA();
+            break;
+        case 2: case 3: case 9: case 10:
+            t.VA = m_pointVA; t.VB = m_pointVB; t.WA = m_pointWA; t.WB = m_pointWB;
+            t.A = m_pointA; t.B = m_pointB;
+            t.VD = surArc(t.VA, distance(c[coinVA], c[coinVD]), cV, rE, true);
+            t.VC = surArc(t.VB, distance(c[coinVB], c[coinVC]), cV, rI, true);
+            t.WD = surArc(t.WA, distance(c[coinWA], c[coinWD]), cW, rE, true);
+            t.WC = surArc(t.WB, distance(c[coinWB], c[coinWC]), cW, rI, true);
+            placerD();
+            break;
+        case 5: case 6: case 12: case 15:
+            t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
+            t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
+            t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
+            t.WC = surArc(m_pointWC, distance(c[coinWC], s[coinWC]), cW, rI, false);
+            t.VA = surArc(m_pointVA, distance(c[coinVA], s[coinVA]), cV, rE, true);
+            t.VB = surArc(m_pointVB, distance(c[coinVB], s[coinVB]), cV, rI, true);
+            t.WA = surArc(m_pointWA, distance(c[coinWA], s[coinWA]), cW, rE, true);
+            t.WB = surArc(m_pointWB, distance(c[coinWB], s[coinWB]), cW, rI, true);
+            placerD();
+            placerA();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Every plank starts at its corner B = (0, 0).
+    for (typeChevronTronque &t : m_typesChevronsTronques) {
+        const float bx = t.B.x(), by = t.B.y();
+        t.A = QVector3D(0, ret, t.A.z());
+        t.C = QVector3D(t.C.x() - bx, 0, t.C.z());
+        t.D = QVector3D(t.D.x() - bx, ret, t.D.z());
+        for (QVector3D *p : {&t.VA, &t.VB, &t.VC, &t.VD})
+            *p = QVector3D(p->x() - bx, p->y() - by, e2);
+        for (QVector3D *p : {&t.WA, &t.WB, &t.WC, &t.WD})
+            *p = QVector3D(p->x() - bx, p->y() - by, -e2);
+        t.B = QVector3D(0, 0, t.B.z());
+    }
+}
+
+void vouteNidAbeille::calculerComptes()
+{
+    const double m = m_etendueProfondeur, w = m_etendueAngle;
+    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
+    const double nR = m_param.distanceNoeudRiveGauche, pz = m_pasProfondeur;
+    const double t0 = m_angleNoeudSabliere, da = m_pasAngulaire;
+
+    // First index and number of the whole-rafter positions of one lean;
+    // a range where no rafter fits holds no position, never a negative
+    // number of them.
+    auto positions = [&](double profondeur0, double angle0, int &premiereProfondeur,
+                         int &positionsProfondeur, int &premierArc, int &positionsArc) {
+        premiereProfondeur = plusPetitIndice((m - profondeur0) / pz, [&](int j) {
+            return profondeur0 + j * pz - m >= 0;
+        });
+        const int finProfondeur = plusPetitIndice((W - m - profondeur0) / pz, [&](int j) {
+            return profondeur0 + j * pz + m >= W;
+        });
+        positionsProfondeur = std::max(0, finProfondeur - premiereProfondeur);
+        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da, [&](int i) {
+            return angle0 - w + i * da >= m_angleDepart;
+        });
+        const int finArc = plusPetitIndice((m_angleFin - angle0 - w) / da, [&](int i) {
+            return angle0 + w + i * da >= m_angleFin;
+        });
+        positionsArc = std::max(0, finArc - premierArc);
+    };
+    positions(nR, t0, m_premiereProfondeurDroite, m_positionsProfondeurDroite,
+              m_premierArcDroite, m_positionsArcDroite);
+    positions(nR + pz / 2, t0 + m_demiPasAngulaire, m_premiereProfondeurGauche,
+              m_positionsProfondeurGauche, m_premierArcGauche, m_positionsArcGauche);
+    m_totalChevronsDroite = m_positionsArcDroite * m_positionsProfondeurDroite;
+    m_totalChevronsGauche = m_positionsArcGauche * m_positionsProfondeurGauche;
+    // Types 0 and 2 compute one half of the vault; its mirror image stands
+    // beyond the ridge.
+    if (m_param.typeVoute != 1) {
+        m_totalChevronsDroite *= 2;
+        m_totalChevronsGauche *= 2;
+    }
+}
+
+bool vouteNidAbeille::resultatsFinis() const
+{
+    const double scalaires[] = {
+        m_param.rayon, m_angleCoupeFaitiere, m_angleCoupeSabliere, m_largeurSabliere,
+        m_profondeurRive, m_angleDepart, m_angleFin, m_angleArc, m_pasArc, m_pasAngulaire,
+        m_demiPasAngulaire, m_pasProfondeur, m_demiPasProfondeur, m_angleNoeudSabliere,
+        m_rayonIntrados, m_rayonExtrados, m_longueurPlanche, volume(), surfaceDeToit(),
+        m_largeurPlancheNecessaire, m_centreArc.x(), m_centreArc.y()};
+    if (!std::all_of(std::begin(scalaires), std::end(scalaires),
+                     [](double x) { return estFini(x); }))
+        return false;
+    const std::array<QVector3D, 22> points = {
+        m_noeudReference, m_milieuIntradosDessus, m_milieuIntradosDessous, m_pointA, m_pointB,
+        m_pointC, m_pointD, m_pointO1, m_pointO2, m_pointO3, m_pointVA, m_pointVB, m_pointVC,
+        m_pointVD, m_pointWA, m_pointWB, m_pointWC, m_pointWD, m_centreDessus, m_centreDessous,
+        m_facesMilieu[0], m_facesMilieu[1]};
+    if (!sontFinis(points) || !sontFinis(m_centresFaces) || !sontFinis(m_normalesChevrons) ||
+        !sontFinis(m_coinsChevron) || !sontFinis(m_pointsS) || !sontFinis(m_pointsQ))
+        return false;
+    return std::all_of(m_typesChevronsTronques.begin(), m_typesChevronsTronques.end(),
+                       [](const typeChevronTronque &t) {
+                           const std::array<QVector3D, 12> plan = {
+                               t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
+                           return sontFinis(t.coins) && sontFinis(plan);
+                       });
+}
+
+double vouteNidAbeille::volume() const
+{
+    if (!geometrieValide())
+        return 0.0;
+    const double H = m_param.hauteur, F = m_param.epaisseurFaitiere, P = m_param.portee, S = m_param.epaisseurSabliere;
+    const double R = m_param.rayon, a = m_angleArc;
+    const double cx = m_centreArc.x(), cy = m_centreArc.y();
+    double section;
+    if (m_param.typeVoute == 1) {
+        // One arc from springing to springing: the strip under the springing
+        // line and the circular segment above it.
+        section = S * P + R * R * 0.5 * (a - std::sin(a));
+    } else {
+        // The strip under the ridge, the rectangle under the springing
+        // line, the two sectors of the halves and the triangles that join
+        // them to the springing points and the ridge edge.
+        section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy) -
+                  2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
+    }
+    return section * m_param.profondeur;
+}
+
+double vouteNidAbeille::surfaceDeToit() const
+{
+    if (!geometrieValide())
+        return 0.0;
+    // Type 1's arc already spans the whole vault; the others' covers a half.
+    const double moities = m_param.typeVoute == 1 ? 1.0 : 2.0;
+    return m_angleArc * m_param.rayon * moities * m_param.profondeur;
+}
+
+int vouteNidAbeille::genreChevronTronque(int i) const
+{
+    return chevronTronque(i).genre;
+}
+
+typeChevronTronque vouteNidAbeille::chevronTronque(int i) const
+{
+    if (i < 0 || i >= m_typesChevronsTronques.size())
+        return typeChevronTronque();
+    return m_typesChevronsTronques.at(i);
+}
+
+void vouteNidAbeille::pointsGeneraux(QVector<QVector3D> &points) const
+{
+    const auto f = [](double x) { return float(x); };
+    points << m_normalesChevrons[0] << m_coinsChevron[coinVD] - m_coinsChevron[coinVA]
+           << m_coinsChevron[coinVD]
+           << QVector3D(f(m_param.rangees), f(m_nombrePasProfondeur), f(m_pasProfondeur))
+           << QVector3D(f(m_param.profondeur), f(m_param.epaisseurSabliere), f(m_largeurSabliere))
+           << QVector3D(f(m_param.portee), f(m_param.epaisseurRive), f(m_param.distanceNoeudRiveGauche))
+           << QVector3D(f(m_param.epaisseurFaitiere * 0.5), f(m_param.retombeeFaitiere), f(m_param.hauteur))
+           << QVector3D(m_noeudReference.x(), m_noeudReference.y(),
+                        f(m_param.profondeur * 0.5 - m_param.epaisseurRive - m_param.distanceNoeudRiveGauche))
+           << QVector3D(f(m_param.typeVoute), f(m_demiPasAngulaire), 0)
+           << QVector3D(m_centreArc.x(), m_centreArc.y(), f(m_demiPasProfondeur))
+           << QVector3D(f(m_param.rayon), f(m_pasAngulaire), f(m_angleNoeudSabliere)) << m_pointVD
+           << m_pointVA;
+}
+
+void vouteNidAbeille::comptesBords(QVector<QVector3D> &points) const
+{
+    points << QVector3D(m_premiereProfondeurDroite, m_positionsProfondeurDroite, 0)
+           << QVector3D(m_premiereProfondeurGauche, m_positionsProfondeurGauche, 0)
+           << QVector3D(m_premierArcDroite, m_positionsArcDroite, 0)
+           << QVector3D(m_premierArcGauche, m_positionsArcGauche, 0)
+           << QVector3D(m_typesChevronsTronques.size(), m_nombreTypesDroite, 0);
+}
+
+void vouteNidAbeille::pointsRive(QVector<QVector3D> &points) const
+{
+    points << QVector3D(m_centreArc.x(), m_centreArc.y(), float(m_param.rayon))
+           << QVector3D(float(m_param.epaisseurRive), float(m_profondeurRive), float(m_angleDepart))
+           << QVector3D(float(m_angleFin), float(m_param.typeVoute), 0);
+}
+
+void vouteNidAbeille::pointsChevronCourbe(QVector<QVector3D> &points) const
+{
+    points << m_pointVA << m_pointVB << m_pointVC << m_pointVD << m_pointWA << m_pointWB
+           << m_pointWC << m_pointWD << m_centreDessus << m_centreDessous;
+}
+
+void vouteNidAbeille::pointsChevronTronque(QVector<QVector3D> &points, int t) const
+{
+    const typeChevronTronque type = chevronTronque(t);
+    for (const QVector3D &coin : type.coins)
+        points << coin;
+    points << m_centreDessus << m_centreDessous << m_facesMilieu[0] << m_facesMilieu[1]
+           << QVector3D(type.premiereColonne, type.derniereColonne, type.nombre)
+           << QVector3D(type.premiereRangee, type.derniereRangee, float(m_param.epaisseurChevron))
+           << QVector3D(float(m_rayonExtrados), float(m_rayonIntrados), m_nombreTypesDroite)
+           << m_milieuIntradosDessus << m_milieuIntradosDessous << m_centresFaces[0]
+           << m_centresFaces[1] << QVector3D(type.genre, 0, 0) << type.A << type.B << type.C
+           << type.D << type.VA << type.VB << type.VC << type.VD << type.WA << type.WB << type.WC
+           << type.WD;
+}

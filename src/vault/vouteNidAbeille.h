@@ -1,0 +1,305 @@
+#ifndef VOUTENIDABEILLE_H
+#define VOUTENIDABEILLE_H
+
+#include <QString>
+#include <QVector>
+#include <QVector2D>
+#include <QVector3D>
+
+#include <array>
+
+// Place of each end corner in the eight-corner blocks of a rafter (the
+// standard rafter's coinsChevron and each truncated type's coins): A and B
+// at the lower end (toward the sill plate), C and D at the upper end; A and
+// D on the outer arc; V on the top face, W on the hidden face.
+enum indiceCoin { coinVA = 0, coinVB, coinVC, coinVD, coinWA, coinWB, coinWC, coinWD };
+
+// One type of rafter cut by the sill plates, the ridge or the edge beams.
+// The default record is the neutral one handed out for an index that does
+// not exist: no rafter, kind -1, empty ranges of rows and columns.
+struct typeChevronTronque
+{
+    // End corners in the standard rafter's frame (order of indiceCoin).
+    std::array<QVector3D, 8> coins;
+    // Outline in the board plane, origin at the plank's corner B.
+    QVector3D VA, VB, VC, VD;
+    QVector3D WA, WB, WC, WD;
+    QVector3D A, B, C, D;
+    int premiereColonne = 0;
+    int derniereColonne = -1;
+    int premiereRangee = 0;
+    int derniereRangee = -1;
+    int nombre = 0;
+    // Kind code: 0..7 leaning right, 8..15 leaning left (4, 7, 13, 14 unused).
+    int genre = -1;
+};
+
+// Calculation of the honeycomb vault: a barrel roof of short curved rafters
+// leaning alternately right and left between two sill plates, an optional
+// ridge beam and two edge beams. Lengths in metres, angles in radians.
+//
+// Coordinates: x across the span (0 on the vault's mid-plane, positive
+// toward the right springing), y up (0 under the sill plates), z along the
+// depth. Board frame of a rafter: x along the board, y across it (plank top
+// line y = 0), z = +e/2 on the top face and -e/2 on the hidden face.
+class vouteNidAbeille
+{
+public:
+    vouteNidAbeille();
+
+    // Type (0 regular with ridge, 1 regular without ridge, 2 irregular),
+    // beta in whole degrees, depth, height, span and radius in metres, the
+    // number of rows, then in centimetres: rafter thickness, plank width,
+    // ridge thickness, ridge depth, edge-beam thickness, sill thickness,
+    // node offset and the node distances to the ridge, to the sill and to
+    // the left edge beam. Converts the units and computes everything.
+    void setParametres(int type, double betaDegres, double profondeurVoute, double hauteurVoute,
+                       double porteeVoute, double rayonVoute, int nombreRangees,
+                       double epaisseurChevronCm, double retombeeChevronCm,
+                       double epaisseurFaitiereCm, double retombeeFaitiereCm,
+                       double epaisseurRiveCm, double epaisseurSabliereCm, double decalageNoeudCm,
+                       double distanceNoeudFaitiereCm, double distanceNoeudSabliereCm,
+                       double distanceNoeudRiveGaucheCm);
+    void calculer();
+
+    // Whether the last computation could build the vault. When it could
+    // not, every result is zero, there is no piece and texteErreurGeometrie
+    // gives the French sentence to show instead of the numbers.
+    bool geometrieValide() const { return m_texteErreur.isEmpty(); }
+    QString texteErreurGeometrie() const { return m_texteErreur; }
+
+    // Results shown on the tab
+    double volume() const;
+    double surfaceDeToit() const;
+    int nombreChevronsGauche() const { return m_totalChevronsGauche; }
+    int nombreChevronsDroite() const { return m_totalChevronsDroite; }
+    // Plank width that the standard rafter needs; still given when only the
+    // cut rafters failed, so that the tab can widen a plank too narrow.
+    double largeurPlancheNecessaire() const { return m_largeurPlancheNecessaire; }
+    int nombreTypesChevronsTronques() const { return m_typesChevronsTronques.size(); }
+    // Kind code of type i; -1 for an index that does not exist.
+    int genreChevronTronque(int i) const;
+    // Type i; the neutral record for an index that does not exist.
+    typeChevronTronque chevronTronque(int i) const;
+    const QVector<typeChevronTronque> &typesChevronsTronques() const
+    {
+        return m_typesChevronsTronques;
+    }
+    int nombreTypesDroite() const { return m_nombreTypesDroite; }
+
+    // Point packs of the 3D model: each appends its values behind the
+    // elements already in the vector.
+    void pointsGeneraux(QVector<QVector3D> &points) const;
+    void comptesBords(QVector<QVector3D> &points) const;
+    void pointsRive(QVector<QVector3D> &points) const;
+    void pointsChevronCourbe(QVector<QVector3D> &points) const;
+    // Appends the 32 values of type t, those of the neutral record when t
+    // is not the index of a type.
+    void pointsChevronTronque(QVector<QVector3D> &points, int t) const;
+
+    // Parameters, in metres and radians
+    int typeVoute() const { return m_param.typeVoute; }
+    double beta() const { return m_param.beta; }
+    double betaPrime() const { return m_param.betaPrime; }
+    double profondeur() const { return m_param.profondeur; }
+    double hauteur() const { return m_param.hauteur; }
+    double portee() const { return m_param.portee; }
+    // The arc radius: the one given for type 2, the computed one otherwise.
+    double rayon() const { return m_param.rayon; }
+    int rangees() const { return m_param.rangees; }
+    double epaisseurChevron() const { return m_param.epaisseurChevron; }
+    double demiEpaisseurChevron() const { return m_param.demiEpaisseurChevron; }
+    double retombeeChevron() const { return m_param.retombeeChevron; }
+    double epaisseurFaitiere() const { return m_param.epaisseurFaitiere; }
+    double retombeeFaitiere() const { return m_param.retombeeFaitiere; }
+    double epaisseurRive() const { return m_param.epaisseurRive; }
+    double epaisseurSabliere() const { return m_param.epaisseurSabliere; }
+    double decalageNoeud() const { return m_param.decalageNoeud; }
+    double distanceNoeudFaitiere() const { return m_param.distanceNoeudFaitiere; }
+    double distanceNoeudSabliere() const { return m_param.distanceNoeudSabliere; }
+    double distanceNoeudRiveGauche() const { return m_param.distanceNoeudRiveGauche; }
+
+    // Arc and node grid
+    QVector2D centreArc() const { return m_centreArc; }
+    double angleDepart() const { return m_angleDepart; }
+    double angleFin() const { return m_angleFin; }
+    double angleArc() const { return m_angleArc; }
+    double pasArc() const { return m_pasArc; }
+    double pasAngulaire() const { return m_pasAngulaire; }
+    double demiPasAngulaire() const { return m_demiPasAngulaire; }
+    double pasProfondeur() const { return m_pasProfondeur; }
+    double demiPasProfondeur() const { return m_demiPasProfondeur; }
+    double angleNoeudSabliere() const { return m_angleNoeudSabliere; }
+    int nombrePasProfondeur() const { return m_nombrePasProfondeur; }
+    QVector3D noeudReference() const { return m_noeudReference; }
+
+    // Whole-rafter positions (first index and number of positions)
+    int premierArcGauche() const { return m_premierArcGauche; }
+    int premierArcDroite() const { return m_premierArcDroite; }
+    int premiereProfondeurGauche() const { return m_premiereProfondeurGauche; }
+    int premiereProfondeurDroite() const { return m_premiereProfondeurDroite; }
+    int positionsArcGauche() const { return m_positionsArcGauche; }
+    int positionsProfondeurGauche() const { return m_positionsProfondeurGauche; }
+    int positionsArcDroite() const { return m_positionsArcDroite; }
+    int positionsProfondeurDroite() const { return m_positionsProfondeurDroite; }
+
+    // Sizes asked by the truncated rafters (0 when no type of their kind)
+    double angleCoupeFaitiere() const { return m_angleCoupeFaitiere; }
+    double angleCoupeSabliere() const { return m_angleCoupeSabliere; }
+    double largeurSabliere() const { return m_largeurSabliere; }
+    double profondeurRive() const { return m_profondeurRive; }
+
+    // Standard rafter in vault coordinates
+    const std::array<QVector3D, 5> &normalesChevrons() const { return m_normalesChevrons; }
+    // Top face first, then hidden face.
+    const std::array<QVector3D, 2> &facesMilieu() const { return m_facesMilieu; }
+    const std::array<QVector3D, 2> &centresFaces() const { return m_centresFaces; }
+    const std::array<QVector3D, 8> &coinsChevron() const { return m_coinsChevron; }
+    QVector3D milieuIntradosDessus() const { return m_milieuIntradosDessus; }
+    QVector3D milieuIntradosDessous() const { return m_milieuIntradosDessous; }
+    double rayonIntrados() const { return m_rayonIntrados; }
+    double rayonExtrados() const { return m_rayonExtrados; }
+    double longueurPlanche() const { return m_longueurPlanche; }
+
+    // Standard rafter in its board plane
+    QVector3D pointA() const { return m_pointA; }
+    QVector3D pointB() const { return m_pointB; }
+    QVector3D pointC() const { return m_pointC; }
+    QVector3D pointD() const { return m_pointD; }
+    QVector3D pointO1() const { return m_pointO1; }
+    QVector3D pointO2() const { return m_pointO2; }
+    QVector3D pointO3() const { return m_pointO3; }
+    QVector3D pointVA() const { return m_pointVA; }
+    QVector3D pointVB() const { return m_pointVB; }
+    QVector3D pointVC() const { return m_pointVC; }
+    QVector3D pointVD() const { return m_pointVD; }
+    QVector3D pointWA() const { return m_pointWA; }
+    QVector3D pointWB() const { return m_pointWB; }
+    QVector3D pointWC() const { return m_pointWC; }
+    QVector3D pointWD() const { return m_pointWD; }
+    // Marks where the faces of the rafter that stops at the reference node
+    // cross the top face: 0 plank top, 1 outer arc, 2 inner arc, 3 plank
+    // bottom.
+    const std::array<QVector3D, 4> &pointsS() const { return m_pointsS; }
+    const std::array<QVector3D, 4> &pointsQ() const { return m_pointsQ; }
+    QVector3D centreDessus() const { return m_centreDessus; }
+    QVector3D centreDessous() const { return m_centreDessous; }
+
+private:
+    // Stages of calculer; each returns false with m_texteErreur set when
+    // the vault cannot be built from the values.
+    bool calculerArcEtGrille();
+    void calculerChevronStandard();
+    bool calculerEtendues();
+    void calculerChevronsTronques();
+    void calculerPlanchesTronquees();
+    void calculerComptes();
+
+    void effacerResultats();
+    void echouer(const QString &raison);
+    bool resultatsFinis() const;
+
+    QVector3D pointArc(double angle, double z) const;
+    // Kind k found at grid position (row i, column j): counted in its type
+    // or made into a new one.
+    struct groupeGenreTronque;
+    void enregistrerPosition(QVector<groupeGenreTronque> &groupes, int genre, int rangee,
+                             int colonne, double phi, double p);
+    int chercherType(const QVector<groupeGenreTronque> &groupes, int genre, int cle) const;
+    std::array<QVector3D, 8> coinsCoupes(int genre, double phi, double p) const;
+    void coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
+                   QVector3D normalePlan) const;
+
+    // Parameters as set (metres, radians); rayon is replaced by the
+    // computed one for types 0 and 1.
+    struct parametresVoute
+    {
+        int typeVoute = 0;
+        double beta = 0;
+        double betaPrime = 0;
+        double profondeur = 0;
+        double hauteur = 0;
+        double portee = 0;
+        double rayon = 0;
+        int rangees = 0;
+        double epaisseurChevron = 0;
+        double demiEpaisseurChevron = 0;
+        double retombeeChevron = 0;
+        double epaisseurFaitiere = 0;
+        double retombeeFaitiere = 0;
+        double epaisseurRive = 0;
+        double epaisseurSabliere = 0;
+        double decalageNoeud = 0;
+        double distanceNoeudFaitiere = 0;
+        double distanceNoeudSabliere = 0;
+        double distanceNoeudRiveGauche = 0;
+    };
+    parametresVoute m_param;
+
+    QString m_texteErreur;
+
+    // Whole rafters
+    int m_totalChevronsGauche = 0;
+    int m_totalChevronsDroite = 0;
+    int m_premierArcGauche = 0;
+    int m_premierArcDroite = 0;
+    int m_premiereProfondeurGauche = 0;
+    int m_premiereProfondeurDroite = 0;
+    int m_positionsArcGauche = 0;
+    int m_positionsProfondeurGauche = 0;
+    int m_positionsArcDroite = 0;
+    int m_positionsProfondeurDroite = 0;
+
+    double m_angleCoupeFaitiere = 0;
+    double m_angleCoupeSabliere = 0;
+    double m_largeurSabliere = 0;
+    double m_profondeurRive = 0;
+
+    // Arc and grid
+    QVector2D m_centreArc;
+    double m_angleDepart = 0;
+    double m_angleFin = 0;
+    double m_angleArc = 0;
+    double m_pasArc = 0;
+    double m_pasAngulaire = 0;
+    double m_demiPasAngulaire = 0;
+    double m_pasProfondeur = 0;
+    double m_demiPasProfondeur = 0;
+    double m_angleNoeudSabliere = 0;
+    int m_nombrePasProfondeur = 0;
+    QVector3D m_noeudReference;
+    // The fifteen node points around the reference node (index 0 is the
+    // reference node itself), and the circle of each of the five rafters
+    // around it (index 0 is the standard rafter).
+    std::array<QVector3D, 15> m_noeuds;
+    std::array<QVector3D, 5> m_centresChevrons;
+    std::array<double, 5> m_rayonsChevrons{};
+    std::array<QVector3D, 5> m_normalesChevrons;
+
+    // Standard rafter
+    std::array<QVector3D, 2> m_facesMilieu;
+    std::array<QVector3D, 2> m_centresFaces;
+    std::array<QVector3D, 8> m_coinsChevron;
+    QVector3D m_milieuIntradosDessus, m_milieuIntradosDessous;
+    double m_rayonIntrados = 0;
+    double m_rayonExtrados = 0;
+    double m_longueurPlanche = 0;
+    double m_largeurPlancheNecessaire = 0;
+    QVector3D m_pointA, m_pointB, m_pointC, m_pointD;
+    QVector3D m_pointO1, m_pointO2, m_pointO3;
+    QVector3D m_pointVA, m_pointVB, m_pointVC, m_pointVD;
+    QVector3D m_pointWA, m_pointWB, m_pointWC, m_pointWD;
+    std::array<QVector3D, 4> m_pointsS, m_pointsQ;
+    QVector3D m_centreDessus, m_centreDessous;
+
+    // Reach of the standard rafter about its node: angular (largest and
+    // smallest) and along the depth (largest and smallest).
+    double m_etendueAngle = 0, m_etendueAngleMin = 0;
+    double m_etendueProfondeur = 0, m_etendueProfondeurMin = 0;
+
+    // Truncated rafters
+    QVector<typeChevronTronque> m_typesChevronsTronques;
+    int m_nombreTypesDroite = 0;
+};
+
+#endif
