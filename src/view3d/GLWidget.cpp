@@ -1,0 +1,338 @@
+#include "GLWidget.h"
+
+#include "geometrie.h"
+
+#include <GL/glu.h>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double distanceMinimale = 0.1;
+// Camera angle per pixel of a left drag, model units per pixel of a right drag.
+const double pasRotation = 0.005;
+const double pasTranslation = 0.005;
+
+// Brings an angle into [bas, haut], a span of one turn, by whole turns:
+// below bas it moves up, above haut down; a value on a bound stays.
+// Angles of more than a thousand turns are first reduced by the remainder,
+// so that the loops end for every finite value.
+double ramenerDansUnTour(double angle, double bas, double haut)
+{
+    if (std::fabs(angle) > 1000.0 * geometrie::DEUX_PI)
+        angle = std::fmod(angle, geometrie::DEUX_PI);
+    while (angle < bas)
+        angle += geometrie::DEUX_PI;
+    while (angle > haut)
+        angle -= geometrie::DEUX_PI;
+    return angle;
+}
+
+} // namespace
+
+GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent)
+    : QGLWidget(QGLFormat(QGL::SampleBuffers), parent, nullptr, Qt::WindowFlags()),
+      oeil(0, 0, 0),
+      centre(0, 0, 0),
+      vertical(0, 0, 0),
+      azimut(0),
+      elevation(0),
+      distance(0),
+      modeVue(modeVue),
+      typeStructure(typeStructure),
+      rotX(0),
+      rotY(0),
+      rotZ(0),
+      translation(0, 0, 0),
+      selection(0),
+      filaire(false),
+      couleursDistinctes(false),
+      dernierePos(0, 0),
+      glPret(false)
+{
+    initialisationCommune();
+    placerCameraInitiale(hauteur);
+}
+
+void GLWidget::initialisationCommune()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    filaire = false;
+    couleursDistinctes = false;
+    selection = 0;
+    rotX = rotY = rotZ = 0;
+    couleurFond = QColor::fromCmykF(0.39, 0.39, 0, 0, 1);
+
+    QPushButton *boutonFilaire = new QPushButton;
+    boutonFilaire->setFixedSize(30, 30);
+    boutonFilaire->setIcon(QIcon(QStringLiteral(":/images/filaire")));
+    boutonFilaire->setIconSize(QSize(25, 25));
+    boutonFilaire->setToolTip(tr("Afficher en filaire"));
+    QPushButton *boutonPlein = new QPushButton;
+    boutonPlein->setFixedSize(30, 30);
+    boutonPlein->setIcon(QIcon(QStringLiteral(":/images/plein")));
+    boutonPlein->setIconSize(QSize(28, 28));
+    boutonPlein->setToolTip(tr("Afficher en plein"));
+
+    // The stretches push the two buttons into the bottom-left corner at any
+    // size of the view, without imposing a size on a view shown on its own.
+    QHBoxLayout *boutons = new QHBoxLayout;
+    boutons->addWidget(boutonFilaire);
+    boutons->addWidget(boutonPlein);
+    boutons->addStretch();
+    QVBoxLayout *disposition = new QVBoxLayout;
+    disposition->addStretch();
+    disposition->addLayout(boutons);
+    setLayout(disposition);
+
+    connect(boutonFilaire, SIGNAL(clicked()), this, SLOT(passerEnFilaire()));
+    connect(boutonPlein, SIGNAL(clicked()), this, SLOT(passerEnPlein()));
+}
+
+void GLWidget::placerCameraInitiale(double hauteur)
+{
+    vertical = QVector3D(0, 1, 0);
+    azimut = geometrie::PI_SUR_2;
+    elevation = 0;
+    if (modeVue == 0) {
+        // The whole structure, seen from 10 m towards (0, 1, 0).
+        centre = QVector3D(0, 1, 0);
+        distance = 10;
+        if (typeStructure == structureVoute || typeStructure == structureDome || typeStructure == structureZome)
+            translation = QVector3D(0, float(hauteur / 2), 0);
+        if (typeStructure == structureDome || typeStructure == structureZome || typeStructure == structureGeodome)
+            rotX = -1440;
+    } else {
+        // One piece, seen from 2 m towards the origin.
+        centre = QVector3D(0, 0, 0);
+        distance = 2;
+        if (typeStructure == structureZome)
+            rotX = rotY = rotZ = -1440;
+    }
+}
+
+QSize GLWidget::minimumSizeHint() const
+{
+    return QSize(50, 50);
+}
+
+QSize GLWidget::sizeHint() const
+{
+    return QSize(400, 400);
+}
+
+void GLWidget::passerEnFilaire()
+{
+    filaire = true;
+    updateGL();
+}
+
+void GLWidget::passerEnPlein()
+{
+    filaire = false;
+    updateGL();
+}
+
+void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer)
+{
+    this->couleursDistinctes = couleursDistinctes;
+    if (selection != 1000)
+        this->selection = selection;
+    if (recentrer == 1) {
+        azimut = geometrie::PI_SUR_2;
+        elevation = 0;
+    }
+    if (glPret) {
+        makeCurrent();
+        initializeGL();
+        updateGL();
+    } else {
+        // No GL context has been set up yet: the first show initialises and
+        // draws the view.
+        reconstruireModele();
+    }
+}
+
+void GLWidget::reconstruireModele()
+{
+    switch (typeStructure) {
+    default:
+        break;
+    }
+}
+
+QImage GLWidget::capturerImage()
+{
+    if (!glPret)
+        return QImage();
+    // The back buffer holds no defined frame after a swap: draw one first.
+    makeCurrent();
+    paintGL();
+    glFinish();
+    return grabFrameBuffer(false);
+}
+
+QString GLWidget::texteObj() const
+{
+    switch (typeStructure) {
+    default:
+        return QString();
+    }
+}
+
+void GLWidget::initializeGL()
+{
+    qglClearColor(couleurFond.darker(200));
+    reconstruireModele();
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_MULTISAMPLE);
+
+    const GLfloat diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+    const GLfloat speculaire[4] = {1.0f, 0.2f, 0.2f, 1.0f};
+    const GLfloat ambiante[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, speculaire);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambiante);
+    glPret = true;
+}
+
+void GLWidget::resizeGL(int w, int h)
+{
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // A view squeezed to no height keeps a finite projection.
+    gluPerspective(70.0, double(w) / std::max(h, 1), 0.1, 200.0);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GLWidget::paintGL()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Set under the identity, the light sits in eye coordinates: it moves
+    // with the camera, to the right of, below and behind the viewer.
+    const GLfloat positionLumiere[4] = {5.0f, -5.0f, 10.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, positionLumiere);
+
+    const double horizontal = std::cos(elevation);
+    oeil = centre + QVector3D(float(distance * horizontal * std::cos(azimut)), float(distance * std::sin(elevation)),
+                              float(distance * horizontal * std::sin(azimut)));
+    gluLookAt(oeil.x(), oeil.y(), oeil.z(), centre.x(), centre.y(), centre.z(), vertical.x(), vertical.y(),
+              vertical.z());
+
+    glTranslatef(translation.x(), translation.y(), translation.z());
+    glRotatef(GLfloat(rotX / 16.0), 1, 0, 0);
+    glRotatef(GLfloat(rotY / 16.0), 0, 1, 0);
+    glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
+
+    switch (typeStructure) {
+    default:
+        break;
+    }
+}
+
+void GLWidget::mousePressEvent(QMouseEvent *event)
+{
+    dernierePos = event->localPos().toPoint();
+}
+
+void GLWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->localPos().toPoint();
+    const int dx = position.x() - dernierePos.x();
+    const int dy = position.y() - dernierePos.y();
+
+    if (event->buttons() & Qt::LeftButton) {
+        setXRotation(azimut + pasRotation * dx);
+        setYRotation(elevation + pasRotation * dy);
+    } else if (event->buttons() & Qt::RightButton) {
+        // Pan in the plane facing the camera, the model following the mouse
+        // whichever side of the look-at point the camera is on.
+        const double f = centre.z() > oeil.z() ? pasTranslation : -pasTranslation;
+        const QVector3D d = (centre - oeil).normalized();
+        // A view direction without z leaves the horizontal axis undefined:
+        // the move is skipped rather than turning the centre into NaN.
+        if (d.z() != 0.0f) {
+            const QVector3D b = QVector3D(1, 0, -d.x() / d.z()).normalized();
+            const QVector3D c = QVector3D::crossProduct(d, b).normalized();
+            const QVector3D nouveauCentre = centre + float(f * dx) * b + float(f * dy) * c;
+            if (std::isfinite(nouveauCentre.x()) && std::isfinite(nouveauCentre.y()) &&
+                std::isfinite(nouveauCentre.z())) {
+                centre = nouveauCentre;
+                updateGL();
+            }
+        }
+    }
+    dernierePos = position;
+}
+
+void GLWidget::setXRotation(double angle)
+{
+    if (!std::isfinite(angle))
+        return;
+    angle = ramenerDansUnTour(angle, 0.0, geometrie::DEUX_PI);
+    if (angle != azimut) {
+        azimut = angle;
+        updateGL();
+    }
+}
+
+void GLWidget::setYRotation(double angle)
+{
+    if (!std::isfinite(angle))
+        return;
+    angle = ramenerDansUnTour(angle, -geometrie::PI, geometrie::PI);
+    if (angle == elevation)
+        return;
+    // Past the vertical the camera would turn over: it stops short of it.
+    if (angle > -geometrie::PI_SUR_2 && angle < geometrie::PI_SUR_2) {
+        elevation = angle;
+        updateGL();
+    }
+}
+
+void GLWidget::changerDistance(double ecart)
+{
+    distance = std::max(distanceMinimale, distance + ecart);
+    updateGL();
+}
+
+void GLWidget::wheelEvent(QWheelEvent *event)
+{
+    // Eighths of a degree: one notch (120) away from the user comes 0.24 nearer.
+    changerDistance(-event->angleDelta().y() / 500.0);
+}
+
+void GLWidget::zoom(int valeurZoom)
+{
+    changerDistance(-valeurZoom / 500.0);
+}
+
+void GLWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        changerDistance(-0.1);
+        break;
+    case Qt::Key_Down:
+        changerDistance(0.1);
+        break;
+    default:
+        QGLWidget::keyPressEvent(event);
+        break;
+    }
+}

@@ -1,0 +1,108 @@
+#ifndef GLWIDGET_H
+#define GLWIDGET_H
+
+#include <QColor>
+#include <QGLWidget>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QVector3D>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+// The OpenGL view of one structure: the whole structure (modeVue 0) or one
+// of its pieces, piece types or rows. It reads its calculation and never
+// changes it; it owns the 3D object built from it, which it draws filled or
+// as wireframe under a camera that the user turns, pans and zooms.
+//
+// Each structure brings one constructor, its calculation and 3D-object
+// pointers, and one case in each of the three switches on typeStructure
+// (the rebuild, the drawing and the OBJ text).
+class GLWidget : public QGLWidget
+{
+    Q_OBJECT
+
+public:
+    enum TypeStructure {
+        structureVoute = 0,
+        structureDome = 1,
+        structureZome = 2,
+        structureHeliyourte = 3,
+        structureGeodome = 4
+    };
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+    // Rebuilds the 3D object from the calculation. selection 1000 keeps the
+    // current selection; recentrer 1 resets the camera angles only. A view
+    // that was never shown only rebuilds its object: it is drawn when shown.
+    void mettreAJour(bool couleursDistinctes, int selection, int recentrer);
+    // The view's frame, drawn afresh and read from the frame buffer without
+    // alpha; a null image for a view that was never shown.
+    QImage capturerImage();
+    // The OBJ text of the 3D object shown; empty when there is none.
+    QString texteObj() const;
+
+public slots:
+    void setXRotation(double angle);
+    void setYRotation(double angle);
+    void zoom(int valeurZoom);
+    void passerEnFilaire();
+    void passerEnPlein();
+
+private slots:
+    void initialisationCommune();
+
+protected:
+    // The set-up shared by the structures' constructors; hauteur is the
+    // structure's height, which places the main views' model.
+    GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+    // Replaces a 3D object by a new one built from calcul with the view's
+    // options, as a child of the view; no calculation, no object.
+    template <class Modele, class Calcul>
+    void remplacerModele(Modele *&modele, Calcul *calcul)
+    {
+        delete modele;
+        modele = calcul ? new Modele(this, calcul, couleursDistinctes, modeVue, selection) : nullptr;
+    }
+
+    QVector3D oeil;
+    QVector3D centre;
+    QVector3D vertical;
+    double azimut;
+    double elevation;
+    double distance;
+    int modeVue;
+    int typeStructure;
+    double rotX;
+    double rotY;
+    double rotZ;
+    QVector3D translation;
+    int selection;
+    bool filaire;
+    bool couleursDistinctes;
+    QPoint dernierePos;
+    QColor couleurFond;
+
+private:
+    void placerCameraInitiale(double hauteur);
+    void reconstruireModele();
+    void changerDistance(double ecart);
+
+    // Set once the toolkit has initialised the GL context of a shown view.
+    bool glPret;
+};
+
+#endif
