@@ -17,7 +17,6 @@ using geometrie::PI_SUR_2;
 struct vouteNidAbeille::groupeGenreTronque
 {
     QVector<int> indicesTypes;
-    qint16 nombreTypes = 0;
     QVector<int> cles;
 };
 
@@ -43,8 +42,7 @@ bool estFini(const QVector3D &v)
 
 template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
 {
-    return std::all_of(points.begin(), points.end(),
-                       [](const QVector3D &p) { return estFini(p); });
+    return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
 }
 
 // Kinds that never share their type, and kinds whose type is keyed by row.
@@ -194,7 +192,8 @@ QVector3D vouteNidAbeille::pointArc(double angle, double z) const
 
 bool vouteNidAbeille::calculerArcEtGrille()
 {
-    const double H = m_param.hauteur, P = m_param.portee, S = m_param.epaisseurSabliere, F = m_param.epaisseurFaitiere;
+    const double H = m_param.hauteur, P = m_param.portee, S = m_param.epaisseurSabliere,
+                 F = m_param.epaisseurFaitiere;
     const double d = m_param.decalageNoeud;
     if (!(H > S)) {
         echouer(QObject::tr("le haut de la voûte n'est pas au-dessus des sablières"));
@@ -234,7 +233,8 @@ bool vouteNidAbeille::calculerArcEtGrille()
     }
 
     const double R = m_param.rayon;
-    const double longueurUtile = m_angleArc * R - m_param.distanceNoeudFaitiere - m_param.distanceNoeudSabliere;
+    const double longueurUtile =
+        m_angleArc * R - m_param.distanceNoeudFaitiere - m_param.distanceNoeudSabliere;
     m_pasArc = longueurUtile / (double(m_param.rangees + 1) * 0.5);
     m_pasAngulaire = m_pasArc / R;
     m_demiPasAngulaire = m_pasAngulaire * 0.5;
@@ -253,7 +253,8 @@ bool vouteNidAbeille::calculerArcEtGrille()
         return false;
     }
     const double nombrePas =
-        (m_param.profondeur - 2 * m_param.epaisseurRive - m_param.distanceNoeudRiveGauche) / m_pasProfondeur;
+        (m_param.profondeur - 2 * m_param.epaisseurRive - m_param.distanceNoeudRiveGauche) /
+        m_pasProfondeur;
     if (nombrePas > positionsMaximales) {
         echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
         return false;
@@ -267,26 +268,29 @@ bool vouteNidAbeille::calculerArcEtGrille()
     const double delta = d * std::sin(bp) / (2 * R);
     const double h = d * std::cos(bp) / 2;
     auto &n = m_noeuds;
-    n[0] = pointArc(t0, 0);                                // 1: N0
-    n[1] = pointArc(t0 - delta, h);                        // 2: lower end of N0
-    n[2] = pointArc(t0 + delta, -h);                       // 3: upper end of N0
-    n[3] = pointArc(t0 + D, -pz / 2);                      // 4
-    n[4] = pointArc(t0 + D + delta, h - pz / 2);           // 5: upper end of 4
-    n[5] = pointArc(t0 - delta, h - pz);                   // 6
-    n[6] = pointArc(t0 + 2 * D + delta, -h);               // 7
-    n[7] = pointArc(t0 + D, pz / 2);                       // 8
-    n[8] = pointArc(t0 + 2 * D + delta, pz - h);           // 9
-    n[9] = pointArc(t0 + delta, pz - h);                   // 10
-    n[10] = pointArc(t0 - D, pz / 2);                      // 11
-    n[11] = pointArc(t0 - D - delta, pz / 2 - h);          // 12: lower end of 11
-    n[12] = pointArc(t0 - 2 * D - delta, h);               // 13
-    n[13] = pointArc(t0 - 2 * D - delta, h - pz);          // 14
-    n[14] = pointArc(t0 - D, -pz / 2);                     // 15
+    n[0] = pointArc(t0, 0);                       // 1: N0
+    n[1] = pointArc(t0 - delta, h);               // 2: lower end of N0
+    n[2] = pointArc(t0 + delta, -h);              // 3: upper end of N0
+    n[3] = pointArc(t0 + D, -pz / 2);             // 4
+    n[4] = pointArc(t0 + D + delta, h - pz / 2);  // 5: upper end of 4
+    n[5] = pointArc(t0 - delta, h - pz);          // 6
+    n[6] = pointArc(t0 + 2 * D + delta, -h);      // 7
+    n[7] = pointArc(t0 + D, pz / 2);              // 8
+    n[8] = pointArc(t0 + 2 * D + delta, pz - h);  // 9
+    n[9] = pointArc(t0 + delta, pz - h);          // 10
+    n[10] = pointArc(t0 - D, pz / 2);             // 11
+    n[11] = pointArc(t0 - D - delta, pz / 2 - h); // 12: lower end of 11
+    n[12] = pointArc(t0 - 2 * D - delta, h);      // 13
+    n[13] = pointArc(t0 - 2 * D - delta, h - pz); // 14
+    n[14] = pointArc(t0 - D, -pz / 2);            // 15
     m_noeudReference = n[0];
 
     // The five rafters around N0, each the circle through three node
     // points; the order of the points fixes the orientation of the normals.
-    struct chevronAutour { int premier, milieu, troisieme, normaleA, normaleB; };
+    struct chevronAutour
+    {
+        int premier, milieu, troisieme, normaleA, normaleB;
+    };
     static const chevronAutour chevrons[5] = {
         {11, 0, 4, 0, 4},    // 1, the standard rafter: through N0
         {12, 10, 9, 10, 9},  // 2: through node 11
@@ -406,8 +410,7 @@ void vouteNidAbeille::calculerChevronStandard()
     // 7. Marks of the faces of rafter 4 on the top face.
     const QVector3D directionMarques = QVector3D::crossProduct(N1, N4);
     const double alphaMarques = angleEntreVecteurs(v, directionMarques);
-    const double sMarques =
-        penteVersExterieur(v, c1p - croisementS, directionMarques) ? 1.0 : -1.0;
+    const double sMarques = penteVersExterieur(v, c1p - croisementS, directionMarques) ? 1.0 : -1.0;
     auto marques = [&](const QVector3D &croisement, std::array<QVector3D, 4> &points) {
         const double l2 = double((croisement - F1p).lengthSquared());
         const double phi =
@@ -444,35 +447,35 @@ void vouteNidAbeille::calculerChevronStandard()
 
 bool vouteNidAbeille::calculerEtendues()
 {
-    const QVector3D centre(m_centreArc.x(), m_centreArc.y(), 0);
-    const QVector3D versNoeud(m_noeudReference.x() - centre.x(),
-                              m_noeudReference.y() - centre.y(), 0);
     const auto &c = m_coinsChevron;
-    double w = 0, w0 = 0, m = 0, m0 = 0;
-    bool premier = true;
-    for (int k : {coinWA, coinVA, coinWB, coinVB}) {
-        const QVector3D versCoin(c[k].x() - centre.x(), c[k].y() - centre.y(), 0);
-        const double angle = angleEntreVecteurs(versCoin, versNoeud);
-        w = premier ? angle : std::max(w, angle);
-        w0 = premier ? angle : std::min(w0, angle);
-        premier = false;
-    }
-    premier = true;
-    for (int k : {coinVD, coinWD, coinVC, coinWC}) {
-        const double profondeur = -double(c[k].z()) - double(m_noeudReference.z());
-        m = premier ? profondeur : std::max(m, profondeur);
-        m0 = premier ? profondeur : std::min(m0, profondeur);
-        premier = false;
-    }
-    m_etendueAngle = w;
-    m_etendueAngleMin = w0;
-    m_etendueProfondeur = m;
-    m_etendueProfondeurMin = m0;
-    if (!estFini(w) || !estFini(w0) || !estFini(m) || !estFini(m0) || w <= 0 || m <= 0 ||
-        !estFini(m_longueurPlanche)) {
+    if (!sontFinis(c) || !estFini(m_longueurPlanche)) {
         echouer(QObject::tr("le chevron courbe ne peut pas être tracé"));
         return false;
     }
+    // Angular reach: the angles about the arc axis from the node to the
+    // lower-end corners; depth reach: how far the upper-end corners go
+    // toward -z from the node.
+    const QVector3D centre(m_centreArc.x(), m_centreArc.y(), 0);
+    const QVector3D versNoeud(m_noeudReference.x() - centre.x(), m_noeudReference.y() - centre.y(),
+                              0);
+    auto angle = [&](int k) {
+        return angleEntreVecteurs(QVector3D(c[k].x() - centre.x(), c[k].y() - centre.y(), 0),
+                                  versNoeud);
+    };
+    auto profondeur = [&](int k) { return -double(c[k].z()) - double(m_noeudReference.z()); };
+    const auto angles = std::minmax({angle(coinWA), angle(coinVA), angle(coinWB), angle(coinVB)});
+    const auto profondeurs = std::minmax(
+        {profondeur(coinVD), profondeur(coinWD), profondeur(coinVC), profondeur(coinWC)});
+    m_etendueAngleMin = angles.first;
+    m_etendueAngle = angles.second;
+    m_etendueProfondeurMin = profondeurs.first;
+    m_etendueProfondeur = profondeurs.second;
+    if (!(m_etendueAngle > 0) || !(m_etendueProfondeur > 0) || !estFini(m_etendueAngleMin) ||
+        !estFini(m_etendueProfondeurMin)) {
+        echouer(QObject::tr("le chevron courbe ne peut pas être tracé"));
+        return false;
+    }
+    const double w = m_etendueAngle, m = m_etendueProfondeur;
 
     // Positions of one grid, the three extra rows and columns before the
     // first ones included; the left grid has no more than the right one.
@@ -498,8 +501,8 @@ int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, in
     return -1;
 }
 
-void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas,
-                                QVector3D pointPlan, QVector3D normalePlan) const
+void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
+                                QVector3D normalePlan) const
 {
     const QVector3D N1 = m_normalesChevrons[0];
     const QVector3D F1p = m_facesMilieu[0], F1m = m_facesMilieu[1];
@@ -527,7 +530,10 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
     // Cut planes brought into the standard rafter's frame: the edge beams'
     // inner faces shifted by the node depth, the sill top and the ridge
     // face turned by -phi about the arc axis.
-    struct plan { QVector3D point, normale; };
+    struct plan
+    {
+        QVector3D point, normale;
+    };
     const plan riveGaucheDroite{QVector3D(0, 0, float(p)), QVector3D(petit, petit, -1)};
     const plan riveGaucheGauche{QVector3D(0, 0, float(-p)), QVector3D(petit, petit, -1)};
     const plan riveDroiteDroite{QVector3D(0, 0, float(p - W)), QVector3D(petit, petit, 1)};
@@ -548,14 +554,26 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
     case 1: bas = &sabliere; break;
     case 2: haut = &riveDroiteDroite; break;
     case 3: haut = &faitiere; break;
-    case 5: bas = &riveGaucheDroite; haut = &faitiere; break;
-    case 6: bas = &sabliere; haut = &riveDroiteDroite; break;
+    case 5:
+        bas = &riveGaucheDroite;
+        haut = &faitiere;
+        break;
+    case 6:
+        bas = &sabliere;
+        haut = &riveDroiteDroite;
+        break;
     case 8: haut = &riveGaucheGauche; break;
     case 9: bas = &sabliere; break;
     case 10: bas = &riveDroiteGauche; break;
     case 11: haut = &faitiere; break;
-    case 12: bas = &sabliere; haut = &riveGaucheGauche; break;
-    case 15: bas = &riveDroiteGauche; haut = &faitiere; break;
+    case 12:
+        bas = &sabliere;
+        haut = &riveGaucheGauche;
+        break;
+    case 15:
+        bas = &riveDroiteGauche;
+        haut = &faitiere;
+        break;
     default: break;
     }
     std::array<QVector3D, 8> coins = m_coinsChevron;
@@ -581,7 +599,6 @@ void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, 
         }
     }
     groupeGenreTronque &groupe = groupes[genre];
-    ++groupe.nombreTypes;
     groupe.indicesTypes.append(m_typesChevronsTronques.size());
     groupe.cles.append(cle);
 
@@ -593,15 +610,15 @@ void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, 
     type.coins = coinsCoupes(genre, phi, p);
     const auto &c = type.coins;
     if (genre == 1) {
-        m_largeurSabliere = std::max(c[coinVA].x(), c[coinWA].x()) -
-                            double(std::min(c[coinVB].x(), c[coinWB].x()));
+        m_largeurSabliere =
+            std::max(c[coinVA].x(), c[coinWA].x()) - double(std::min(c[coinVB].x(), c[coinWB].x()));
         m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
     } else if (genre == 3) {
         m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
     } else if (genre == 0) {
         const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
-        m_profondeurRive = m_param.rayon - std::min((axe - c[coinWB]).length(),
-                                              (axe - c[coinVB]).length());
+        m_profondeurRive =
+            m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
     }
     m_typesChevronsTronques.append(type);
 }
@@ -618,7 +635,10 @@ void vouteNidAbeille::calculerChevronsTronques()
 
     // Row i at node angle angle0 + i da, column j at node depth
     // profondeur0 + j pz, from three rows and columns before the first.
-    struct grille { double angle0, profondeur0, phi0; };
+    struct grille
+    {
+        double angle0, profondeur0, phi0;
+    };
     const grille droite{m_angleNoeudSabliere, m_param.distanceNoeudRiveGauche, 0.0};
     const grille gauche{m_angleNoeudSabliere + m_demiPasAngulaire,
                         m_param.distanceNoeudRiveGauche + m_demiPasProfondeur, m_demiPasAngulaire};
@@ -747,25 +767,42 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             t.C = QVector3D(t.D.x(), -ret, e2);
         };
         switch (t.genre) {
-        case 0: case 1: case 8: case 11:
-            t.VC = m_pointVC; t.VD = m_pointVD; t.WC = m_pointWC; t.WD = m_pointWD;
-            t.C = m_pointC; t.D = m_pointD;
+        case 0:
+        case 1:
+        case 8:
+        case 11:
+            t.VC = m_pointVC;
+            t.VD = m_pointVD;
+            t.WC = m_pointWC;
+            t.WD = m_pointWD;
+            t.C = m_pointC;
+            t.D = m_pointD;
             t.VA = surArc(t.VD, distance(c[coinVA], c[coinVD]), cV, rE, false);
             t.VB = surArc(t.VC, distance(c[coinVB], c[coinVC]), cV, rI, false);
             t.WA = surArc(t.WD, distance(c[coinWA], c[coinWD]), cW, rE, false);
             t.WB = surArc(t.WC, distance(c[coinWB], c[coinWC]), cW, rI, false);
             placerA();
             break;
-        case 2: case 3: case 9: case 10:
-            t.VA = m_pointVA; t.VB = m_pointVB; t.WA = m_pointWA; t.WB = m_pointWB;
-            t.A = m_pointA; t.B = m_pointB;
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+            t.VA = m_pointVA;
+            t.VB = m_pointVB;
+            t.WA = m_pointWA;
+            t.WB = m_pointWB;
+            t.A = m_pointA;
+            t.B = m_pointB;
             t.VD = surArc(t.VA, distance(c[coinVA], c[coinVD]), cV, rE, true);
             t.VC = surArc(t.VB, distance(c[coinVB], c[coinVC]), cV, rI, true);
             t.WD = surArc(t.WA, distance(c[coinWA], c[coinWD]), cW, rE, true);
             t.WC = surArc(t.WB, distance(c[coinWB], c[coinWC]), cW, rI, true);
             placerD();
             break;
-        case 5: case 6: case 12: case 15:
+        case 5:
+        case 6:
+        case 12:
+        case 15:
             t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
             t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
             t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
@@ -777,8 +814,7 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             placerD();
             placerA();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -808,23 +844,20 @@ void vouteNidAbeille::calculerComptes()
     // number of them.
     auto positions = [&](double profondeur0, double angle0, int &premiereProfondeur,
                          int &positionsProfondeur, int &premierArc, int &positionsArc) {
-        premiereProfondeur = plusPetitIndice((m - profondeur0) / pz, [&](int j) {
-            return profondeur0 + j * pz - m >= 0;
-        });
-        const int finProfondeur = plusPetitIndice((W - m - profondeur0) / pz, [&](int j) {
-            return profondeur0 + j * pz + m >= W;
-        });
+        premiereProfondeur = plusPetitIndice((m - profondeur0) / pz,
+                                             [&](int j) { return profondeur0 + j * pz - m >= 0; });
+        const int finProfondeur = plusPetitIndice(
+            (W - m - profondeur0) / pz, [&](int j) { return profondeur0 + j * pz + m >= W; });
         positionsProfondeur = std::max(0, finProfondeur - premiereProfondeur);
-        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da, [&](int i) {
-            return angle0 - w + i * da >= m_angleDepart;
-        });
+        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da,
+                                     [&](int i) { return angle0 - w + i * da >= m_angleDepart; });
         const int finArc = plusPetitIndice((m_angleFin - angle0 - w) / da, [&](int i) {
             return angle0 + w + i * da >= m_angleFin;
         });
         positionsArc = std::max(0, finArc - premierArc);
     };
-    positions(nR, t0, m_premiereProfondeurDroite, m_positionsProfondeurDroite,
-              m_premierArcDroite, m_positionsArcDroite);
+    positions(nR, t0, m_premiereProfondeurDroite, m_positionsProfondeurDroite, m_premierArcDroite,
+              m_positionsArcDroite);
     positions(nR + pz / 2, t0 + m_demiPasAngulaire, m_premiereProfondeurGauche,
               m_positionsProfondeurGauche, m_premierArcGauche, m_positionsArcGauche);
     m_totalChevronsDroite = m_positionsArcDroite * m_positionsProfondeurDroite;
@@ -839,20 +872,53 @@ void vouteNidAbeille::calculerComptes()
 
 bool vouteNidAbeille::resultatsFinis() const
 {
-    const double scalaires[] = {
-        m_param.rayon, m_angleCoupeFaitiere, m_angleCoupeSabliere, m_largeurSabliere,
-        m_profondeurRive, m_angleDepart, m_angleFin, m_angleArc, m_pasArc, m_pasAngulaire,
-        m_demiPasAngulaire, m_pasProfondeur, m_demiPasProfondeur, m_angleNoeudSabliere,
-        m_rayonIntrados, m_rayonExtrados, m_longueurPlanche, volume(), surfaceDeToit(),
-        m_largeurPlancheNecessaire, m_centreArc.x(), m_centreArc.y()};
+    const double scalaires[] = {m_param.rayon,
+                                m_angleCoupeFaitiere,
+                                m_angleCoupeSabliere,
+                                m_largeurSabliere,
+                                m_profondeurRive,
+                                m_angleDepart,
+                                m_angleFin,
+                                m_angleArc,
+                                m_pasArc,
+                                m_pasAngulaire,
+                                m_demiPasAngulaire,
+                                m_pasProfondeur,
+                                m_demiPasProfondeur,
+                                m_angleNoeudSabliere,
+                                m_rayonIntrados,
+                                m_rayonExtrados,
+                                m_longueurPlanche,
+                                volume(),
+                                surfaceDeToit(),
+                                m_largeurPlancheNecessaire,
+                                m_centreArc.x(),
+                                m_centreArc.y()};
     if (!std::all_of(std::begin(scalaires), std::end(scalaires),
                      [](double x) { return estFini(x); }))
         return false;
-    const std::array<QVector3D, 22> points = {
-        m_noeudReference, m_milieuIntradosDessus, m_milieuIntradosDessous, m_pointA, m_pointB,
-        m_pointC, m_pointD, m_pointO1, m_pointO2, m_pointO3, m_pointVA, m_pointVB, m_pointVC,
-        m_pointVD, m_pointWA, m_pointWB, m_pointWC, m_pointWD, m_centreDessus, m_centreDessous,
-        m_facesMilieu[0], m_facesMilieu[1]};
+    const std::array<QVector3D, 22> points = {m_noeudReference,
+                                              m_milieuIntradosDessus,
+                                              m_milieuIntradosDessous,
+                                              m_pointA,
+                                              m_pointB,
+                                              m_pointC,
+                                              m_pointD,
+                                              m_pointO1,
+                                              m_pointO2,
+                                              m_pointO3,
+                                              m_pointVA,
+                                              m_pointVB,
+                                              m_pointVC,
+                                              m_pointVD,
+                                              m_pointWA,
+                                              m_pointWB,
+                                              m_pointWC,
+                                              m_pointWD,
+                                              m_centreDessus,
+                                              m_centreDessous,
+                                              m_facesMilieu[0],
+                                              m_facesMilieu[1]};
     if (!sontFinis(points) || !sontFinis(m_centresFaces) || !sontFinis(m_normalesChevrons) ||
         !sontFinis(m_coinsChevron) || !sontFinis(m_pointsS) || !sontFinis(m_pointsQ))
         return false;
@@ -868,7 +934,8 @@ double vouteNidAbeille::volume() const
 {
     if (!geometrieValide())
         return 0.0;
-    const double H = m_param.hauteur, F = m_param.epaisseurFaitiere, P = m_param.portee, S = m_param.epaisseurSabliere;
+    const double H = m_param.hauteur, F = m_param.epaisseurFaitiere, P = m_param.portee,
+                 S = m_param.epaisseurSabliere;
     const double R = m_param.rayon, a = m_angleArc;
     const double cx = m_centreArc.x(), cy = m_centreArc.y();
     double section;
@@ -914,10 +981,13 @@ void vouteNidAbeille::pointsGeneraux(QVector<QVector3D> &points) const
            << m_coinsChevron[coinVD]
            << QVector3D(f(m_param.rangees), f(m_nombrePasProfondeur), f(m_pasProfondeur))
            << QVector3D(f(m_param.profondeur), f(m_param.epaisseurSabliere), f(m_largeurSabliere))
-           << QVector3D(f(m_param.portee), f(m_param.epaisseurRive), f(m_param.distanceNoeudRiveGauche))
-           << QVector3D(f(m_param.epaisseurFaitiere * 0.5), f(m_param.retombeeFaitiere), f(m_param.hauteur))
+           << QVector3D(f(m_param.portee), f(m_param.epaisseurRive),
+                        f(m_param.distanceNoeudRiveGauche))
+           << QVector3D(f(m_param.epaisseurFaitiere * 0.5), f(m_param.retombeeFaitiere),
+                        f(m_param.hauteur))
            << QVector3D(m_noeudReference.x(), m_noeudReference.y(),
-                        f(m_param.profondeur * 0.5 - m_param.epaisseurRive - m_param.distanceNoeudRiveGauche))
+                        f(m_param.profondeur * 0.5 - m_param.epaisseurRive -
+                          m_param.distanceNoeudRiveGauche))
            << QVector3D(f(m_param.typeVoute), f(m_demiPasAngulaire), 0)
            << QVector3D(m_centreArc.x(), m_centreArc.y(), f(m_demiPasProfondeur))
            << QVector3D(f(m_param.rayon), f(m_pasAngulaire), f(m_angleNoeudSabliere)) << m_pointVD

@@ -2,9 +2,9 @@
 #define VOUTENIDABEILLE_H
 
 #include <QString>
-#include <QVector>
 #include <QVector2D>
 #include <QVector3D>
+#include <QVector>
 
 #include <array>
 

@@ -34,8 +34,8 @@ void appliquer(vouteNidAbeille &voute, const formulaire &f)
 {
     voute.setParametres(f.type, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees,
                         f.epaisseurChevron, f.retombeeChevron, f.epaisseurFaitiere,
-                        f.retombeeFaitiere, f.epaisseurRive, f.epaisseurSabliere,
-                        f.decalageNoeud, f.distanceNoeudFaitiere, f.distanceNoeudSabliere,
+                        f.retombeeFaitiere, f.epaisseurRive, f.epaisseurSabliere, f.decalageNoeud,
+                        f.distanceNoeudFaitiere, f.distanceNoeudSabliere,
                         f.distanceNoeudRiveGauche);
 }
 
@@ -89,12 +89,23 @@ QStringList valeursNonFinies(const vouteNidAbeille &v)
             fautes << QString::fromLatin1(s.first);
 
     QList<QPair<const char *, QVector3D>> points = {
-        {"pointA", v.pointA()},     {"pointB", v.pointB()},   {"pointC", v.pointC()},
-        {"pointD", v.pointD()},     {"pointO1", v.pointO1()}, {"pointO2", v.pointO2()},
-        {"pointO3", v.pointO3()},   {"pointVA", v.pointVA()}, {"pointVB", v.pointVB()},
-        {"pointVC", v.pointVC()},   {"pointVD", v.pointVD()}, {"pointWA", v.pointWA()},
-        {"pointWB", v.pointWB()},   {"pointWC", v.pointWC()}, {"pointWD", v.pointWD()},
-        {"centreDessus", v.centreDessus()}, {"centreDessous", v.centreDessous()},
+        {"pointA", v.pointA()},
+        {"pointB", v.pointB()},
+        {"pointC", v.pointC()},
+        {"pointD", v.pointD()},
+        {"pointO1", v.pointO1()},
+        {"pointO2", v.pointO2()},
+        {"pointO3", v.pointO3()},
+        {"pointVA", v.pointVA()},
+        {"pointVB", v.pointVB()},
+        {"pointVC", v.pointVC()},
+        {"pointVD", v.pointVD()},
+        {"pointWA", v.pointWA()},
+        {"pointWB", v.pointWB()},
+        {"pointWC", v.pointWC()},
+        {"pointWD", v.pointWD()},
+        {"centreDessus", v.centreDessus()},
+        {"centreDessous", v.centreDessous()},
         {"noeudReference", v.noeudReference()},
         {"milieuIntradosDessus", v.milieuIntradosDessus()},
         {"milieuIntradosDessous", v.milieuIntradosDessous()},
@@ -245,7 +256,8 @@ void TestVouteNidAbeille::exempleChevronStandard()
     // Steps of the lattice.
     const double pasArc = ((fin - depart) * R - 0.05 - 0.15) / ((8 + 1) * 0.5);
     const double bp = 1.570796325 - 35 * 3.14159265 / 180;
-    const double pasProfondeur = (0.3 + (0.3 * std::sin(bp) + pasArc) / std::sin(bp)) * std::cos(bp);
+    const double pasProfondeur =
+        (0.3 + (0.3 * std::sin(bp) + pasArc) / std::sin(bp)) * std::cos(bp);
     QVERIFY(std::abs(v.pasArc() - pasArc) < 1e-4);
     QVERIFY(std::abs(v.pasAngulaire() - pasArc / R) < 1e-4);
     QCOMPARE(v.demiPasAngulaire(), v.pasAngulaire() * 0.5);
@@ -285,8 +297,10 @@ void TestVouteNidAbeille::exempleChevronStandard()
     QCOMPARE(v.largeurPlancheNecessaire(), largeur);
 
     // The two cut lines of one end have the same length.
-    QVERIFY(std::abs((v.pointVB() - v.pointVA()).length() - (v.pointWB() - v.pointWA()).length()) < 1e-5);
-    QVERIFY(std::abs((v.pointVC() - v.pointVD()).length() - (v.pointWC() - v.pointWD()).length()) < 1e-5);
+    QVERIFY(std::abs((v.pointVB() - v.pointVA()).length() - (v.pointWB() - v.pointWA()).length()) <
+            1e-5);
+    QVERIFY(std::abs((v.pointVC() - v.pointVD()).length() - (v.pointWC() - v.pointWD()).length()) <
+            1e-5);
 
     // Corners in vault coordinates: the outer ones on the outer arc of
     // their face, every one in the plane of its face.
@@ -506,8 +520,10 @@ void TestVouteNidAbeille::volumeEtSurfaceDeToit()
         // The arc length against the chord of many short segments.
         double longueur = 0;
         for (int k = 0; k < bandes; ++k) {
-            const double t1 = v.angleDepart() + a * k / bandes, t2 = v.angleDepart() + a * (k + 1) / bandes;
-            longueur += std::hypot(R * (std::cos(t2) - std::cos(t1)), R * (std::sin(t2) - std::sin(t1)));
+            const double t1 = v.angleDepart() + a * k / bandes,
+                         t2 = v.angleDepart() + a * (k + 1) / bandes;
+            longueur +=
+                std::hypot(R * (std::cos(t2) - std::cos(t1)), R * (std::sin(t2) - std::sin(t1)));
         }
         QVERIFY(std::abs(v.surfaceDeToit() - longueur * L) < 1e-4 * v.surfaceDeToit());
     } else {
@@ -617,8 +633,8 @@ void TestVouteNidAbeille::paquets()
     QCOMPARE(g[1 + 4], QVector3D(10, 0.04f, float(v.largeurSabliere())));
     QCOMPARE(g[1 + 7].z(), float(10 * 0.5 - 0.1 - 0.05));
     QCOMPARE(g[1 + 8].x(), 0.0f);
-    QCOMPARE(g[1 + 10], QVector3D(float(v.rayon()), float(v.pasAngulaire()),
-                                  float(v.angleNoeudSabliere())));
+    QCOMPARE(g[1 + 10],
+             QVector3D(float(v.rayon()), float(v.pasAngulaire()), float(v.angleNoeudSabliere())));
     QCOMPARE(g[1 + 11], v.pointVD());
     QCOMPARE(g[1 + 12], v.pointVA());
 
@@ -697,7 +713,8 @@ void TestVouteNidAbeille::voutesInconstructibles()
     appliquerCommeLOnglet(v, valeurs);
     QVERIFY(chrono.elapsed() < 2000);
     QVERIFY(!v.geometrieValide());
-    QVERIFY(v.texteErreurGeometrie().startsWith(QStringLiteral("La voûte ne peut pas être construite : ")));
+    QVERIFY(v.texteErreurGeometrie().startsWith(
+        QStringLiteral("La voûte ne peut pas être construite : ")));
     QVERIFY(v.texteErreurGeometrie().endsWith(QLatin1Char('.')));
     QCOMPARE(v.nombreTypesChevronsTronques(), 0);
     QCOMPARE(v.nombreChevronsDroite(), 0);
@@ -746,7 +763,11 @@ void TestVouteNidAbeille::extremesDuFormulaire_data()
                             << f;
                     }
     // The other boxes at their ends.
-    struct cas { const char *nom; formulaire f; };
+    struct cas
+    {
+        const char *nom;
+        formulaire f;
+    };
     QList<cas> autres;
     for (int type : {0, 1, 2}) {
         for (double portee : {0.0, 99.99})
