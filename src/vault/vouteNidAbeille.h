@@ -63,8 +63,9 @@ public:
     void calculer();
 
     // Whether the last computation could build the vault. When it could
-    // not, every result is zero, there is no piece and texteErreurGeometrie
-    // gives the French sentence to show instead of the numbers.
+    // not, every result is zero (but the plank width that the standard
+    // rafter needs), there is no piece and texteErreurGeometrie gives the
+    // French sentence to show instead of the numbers.
     bool geometrieValide() const { return m_texteErreur.isEmpty(); }
     QString texteErreurGeometrie() const { return m_texteErreur; }
 

@@ -201,6 +201,7 @@ private slots:
     void volumeEtSurfaceDeToit_data();
     void volumeEtSurfaceDeToit();
     void aucuneTailleNeSurvit();
+    void plancheTropEtroite();
     void lecturesHorsLimites();
     void paquets();
     void voutesInconstructibles_data();
@@ -578,6 +579,28 @@ void TestVouteNidAbeille::aucuneTailleNeSurvit()
     appliquer(v, formulaire());
     QVERIFY(v.geometrieValide());
     QVERIFY(v.texteErreurGeometrie().isEmpty());
+}
+
+void TestVouteNidAbeille::plancheTropEtroite()
+{
+    // Long rafters on a 20 cm plank: the cut rafters cannot be traced, but
+    // the width the standard rafter needs is still given, and the vault is
+    // built once the plank is widened to it.
+    formulaire f;
+    f.beta = 10;
+    f.profondeur = 2;
+    f.hauteur = 6;
+    f.portee = 4;
+    f.rangees = 2;
+    f.epaisseurChevron = 3;
+    f.decalageNoeud = 10;
+    vouteNidAbeille v;
+    appliquer(v, f);
+    QVERIFY(!v.geometrieValide());
+    QVERIFY(v.largeurPlancheNecessaire() > 0.2);
+    appliquerCommeLOnglet(v, f);
+    QVERIFY2(v.geometrieValide(), qPrintable(v.texteErreurGeometrie()));
+    QVERIFY(v.retombeeChevron() > v.largeurPlancheNecessaire());
 }
 
 void TestVouteNidAbeille::lecturesHorsLimites()
