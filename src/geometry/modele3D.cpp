@@ -13,6 +13,24 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
     pieces.clear();
 }
 
+QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles)
+{
+    QList<piece3D *> copies;
+    copies.reserve(modeles.size());
+    for (const piece3D *modele : modeles) {
+        piece3D *copie = new piece3D(modele->maillage);
+        copie->lissage = modele->lissage;
+        copie->debutFaces = modele->debutFaces;
+        copie->nombreFaces = modele->nombreFaces;
+        copie->premierSommet = modele->premierSommet;
+        copie->nombreSommets = modele->nombreSommets;
+        copie->debutLignes = modele->debutLignes;
+        copie->nombreLignes = modele->nombreLignes;
+        copies.append(copie);
+    }
+    return copies;
+}
+
 void dessinerPieces(const maillage3D &maillage, const QList<piece3D *> &pieces, bool filaire)
 {
     maillage.chargerTableaux();
@@ -41,31 +59,29 @@ void ajouterLigneVecteur(QString &texte, const char *entete, const QVector3D &v)
     texte += QLatin1Char('\n');
 }
 
-// The vertex and normal lines of one store, each vertex placed by the piece
-// that holds it; vertices that no piece covers keep their stored values.
+// The vertex lines, then the normal lines, of the pieces of one list.
 void ajouterSommets(QString &texte, const listeObj &liste)
 {
-    QVector<QVector3D> sommets = liste.maillage.sommets;
-    QVector<QVector3D> normales = liste.maillage.normales;
+    const QVector<QVector3D> &sommets = liste.maillage.sommets;
+    const QVector<QVector3D> &normales = liste.maillage.normales;
     for (const piece3D *piece : liste.pieces) {
-        const QMatrix4x4 &m = piece->matrice;
         const int fin = int(piece->premierSommet + piece->nombreSommets);
-        for (int w = int(piece->premierSommet); w < fin && w < sommets.size(); ++w) {
-            sommets[w] = m.map(liste.maillage.sommets.at(w));
-            normales[w] = m.mapVector(liste.maillage.normales.at(w));
-        }
+        for (int w = int(piece->premierSommet); w < fin; ++w)
+            ajouterLigneVecteur(texte, "v", piece->matrice.map(sommets.at(w)));
     }
-    for (const QVector3D &s : qAsConst(sommets))
-        ajouterLigneVecteur(texte, "v", s);
-    for (const QVector3D &n : qAsConst(normales))
-        ajouterLigneVecteur(texte, "vn", n);
+    for (const piece3D *piece : liste.pieces) {
+        const int fin = int(piece->premierSommet + piece->nombreSommets);
+        for (int w = int(piece->premierSommet); w < fin; ++w)
+            ajouterLigneVecteur(texte, "vn", piece->matrice.mapVector(normales.at(w)));
+    }
 }
 
-// The objects, groups and triangles of one list; returns the next object
-// number.
-int ajouterObjets(QString &texte, const listeObj &liste, int premierObjet, int decalage)
+// The objects, groups and triangles of one list, whose first vertex line
+// has the number premierIndice; returns the next object number.
+int ajouterObjets(QString &texte, const listeObj &liste, int premierObjet, qint64 premierIndice)
 {
     const QString barres = QStringLiteral("//");
+    qint64 indicePiece = premierIndice;
     int premierePiece = 0;
     int objet = premierObjet;
     for (int g = 0; g < liste.tailles.size(); ++g, ++objet) {
@@ -79,20 +95,31 @@ int ajouterObjets(QString &texte, const listeObj &liste, int premierObjet, int d
                      QString::number(partie) + QLatin1Char('\n');
             if (piece->lissage == 1)
                 texte += QStringLiteral("s ") + QString::number(p + 1) + QLatin1Char('\n');
+            const qint64 decalage = indicePiece - qint64(piece->premierSommet);
             const GLuint fin = piece->debutFaces + piece->nombreFaces;
             for (GLuint q = piece->debutFaces; q + 3 <= fin; q += 3) {
-                texte += QStringLiteral("f");
+                texte += QLatin1Char('f');
                 for (GLuint k = 0; k < 3; ++k) {
                     const QString indice =
-                        QString::number(qint64(liste.maillage.faces.at(int(q + k))) + decalage + 1);
+                        QString::number(qint64(liste.maillage.faces.at(int(q + k))) + decalage);
                     texte += QLatin1Char(' ') + indice + barres + indice;
                 }
                 texte += QLatin1Char('\n');
             }
+            indicePiece += piece->nombreSommets;
         }
         premierePiece = finGroupe;
     }
     return objet;
+}
+
+// Number of vertex lines of one list.
+qint64 nombreSommetsEcrits(const listeObj &liste)
+{
+    qint64 n = 0;
+    for (const piece3D *piece : liste.pieces)
+        n += piece->nombreSommets;
+    return n;
 }
 
 } // namespace
@@ -101,8 +128,8 @@ QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
 {
     QString texte;
     ajouterSommets(texte, premiere);
-    const int objets = ajouterObjets(texte, premiere, 0, 0);
+    const int objets = ajouterObjets(texte, premiere, 0, 1);
     ajouterSommets(texte, seconde);
-    ajouterObjets(texte, seconde, objets, premiere.maillage.sommets.size());
+    ajouterObjets(texte, seconde, objets, 1 + nombreSommetsEcrits(premiere));
     return texte;
 }

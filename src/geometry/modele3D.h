@@ -18,6 +18,14 @@
 void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> &codes,
                    QList<piece3D *> &pieces, const QColor &couleur, int code);
 
+// Copies of pieces already built, on the same store: each copy is a new
+// piece that draws the same vertices, normals, triangles and wire lines as
+// its model (the ranges are shared, nothing is added to the store), with
+// the same shading mode, the identity matrix and the default colour. A
+// model that places many copies of one part builds it once and copies it:
+// the copies are what the builder would have made again.
+QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles);
+
 // Draws the pieces of one list, filled or as wire lines, with the arrays of
 // their store.
 void dessinerPieces(const maillage3D &maillage, const QList<piece3D *> &pieces, bool filaire);
@@ -31,14 +39,18 @@ struct listeObj
     const QVector<int> &codes;
 };
 
-// The Wavefront OBJ body of a model: the placed vertices and normals of the
-// first store, one object per group ("o objetN", "usemtl couleurC") and one
-// group per piece ("g partN_J", "s P" for a smooth piece, its triangles),
-// then the same for the second list, its objects numbered on and its
-// vertex indices shifted by the first store's vertex count. Indices count
-// from 1 at the first vertex line. Lines end with "\n"; an empty model gives
-// an empty text. A coordinate that is not a finite number is written as 0,
-// so that no line of the file is unreadable.
+// The Wavefront OBJ body of a model: for the first list, the vertices of
+// its pieces placed by their matrices, piece after piece in list order,
+// then their normals turned likewise; one object per group ("o objetN",
+// "usemtl couleurC") and one group per piece ("g partN_J", "s P" for a
+// smooth piece, its triangles); then the same for the second list, its
+// objects numbered on and its indices following the first list's vertices.
+// Indices count from 1 at the first vertex line, so a copy that shares its
+// model's geometry is written with vertices of its own. A piece's
+// triangles use its own vertices only, as every builder makes them. Lines
+// end with "\n"; an empty model gives an empty text. A coordinate that is
+// not a finite number is written as 0, so that no line of the file is
+// unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
 
 #endif

@@ -143,6 +143,35 @@ private slots:
         QCOMPARE(modele.texte(), texte);
     }
 
+    // A copy draws its model's geometry without adding to the store, and
+    // the text writes it as if its builder had made it again.
+    void copiesPartagees()
+    {
+        modeleEssai construit, copie;
+        for (modeleEssai *m : {&construit, &copie}) {
+            QList<piece3D *> pave = construirePave(&m->maillage1, 1, 2, 3).pieces;
+            ajouterGroupe(m->pieces1, m->tailles1, m->codes1, pave, couleurPalette(0), 0);
+        }
+        QList<piece3D *> refait = construirePave(&construit.maillage1, 1, 2, 3).pieces;
+        translaterPieces(refait, QVector3D(5, 0, 0));
+        ajouterGroupe(construit.pieces1, construit.tailles1, construit.codes1, refait, couleurPalette(4), 4);
+
+        const int sommetsAvant = copie.maillage1.sommets.size();
+        QList<piece3D *> copies = dupliquerPieces(copie.pieces1);
+        QCOMPARE(copie.maillage1.sommets.size(), sommetsAvant);
+        QCOMPARE(copies.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(copies[k]->premierSommet, copie.pieces1[k]->premierSommet);
+            QCOMPARE(copies[k]->debutFaces, copie.pieces1[k]->debutFaces);
+            QCOMPARE(copies[k]->nombreLignes, copie.pieces1[k]->nombreLignes);
+            QCOMPARE(copies[k]->lissage, 0);
+            QVERIFY(copies[k]->matrice.isIdentity());
+        }
+        translaterPieces(copies, QVector3D(5, 0, 0));
+        ajouterGroupe(copie.pieces1, copie.tailles1, copie.codes1, copies, couleurPalette(4), 4);
+        QCOMPARE(copie.texte(), construit.texte());
+    }
+
     void coordonneeNonFinie()
     {
         modeleEssai modele;
