@@ -1,0 +1,343 @@
+#include "vouteNidAbeille3D.h"
+
+#include "constructeursChevrons.h"
+#include "constructeursPoutres.h"
+#include "geometrie.h"
+#include "modele3D.h"
+#include "palette.h"
+#include "vouteNidAbeille.h"
+
+#include <QMatrix4x4>
+#include <QVector4D>
+#include <cmath>
+
+namespace {
+
+constexpr int nombreCouleursTypes = 16;
+// Colour codes of the kinds of piece; a truncated type's code is its entry
+// of the type colours plus premierCodeType.
+constexpr int codePoutres = 0;
+constexpr int codeChevronsDroite = 1;
+constexpr int codeChevronsGauche = 2;
+constexpr int premierCodeType = 3;
+
+// Turn by phi about the vault's axis z.
+QQuaternion tourAxe(float phi)
+{
+    return QQuaternion(float(std::cos(phi / 2.0)), 0, 0, float(std::sin(phi / 2.0))).normalized();
+}
+
+QMatrix4x4 matriceColonnes(const QVector3D &a, const QVector3D &b, const QVector3D &c)
+{
+    QMatrix4x4 m;
+    m.setColumn(0, QVector4D(a, 0));
+    m.setColumn(1, QVector4D(b, 0));
+    m.setColumn(2, QVector4D(c, 0));
+    return m;
+}
+
+QVector3D symetriqueZ(const QVector3D &v)
+{
+    return QVector3D(v.x(), v.y(), -v.z());
+}
+
+// A point of the vault's arc at angle theta, as the piece placements use it.
+QVector3D pointArc(float rayon, float theta, float cx, float cy, float z)
+{
+    return QVector3D(float(rayon * std::cos(double(theta)) + cx),
+                     float(rayon * std::sin(double(theta)) + cy), z);
+}
+
+// The placement of one rafter copy: to its node, along the depth, down by
+// half the height, after the turn that sets the board in the vault (the
+// turn acts first on the piece's own coordinates). The pieces leave their
+// builder with the identity matrix.
+void placer(QList<piece3D *> &pieces, const QVector3D &noeud, float profondeur,
+            const QVector3D &descente, const QQuaternion &tour)
+{
+    QMatrix4x4 m;
+    m.translate(noeud);
+    m.translate(QVector3D(0, 0, profondeur));
+    m.translate(descente);
+    m.rotate(tour);
+    for (piece3D *piece : qAsConst(pieces))
+        piece->matrice *= m;
+}
+
+} // namespace
+
+vouteNidAbeille3D::vouteNidAbeille3D(QObject *parent, const vouteNidAbeille *calcul,
+                                     bool couleursDistinctes, int modeVue, int selection)
+    : QObject(parent),
+      couleursDistinctes(couleursDistinctes),
+      modeVue(modeVue),
+      selection(selection),
+      couleurUnie(couleurPalette(0)),
+      couleurPoutres(couleurPalette(0)),
+      couleurChevronsDroite(couleurPalette(1)),
+      couleurChevronsGauche(couleurPalette(2)),
+      calcul(calcul),
+      maillage1(new maillage3D),
+      maillage2(new maillage3D)
+{
+    couleursTypes.resize(nombreCouleursTypes);
+    for (int i = 0; i < nombreCouleursTypes; ++i)
+        couleursTypes[i] = couleurPalette(i + premierCodeType);
+    construireModele();
+}
+
+vouteNidAbeille3D::~vouteNidAbeille3D()
+{
+    qDeleteAll(listePieces1);
+    qDeleteAll(listePieces2);
+    delete maillage1;
+    delete maillage2;
+}
+
+int vouteNidAbeille3D::entreeCouleurType(int t) const
+{
+    return t % couleursTypes.size();
+}
+
+void vouteNidAbeille3D::ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur,
+                                      int code)
+{
+    const QColor &c = couleursDistinctes ? couleur : couleurUnie;
+    const int codeGroupe = couleursDistinctes ? code : codePoutres;
+    if (liste == 1)
+        ::ajouterGroupe(listePieces1, taillesGroupes1, codesCouleurs1, pieces, c, codeGroupe);
+    else
+        ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, pieces, c, codeGroupe);
+}
+
+void vouteNidAbeille3D::construireModele()
+{
+    // A vault that could not be computed has nothing to show, and a
+    // selection outside the type list names no rafter.
+    const bool selectionValide = selection >= 0 && selection < calcul->nombreTypesChevronsTronques();
+    if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 3 && (modeVue != 3 || selectionValide)) {
+        QVector<QVector3D> pg;
+        calcul->pointsGeneraux(pg);
+
+        orientations o;
+        o.demiTour = QQuaternion(float(std::cos(geometrie::PI_SUR_2)), 0, 1, 0).normalized();
+        o.quartDeTour = QQuaternion(0.70710677f, 0, -0.70710677f, 0).normalized();
+        // The rotation taking the board's direction from VA to VD onto the
+        // rafter's direction from corner VA to corner VD, and the board's
+        // normal onto the rafter's plane normal; the left-leaning rafter is
+        // its mirror image in z.
+        const QVector3D u = pg[1].normalized(), n = pg[0].normalized();
+        const QVector3D v = (pg[11] - pg[12]).normalized();
+        const QVector3D w = QVector3D::crossProduct(u, n).normalized();
+        const QVector3D k(0, 0, 1);
+        const QMatrix4x4 MA = matriceColonnes(u, n, w);
+        const QMatrix4x4 MB = matriceColonnes(v, k, QVector3D::crossProduct(v, k).normalized());
+        o.penchesDroite = quaternionDepuisMatrice(MA * MB.inverted()).normalized();
+        const QMatrix4x4 MAg =
+            matriceColonnes(symetriqueZ(u), symetriqueZ(n), QVector3D(-w.x(), -w.y(), w.z()));
+        const QMatrix4x4 MBg = matriceColonnes(v, -k, QVector3D::crossProduct(v, -k).normalized());
+        o.penchesGauche = quaternionDepuisMatrice(MAg * MBg.inverted()).normalized();
+
+        if (modeVue == 0) {
+            construireVoute(o);
+        } else if (modeVue == 1) {
+            construireChevronCourbe chevron(maillage1, calcul, true);
+            tournerPiecesQuaternion(chevron.pieces, o.quartDeTour * o.penchesGauche);
+            ajouterGroupe(1, chevron.pieces, couleurChevronsGauche, codeChevronsGauche);
+        } else if (modeVue == 2) {
+            construireChevronCourbe chevron(maillage1, calcul, false);
+            tournerPiecesQuaternion(chevron.pieces, o.quartDeTour * o.penchesDroite);
+            ajouterGroupe(1, chevron.pieces, couleurChevronsDroite, codeChevronsDroite);
+        } else {
+            construireChevronTronque chevron(maillage1, calcul, selection);
+            const bool gauche = calcul->genreChevronTronque(selection) > 7;
+            tournerPiecesQuaternion(chevron.pieces,
+                                    o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
+            const int entree = entreeCouleurType(selection);
+            ajouterGroupe(1, chevron.pieces, couleursTypes[entree], entree + premierCodeType);
+        }
+    }
+    maillage1->finaliser();
+    maillage2->finaliser();
+}
+
+void vouteNidAbeille3D::construireVoute(const orientations &o)
+{
+    construirePoutres(o);
+    construireChevrons(o, false);
+    construireChevrons(o, true);
+    construireTronques(o, false);
+    construireTronques(o, true);
+}
+
+void vouteNidAbeille3D::construirePoutres(const orientations &o)
+{
+    QVector<QVector3D> pg, pr;
+    calcul->pointsGeneraux(pg);
+    calcul->pointsRive(pr);
+    const float P = pg[4].x(), S = pg[4].y(), wS = pg[4].z();
+    const float L = pg[5].x(), eR = pg[5].y();
+    const float F2 = pg[6].x(), hF = pg[6].y(), H = pg[6].z();
+    const float type = pg[8].x();
+    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    const QVector3D descente(0, -H * 0.5f, 0);
+
+    construirePave sabliereDroite(maillage1, wS, S, P);
+    translaterPieces(sabliereDroite.pieces, QVector3D(L * 0.5f - wS, 0, P * 0.5f));
+    translaterPieces(sabliereDroite.pieces, descente);
+
+    construirePave sabliereGauche(maillage2, wS, S, P);
+    translaterPieces(sabliereGauche.pieces, QVector3D(-L * 0.5f, 0, P * 0.5f));
+    translaterPieces(sabliereGauche.pieces, descente);
+
+    QList<piece3D *> faitiere;
+    if (deuxMoities) {
+        construirePave pave(maillage1, 2 * F2, hF, P);
+        translaterPieces(pave.pieces, QVector3D(-F2, H - hF, P * 0.5f));
+        translaterPieces(pave.pieces, descente);
+        faitiere = pave.pieces;
+    }
+
+    // Both ends of the vault, on each half.
+    const QVector2D centre(pr[0].x(), pr[0].y());
+    const bool sansFaitiere = pr[2].y() == 1.0f;
+    auto rive = [&](maillage3D *maillage, bool demiTour, float z) {
+        construireRive r(maillage, centre, pr[0].z(), pr[1].x(), pr[1].y(), pr[1].z(), pr[2].x(),
+                         sansFaitiere);
+        if (demiTour)
+            tournerPiecesQuaternion(r.pieces, o.demiTour);
+        translaterPieces(r.pieces, QVector3D(0, 0, z));
+        translaterPieces(r.pieces, descente);
+        return r.pieces;
+    };
+    QList<piece3D *> riveAvantDroite = rive(maillage1, false, P * 0.5f);
+    QList<piece3D *> riveArriereDroite = rive(maillage1, false, -P * 0.5f + eR);
+    QList<piece3D *> riveArriereGauche = rive(maillage2, true, P * 0.5f);
+    QList<piece3D *> riveAvantGauche = rive(maillage2, true, -P * 0.5f + eR);
+
+    ajouterGroupe(1, sabliereDroite.pieces, couleurPoutres, codePoutres);
+    if (deuxMoities)
+        ajouterGroupe(1, faitiere, couleurPoutres, codePoutres);
+    ajouterGroupe(1, riveAvantDroite, couleurPoutres, codePoutres);
+    ajouterGroupe(1, riveArriereDroite, couleurPoutres, codePoutres);
+    ajouterGroupe(2, riveArriereGauche, couleurPoutres, codePoutres);
+    ajouterGroupe(2, riveAvantGauche, couleurPoutres, codePoutres);
+    ajouterGroupe(2, sabliereGauche.pieces, couleurPoutres, codePoutres);
+}
+
+void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGauche)
+{
+    QVector<QVector3D> pg, cb;
+    calcul->pointsGeneraux(pg);
+    calcul->comptesBords(cb);
+    const float pz = pg[3].z(), H = pg[6].z(), z0 = pg[7].z(), type = pg[8].x();
+    const float demiPas = pg[8].y(), cx = pg[9].x(), cy = pg[9].y(), demiPasZ = pg[9].z();
+    const float R = pg[10].x(), pas = pg[10].y(), alpha0 = pg[10].z();
+    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    // The left-leaning rafters stand half a step further along the arc and
+    // half a step back along the depth.
+    const QVector3D &profondeurs = cb[pencheAGauche ? 1 : 0];
+    const QVector3D &arcs = cb[pencheAGauche ? 3 : 2];
+    const float decalageAngle = pencheAGauche ? demiPas : 0.0f;
+    const float z = pencheAGauche ? z0 - demiPasZ : z0;
+    const QQuaternion &penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
+    const QColor &couleur = pencheAGauche ? couleurChevronsGauche : couleurChevronsDroite;
+    const int code = pencheAGauche ? codeChevronsGauche : codeChevronsDroite;
+    const QVector3D descente(0, -H * 0.5f, 0);
+
+    // Every whole rafter of one lean is the same board: the first on each
+    // store is built, the others are copies of it.
+    QList<piece3D *> premier1, premier2;
+    auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
+        if (!premier.isEmpty())
+            return dupliquerPieces(premier);
+        construireChevronCourbe constructeur(maillage, calcul, pencheAGauche);
+        premier = constructeur.pieces;
+        return constructeur.pieces;
+    };
+
+    for (int i = 0; float(i) < arcs.y(); ++i) {
+        const float a = float(i) + arcs.x();
+        const float theta = a * pas + (alpha0 + decalageAngle);
+        const QQuaternion tour = tourAxe(a * pas + decalageAngle);
+        const QVector3D noeud = pointArc(R, theta, cx, cy, z);
+        for (int j = 0; float(j) < profondeurs.y(); ++j) {
+            const float b = float(j) + profondeurs.x();
+            QList<piece3D *> pieces = chevron(maillage1, premier1);
+            placer(pieces, noeud, -b * pz, descente, tour * penche);
+            ajouterGroupe(1, pieces, couleur, code);
+
+            if (deuxMoities) {
+                QList<piece3D *> miroir = chevron(maillage2, premier2);
+                placer(miroir, QVector3D(-noeud.x(), noeud.y(), -z), b * pz, descente,
+                       (o.demiTour * tour) * penche);
+                ajouterGroupe(2, miroir, couleur, code);
+            }
+        }
+    }
+}
+
+void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGauche)
+{
+    QVector<QVector3D> pg, cb;
+    calcul->pointsGeneraux(pg);
+    calcul->comptesBords(cb);
+    const float pz = pg[3].z(), H = pg[6].z(), z0 = pg[7].z(), type = pg[8].x();
+    const float demiPas = pg[8].y(), cx = pg[9].x(), cy = pg[9].y(), demiPasZ = pg[9].z();
+    const float R = pg[10].x(), pas = pg[10].y(), alpha0 = pg[10].z();
+    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    const int nombreTypes = int(cb[4].x()), nombreTypesDroite = int(cb[4].y());
+    const float decalageAngle = pencheAGauche ? demiPas : 0.0f;
+    const float z = pencheAGauche ? z0 - demiPasZ : z0;
+    const QQuaternion &penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
+    const QVector3D descente(0, -H * 0.5f, 0);
+
+    const int premier = pencheAGauche ? nombreTypesDroite : 0;
+    const int dernier = pencheAGauche ? nombreTypes : nombreTypesDroite;
+    for (int t = premier; t < dernier; ++t) {
+        QVector<QVector3D> pt;
+        calcul->pointsChevronTronque(pt, t);
+        // Absolute arc and depth indices of the grid of the type's lean.
+        const int i1 = int(pt[13].x()), i2 = int(pt[13].y());
+        const int j1 = int(pt[12].x()), j2 = int(pt[12].y());
+        const int entree = entreeCouleurType(t);
+        // Every copy of a type is the same board: built once on each store.
+        QList<piece3D *> premier1, premier2;
+        auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
+            if (!premier.isEmpty())
+                return dupliquerPieces(premier);
+            construireChevronTronque constructeur(maillage, calcul, t);
+            premier = constructeur.pieces;
+            return constructeur.pieces;
+        };
+        for (int i = i1; i <= i2; ++i) {
+            const float theta = float(i) * pas + (alpha0 + decalageAngle);
+            const QQuaternion tour = tourAxe(float(i) * pas + decalageAngle);
+            const QVector3D noeud = pointArc(R, theta, cx, cy, z);
+            for (int j = j1; j <= j2; ++j) {
+                QList<piece3D *> pieces = chevron(maillage1, premier1);
+                placer(pieces, noeud, -float(j) * pz, descente, tour * penche);
+                ajouterGroupe(1, pieces, couleursTypes[entree], entree + premierCodeType);
+
+                if (deuxMoities) {
+                    QList<piece3D *> miroir = chevron(maillage2, premier2);
+                    placer(miroir, QVector3D(-noeud.x(), noeud.y(), -z), float(j) * pz, descente,
+                           (o.demiTour * tour) * penche);
+                    ajouterGroupe(2, miroir, couleursTypes[entree], entree + premierCodeType);
+                }
+            }
+        }
+    }
+}
+
+void vouteNidAbeille3D::dessiner(bool filaire) const
+{
+    dessinerPieces(*maillage1, listePieces1, filaire);
+    dessinerPieces(*maillage2, listePieces2, filaire);
+}
+
+QString vouteNidAbeille3D::texteObj() const
+{
+    return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
+                          {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
+}
