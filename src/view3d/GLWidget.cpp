@@ -1,6 +1,8 @@
 #include "GLWidget.h"
 
 #include "geometrie.h"
+#include "vouteNidAbeille.h"
+#include "vouteNidAbeille3D.h"
 
 #include <GL/glu.h>
 #include <QHBoxLayout>
@@ -59,6 +61,12 @@ GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *pare
 {
     initialisationCommune();
     placerCameraInitiale(hauteur);
+}
+
+GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent)
+{
+    calculVoute = calcul;
 }
 
 void GLWidget::initialisationCommune()
@@ -163,6 +171,9 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
 void GLWidget::reconstruireModele()
 {
     switch (typeStructure) {
+    case structureVoute:
+        remplacerModele(modeleVoute, calculVoute);
+        break;
     default:
         break;
     }
@@ -182,6 +193,8 @@ QImage GLWidget::capturerImage()
 QString GLWidget::texteObj() const
 {
     switch (typeStructure) {
+    case structureVoute:
+        return modeleVoute ? modeleVoute->texteObj() : QString();
     default:
         return QString();
     }
@@ -240,6 +253,10 @@ void GLWidget::paintGL()
     glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
 
     switch (typeStructure) {
+    case structureVoute:
+        if (modeleVoute)
+            modeleVoute->dessiner(filaire);
+        break;
     default:
         break;
     }

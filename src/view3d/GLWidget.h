@@ -11,6 +11,8 @@
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class vouteNidAbeille;
+class vouteNidAbeille3D;
 
 // The OpenGL view of one structure: the whole structure (modeVue 0) or one
 // of its pieces, piece types or rows. It reads its calculation and never
@@ -32,6 +34,10 @@ public:
         structureHeliyourte = 3,
         structureGeodome = 4
     };
+
+    // The views of the honeycomb vault (modeVue 0 the whole vault, 1 and 2
+    // the left- and right-leaning rafter, 3 a truncated type).
+    GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -78,6 +84,8 @@ protected:
         modele = calcul ? new Modele(this, calcul, couleursDistinctes, modeVue, selection) : nullptr;
     }
 
+    vouteNidAbeille *calculVoute = nullptr;
+    vouteNidAbeille3D *modeleVoute = nullptr;
     QVector3D oeil;
     QVector3D centre;
     QVector3D vertical;
