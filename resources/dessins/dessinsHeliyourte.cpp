@@ -1,1 +1,434 @@
 #include "dessins.h"
+#include "outilsDessin.h"
+
+#include <QPainterPath>
+#include <QRegion>
+
+using namespace dessin;
+
+// The heli-yurt pieces are long boards: each picture shows its board lying
+// horizontally, broken where nothing happens, with the points of the
+// piece's table at their place. Coordinates are the table's, in
+// centimetres, for the form's default yurt (8 m, 16 pans, slope 30°,
+// poles 3 cm thick, crosses 2.4 x 10 cm, cross-bars 12 cm deep).
+
+namespace {
+
+const int largeurImage = 1149;
+const int hauteurImage = 302;
+const double tailleNoms = 23.0;
+
+class RepereBrise
+{
+public:
+    RepereBrise(const EchelleBrisee &echelle, double yZero, double pixelsParCm)
+        : x(echelle), origineY(yZero), sy(pixelsParCm)
+    {
+    }
+    QPointF operator()(double X, double Y) const { return QPointF(x.x(X), origineY - Y * sy); }
+    QPolygonF operator()(const QPolygonF &contour) const
+    {
+        QPolygonF resultat;
+        for (const QPointF &point : contour)
+            resultat << (*this)(point.x(), point.y());
+        return resultat;
+    }
+    // The screen columns where the board is shown.
+    QRegion zoneVisible() const
+    {
+        QRegion zone;
+        for (int i = 0; i < x.nombreTroncons(); ++i)
+            zone += QRegion(QRectF(x.debutEcran(i) - 1, 0, x.finEcran(i) - x.debutEcran(i) + 2,
+                                   hauteurImage)
+                                .toAlignedRect());
+        return zone;
+    }
+    void cassures(QPainter &p, double profondeur) const
+    {
+        for (int i = 0; i + 1 < x.nombreTroncons(); ++i) {
+            cassure(p, QPointF(x.finEcran(i), origineY - profondeur * sy), QPointF(x.finEcran(i), origineY),
+                    6);
+            cassure(p, QPointF(x.debutEcran(i + 1), origineY - profondeur * sy),
+                    QPointF(x.debutEcran(i + 1), origineY), 6);
+        }
+    }
+    double milieuCassure(int i) const { return (x.finEcran(i) + x.debutEcran(i + 1)) / 2; }
+
+private:
+    EchelleBrisee x;
+    double origineY;
+    double sy;
+};
+
+QPolygonF polygone(std::initializer_list<QPointF> points)
+{
+    QPolygonF resultat;
+    for (const QPointF &point : points)
+        resultat << point;
+    return resultat;
+}
+
+// The visible face of the board with its holes, shown within the board's
+// columns only, and the break marks.
+void dessinerPiece(QPainter &p, const RepereBrise &repere, const QPolygonF &contour,
+                   const QVector<QPolygonF> &trous, double profondeur)
+{
+    QPainterPath face;
+    face.addPolygon(repere(contour));
+    face.closeSubpath();
+    for (const QPolygonF &trou : trous) {
+        face.addPolygon(repere(trou));
+        face.closeSubpath();
+    }
+    face.setFillRule(Qt::OddEvenFill);
+    p.save();
+    p.setClipRegion(repere.zoneVisible());
+    p.setPen(stylo(couleurBoisFonce, 2.4));
+    p.setBrush(couleurBois);
+    p.drawPath(face);
+    p.restore();
+    repere.cassures(p, profondeur);
+}
+
+void dessinerCache(QPainter &p, const RepereBrise &repere, const QPolygonF &trait, bool ferme)
+{
+    p.save();
+    p.setClipRegion(repere.zoneVisible());
+    QPen pen = stylo(couleurCachee, 2.2, Qt::DashLine);
+    pen.setDashPattern({5.0, 3.0});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (ferme)
+        p.drawPolygon(repere(trait));
+    else
+        p.drawPolyline(repere(trait));
+    p.restore();
+}
+
+void titre(QPainter &p, const QString &nom, const QString &precision)
+{
+    texte(p, QPointF(22, 30), nom, Qt::AlignLeft | Qt::AlignVCenter, police(32, true), couleurBoisFonce,
+          false);
+    if (!precision.isEmpty())
+        texte(p, QPointF(largeurImage - 22, 30), precision, Qt::AlignRight | Qt::AlignVCenter,
+              police(21, false, true), QColor(70, 70, 70), false);
+}
+
+struct Nom
+{
+    const char *nom;
+    double x, y;     // in the table's frame, cm
+    QPointF cote;    // side of the label
+    bool cache;      // a point of face W
+};
+
+void nommer(QPainter &p, const RepereBrise &repere, const QVector<Nom> &noms)
+{
+    const QFont f = police(tailleNoms, true, true);
+    for (const Nom &nom : noms)
+        etiquette(p, repere(nom.x, nom.y), QString::fromLatin1(nom.nom), nom.cote, f,
+                  nom.cache ? couleurCachee : Qt::black, 3.5);
+}
+
+const QPointF G(-1, 0), D(1, 0), H(0, -1), B(0, 1), GH(-0.8, -0.9), DH(0.8, -0.9), GB(-0.8, 0.9),
+    DB(0.8, 0.9);
+
+} // namespace
+
+// The roof pole: its foot, cut in steps to sit on the post (V10 to V13, V0),
+// and near the crown the lower seat (V1, V2, V3, J) with which it rests on
+// the previous pole and the upper seat (V9, V8, V7, I) that carries the next
+// one; the top end V4, V5, V6. The seats' walls are cut at the pan angle, so
+// face W has its own points W1, W2, W7, W8.
+QImage dessinerHeliyourtePerche()
+{
+    QImage image = nouvelleImage(largeurImage, hauteurImage);
+    QPainter p(&image);
+    preparer(p);
+    titre(p, QStringLiteral("PERCHE"), QStringLiteral("V : face supérieure, W : face de derrière (pointillés)"));
+
+    EchelleBrisee echelle(62, 10.5, 90);
+    echelle.ajouterTroncon(-1.5, 21.0);
+    echelle.ajouterTroncon(408.0, 471.0);
+    const RepereBrise repere(echelle, 277, 10.5);
+
+    const QPolygonF contourV = polygone({{16.8, 0}, {438.6, 0}, {441.9, 6.6}, {455.4, 0}, {466.5, 0},
+                                          {468.8, 4.6}, {436.7, 20.3}, {430.8, 20.3}, {427.5, 13.7},
+                                          {414.0, 20.3}, {2.6, 20.3}, {0, 14.9}, {5.3, 12.3}, {2.7, 7.0}});
+    dessinerPiece(p, repere, contourV, {}, 20.3);
+    dessinerCache(p, repere, polygone({{438.6, 0}, {446.7, 0}, {448.4, 3.5}, {455.4, 0}}), false);
+    dessinerCache(p, repere, polygone({{414.0, 20.3}, {421.0, 16.9}, {422.7, 20.3}}), false);
+
+    // The stud standing on the upper seat at I, the hole drilled into the
+    // lower seat at J, both square to their seat.
+    const QPointF i = repere(417.3, 18.6);
+    const QPointF j = repere(451.6, 1.9);
+    const QPointF montant = unitaire(repere(417.3 + 6.6, 18.6 + 13.5) - i);
+    const QPointF travers(-montant.y(), montant.x());
+    p.setPen(stylo(couleurCote, 2.0));
+    p.setBrush(couleurCote.lighter(170));
+    p.drawPolygon(polygone({i + travers * 5, i + travers * 5 + montant * 40, i - travers * 5 + montant * 40,
+                            i - travers * 5}));
+    p.setPen(stylo(couleurCote, 1.6, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(polygone({j + travers * 6, j + travers * 6 + montant * 38, j - travers * 6 + montant * 38,
+                            j - travers * 6}));
+
+    const QFont f = police(tailleNoms, true, true);
+    nommer(p, repere,
+           {{"V0", 16.8, 0, DB, false},   {"V1", 438.6, 0, GB, false},  {"V2", 441.9, 6.6, GH, false},
+            {"V3", 455.4, 0, B, false},   {"V4", 466.5, 0, B, false},   {"V5", 468.8, 4.6, D, false},
+            {"V6", 436.7, 20.3, DH, false}, {"V7", 430.8, 20.3, H, false}, {"V8", 427.5, 13.7, DB, false},
+            {"V9", 414.0, 20.3, GH, false}, {"V10", 2.6, 20.3, DH, false}, {"V11", 0, 14.9, G, false},
+            {"V12", 5.3, 12.3, D, false}, {"V13", 2.7, 7.0, G, false},
+            {"W1", 446.7, 0, B, true},    {"W2", 448.4, 3.5, GB, true}, {"W7", 422.7, 20.3, H, true},
+            {"W8", 421.0, 16.9, B, true}});
+    etiquette(p, i, QStringLiteral("I"), GB, f, couleurCote, 3.5);
+    etiquette(p, j, QStringLiteral("J"), DB, f, couleurCote, 3.5);
+
+    const QFont petite = police(20, false, true);
+    const QColor gris(90, 80, 70);
+    texte(p, repere(12.0, 14.0), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
+          false);
+    texte(p, repere(418.0, 8.0), QStringLiteral("côté tonoo"), Qt::AlignLeft | Qt::AlignVCenter, petite, gris,
+          false);
+    return image;
+}
+
+namespace {
+
+// A slanted hole through an upright: its corners on the outer face V and on
+// the inner face W, which lies 1 cm further from the long edge; the hole's
+// side wall shows between them.
+struct Trou
+{
+    double debut, fin, bas, haut, decalageW;
+    int premier;  // number of its first corner (V4, V8, V12)
+};
+
+void dessinerTrouBiais(QPainter &p, const RepereBrise &repere, const Trou &t)
+{
+    const QPolygonF paroi = polygone({{t.debut, t.bas}, {t.fin, t.bas}, {t.fin, t.bas + t.decalageW},
+                                      {t.debut, t.bas + t.decalageW}});
+    p.save();
+    p.setPen(Qt::NoPen);
+    QBrush hachures(couleurBois.darker(135), Qt::BDiagPattern);
+    p.setBrush(couleurBois.darker(118));
+    p.drawPolygon(repere(paroi));
+    p.setBrush(hachures);
+    p.drawPolygon(repere(paroi));
+    p.restore();
+    dessinerCache(p, repere,
+                  polygone({{t.debut, t.bas + t.decalageW}, {t.fin, t.bas + t.decalageW},
+                            {t.fin, t.haut + t.decalageW}, {t.debut, t.haut + t.decalageW}}),
+                  true);
+}
+
+void nommerTrouBiais(QPainter &p, const RepereBrise &repere, const Trou &t)
+{
+    const QFont f = police(tailleNoms - 2, true, true);
+    auto nom = [&](const char *prefixe, int numero) {
+        return QString::fromLatin1(prefixe) + QString::number(numero);
+    };
+    const int k = t.premier;
+    // V corners in the order (debut, bas), (fin, bas), (fin, haut), (debut, haut).
+    etiquette(p, repere(t.debut, t.bas), nom("V", k), QPointF(-1, 0.2), f, Qt::black, 3.2);
+    etiquette(p, repere(t.fin, t.bas), nom("V", k + 1), QPointF(1, 0.2), f, Qt::black, 3.2);
+    etiquette(p, repere(t.fin, t.haut), nom("V", k + 2), QPointF(1, 0.2), f, Qt::black, 3.2);
+    etiquette(p, repere(t.debut, t.haut), nom("V", k + 3), QPointF(-1, 0.2), f, Qt::black, 3.2);
+    const double w = t.decalageW;
+    etiquette(p, repere(t.debut, t.bas + w), nom("W", k), QPointF(-1, -0.2), f, couleurCachee, 3.2);
+    etiquette(p, repere(t.fin, t.bas + w), nom("W", k + 1), QPointF(1, -0.2), f, couleurCachee, 3.2);
+    etiquette(p, repere(t.fin, t.haut + w), nom("W", k + 2), QPointF(1, -0.2), f, couleurCachee, 3.2);
+    etiquette(p, repere(t.debut, t.haut + w), nom("W", k + 3), QPointF(-1, -0.2), f, couleurCachee, 3.2);
+}
+
+void nommerRectangle(QPainter &p, const RepereBrise &repere, double debut, double fin, double bas,
+                     double haut, int premier)
+{
+    const QFont f = police(tailleNoms - 1, true, true);
+    auto nom = [&](int numero) { return QStringLiteral("V") + QString::number(numero); };
+    etiquette(p, repere(debut, bas), nom(premier), QPointF(-1, 0.5), f, Qt::black, 3.2);
+    etiquette(p, repere(fin, bas), nom(premier + 1), QPointF(1, 0.5), f, Qt::black, 3.2);
+    etiquette(p, repere(fin, haut), nom(premier + 2), QPointF(1, -0.5), f, Qt::black, 3.2);
+    etiquette(p, repere(debut, haut), nom(premier + 3), QPointF(-1, -0.5), f, Qt::black, 3.2);
+}
+
+void nommerBoard(QPainter &p, const RepereBrise &repere, double longueur, double hauteurMur,
+                 double retombee)
+{
+    const QFont f = police(tailleNoms, true, true);
+    etiquette(p, repere(0, 0), QStringLiteral("V0"), GB, f, Qt::black, 3.5);
+    etiquette(p, repere(longueur, 0), QStringLiteral("V1"), DB, f, Qt::black, 3.5);
+    etiquette(p, repere(hauteurMur, retombee), QStringLiteral("V2"), DH, f, Qt::black, 3.5);
+    etiquette(p, repere(0, retombee), QStringLiteral("V3"), GH, f, Qt::black, 3.5);
+}
+
+void legendesMontant(QPainter &p, const RepereBrise &repere, double xLongCote)
+{
+    const QFont petite = police(20, false, true);
+    const QColor gris(90, 80, 70);
+    texte(p, repere(xLongCote, 0) + QPointF(0, 24), QStringLiteral("long côté"),
+          Qt::AlignHCenter | Qt::AlignVCenter, petite, gris, false);
+    texte(p, repere(3.6, 4.35), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
+          false);
+}
+
+} // namespace
+
+// Upright A: foot on the left, long edge at the bottom, top end cut along
+// the roof slope; its three holes (two for the cross elements, one for the
+// cross-bar's tenon) cross the board at a slant.
+QImage dessinerHeliyourteMontantA()
+{
+    QImage image = nouvelleImage(largeurImage, hauteurImage);
+    QPainter p(&image);
+    preparer(p);
+    titre(p, QStringLiteral("MONTANT A"),
+          QStringLiteral("V : face extérieure du poteau, W : face intérieure (pointillés)"));
+
+    EchelleBrisee echelle(120, 12.0, 70);
+    echelle.ajouterTroncon(-1.0, 27.0);
+    echelle.ajouterTroncon(159.0, 206.0);
+    const RepereBrise repere(echelle, 240, 19.0);
+
+    const QVector<Trou> trous = {{9.9, 21.6, 2.5, 5.2, 1.0, 4},
+                                 {165.0, 176.7, 2.5, 5.2, 1.0, 8},
+                                 {188.0, 194.1, 2.2, 5.5, 1.0, 12}};
+    QVector<QPolygonF> ouvertures;
+    for (const Trou &t : trous)
+        ouvertures << polygone({{t.debut, t.bas}, {t.fin, t.bas}, {t.fin, t.haut}, {t.debut, t.haut}});
+    dessinerPiece(p, repere, polygone({{0, 0}, {205.0, 0}, {200.0, 8.7}, {0, 8.7}}), ouvertures, 8.7);
+    for (const Trou &t : trous)
+        dessinerTrouBiais(p, repere, t);
+    for (const Trou &t : trous)
+        nommerTrouBiais(p, repere, t);
+    nommerBoard(p, repere, 205.0, 200.0, 8.7);
+    legendesMontant(p, repere, 2.5 + (21.6 + 27.0) / 2);
+    return image;
+}
+
+// Upright C: the same board, with a mortise low down, a notch open on the
+// long edge higher up and the cross-bar's mortise below the top; all cut
+// square, so both faces have the same points.
+QImage dessinerHeliyourteMontantC()
+{
+    QImage image = nouvelleImage(largeurImage, hauteurImage);
+    QPainter p(&image);
+    preparer(p);
+    titre(p, QStringLiteral("MONTANT C"), QStringLiteral("mêmes points sur les deux faces"));
+
+    EchelleBrisee echelle(110, 9.0, 70);
+    echelle.ajouterTroncon(-1.0, 41.0);
+    echelle.ajouterTroncon(146.0, 206.0);
+    const RepereBrise repere(echelle, 246, 19.0);
+
+    const QPolygonF contour = polygone({{0, 0}, {150.9, 0}, {150.9, 2.5}, {162.9, 2.5}, {162.9, 0},
+                                        {205.0, 0}, {200.0, 8.7}, {0, 8.7}});
+    const QVector<QPolygonF> mortaises = {polygone({{23.7, 3.1}, {35.7, 3.1}, {35.7, 5.6}, {23.7, 5.6}}),
+                                          polygone({{188.0, 2.8}, {194.1, 2.8}, {194.1, 5.9}, {188.0, 5.9}})};
+    dessinerPiece(p, repere, contour, mortaises, 8.7);
+    nommerBoard(p, repere, 205.0, 200.0, 8.7);
+    nommerRectangle(p, repere, 23.7, 35.7, 3.1, 5.6, 4);
+    nommerRectangle(p, repere, 188.0, 194.1, 2.8, 5.9, 12);
+    const QFont f = police(tailleNoms - 1, true, true);
+    etiquette(p, repere(150.9, 0), QStringLiteral("V8"), QPointF(-0.8, 0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(162.9, 0), QStringLiteral("V9"), QPointF(0.8, 0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(162.9, 2.5), QStringLiteral("V10"), QPointF(0.8, -0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(150.9, 2.5), QStringLiteral("V11"), QPointF(-0.8, -0.9), f, Qt::black, 3.2);
+    const QFont petite = police(19, false, true);
+    texte(p, repere(156.9, -1.6), QStringLiteral("encoche"), Qt::AlignHCenter | Qt::AlignVCenter, petite,
+          QColor(70, 70, 70), false);
+    legendesMontant(p, repere, (35.7 + 41.0) / 2);
+    return image;
+}
+
+// One cross element: lower edge at the bottom, the end at the post square
+// to the pan on the left, the end at the turned post on the right; the
+// table's origin O lies 2 cm before V11, on the lower edge, and the raw board
+// runs 2 cm past V3.
+QImage dessinerHeliyourteCroix()
+{
+    QImage image = nouvelleImage(largeurImage, hauteurImage);
+    QPainter p(&image);
+    preparer(p);
+    titre(p, QStringLiteral("ÉLÉMENT DE CROIX"), QStringLiteral("mêmes points sur les deux faces"));
+
+    EchelleBrisee echelle(150, 20.5, 90);
+    echelle.ajouterTroncon(-1.0, 19.0);
+    echelle.ajouterTroncon(203.0, 225.5);
+    const RepereBrise repere(echelle, 270, 19.0);
+
+    // The raw board, from O to 2 cm past V3.
+    p.save();
+    p.setClipRegion(repere.zoneVisible());
+    p.setPen(stylo(couleurRepere, 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(repere(polygone({{0, 0}, {224.5, 0}, {224.5, 10}, {0, 10}})));
+    p.restore();
+
+    const QPolygonF contour = polygone({{16.4, 0}, {216.5, 0}, {219.7, 2.0}, {222.5, 0.6}, {221.3, 3.6},
+                                        {215.8, 9.3}, {209.1, 8.0}, {207.0, 10.0}, {7.0, 10.0}, {4.0, 8.5},
+                                        {0.9, 9.6}, {2.0, 6.6}, {7.4, 0.9}, {13.9, 1.5}});
+    dessinerPiece(p, repere, contour, {}, 10.0);
+
+    nommer(p, repere,
+           {{"V0", 16.4, 0, B, false},   {"V1", 216.5, 0, GB, false},  {"V2", 219.7, 2.0, GH, false},
+            {"V3", 222.5, 0.6, DB, false}, {"V4", 221.3, 3.6, D, false}, {"V5", 215.8, 9.3, D, false},
+            {"V6", 209.1, 8.0, GB, false}, {"V7", 207.0, 10.0, GH, false}, {"V8", 7.0, 10.0, DH, false},
+            {"V9", 4.0, 8.5, DB, false},  {"V10", 0.9, 9.6, GH, false}, {"V11", 2.0, 6.6, D, false},
+            {"V12", 7.4, 0.9, DH, false}, {"V13", 13.9, 1.5, DH, false}});
+
+    // The origin and the axes of the table.
+    const QPointF o = repere(0, 0);
+    fleche(p, o, o + QPointF(70, 0), 12, couleurCote, 2.0);
+    fleche(p, o, o + QPointF(0, -70), 12, couleurCote, 2.0);
+    const QFont f = police(tailleNoms, true, true);
+    etiquette(p, o, QStringLiteral("O"), QPointF(-1, 0.8), f, couleurCote, 3.5);
+    texte(p, o + QPointF(74, 14), QStringLiteral("X"), Qt::AlignLeft | Qt::AlignVCenter, f, couleurCote);
+    texte(p, o + QPointF(-12, -74), QStringLiteral("Y"), Qt::AlignRight | Qt::AlignVCenter, f, couleurCote);
+    return image;
+}
+
+// The cross-bar, seen from inside the yurt: square left end, slanted right
+// end, a tenon on the lower half of each end; face W is longer between the
+// tenons, so its right end points W4 to W7 differ from V4 to V7.
+QImage dessinerHeliyourteTraverse()
+{
+    QImage image = nouvelleImage(largeurImage, hauteurImage);
+    QPainter p(&image);
+    preparer(p);
+    titre(p, QStringLiteral("TRAVERSE"), QStringLiteral("V : face avant, W : face de derrière (pointillés)"));
+
+    EchelleBrisee echelle(130, 31.0, 90);
+    echelle.ajouterTroncon(-1.0, 13.0);
+    echelle.ajouterTroncon(142.0, 156.5);
+    const RepereBrise repere(echelle, 256, 15.0);
+
+    const double a = 3.7, h = 6.0, r = 12.0, lv = 146.1, lw = 147.3;
+    const QPolygonF contourV = polygone({{0, 0}, {2 * a + lv, 0}, {2 * a + lv, h}, {a + lv, h}, {a + lv, r},
+                                         {a, r}, {a, h}, {0, h}});
+    dessinerPiece(p, repere, contourV, {}, r);
+    dessinerCache(p, repere,
+                  polygone({{a + lv, r}, {a + lw, r}, {a + lw, h}, {2 * a + lw, h}, {2 * a + lw, 0},
+                            {2 * a + lv, 0}}),
+                  false);
+
+    nommer(p, repere,
+           {{"V0", 0, 0, GB, false},        {"V1", 0, h, GH, false},          {"V2", a, h, DH, false},
+            {"V3", a, r, GH, false},        {"V4", a + lv, r, GH, false},     {"V5", a + lv, h, GB, false},
+            {"V6", 2 * a + lv, h, GH, false}, {"V7", 2 * a + lv, 0, GB, false},
+            {"W4", a + lw, r, DH, true},    {"W5", a + lw, h, DH, true},      {"W6", 2 * a + lw, h, DH, true},
+            {"W7", 2 * a + lw, 0, DB, true}});
+    const QFont petite = police(19, false, true);
+    const QColor gris(70, 70, 70);
+    texte(p, repere(a / 2, h / 2), QStringLiteral("tenon"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
+          false);
+    texte(p, repere(a + lv + a / 2, h / 2), QStringLiteral("tenon"), Qt::AlignHCenter | Qt::AlignVCenter,
+          petite, gris, false);
+    texte(p, repere(a + 0.8, r - 2), QStringLiteral("coupe d'équerre"), Qt::AlignLeft | Qt::AlignVCenter,
+          petite, gris, false);
+    texte(p, repere(a + lv - 0.8, r - 2), QStringLiteral("coupe en biais"), Qt::AlignRight | Qt::AlignVCenter,
+          petite, gris, false);
+    return image;
+}

@@ -54,6 +54,19 @@ int main(int argc, char *argv[])
         {"vna/vnaDecalage.png", [] { return dessinerVouteDecalageNoeud(); }},
         {"dna/dnaDroitdeFace.png", [] { return dessinerDomeChevronDeFace(false); }},
         {"dna/dnaGauchedeFace.png", [] { return dessinerDomeChevronDeFace(true); }},
+        {"zome/zomLosange.png", [] { return dessinerZomeLosange(); }},
+        {"zome/zomTriangle.png", [] { return dessinerZomeTriangle(); }},
+        {"hly/hlyPerche.jpg", [] { return dessinerHeliyourtePerche(); }},
+        {"hly/hlyMontantA.jpg", [] { return dessinerHeliyourteMontantA(); }},
+        {"hly/hlyMontantC.jpg", [] { return dessinerHeliyourteMontantC(); }},
+        {"hly/hlyCroix.jpg", [] { return dessinerHeliyourteCroix(); }},
+        {"hly/hlyTraverse.jpg", [] { return dessinerHeliyourteTraverse(); }},
+        {"geo/geoFace.png", [] { return dessinerGeodomeFace(); }},
+        {"geo/geoArete.png", [] { return dessinerGeodomeArete(); }},
+        {"fleche.png", [] { return dessinerFlecheBoiteOutils(); }},
+        {"licenseCC.png", [] { return dessinerBadgeLicence(); }},
+        {"zoraVedared.png", [] { return dessinerLogo(); }},
+        {"icone.png", [] { return dessinerIconeApplication(); }},
     };
 
     QTextStream sortie(stdout);
