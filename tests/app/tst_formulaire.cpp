@@ -502,6 +502,7 @@ void tst_formulaire::boitesOutils()
     for (int i = 0; i < outils->count(); ++i) {
         QCOMPARE(outils->widget(i)->objectName(), pages.at(i));
         QCOMPARE(outils->itemText(i), titres.at(i));
+        QVERIFY(!outils->itemIcon(i).pixmap(16, 16).isNull());
     }
     QCOMPARE(outils->currentIndex(), 0);
     QCOMPARE(outils->minimumSize(), QSize(260, 400));
@@ -714,23 +715,24 @@ void tst_formulaire::images_data()
     QTest::addColumn<QSize>("maximum");
     QTest::addColumn<QString>("bulle");
     QTest::addColumn<bool>("centre");
+    QTest::addColumn<bool>("image");
     const QString wv = QStringLiteral("les points w sont derriere, les points V sont devant");
     const QSize petite(526, 145), grande(540, 150);
-    QTest::newRow("label_13") << QSize(150, 150) << QSize(150, 150) << QString() << false;
-    QTest::newRow("label_9") << QSize(150, 150) << QSize(150, 150) << QString() << false;
-    QTest::newRow("label_10") << QSize(150, 150) << QSize(150, 150) << QString() << false;
-    QTest::newRow("label_8") << petite << grande << wv << true;
-    QTest::newRow("label_7") << petite << grande << wv << true;
-    QTest::newRow("vnaimageChevronTronque") << petite << grande << QString() << true;
-    QTest::newRow("dnaimageChevron") << petite << grande << QString() << true;
-    QTest::newRow("zomimageLosange") << QSize(358, 320) << QSize(358, 320) << QString() << true;
-    QTest::newRow("label_12") << petite << grande << wv << true;
-    QTest::newRow("label_15") << petite << grande << wv << true;
-    QTest::newRow("label_14") << petite << grande << wv << true;
-    QTest::newRow("hlyCroixDessin") << petite << grande << wv << true;
-    QTest::newRow("hlyTraverseDessin") << petite << grande << QString() << true;
-    QTest::newRow("label_16") << QSize(428, 325) << QSize(428, 325) << wv << true;
-    QTest::newRow("label_17") << QSize(461, 119) << QSize(461, 119) << wv << true;
+    QTest::newRow("label_13") << QSize(150, 150) << QSize(150, 150) << QString() << false << true;
+    QTest::newRow("label_9") << QSize(150, 150) << QSize(150, 150) << QString() << false << true;
+    QTest::newRow("label_10") << QSize(150, 150) << QSize(150, 150) << QString() << false << true;
+    QTest::newRow("label_8") << petite << grande << wv << true << true;
+    QTest::newRow("label_7") << petite << grande << wv << true << true;
+    QTest::newRow("vnaimageChevronTronque") << petite << grande << QString() << true << false;
+    QTest::newRow("dnaimageChevron") << petite << grande << QString() << true << false;
+    QTest::newRow("zomimageLosange") << QSize(358, 320) << QSize(358, 320) << QString() << true << false;
+    QTest::newRow("label_12") << petite << grande << wv << true << true;
+    QTest::newRow("label_15") << petite << grande << wv << true << true;
+    QTest::newRow("label_14") << petite << grande << wv << true << true;
+    QTest::newRow("hlyCroixDessin") << petite << grande << wv << true << true;
+    QTest::newRow("hlyTraverseDessin") << petite << grande << QString() << true << true;
+    QTest::newRow("label_16") << QSize(428, 325) << QSize(428, 325) << wv << true << true;
+    QTest::newRow("label_17") << QSize(461, 119) << QSize(461, 119) << wv << true << true;
 }
 
 void tst_formulaire::images()
@@ -739,6 +741,7 @@ void tst_formulaire::images()
     QFETCH(QSize, maximum);
     QFETCH(QString, bulle);
     QFETCH(bool, centre);
+    QFETCH(bool, image);
 
     auto *etiquette = objet<QLabel>(QTest::currentDataTag());
     QVERIFY(etiquette);
@@ -748,6 +751,9 @@ void tst_formulaire::images()
     QVERIFY(etiquette->hasScaledContents());
     QVERIFY(etiquette->text().isEmpty());
     QCOMPARE(etiquette->alignment() == Qt::AlignCenter, centre);
+    // The fixed pictures come from the embedded resources; the others are
+    // set by their structure once it is computed.
+    QCOMPARE(!etiquette->pixmap(Qt::ReturnByValue).isNull(), image);
 }
 
 void tst_formulaire::emplacementsVues_data()
