@@ -265,7 +265,7 @@ QImage dessinerVouteChevronTronque(CoupeChevronTronque coupe)
 // roof, and beta is the angle between that diagonal and each rafter.
 QImage dessinerVouteAngleBeta()
 {
-    QImage image = nouvelleImage(150, 150);
+    QImage image = nouvelleImage(150, 150, Qt::transparent);
     QPainter p(&image);
     preparer(p);
 
@@ -314,7 +314,7 @@ QImage dessinerVouteAngleBeta()
 // node, a segment of length d (the node offset) along the through rafter.
 QImage dessinerVouteDecalageNoeud()
 {
-    QImage image = nouvelleImage(150, 150);
+    QImage image = nouvelleImage(150, 150, Qt::transparent);
     QPainter p(&image);
     preparer(p);
 

@@ -155,6 +155,7 @@ QImage dessinerZomeLosange()
     arcAngle(p, chevron[2], 26, 90, angleLame, QString(), fa, 0);
     texte(p, QPointF(296, 136), QStringLiteral("inclinaison lame"), Qt::AlignHCenter | Qt::AlignVCenter,
           police(11, true, true), couleurCote);
+    fleche(p, QPointF(346, 130), QPointF(350, 96), 6, couleurCote, 1.0);
 
     // The brace with its pointed ends.
     titre(p, QPointF(268, 196), QStringLiteral("contreventement L2"));
