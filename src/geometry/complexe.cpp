@@ -187,11 +187,14 @@ QVector3D intersectionQuartique(double R, double r, QVector3D A, QVector3D B, QV
     const QVector3D reference =
         intersectionDroiteSphere(B, C, QVector3D(float(R), 0, 0), QVector3D(1, 0, 0), A, r);
 
-    // Two candidates per root, on either side of the XZ plane.
+    // Two candidates per root, on either side of the XZ plane. Squaring and
+    // the absolute value of the root also make candidates that are not at
+    // distance r from A; only those that are can be the result.
     struct Candidat {
         QVector3D point;
         double distance;
         bool racineReelle;
+        bool surSphere;
     };
     QVector<Candidat> candidats;
     candidats.reserve(8);
@@ -201,18 +204,19 @@ QVector3D intersectionQuartique(double R, double r, QVector3D A, QVector3D B, QV
             const float y = float(cote * std::sqrt(R * R - double(x) * x));
             const float z = float((d - x * cx - y * cy) / cz);
             const QVector3D point(x, y, z);
-            candidats << Candidat{point, double((point - reference).length()), racine.im == 0};
+            const bool surSphere = std::abs(double((point - A).length()) - r) <= 1e-3 * (1.0 + std::abs(r));
+            candidats << Candidat{point, double((point - reference).length()), racine.im == 0, surSphere};
         }
     }
 
     double meilleure = 90000.0;
     for (const Candidat &candidat : candidats) {
-        if (candidat.distance < meilleure && candidat.point.x() <= R && candidat.racineReelle)
+        if (candidat.distance < meilleure && candidat.point.x() <= R && candidat.racineReelle && candidat.surSphere)
             meilleure = candidat.distance;
     }
     QVector3D resultat(0, 0, 0);
     for (const Candidat &candidat : candidats) {
-        if (std::abs(candidat.distance - meilleure) < 0.01)
+        if (std::abs(candidat.distance - meilleure) < 0.01 && candidat.surSphere)
             resultat = candidat.point;
     }
     return resultat;
