@@ -1,0 +1,180 @@
+#ifndef DOMENIDABEILLE_H
+#define DOMENIDABEILLE_H
+
+#include <QQuaternion>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QVector2D>
+#include <QVector3D>
+
+// One row of nodes of the dome lattice, worked out in a frame where the
+// row's main node lies in the meridian plane of azimuth 0. Angles in radians.
+struct rangeeDome
+{
+    double angleNoeud = 0.0;       // meridian angle of the main nodes
+    double angleNoeudDecale = 0.0; // meridian angle of the shifted node
+    double angleCroisement = 0.0;  // meridian angle of the crossing point
+    double azimutNoeud = 0.0;      // azimuth of the main node: always 0
+    double decalageAzimutal = 0.0; // azimuth of the shifted node
+    double azimutCroisement = 0.0; // distance in azimuth of the crossing point from the meridian h
+};
+
+// One rafter type: one ring of identical rafters around the dome. Corners are
+// VA, VB, VC, VD on face 1 and WA, WB, WC, WD on face 2; end A is drawn on the
+// left of the board, end D on the right.
+struct typeChevronDome
+{
+    QVector3D noeudMilieu;
+    QVector3D extremiteBas;
+    QVector3D extremiteHaut;
+    QVector3D milieuFace1;
+    QVector3D milieuFace2;
+    double rayonExtrados = 0.0;
+    double rayonIntrados = 0.0;
+    QVector3D centreArc;
+    QVector3D normale;
+    QVector3D centreArcFace1;
+    QVector3D centreArcFace2;
+    QVector3D centreArcPlanche; // point Ce of the board
+    QVector3D coins3D[8];       // VA ... WD in the dome frame
+    QVector3D empreinteHaut3D[4];
+    QVector3D empreinteBas3D[4];
+    QVector3D coins[8];         // VA ... WD on the board
+    QVector3D rectangle[4];     // A, B, C, D on the board
+    QVector3D traits[16];       // n3 n1 n2 n0 m3 m1 m2 m0 s3 s1 s2 s0 q3 q1 q2 q0
+    int pencheAGauche = 0;
+    int troncature = 0;         // 0 none, 1 tonoo, 2 sill, 3 inside the tonoo (removed)
+    double retombeePlanche = 0.0;
+    double longueurPlanche = 0.0;
+    double epaisseurPlanche = 0.0;
+    QQuaternion rotationPose;   // board coordinates back into the dome frame
+    QVector3D translationPose;  // added to a board point before rotationPose
+    QVector3D pointO;
+    QVector3D pointO2;
+    double angleTracageA = 0.0;
+    double angleTracageD = 0.0;
+    double angleCoupeA = 0.0;
+    double angleCoupeD = 0.0;
+};
+
+// Calculation of the honeycomb dome: a dome of revolution whose roof is a
+// lattice of short curved rafters in rows of rhombi, standing on a sill ring
+// and closed at the top by the tonoo ring. z is the axis, the ground z = 0;
+// lengths in metres, angles in radians.
+//
+// The fields are the parameters as last set and the results of the last
+// computation; readers only read them.
+class domenidabeille
+{
+public:
+    // Why the last computation could not build the dome.
+    enum EtatGeometrie {
+        GeometrieValide,
+        ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
+        ProfilImpossible,      // the profile circle cannot join the sill and the crown
+        ProfilTropHaut,        // the profile rises above the crown edge before reaching it
+        RangeesImpossibles,    // the rows of nodes do not reach down to the sill
+        RetombeeTropGrande,    // the rafter depth exceeds the radius of a rafter
+        TonooInaccessible,     // the rafters of a row never reach the tonoo
+        ChevronTropCourt,      // the two end cuts of a rafter cross each other
+        ChevronsImpossibles    // the ends of a rafter cannot be cut
+    };
+
+    domenidabeille();
+
+    // The first six values in metres (and counts), the last eight in
+    // centimetres; computes everything.
+    void setParametres(int typeDome, double hauteur, double diametreSol, double diametreTonoo,
+                       double rayonCourbure, int nombreLosanges, double diagonaleDernierLosange,
+                       double epaisseurChevron, double retombeeChevron, double epaisseurTonoo,
+                       double retombeeTonoo, double epaisseurSabliere, double decalageNoeud,
+                       double distanceNoeudTonoo);
+    void calculer();
+
+    // False when the dome cannot be built from the parameters; every result
+    // is then empty or zero and messageGeometrie says why, in French.
+    bool geometrieValide() const;
+    EtatGeometrie etatGeometrie() const;
+    QString messageGeometrie() const;
+
+    double volume() const;
+    double surfaceDeToit() const;
+    double surfaceAuSol() const;
+    QVector3D pointSurface(double angleMeridien, double azimut) const;
+
+    int nombreTypesChevrons() const;
+    // 1 when the rafters of type i lean to the left; 0 for an index out of range.
+    int chevronPencheAGauche(int i) const;
+    // What the 3D model reads: a copy of the rafter types, and the three ring
+    // vectors (diametreSol, epaisseurSabliere, diametreInterieurSabliere),
+    // (diametreTonoo, epaisseurTonoo, retombeeTonoo), (nombreLosanges, hauteur, 0).
+    void typesChevrons(QVector<typeChevronDome> &resultat) const;
+    void donneesAnneaux(QVector<QVector3D> &resultat) const;
+
+    // The face and arc members and the radii of the model turned about z.
+    typeChevronDome tournerTypeChevron(typeChevronDome modele, double angle) const;
+
+    // Report texts (HTML). The rafter-type texts are empty for an index out
+    // of range, every text is empty when the geometry is not valid.
+    QString texteAideConstruction() const;
+    QString texteDebit() const;
+    QStringList listeTypesChevrons() const;
+    QString texteChevron(int i) const;
+    QString tableChevron(int i) const;
+
+    // Parameters
+    double hauteur = 0.0;
+    int typeDome = 1;
+    int nombreLosanges = 1;
+    double diametreSol = 0.0;
+    double diametreTonoo = 0.0;
+    double rayonCourbure = 0.0;
+    double epaisseurChevron = 0.0;
+    double retombeeChevron = 0.0;
+    double epaisseurTonoo = 0.0;
+    double retombeeTonoo = 0.0;
+    double epaisseurSabliere = 0.0;
+    double decalageNoeud = 0.0;
+    double diametreInterieurSabliere = 0.0;
+    double diagonaleDernierLosange = 0.0;
+    double distanceNoeudTonoo = 0.0;
+
+    // Results
+    QVector2D centreProfil;
+    QVector3D centreProfil3D;
+    double angleSabliere = 0.0;
+    double angleTonoo = 0.0;
+    double angleArc = 0.0;
+    double longueurArc = 0.0;
+    double demiPasAngulaire = 0.0;
+    double pasAngulaire = 0.0;
+    QVector<double> anglesRangees;
+    QVector<rangeeDome> rangees;
+    QVector<typeChevronDome> typesDeChevrons;
+
+private:
+    void reinitialiserResultats();
+    bool calculerProfil();
+    bool calculerAnglesRangees();
+    bool calculerRangees();
+    void calculerRangee(int k);
+    bool calculerNoeudsRangee(int k);
+    EtatGeometrie calculerTypesChevrons();
+    void calculerPointsDefinition(int i);
+    void calculerCercleEtFaces(int i);
+    void calculerPlanche(typeChevronDome &type) const;
+    bool resultatsFinis() const;
+    void abandonner(EtatGeometrie etat);
+
+    QVector3D centreMeridien(double azimut) const;
+    double coupe(QVector3D point, QVector3D normale) const;
+    double decalage(QVector3D u, QVector3D w) const;
+
+    // The texts' shared pieces
+    static QString lettreType(int i);
+
+    EtatGeometrie etat = ParametresImpossibles;
+};
+
+#endif

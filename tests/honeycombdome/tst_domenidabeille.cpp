@@ -1,0 +1,591 @@
+#include "lanceurTests.h"
+
+#include "domenidabeille.h"
+#include "parametresDome.h"
+
+#include <cmath>
+
+// The dome calculation: profile, rows, rafter types and boards.
+class tst_domenidabeille : public QObject
+{
+    Q_OBJECT
+private slots:
+    void profilParDefaut_data();
+    void profilParDefaut();
+    void rangees_data();
+    void rangees();
+    void extremitesDesChevrons_data();
+    void extremitesDesChevrons();
+    void planches_data();
+    void planches();
+    void decalageNul_data();
+    void decalageNul();
+    void unSeulTypeConserve();
+    void extremes_data();
+    void extremes();
+    void refusMotives_data();
+    void refusMotives();
+    void calculRepartDeZero();
+    void indicesHorsLimites();
+    void paquetsDuModele3D();
+    void tournerTypeChevronAngleNul();
+    void typeDomeAutreQueZeroOuUn();
+};
+
+namespace {
+
+bool proche(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+QByteArray texte(const QVector3D &v)
+{
+    return QByteArray::number(v.x()) + ", " + QByteArray::number(v.y()) + ", " + QByteArray::number(v.z());
+}
+
+double rayonHorizontal(const QVector3D &v)
+{
+    return std::sqrt(double(v.x()) * v.x() + double(v.y()) * v.y());
+}
+
+// A small dome whose tonoo is so wide that only the sill row of rafters
+// stays outside its opening.
+ParametresDome unSeulType()
+{
+    ParametresDome p = ParametresDome::defauts(0);
+    p.hauteur = 1;
+    p.diametreSol = 1;
+    p.diametreTonoo = 0.5;
+    p.diagonale = 100;
+    p.distanceNoeudTonoo = 0;
+    return p.corrige();
+}
+
+// Valid configurations that reach the rarer branches: the defaults, a dome
+// whose boards are re-levelled and whose upper types are removed, a dome
+// keeping a single rafter type.
+void configurationsValides()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
+    QTest::newRow("défauts sphérique") << ParametresDome::defauts(0);
+    ParametresDome etroit = ParametresDome::defauts(0);
+    etroit.diametreSol = 4;
+    etroit.diametreTonoo = 0.5;
+    etroit.diagonale = 50;
+    etroit.distanceNoeudTonoo = 0;
+    QTest::newRow("dôme étroit, types retirés") << etroit.corrige();
+    QTest::newRow("un seul type") << unSeulType();
+    ParametresDome grand = ParametresDome::defauts(1);
+    grand.diametreSol = 15;
+    grand.diametreTonoo = 3;
+    grand.hauteur = 8;
+    grand.rayonCourbure = 8;
+    grand.nombreLosanges = 50;
+    grand.diagonale = 50;
+    QTest::newRow("grand dôme, 50 losanges") << grand.corrige();
+}
+
+} // namespace
+
+void tst_domenidabeille::profilParDefaut_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("rayon");
+    QTest::addColumn<double>("cx");
+    QTest::addColumn<double>("cz");
+    QTest::addColumn<double>("angleSabliere");
+    QTest::addColumn<double>("angleTonoo");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<double>("surfaceDeToit");
+    QTest::addColumn<QVector<double>>("angles");
+    QTest::newRow("non sphérique") << 1 << 4.0 << 0.6412 << 1.0933 << -0.2665 << 1.3544 << 261.79 << 151.91
+                                   << QVector<double>{1.3453, 1.3169, 1.2794, 1.2294, 1.1616, 1.0676, 0.9332,
+                                                      0.7367, 0.4516, 0.0763, -0.3185};
+    QTest::newRow("sphérique") << 0 << 4.5489 << 0.0 << 0.7055 << -0.1468 << 1.2348 << 241.74 << 142.90
+                               << QVector<double>{1.2270, 1.2018, 1.1688, 1.1253, 1.0673, 0.9881, 0.8776,
+                                                  0.7206, 0.4976, 0.2001, -0.1387, -0.4480};
+}
+
+void tst_domenidabeille::profilParDefaut()
+{
+    QFETCH(int, type);
+    QFETCH(double, rayon);
+    QFETCH(double, cx);
+    QFETCH(double, cz);
+    QFETCH(double, angleSabliere);
+    QFETCH(double, angleTonoo);
+    QFETCH(double, volume);
+    QFETCH(double, surfaceDeToit);
+    QFETCH(QVector<double>, angles);
+
+    domenidabeille d;
+    ParametresDome::defauts(type).appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY(d.messageGeometrie().isEmpty());
+
+    QVERIFY(proche(d.rayonCourbure, rayon, 1e-4));
+    QVERIFY(proche(d.centreProfil.x(), cx, type == 0 ? 1e-5 : 1e-4));
+    QVERIFY(proche(d.centreProfil.y(), cz, 1e-4));
+    QCOMPARE(d.centreProfil3D, QVector3D(d.centreProfil.x(), 0, d.centreProfil.y()));
+    QVERIFY(proche(d.angleSabliere, angleSabliere, 1e-4));
+    QVERIFY(proche(d.angleTonoo, angleTonoo, 1e-4));
+    QVERIFY(proche(d.angleArc, d.angleTonoo - d.angleSabliere, 1e-12));
+    QVERIFY(proche(d.longueurArc, d.angleArc * d.rayonCourbure, 1e-12));
+    if (type == 1)
+        QVERIFY(proche(d.longueurArc, 6.484, 1e-3));
+    QVERIFY(proche(d.volume(), volume, 0.01));
+    QVERIFY(proche(d.surfaceDeToit(), surfaceDeToit, 0.01));
+    QVERIFY(proche(d.surfaceAuSol(), 63.617, 1e-3));
+    QVERIFY(proche(d.pasAngulaire, 0.2026834, 1e-7));
+    QVERIFY(proche(d.demiPasAngulaire, 0.1013417, 1e-7));
+    QCOMPARE(d.epaisseurSabliere, 0.04);
+
+    QCOMPARE(d.anglesRangees.size(), angles.size());
+    for (int i = 0; i < angles.size(); ++i)
+        QVERIFY2(proche(d.anglesRangees[i], angles[i], 1e-4), qPrintable(QString::number(i)));
+
+    // The sill ring's inner diameter is the one the lowest rafters need, not
+    // the setter's ground diameter - 0.2.
+    QVERIFY(d.diametreInterieurSabliere > 0.0 && d.diametreInterieurSabliere < 9.0);
+    QVERIFY(!proche(d.diametreInterieurSabliere, 8.8, 1e-6));
+}
+
+void tst_domenidabeille::rangees_data()
+{
+    configurationsValides();
+}
+
+void tst_domenidabeille::rangees()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+
+    const int n = d.anglesRangees.size();
+    const double R = d.rayonCourbure;
+    QVERIFY(n >= 4);
+    QCOMPARE(d.rangees.size(), n);
+    for (int k = 0; k < n; ++k)
+        QCOMPARE(d.rangees[k].angleNoeud, d.anglesRangees[n - 1 - k]);
+    QVERIFY(d.rangees[0].angleNoeud < d.angleSabliere);
+    QVERIFY(d.rangees[1].angleNoeud >= d.angleSabliere);
+    QVERIFY(proche(d.anglesRangees[1], d.angleTonoo - d.distanceNoeudTonoo / R, 1e-12));
+    QVERIFY(proche(d.anglesRangees[2], d.anglesRangees[1] - d.diagonaleDernierLosange / (2 * R), 1e-12));
+    for (int i = 1; i < n; ++i)
+        QVERIFY(d.anglesRangees[i] < d.anglesRangees[i - 1]);
+
+    QCOMPARE(d.rangees[0].angleCroisement, 0.0);
+    QCOMPARE(d.rangees[0].azimutCroisement, 0.0);
+    QCOMPARE(d.rangees[n - 1].angleNoeudDecale, 0.0);
+    QCOMPARE(d.rangees[n - 1].decalageAzimutal, 0.0);
+    for (int k = 0; k < n; ++k) {
+        const rangeeDome &r = d.rangees[k];
+        QCOMPARE(r.azimutNoeud, 0.0);
+        QVERIFY(r.decalageAzimutal >= 0.0 && r.decalageAzimutal <= d.decalageNoeud / (2 * R) + 1e-12);
+    }
+    // The crossing points lie on the surface, a few centimetres at most from
+    // the node of their row.
+    const double h = d.demiPasAngulaire;
+    for (int k = 2; k < n; ++k) {
+        const QVector3D M = d.pointSurface(d.rangees[k].angleNoeud, h);
+        const QVector3D X = d.pointSurface(d.rangees[k].angleCroisement, h - d.rangees[k].azimutCroisement);
+        QVERIFY2((X - M).length() < 0.05, qPrintable(QString::number(k)));
+    }
+
+    // The kept types, from the sill up.
+    const int types = d.nombreTypesChevrons();
+    QVERIFY(types >= 1 && types <= n);
+    QCOMPARE(d.typesDeChevrons[0].troncature, 2);
+    for (int i = 0; i < types; ++i) {
+        const typeChevronDome &t = d.typesDeChevrons[i];
+        QVERIFY(t.troncature >= 0 && t.troncature <= 2);
+        QCOMPARE(d.chevronPencheAGauche(i), t.pencheAGauche);
+    }
+    for (const QVector3D &v : d.typesDeChevrons[0].empreinteBas3D)
+        QCOMPARE(v, QVector3D());
+    if (types == n) {
+        for (int i = 0; i < types; ++i)
+            QCOMPARE(d.typesDeChevrons[i].pencheAGauche, i % 2);
+        QCOMPARE(d.typesDeChevrons[n - 1].troncature, 1);
+        for (const QVector3D &v : d.typesDeChevrons[n - 1].empreinteHaut3D)
+            QCOMPARE(v, QVector3D());
+    }
+
+    // The sill ring is just wide enough for the two lowest kept types.
+    const QVector3D O(0, 0, float(d.epaisseurSabliere));
+    const typeChevronDome &t0 = d.typesDeChevrons[0];
+    double plusPetit = std::min((t0.coins3D[1] - O).length(), (t0.coins3D[5] - O).length());
+    if (types > 1) {
+        const typeChevronDome &t1 = d.typesDeChevrons[1];
+        plusPetit = std::min({plusPetit, double((t1.coins3D[2] - O).length()), double((t1.coins3D[6] - O).length())});
+    }
+    QVERIFY(proche(d.diametreInterieurSabliere, 2 * plusPetit, 1e-6));
+}
+
+void tst_domenidabeille::extremitesDesChevrons_data()
+{
+    configurationsValides();
+}
+
+// Every corner lies on its face and on its arc; each end lies on the
+// surface that cuts it: the sill top, the tonoo cylinder or the face of the
+// neighbour above.
+void tst_domenidabeille::extremitesDesChevrons()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+
+    const double S = d.epaisseurSabliere;
+    const double rayonTonoo = d.diametreTonoo / 2;
+    const int types = d.nombreTypesChevrons();
+    for (int i = 0; i < types; ++i) {
+        const typeChevronDome &t = d.typesDeChevrons[i];
+        const QByteArray type = "type " + QByteArray::number(i);
+        const double echelle = 1e-4 * (1 + t.rayonExtrados);
+        for (int c = 0; c < 8; ++c) {
+            const QVector3D &coin = t.coins3D[c];
+            const bool face1 = c < 4;
+            const bool extrados = c == 0 || c == 3 || c == 4 || c == 7;
+            const QVector3D centre = face1 ? t.centreArcFace1 : t.centreArcFace2;
+            const QVector3D milieu = face1 ? t.milieuFace1 : t.milieuFace2;
+            const double rayon = extrados ? t.rayonExtrados : t.rayonIntrados;
+            QVERIFY2(proche((coin - centre).length(), rayon, 1e-3 * (1 + rayon)), type + " coin " + QByteArray::number(c));
+            QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3), type + " face " + QByteArray::number(c));
+        }
+        const bool basEstA = i % 2 == 0;
+        const int bas[4] = {basEstA ? 0 : 3, basEstA ? 1 : 2, basEstA ? 4 : 7, basEstA ? 5 : 6};
+        const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
+        if (t.troncature == 2)
+            for (int c : bas)
+                QVERIFY2(proche(t.coins3D[c].z(), S, 2e-3), type + " sablière " + texte(t.coins3D[c]));
+        if (t.troncature == 1)
+            for (int c : haut)
+                QVERIFY2(proche(rayonHorizontal(t.coins3D[c]), rayonTonoo, 1e-3 + echelle),
+                         type + " tonoo " + texte(t.coins3D[c]));
+        else if (i + 1 < types && d.typesDeChevrons[i + 1].troncature != 2) {
+            const typeChevronDome &dessus = d.typesDeChevrons[i + 1];
+            for (int c : haut)
+                QVERIFY2(proche(QVector3D::dotProduct(dessus.normale, t.coins3D[c] - dessus.milieuFace1), 0, 1e-3),
+                         type + " voisin " + texte(t.coins3D[c]));
+        }
+    }
+}
+
+void tst_domenidabeille::planches_data()
+{
+    configurationsValides();
+}
+
+// Each rafter lies flat on its board: B at the origin, face 1 at z = 0 and
+// face 2 at z = -e, every corner inside the rectangle; the stored rotation
+// and shift put the board back where the rafter lies in the dome.
+void tst_domenidabeille::planches()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+
+    const float e = float(d.epaisseurChevron);
+    for (int i = 0; i < d.nombreTypesChevrons(); ++i) {
+        const typeChevronDome &t = d.typesDeChevrons[i];
+        const QByteArray type = "type " + QByteArray::number(i);
+        const QVector3D A = t.rectangle[0], B = t.rectangle[1], C = t.rectangle[2], D = t.rectangle[3];
+        QCOMPARE(B, QVector3D());
+        QCOMPARE(A.x(), 0.0f);
+        QCOMPARE(C.y(), 0.0f);
+        QCOMPARE(D, QVector3D(C.x(), A.y(), 0));
+        QVERIFY(proche(t.retombeePlanche, A.y(), 1e-6));
+        QVERIFY(proche(t.longueurPlanche, C.x(), 1e-6));
+        QVERIFY(t.retombeePlanche > 0 && t.longueurPlanche > 0);
+        QCOMPARE(t.epaisseurPlanche, d.epaisseurChevron);
+        QCOMPARE(t.coins[0].z(), 0.0f);
+        for (int c = 0; c < 8; ++c) {
+            const QVector3D &coin = t.coins[c];
+            QVERIFY2(proche(coin.z(), c < 4 ? 0.0f : -e, 1e-4), type + " épaisseur " + texte(coin));
+            QVERIFY2(coin.x() >= -1e-4 && coin.x() <= C.x() + 1e-4 && coin.y() >= -1e-4 && coin.y() <= A.y() + 1e-4,
+                     type + " hors planche " + texte(coin));
+            const QVector3D pose = t.rotationPose.rotatedVector(coin + t.translationPose);
+            QVERIFY2((pose - t.coins3D[c]).length() < 1e-3, type + " pose " + texte(pose) + " / " + texte(t.coins3D[c]));
+        }
+        const QVector3D ce = t.rotationPose.rotatedVector(t.centreArcPlanche + t.translationPose);
+        QVERIFY2((ce - t.centreArc).length() < 1e-3, type + " centre " + texte(ce));
+        QCOMPARE(t.pointO, QVector3D(t.centreArcPlanche.x(), A.y(), 0));
+        QVERIFY(proche(t.pointO2.y(), A.y() - d.retombeeChevron, 1e-6));
+
+        // The face lines cross the whole board; those of a missing
+        // neighbour stay at the origin.
+        for (int l = 0; l < 16; l += 4) {
+            const bool dessous = l >= 8;
+            const bool absent = dessous ? i == 0 : i == d.nombreTypesChevrons() - 1 && t.empreinteHaut3D[0].isNull();
+            if (absent) {
+                for (int k = 0; k < 4; ++k)
+                    QCOMPARE(t.traits[l + k], QVector3D());
+            } else {
+                QCOMPARE(t.traits[l].y(), 0.0f);
+                QVERIFY(proche(t.traits[l + 3].y(), A.y(), 1e-6));
+            }
+        }
+        for (double angle : {t.angleTracageA, t.angleTracageD})
+            QVERIFY(angle >= 0 && angle <= 3.14159265);
+        for (double angle : {t.angleCoupeA, t.angleCoupeD})
+            QVERIFY(std::fabs(angle) <= 1.570796325 + 1e-9);
+    }
+}
+
+void tst_domenidabeille::decalageNul_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
+    ParametresDome p = ParametresDome::defauts(0);
+    p.diagonale = 40;
+    QTest::newRow("sphérique, diagonale 40 cm") << p;
+    p = ParametresDome::defauts(1);
+    p.diametreSol = 15;
+    p.hauteur = 8;
+    p.rayonCourbure = 8;
+    p.nombreLosanges = 50;
+    p.diagonale = 50;
+    QTest::newRow("grand dôme, 50 losanges") << p.corrige();
+}
+
+// Without node offset the joints of a node meet at the node itself: every
+// crossing point is the node of its row, and nothing divides by zero.
+void tst_domenidabeille::decalageNul()
+{
+    QFETCH(ParametresDome, p);
+    p.decalage = 0;
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    for (int k = 0; k < d.rangees.size(); ++k) {
+        const rangeeDome &r = d.rangees[k];
+        QCOMPARE(r.decalageAzimutal, 0.0);
+        if (k > 0) {
+            QVERIFY(proche(r.angleCroisement, r.angleNoeud, 1e-5));
+            QVERIFY(proche(r.azimutCroisement, 0, 1e-6));
+        }
+        QVERIFY(proche(r.angleNoeudDecale, k == d.rangees.size() - 1 ? 0.0 : r.angleNoeud, 1e-5));
+    }
+    QVERIFY(d.diametreInterieurSabliere > 0);
+    QVERIFY(resultatsDefectueux(d).isEmpty());
+}
+
+// When the upper rows lie inside the tonoo opening only the sill row may be
+// kept; the sill ring then follows from that one type.
+void tst_domenidabeille::unSeulTypeConserve()
+{
+    domenidabeille d;
+    unSeulType().appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QCOMPARE(d.nombreTypesChevrons(), 1);
+    QVERIFY(d.rangees.size() > 1);
+    const QVector3D O(0, 0, float(d.epaisseurSabliere));
+    const typeChevronDome &t = d.typesDeChevrons[0];
+    QVERIFY(proche(d.diametreInterieurSabliere,
+                   2 * std::min((t.coins3D[1] - O).length(), (t.coins3D[5] - O).length()), 1e-6));
+    QVERIFY(resultatsDefectueux(d).isEmpty());
+}
+
+void tst_domenidabeille::extremes_data()
+{
+    tableDesExtremes();
+}
+
+// Over the form's extremes every computation ends, and no result holds a
+// value that is not a number or a negative count; a dome that cannot be
+// built says so and keeps no result.
+void tst_domenidabeille::extremes()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    if (d.geometrieValide()) {
+        QVERIFY(d.messageGeometrie().isEmpty());
+        QVERIFY(d.nombreTypesChevrons() >= 1);
+        QVERIFY(d.volume() > 0 && d.surfaceDeToit() > 0);
+    } else {
+        QVERIFY(!d.messageGeometrie().isEmpty());
+        QCOMPARE(d.nombreTypesChevrons(), 0);
+        QVERIFY(d.anglesRangees.isEmpty() && d.rangees.isEmpty());
+        QCOMPARE(d.volume(), 0.0);
+        QCOMPARE(d.surfaceDeToit(), 0.0);
+    }
+}
+
+void tst_domenidabeille::refusMotives_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<int>("etat");
+    ParametresDome p = ParametresDome::defauts(1);
+    p.rayonCourbure = 1;
+    QTest::newRow("rayon sous la demi-corde, hors formulaire") << p << int(domenidabeille::ProfilImpossible);
+    p = ParametresDome::defauts(1);
+    p.rayonCourbure = 0;
+    QTest::newRow("rayon nul") << p << int(domenidabeille::ProfilImpossible);
+    p = ParametresDome::defauts(1);
+    p.nombreLosanges = 0;
+    QTest::newRow("aucun losange") << p << int(domenidabeille::ParametresImpossibles);
+    p.nombreLosanges = -3;
+    QTest::newRow("losanges négatifs") << p << int(domenidabeille::ParametresImpossibles);
+    p = ParametresDome::defauts(0);
+    p.diametreTonoo = 9;
+    QTest::newRow("tonoo aussi large que le sol") << p << int(domenidabeille::ParametresImpossibles);
+    p = ParametresDome::defauts(0);
+    p.hauteur = 0.02;
+    QTest::newRow("hauteur sous la sablière") << p << int(domenidabeille::ParametresImpossibles);
+    p = ParametresDome::defauts(1);
+    p.hauteur = std::nan("");
+    QTest::newRow("hauteur non numérique") << p << int(domenidabeille::ParametresImpossibles);
+    p = ParametresDome::defauts(1);
+    p.hauteur = 10;
+    p.rayonCourbure = 5.25;
+    QTest::newRow("profil plus haut que le tonoo") << p << int(domenidabeille::ProfilTropHaut);
+    p = ParametresDome::defauts(1);
+    p.distanceNoeudTonoo = 700;
+    QTest::newRow("premier noeud sous la sablière") << p << int(domenidabeille::RangeesImpossibles);
+    p = ParametresDome::defauts(1);
+    p.nombreLosanges = 12;
+    QTest::newRow("losanges trop plats") << p << int(domenidabeille::TonooInaccessible);
+    p = ParametresDome::defauts(0);
+    p.decalage = 0;
+    QTest::newRow("chevron de sablière trop court") << p << int(domenidabeille::ChevronTropCourt);
+    p = ParametresDome::defauts(1);
+    p.retombeeChevron = 500;
+    QTest::newRow("retombée trop grande") << p << int(domenidabeille::RetombeeTropGrande);
+}
+
+// Each reason why a dome cannot be built has its own state and sentence, and
+// leaves no result behind.
+void tst_domenidabeille::refusMotives()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(int, etat);
+    domenidabeille d;
+    p.appliquer(d);
+    QCOMPARE(int(d.etatGeometrie()), etat);
+    QVERIFY(!d.messageGeometrie().isEmpty());
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    QCOMPARE(d.nombreTypesChevrons(), 0);
+    QCOMPARE(d.volume(), 0.0);
+    QVERIFY(d.diametreInterieurSabliere >= 0);
+}
+
+// Nothing of a computation survives into the next one.
+void tst_domenidabeille::calculRepartDeZero()
+{
+    for (int type : {0, 1}) {
+        domenidabeille neuf;
+        ParametresDome::defauts(type).appliquer(neuf);
+
+        domenidabeille d;
+        ParametresDome autre = ParametresDome::defauts(1 - type);
+        autre.nombreLosanges = 50;
+        autre.diagonale = 50;
+        autre.appliquer(d);
+        ParametresDome impossible = ParametresDome::defauts(type);
+        impossible.rayonCourbure = 0.5;
+        impossible.typeDome = 1;
+        impossible.appliquer(d);
+        QVERIFY(!d.geometrieValide());
+        ParametresDome::defauts(type).appliquer(d);
+
+        QVERIFY(d.geometrieValide());
+        QCOMPARE(d.rayonCourbure, neuf.rayonCourbure);
+        QCOMPARE(d.anglesRangees, neuf.anglesRangees);
+        QCOMPARE(d.rangees.size(), neuf.rangees.size());
+        for (int k = 0; k < d.rangees.size(); ++k) {
+            QCOMPARE(d.rangees[k].angleNoeudDecale, neuf.rangees[k].angleNoeudDecale);
+            QCOMPARE(d.rangees[k].angleCroisement, neuf.rangees[k].angleCroisement);
+            QCOMPARE(d.rangees[k].azimutCroisement, neuf.rangees[k].azimutCroisement);
+        }
+        QCOMPARE(d.nombreTypesChevrons(), neuf.nombreTypesChevrons());
+        for (int i = 0; i < d.nombreTypesChevrons(); ++i) {
+            for (int c = 0; c < 8; ++c)
+                QCOMPARE(d.typesDeChevrons[i].coins[c], neuf.typesDeChevrons[i].coins[c]);
+            for (int c = 0; c < 16; ++c)
+                QCOMPARE(d.typesDeChevrons[i].traits[c], neuf.typesDeChevrons[i].traits[c]);
+        }
+        QCOMPARE(d.diametreInterieurSabliere, neuf.diametreInterieurSabliere);
+        QCOMPARE(d.volume(), neuf.volume());
+    }
+}
+
+void tst_domenidabeille::indicesHorsLimites()
+{
+    domenidabeille d;
+    QCOMPARE(d.chevronPencheAGauche(0), 0);
+    ParametresDome::defauts(1).appliquer(d);
+    QCOMPARE(d.chevronPencheAGauche(1), 1);
+    QCOMPARE(d.chevronPencheAGauche(-1), 0);
+    QCOMPARE(d.chevronPencheAGauche(d.nombreTypesChevrons()), 0);
+    QCOMPARE(d.chevronPencheAGauche(1000), 0);
+}
+
+void tst_domenidabeille::paquetsDuModele3D()
+{
+    domenidabeille d;
+    ParametresDome::defauts(1).appliquer(d);
+    QVector<QVector3D> anneaux{QVector3D(1, 2, 3)};
+    d.donneesAnneaux(anneaux);
+    QCOMPARE(anneaux.size(), 4);
+    QCOMPARE(anneaux[0], QVector3D(1, 2, 3));
+    QCOMPARE(anneaux[1], QVector3D(9, 0.04f, float(d.diametreInterieurSabliere)));
+    QCOMPARE(anneaux[2], QVector3D(3, 0.1f, 0.2f));
+    QCOMPARE(anneaux[3].x(), 31.0f);
+    QCOMPARE(anneaux[3].y(), 5.0f);
+
+    QVector<typeChevronDome> types(3);
+    d.typesChevrons(types);
+    QCOMPARE(types.size(), d.nombreTypesChevrons());
+    for (int i = 0; i < types.size(); ++i) {
+        QCOMPARE(types[i].rotationPose, d.typesDeChevrons[i].rotationPose);
+        QCOMPARE(types[i].translationPose, d.typesDeChevrons[i].translationPose);
+        QCOMPARE(types[i].rectangle[2], d.typesDeChevrons[i].rectangle[2]);
+    }
+}
+
+void tst_domenidabeille::tournerTypeChevronAngleNul()
+{
+    domenidabeille d;
+    ParametresDome::defauts(1).appliquer(d);
+    const typeChevronDome &modele = d.typesDeChevrons[3];
+    const typeChevronDome tourne = d.tournerTypeChevron(modele, 0.0);
+    QCOMPARE(tourne.milieuFace1, modele.milieuFace1);
+    QCOMPARE(tourne.milieuFace2, modele.milieuFace2);
+    QCOMPARE(tourne.normale, modele.normale);
+    QCOMPARE(tourne.centreArcFace1, modele.centreArcFace1);
+    QCOMPARE(tourne.centreArcFace2, modele.centreArcFace2);
+    QCOMPARE(tourne.rayonExtrados, modele.rayonExtrados);
+    QCOMPARE(tourne.rayonIntrados, modele.rayonIntrados);
+    QCOMPARE(tourne.noeudMilieu, QVector3D());
+    QCOMPARE(tourne.coins3D[0], QVector3D());
+    QCOMPARE(tourne.troncature, 0);
+    QCOMPARE(tourne.rotationPose, QQuaternion());
+
+    const typeChevronDome quart = d.tournerTypeChevron(modele, 1.570796325);
+    QVERIFY((quart.normale - QVector3D(-modele.normale.y(), modele.normale.x(), modele.normale.z())).length() < 1e-6);
+}
+
+void tst_domenidabeille::typeDomeAutreQueZeroOuUn()
+{
+    domenidabeille un, deux;
+    ParametresDome p = ParametresDome::defauts(1);
+    p.appliquer(un);
+    p.typeDome = 2;
+    p.appliquer(deux);
+    QCOMPARE(deux.rayonCourbure, 4.0);
+    QCOMPARE(deux.anglesRangees, un.anglesRangees);
+    QCOMPARE(deux.nombreTypesChevrons(), un.nombreTypesChevrons());
+    QCOMPARE(deux.diametreInterieurSabliere, un.diametreInterieurSabliere);
+}
+
+ENREGISTRER_TEST(tst_domenidabeille)
+
+#include "tst_domenidabeille.moc"
