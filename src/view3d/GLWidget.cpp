@@ -1,5 +1,7 @@
 #include "GLWidget.h"
 
+#include "domenidabeille.h"
+#include "domenidabeille3d.h"
 #include "geometrie.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
@@ -67,6 +69,12 @@ GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent)
 {
     calculVoute = calcul;
+}
+
+GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureDome, modeVue, calcul->hauteur, parent)
+{
+    calculDome = calcul;
 }
 
 void GLWidget::initialisationCommune()
@@ -174,6 +182,9 @@ void GLWidget::reconstruireModele()
     case structureVoute:
         remplacerModele(modeleVoute, calculVoute);
         break;
+    case structureDome:
+        remplacerModele(modeleDome, calculDome);
+        break;
     default:
         break;
     }
@@ -195,6 +206,8 @@ QString GLWidget::texteObj() const
     switch (typeStructure) {
     case structureVoute:
         return modeleVoute ? modeleVoute->texteObj() : QString();
+    case structureDome:
+        return modeleDome ? modeleDome->texteObj() : QString();
     default:
         return QString();
     }
@@ -256,6 +269,10 @@ void GLWidget::paintGL()
     case structureVoute:
         if (modeleVoute)
             modeleVoute->dessiner(filaire);
+        break;
+    case structureDome:
+        if (modeleDome)
+            modeleDome->dessiner(filaire);
         break;
     default:
         break;

@@ -11,6 +11,8 @@
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class domenidabeille;
+class domenidabeille3d;
 class vouteNidAbeille;
 class vouteNidAbeille3D;
 
@@ -38,6 +40,9 @@ public:
     // The views of the honeycomb vault (modeVue 0 the whole vault, 1 and 2
     // the left- and right-leaning rafter, 3 a truncated type).
     GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent);
+    // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
+    // type).
+    GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -86,6 +91,8 @@ protected:
 
     vouteNidAbeille *calculVoute = nullptr;
     vouteNidAbeille3D *modeleVoute = nullptr;
+    domenidabeille *calculDome = nullptr;
+    domenidabeille3d *modeleDome = nullptr;
     QVector3D oeil;
     QVector3D centre;
     QVector3D vertical;
