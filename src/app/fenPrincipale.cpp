@@ -1,6 +1,8 @@
 #include "fenPrincipale.h"
 
+#include "GLWidget.h"
 #include "ui_fenPrincipale.h"
+#include "vouteNidAbeille.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -8,6 +10,11 @@
 fenPrincipale::fenPrincipale(QWidget *parent)
     : QMainWindow(parent),
       ui(new Ui_fenPrincipale),
+      vueVoute(nullptr),
+      vueVouteChevronGauche(nullptr),
+      vueVouteChevronDroite(nullptr),
+      vueVouteChevronTronque(nullptr),
+      calculVoute(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -16,12 +23,37 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     // building it runs no slot.
     ui->setupUi(this);
 
+    // Every calculation starts from the form's defaults.
+    calculVoute = new vouteNidAbeille;
+    transmettreParametresVoute();
+
+    // Each structure's views exist before its displays are filled: filling
+    // a piece-type list re-targets its detail view. The detail views have
+    // a fixed size; the main view takes the room it is given.
+    vueVoute = new GLWidget(calculVoute, 0, nullptr);
+    vueVouteChevronGauche = new GLWidget(calculVoute, 1, nullptr);
+    vueVouteChevronDroite = new GLWidget(calculVoute, 2, nullptr);
+    vueVouteChevronTronque = new GLWidget(calculVoute, 3, nullptr);
+    for (GLWidget *vue : {vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque})
+        vue->setFixedSize(280, 320);
+    ui->layout3dvna->addWidget(vueVoute);
+    ui->layout3dvnaChevronGauche->addWidget(vueVouteChevronGauche);
+    ui->layout3dvnaChevronDroite->addWidget(vueVouteChevronDroite);
+    ui->layout3dvnaChevronTronque->addWidget(vueVouteChevronTronque);
+    afficherResultatsVoute();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
 
 fenPrincipale::~fenPrincipale()
 {
+    // The views borrow the calculations: they go first.
+    delete vueVoute;
+    delete vueVouteChevronGauche;
+    delete vueVouteChevronDroite;
+    delete vueVouteChevronTronque;
+    delete calculVoute;
     delete fenetreAPropos;
     delete ui;
 }
@@ -39,9 +71,11 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 
 // Every 3D view of every structure, hidden tabs included, is rebuilt here in
 // member order with the current colouring, keeping its selected piece (1000)
-// and its camera (no recentring). No structure has a view yet.
+// and its camera (no recentring).
 void fenPrincipale::appliquerCouleursDistinctes()
 {
+    for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque})
+        vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 
 void fenPrincipale::on_actionQuitter_triggered()

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QString>
 
+class GLWidget;
 class Ui_fenPrincipale;
+class vouteNidAbeille;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
@@ -20,15 +22,49 @@ public:
     ~fenPrincipale() override;
 
 private slots:
+    // Vault tab (controleurVoute.cpp)
+    void on_vnaChoixTypeVoute_currentIndexChanged(int choix);
+    void on_vnaAngleBeta_valueChanged();
+    void on_vnaProfondeurVoute_valueChanged();
+    void on_vnaHauteurVoute_valueChanged();
+    void on_vnaPortee_valueChanged();
+    void on_vnaRayonCourbureVoute_valueChanged();
+    void on_vnaRangeesVerticales_valueChanged();
+    void on_vnaEpaisseurChevron_valueChanged();
+    void on_vnaRetombeeChevron_valueChanged();
+    void on_vnaEpaisseurFaitiere_valueChanged();
+    void on_vnaRetombeeFaitiere_valueChanged();
+    void on_vnaEpaisseurRive_valueChanged();
+    void on_vnaEpaisseurSabliere_valueChanged();
+    void on_vnaDecalageNoeud_valueChanged();
+    void on_vnaDistanceNoeudFaitiere_valueChanged();
+    void on_vnaDistanceNoeudSabliere_valueChanged();
+    void on_vnaDistanceNoeudRiveGauche_valueChanged();
+    void on_vnaSelectionChevronTronque_currentIndexChanged(int choix);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
 
 private:
+    // Vault tab (controleurVoute.cpp): the seventeen values of the tab to the
+    // calculation, the refresh, the two input checks and the displays.
+    void transmettreParametresVoute();
+    void actualiserVoute();
+    void verifierRayonVoute();
+    bool verifierLargeurPlanchesVoute();
+    void afficherResultatsVoute();
+    void afficherChevronTronque(int i);
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
     Ui_fenPrincipale *ui;
+    GLWidget *vueVoute;
+    GLWidget *vueVouteChevronGauche;
+    GLWidget *vueVouteChevronDroite;
+    GLWidget *vueVouteChevronTronque;
+    vouteNidAbeille *calculVoute;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
