@@ -984,8 +984,3 @@ double domenidabeille::decalage(QVector3D u, QVector3D w) const
     return std::sin(angleEntreVecteurs(QVector3D::crossProduct(u, w), QVector3D(0.0f, 1.0f, 0.0f)))
            * decalageNoeud / (2.0 * rayonCourbure);
 }
-
-QString domenidabeille::lettreType(int i)
-{
-    return QString(QChar(65 + i));
-}

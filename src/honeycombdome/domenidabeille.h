@@ -115,8 +115,9 @@ public:
     // The face and arc members and the radii of the model turned about z.
     typeChevronDome tournerTypeChevron(typeChevronDome modele, double angle) const;
 
-    // Report texts (HTML). The rafter-type texts are empty for an index out
-    // of range, every text is empty when the geometry is not valid.
+    // Report texts (HTML), built afresh on every call. The rafter-type texts
+    // are empty for an index out of range; the guide and the timber list are
+    // empty when the geometry is not valid (messageGeometrie says why).
     QString texteAideConstruction() const;
     QString texteDebit() const;
     QStringList listeTypesChevrons() const;
@@ -170,9 +171,6 @@ private:
     QVector3D centreMeridien(double azimut) const;
     double coupe(QVector3D point, QVector3D normale) const;
     double decalage(QVector3D u, QVector3D w) const;
-
-    // The texts' shared pieces
-    static QString lettreType(int i);
 
     EtatGeometrie etat = ParametresImpossibles;
 };
