@@ -1,0 +1,325 @@
+#include "lanceurTests.h"
+
+#include "GLWidget.h"
+#include "boiteDialogue.h"
+#include "fenPrincipale.h"
+#include "rapport.h"
+#include "vouteNidAbeille.h"
+#include "vouteNidAbeille3D.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <memory>
+
+namespace {
+
+template <typename T> T *objet(const QWidget &fenetre, const char *nom)
+{
+    return fenetre.findChild<T *>(QString::fromLatin1(nom));
+}
+
+QDoubleSpinBox *boite(const QWidget &fenetre, const char *nom)
+{
+    return objet<QDoubleSpinBox>(fenetre, nom);
+}
+
+// The view placed in one of the tab's view boxes.
+GLWidget *vue(const QWidget &fenetre, const char *disposition)
+{
+    QLayout *l = objet<QLayout>(fenetre, disposition);
+    return l && l->count() > 0 ? qobject_cast<GLWidget *>(l->itemAt(0)->widget()) : nullptr;
+}
+
+// The 3D object a view shows: its only child of the vault's 3D class.
+vouteNidAbeille3D *modele(GLWidget *v)
+{
+    vouteNidAbeille3D *trouve = nullptr;
+    int nombre = 0;
+    for (QObject *enfant : v->children()) {
+        if (auto *m = dynamic_cast<vouteNidAbeille3D *>(enfant)) {
+            trouve = m;
+            ++nombre;
+        }
+    }
+    return nombre == 1 ? trouve : nullptr;
+}
+
+// A calculation fed with the vault tab's current values, as the tab feeds its own.
+std::unique_ptr<vouteNidAbeille> calculDuFormulaire(const QWidget &f)
+{
+    auto v = std::make_unique<vouteNidAbeille>();
+    v->setParametres(objet<QComboBox>(f, "vnaChoixTypeVoute")->currentIndex(),
+                     objet<QSpinBox>(f, "vnaAngleBeta")->value(), boite(f, "vnaProfondeurVoute")->value(),
+                     boite(f, "vnaHauteurVoute")->value(), boite(f, "vnaPortee")->value(),
+                     boite(f, "vnaRayonCourbureVoute")->value(),
+                     objet<QSpinBox>(f, "vnaRangeesVerticales")->value(),
+                     boite(f, "vnaEpaisseurChevron")->value(), boite(f, "vnaRetombeeChevron")->value(),
+                     boite(f, "vnaEpaisseurFaitiere")->value(), boite(f, "vnaRetombeeFaitiere")->value(),
+                     boite(f, "vnaEpaisseurRive")->value(), boite(f, "vnaEpaisseurSabliere")->value(),
+                     boite(f, "vnaDecalageNoeud")->value(),
+                     boite(f, "vnaDistanceNoeudFaitiere")->value(),
+                     boite(f, "vnaDistanceNoeudSabliere")->value(),
+                     boite(f, "vnaDistanceNoeudRiveGauche")->value());
+    return v;
+}
+
+QString texteDe(const QWidget &f, const char *nom)
+{
+    return objet<QLabel>(f, nom)->text();
+}
+
+QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, const QString &titre)
+{
+    QList<boiteDialogue::Boite> resultat;
+    for (const boiteDialogue::Boite &b : boites)
+        if (b.titre == titre)
+            resultat << b;
+    return resultat;
+}
+
+const char *const titreRayon = "Rayon de courbure trop faible";
+const char *const titreLargeur = "Modification de la largeur des planches";
+const char *const titreLargeurImpossible = "Largeur des planches insuffisante";
+
+} // namespace
+
+// The vault tab driven through the real form: values typed into its
+// widgets reach the calculation, the four views and the displays.
+class tst_controleurVoute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionSansAvertissement()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        QVERIFY(repondeur.boites().isEmpty());
+        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite",
+                                "layout3dvnaChevronTronque"}) {
+            GLWidget *v = vue(f, nom);
+            QVERIFY2(v, nom);
+            // A view builds its object when it is first shown or rebuilt.
+            QVERIFY(!modele(v));
+        }
+        QCOMPARE(vue(f, "layout3dvnaChevronGauche")->size(), QSize(280, 320));
+        QCOMPARE(vue(f, "layout3dvnaChevronTronque")->size(), QSize(280, 320));
+        auto calcul = calculDuFormulaire(f);
+        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsGaucheText")->title(),
+                 QString::number(calcul->nombreChevronsGauche()) + " chevrons penchés à gauche");
+    }
+
+    void profondeurChangeLaVoute()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        GLWidget *principale = vue(f, "layout3dvna");
+        boite(f, "vnaProfondeurVoute")->setValue(12);
+        QPointer<vouteNidAbeille3D> avant = modele(principale);
+        QVERIFY(avant);
+        const int piecesAvant = avant->listePieces1.size();
+        const QString volumeAvant = texteDe(f, "vnaVolume");
+        const QString toitAvant = texteDe(f, "vnaSurfaceDeToit");
+
+        boite(f, "vnaProfondeurVoute")->setValue(20);
+        QVERIFY(repondeur.boites().isEmpty());
+        QVERIFY(avant.isNull());
+        vouteNidAbeille3D *apres = modele(principale);
+        QVERIFY(apres);
+        QCOMPARE(apres->modeVue, 0);
+        QVERIFY(apres->listePieces1.size() > piecesAvant);
+        QCOMPARE(apres->calcul->profondeur(), 20.0);
+
+        auto calcul = calculDuFormulaire(f);
+        QVERIFY(texteDe(f, "vnaVolume") != volumeAvant);
+        QVERIFY(texteDe(f, "vnaSurfaceDeToit") != toitAvant);
+        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(texteDe(f, "vnaSurfaceDeToit"), rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "vnaSurfaceAuSol"), QStringLiteral("160.0 m2 "));
+        QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsDroiteText")->title(),
+                 QString::number(calcul->nombreChevronsDroite()) + " chevrons penchés à droite");
+        // The whole vault's OBJ text as the export gets it from the view.
+        QCOMPARE(principale->texteObj(), apres->texteObj());
+    }
+
+    void etatsParType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("rayon");
+        QTest::addColumn<bool>("faitiere");
+        QTest::newRow("régulier avec faîtière") << 0 << false << true;
+        QTest::newRow("régulier sans faîtière") << 1 << false << false;
+        QTest::newRow("irrégulier") << 2 << true << true;
+    }
+
+    void etatsParType()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, rayon);
+        QFETCH(bool, faitiere);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        // From another type, so that the index really changes.
+        objet<QComboBox>(f, "vnaChoixTypeVoute")->setCurrentIndex(type == 1 ? 2 : 1);
+        objet<QComboBox>(f, "vnaChoixTypeVoute")->setCurrentIndex(type);
+        QCOMPARE(boite(f, "vnaRayonCourbureVoute")->isEnabled(), rayon);
+        QCOMPARE(objet<QLabel>(f, "vnaRayonCourbureVouteTexte")->isEnabled(), rayon);
+        QCOMPARE(objet<QGroupBox>(f, "vnaFaitiereTexte")->isEnabled(), faitiere);
+        QCOMPARE(boite(f, "vnaEpaisseurFaitiere")->isEnabled(), faitiere);
+        QCOMPARE(boite(f, "vnaDistanceNoeudFaitiere")->isEnabled(), faitiere);
+        QCOMPARE(objet<QLabel>(f, "vnaDistanceNoeudFaitiereTexte")->isEnabled(), faitiere);
+        QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->typeVoute(), type);
+    }
+
+    // Span 8 m, height 4 m, ridge 10 cm and sill 4 cm: the arc cannot have
+    // a radius below 2.8 m.
+    void rayonTropFaible()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        objet<QComboBox>(f, "vnaChoixTypeVoute")->setCurrentIndex(2);
+        QVERIFY(titrees(repondeur.boites(), titreRayon).isEmpty());
+
+        boite(f, "vnaRayonCourbureVoute")->setValue(2.79);
+        const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites.first().texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.8 m."));
+        QCOMPARE(boites.first().icone, QMessageBox::Warning);
+        QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 2.85);
+        QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->rayon(), 2.85);
+
+        boite(f, "vnaRayonCourbureVoute")->setValue(2.80);
+        QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
+        QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 2.80);
+    }
+
+    // Regular vaults compute their radius: their height and span are not
+    // checked, their ridge and sill thicknesses are.
+    void rayonDesVoutesRegulieres()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "vnaRayonCourbureVoute")->setValue(1);
+        QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
+        boite(f, "vnaRayonCourbureVoute")->setValue(2.8);
+        QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
+        boite(f, "vnaHauteurVoute")->setValue(6);
+        boite(f, "vnaPortee")->setValue(10);
+        QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
+        boite(f, "vnaEpaisseurFaitiere")->setValue(12);
+        const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
+        QCOMPARE(boites.size(), 2);
+        QCOMPARE(boites.last().texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à 3.9 m."));
+        QVERIFY(!boite(f, "vnaRayonCourbureVoute")->isEnabled());
+        QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 3.92);
+    }
+
+    void largeurDesPlanches_data()
+    {
+        QTest::addColumn<double>("hauteur");
+        QTest::addColumn<bool>("atteintLeMaximum");
+        QTest::newRow("besoin plus 10 cm") << 4.0 << false;
+        QTest::newRow("la planche la plus large suffit juste") << 13.12 << true;
+    }
+
+    // The boards are widened to what the rafters need plus 10 cm, or to the
+    // widest board the box allows; the message gives the width set.
+    void largeurDesPlanches()
+    {
+        QFETCH(double, hauteur);
+        QFETCH(bool, atteintLeMaximum);
+        fenPrincipale f;
+        QDoubleSpinBox *largeur = boite(f, "vnaRetombeeChevron");
+        {
+            boiteDialogue preparation;
+            objet<QSpinBox>(f, "vnaAngleBeta")->setValue(80);
+            boite(f, "vnaHauteurVoute")->setValue(hauteur);
+        }
+        const double avant = largeur->value();
+        boiteDialogue repondeur;
+        objet<QSpinBox>(f, "vnaRangeesVerticales")->setValue(1);
+        const double besoin = calculDuFormulaire(f)->largeurPlancheNecessaire() * 100;
+        QVERIFY(besoin > avant);
+        QCOMPARE(besoin + 10 > 500, atteintLeMaximum);
+
+        const QList<boiteDialogue::Boite> boites = repondeur.boites();
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites.first().titre, QString::fromLatin1(titreLargeur));
+        const double attendue = atteintLeMaximum ? 500.0 : std::round((besoin + 10) * 10) / 10;
+        QCOMPARE(largeur->value(), attendue);
+        QCOMPARE(boites.first().texte,
+                 QStringLiteral("Afin de pouvoir tailler les chevrons voulus, le programme a "
+                                "automatiquement augmenté la valeur <largeur planche> à ") +
+                     rapport::nombre(largeur->value(), 1) +
+                     QStringLiteral(" cm dans l'onglet de paramètres <bois>."));
+        QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->retombeeChevron(), largeur->value() / 100);
+    }
+
+    // Rafters wider than the widest board: one message, and no width is
+    // claimed that the box does not hold.
+    void planchesTropEtroites()
+    {
+        fenPrincipale f;
+        QDoubleSpinBox *largeur = boite(f, "vnaRetombeeChevron");
+        {
+            boiteDialogue preparation;
+            objet<QSpinBox>(f, "vnaAngleBeta")->setValue(80);
+            objet<QSpinBox>(f, "vnaRangeesVerticales")->setValue(1);
+        }
+        const double avant = largeur->value();
+        boiteDialogue repondeur;
+        boite(f, "vnaHauteurVoute")->setValue(20);
+        const double besoin = calculDuFormulaire(f)->largeurPlancheNecessaire() * 100;
+        QVERIFY(besoin > 500);
+
+        const QList<boiteDialogue::Boite> boites = repondeur.boites();
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites.first().titre, QString::fromLatin1(titreLargeurImpossible));
+        QVERIFY(boites.first().texte.contains(QStringLiteral("500.0 cm")));
+        QVERIFY(boites.first().texte.contains(rapport::nombre(besoin, 1) + QStringLiteral(" cm")));
+        QVERIFY(!boites.first().texte.contains(QStringLiteral("augmenté")));
+        QCOMPARE(largeur->value(), avant);
+    }
+
+    // A vault that cannot be built says so, with no number and no piece.
+    void vouteImpossible()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "vnaHauteurVoute")->setValue(0.04);
+        auto calcul = calculDuFormulaire(f);
+        QVERIFY(!calcul->geometrieValide());
+        QCOMPARE(texteDe(f, "vnaVolume"), calcul->texteErreurGeometrie());
+        QVERIFY(!texteDe(f, "vnaVolume").isEmpty());
+        for (const char *nom : {"vnaVolume", "vnaSurfaceDeToit", "vnaSurfaceAuSol"})
+            QVERIFY(!texteDe(f, nom).contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        QCOMPARE(objet<QComboBox>(f, "vnaSelectionChevronTronque")->count(), 0);
+        for (const char *nom : {"layout3dvna", "layout3dvnaChevronTronque"})
+            QVERIFY(modele(vue(f, nom))->listePieces1.isEmpty());
+        QVERIFY(objet<QLabel>(f, "vnaimageChevronTronque")->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void distinctesColoreLesVues()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        QAction *action = f.findChild<QAction *>(QStringLiteral("actionCouleurs_distinctes"));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(modele(vue(f, "layout3dvna"))->couleursDistinctes);
+        QCOMPARE(modele(vue(f, "layout3dvnaChevronGauche"))->codesCouleurs1, QVector<int>{2});
+        action->trigger();
+        QCOMPARE(modele(vue(f, "layout3dvnaChevronGauche"))->codesCouleurs1, QVector<int>{0});
+    }
+};
+
+ENREGISTRER_TEST(tst_controleurVoute)
+#include "tst_controleurVoute.moc"
