@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     QTextStream erreurs(stderr);
     int echecs = 0;
     for (const Image &image : images) {
-        const QString chemin = QDir(dossier).filePath(QString::fromLatin1(image.chemin));
+        const QString chemin = QDir::cleanPath(QDir(dossier).filePath(QString::fromLatin1(image.chemin)));
         QDir().mkpath(QFileInfo(chemin).absolutePath());
         const QImage dessin = image.dessiner();
         if (enregistrer(dessin, chemin)) {
