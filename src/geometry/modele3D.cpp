@@ -13,21 +13,66 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
     pieces.clear();
 }
 
+namespace {
+
+// A new piece drawing the geometry of `modele`, untransformed and uncoloured.
+piece3D memeGeometrie(const piece3D &modele)
+{
+    piece3D copie(modele.maillage);
+    copie.lissage = modele.lissage;
+    copie.debutFaces = modele.debutFaces;
+    copie.nombreFaces = modele.nombreFaces;
+    copie.premierSommet = modele.premierSommet;
+    copie.nombreSommets = modele.nombreSommets;
+    copie.debutLignes = modele.debutLignes;
+    copie.nombreLignes = modele.nombreLignes;
+    return copie;
+}
+
+} // namespace
+
 QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles)
 {
     QList<piece3D *> copies;
     copies.reserve(modeles.size());
-    for (const piece3D *modele : modeles) {
-        piece3D *copie = new piece3D(modele->maillage);
-        copie->lissage = modele->lissage;
-        copie->debutFaces = modele->debutFaces;
-        copie->nombreFaces = modele->nombreFaces;
-        copie->premierSommet = modele->premierSommet;
-        copie->nombreSommets = modele->nombreSommets;
-        copie->debutLignes = modele->debutLignes;
-        copie->nombreLignes = modele->nombreLignes;
-        copies.append(copie);
+    for (const piece3D *modele : modeles)
+        copies.append(new piece3D(memeGeometrie(*modele)));
+    return copies;
+}
+
+piece3D *reservePieces::copier(const piece3D &modele)
+{
+    // Blocks never grow past their first capacity, so no piece ever moves.
+    constexpr std::size_t taille = 1024;
+    if (blocs.empty() || blocs.back().size() == taille) {
+        blocs.emplace_back();
+        blocs.back().reserve(taille);
     }
+    // Copied whole, then given back the new piece's matrix and colour: the
+    // reserve may hold hundreds of thousands of pieces.
+    static maillage3D vide;
+    static const piece3D neuve(&vide);
+    blocs.back().push_back(modele);
+    piece3D &copie = blocs.back().back();
+    copie.matrice = neuve.matrice;
+    std::copy(std::begin(neuve.couleur), std::end(neuve.couleur), std::begin(copie.couleur));
+    return &copie;
+}
+
+QList<piece3D *> reservePieces::adopter(QList<piece3D *> &construites)
+{
+    QList<piece3D *> pieces = dupliquer(construites);
+    qDeleteAll(construites);
+    construites.clear();
+    return pieces;
+}
+
+QList<piece3D *> reservePieces::dupliquer(const QList<piece3D *> &modeles)
+{
+    QList<piece3D *> copies;
+    copies.reserve(modeles.size());
+    for (const piece3D *modele : modeles)
+        copies.append(copier(*modele));
     return copies;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 // What the 3D classes of all structures share. Each holds two piece lists,
 // each on its own mesh store, cut into consecutive groups: one group per
@@ -25,6 +26,25 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
 // model that places many copies of one part builds it once and copies it:
 // the copies are what the builder would have made again.
 QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles);
+
+// Where a model that holds very many pieces keeps them: pieces are stored
+// in blocks, so that adding one costs no allocation of its own, and they
+// live as long as the reserve. Pointers to them stay valid.
+class reservePieces
+{
+public:
+    // A piece that draws the same geometry as `modele` (same store, same
+    // ranges, same shading mode), with the identity matrix and the default
+    // colour.
+    piece3D *copier(const piece3D &modele);
+    // Copies of the pieces a builder made, which are then deleted: the
+    // reserve holds them instead.
+    QList<piece3D *> adopter(QList<piece3D *> &construites);
+    QList<piece3D *> dupliquer(const QList<piece3D *> &modeles);
+
+private:
+    std::vector<std::vector<piece3D>> blocs;
+};
 
 // Draws the pieces of one list, filled or as wire lines, with the arrays of
 // their store.

@@ -86,10 +86,9 @@ vouteNidAbeille3D::vouteNidAbeille3D(QObject *parent, const vouteNidAbeille *cal
     construireModele();
 }
 
+// The pieces of both lists go with the reserve that holds them.
 vouteNidAbeille3D::~vouteNidAbeille3D()
 {
-    qDeleteAll(listePieces1);
-    qDeleteAll(listePieces2);
     delete maillage1;
     delete maillage2;
 }
@@ -142,19 +141,21 @@ void vouteNidAbeille3D::construireModele()
             construireVoute(o);
         } else if (modeVue == 1) {
             construireChevronCourbe chevron(maillage1, calcul, true);
-            tournerPiecesQuaternion(chevron.pieces, o.quartDeTour * o.penchesGauche);
-            ajouterGroupe(1, chevron.pieces, couleurChevronsGauche, codeChevronsGauche);
+            QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
+            tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesGauche);
+            ajouterGroupe(1, pieces, couleurChevronsGauche, codeChevronsGauche);
         } else if (modeVue == 2) {
             construireChevronCourbe chevron(maillage1, calcul, false);
-            tournerPiecesQuaternion(chevron.pieces, o.quartDeTour * o.penchesDroite);
-            ajouterGroupe(1, chevron.pieces, couleurChevronsDroite, codeChevronsDroite);
+            QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
+            tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesDroite);
+            ajouterGroupe(1, pieces, couleurChevronsDroite, codeChevronsDroite);
         } else {
             construireChevronTronque chevron(maillage1, calcul, selection);
+            QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             const bool gauche = calcul->genreChevronTronque(selection) > 7;
-            tournerPiecesQuaternion(chevron.pieces,
-                                    o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
+            tournerPiecesQuaternion(pieces, o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
             const int entree = entreeCouleurType(selection);
-            ajouterGroupe(1, chevron.pieces, couleursTypes[entree], entree + premierCodeType);
+            ajouterGroupe(1, pieces, couleursTypes[entree], entree + premierCodeType);
         }
     }
     maillage1->finaliser();
@@ -182,47 +183,45 @@ void vouteNidAbeille3D::construirePoutres(const orientations &o)
     const bool deuxMoities = type == 0.0f || type == 2.0f;
     const QVector3D descente(0, -H * 0.5f, 0);
 
-    construirePave sabliereDroite(maillage1, wS, S, P);
-    translaterPieces(sabliereDroite.pieces, QVector3D(L * 0.5f - wS, 0, P * 0.5f));
-    translaterPieces(sabliereDroite.pieces, descente);
-
-    construirePave sabliereGauche(maillage2, wS, S, P);
-    translaterPieces(sabliereGauche.pieces, QVector3D(-L * 0.5f, 0, P * 0.5f));
-    translaterPieces(sabliereGauche.pieces, descente);
-
+    auto pave = [&](maillage3D *maillage, float largeur, float hauteur, const QVector3D &position) {
+        construirePave constructeur(maillage, largeur, hauteur, P);
+        QList<piece3D *> pieces = reserve.adopter(constructeur.pieces);
+        translaterPieces(pieces, position);
+        translaterPieces(pieces, descente);
+        return pieces;
+    };
+    QList<piece3D *> sabliereDroite = pave(maillage1, wS, S, QVector3D(L * 0.5f - wS, 0, P * 0.5f));
+    QList<piece3D *> sabliereGauche = pave(maillage2, wS, S, QVector3D(-L * 0.5f, 0, P * 0.5f));
     QList<piece3D *> faitiere;
-    if (deuxMoities) {
-        construirePave pave(maillage1, 2 * F2, hF, P);
-        translaterPieces(pave.pieces, QVector3D(-F2, H - hF, P * 0.5f));
-        translaterPieces(pave.pieces, descente);
-        faitiere = pave.pieces;
-    }
+    if (deuxMoities)
+        faitiere = pave(maillage1, 2 * F2, hF, QVector3D(-F2, H - hF, P * 0.5f));
 
     // Both ends of the vault, on each half.
     const QVector2D centre(pr[0].x(), pr[0].y());
     const bool sansFaitiere = pr[2].y() == 1.0f;
     auto rive = [&](maillage3D *maillage, bool demiTour, float z) {
-        construireRive r(maillage, centre, pr[0].z(), pr[1].x(), pr[1].y(), pr[1].z(), pr[2].x(),
-                         sansFaitiere);
+        construireRive constructeur(maillage, centre, pr[0].z(), pr[1].x(), pr[1].y(), pr[1].z(),
+                                    pr[2].x(), sansFaitiere);
+        QList<piece3D *> pieces = reserve.adopter(constructeur.pieces);
         if (demiTour)
-            tournerPiecesQuaternion(r.pieces, o.demiTour);
-        translaterPieces(r.pieces, QVector3D(0, 0, z));
-        translaterPieces(r.pieces, descente);
-        return r.pieces;
+            tournerPiecesQuaternion(pieces, o.demiTour);
+        translaterPieces(pieces, QVector3D(0, 0, z));
+        translaterPieces(pieces, descente);
+        return pieces;
     };
     QList<piece3D *> riveAvantDroite = rive(maillage1, false, P * 0.5f);
     QList<piece3D *> riveArriereDroite = rive(maillage1, false, -P * 0.5f + eR);
     QList<piece3D *> riveArriereGauche = rive(maillage2, true, P * 0.5f);
     QList<piece3D *> riveAvantGauche = rive(maillage2, true, -P * 0.5f + eR);
 
-    ajouterGroupe(1, sabliereDroite.pieces, couleurPoutres, codePoutres);
+    ajouterGroupe(1, sabliereDroite, couleurPoutres, codePoutres);
     if (deuxMoities)
         ajouterGroupe(1, faitiere, couleurPoutres, codePoutres);
     ajouterGroupe(1, riveAvantDroite, couleurPoutres, codePoutres);
     ajouterGroupe(1, riveArriereDroite, couleurPoutres, codePoutres);
     ajouterGroupe(2, riveArriereGauche, couleurPoutres, codePoutres);
     ajouterGroupe(2, riveAvantGauche, couleurPoutres, codePoutres);
-    ajouterGroupe(2, sabliereGauche.pieces, couleurPoutres, codePoutres);
+    ajouterGroupe(2, sabliereGauche, couleurPoutres, codePoutres);
 }
 
 void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGauche)
@@ -250,10 +249,10 @@ void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGa
     QList<piece3D *> premier1, premier2;
     auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
         if (!premier.isEmpty())
-            return dupliquerPieces(premier);
+            return reserve.dupliquer(premier);
         construireChevronCourbe constructeur(maillage, calcul, pencheAGauche);
-        premier = constructeur.pieces;
-        return constructeur.pieces;
+        premier = reserve.adopter(constructeur.pieces);
+        return premier;
     };
 
     for (int i = 0; float(i) < arcs.y(); ++i) {
@@ -305,10 +304,10 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
         QList<piece3D *> premier1, premier2;
         auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
             if (!premier.isEmpty())
-                return dupliquerPieces(premier);
+                return reserve.dupliquer(premier);
             construireChevronTronque constructeur(maillage, calcul, t);
-            premier = constructeur.pieces;
-            return constructeur.pieces;
+            premier = reserve.adopter(constructeur.pieces);
+            return premier;
         };
         for (int i = i1; i <= i2; ++i) {
             const float theta = float(i) * pas + (alpha0 + decalageAngle);

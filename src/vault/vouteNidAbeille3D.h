@@ -2,6 +2,7 @@
 #define VOUTENIDABEILLE3D_H
 
 #include "maillage3D.h"
+#include "modele3D.h"
 #include "piece3D.h"
 
 #include <QColor>
@@ -57,6 +58,9 @@ public:
     QVector<int> codesCouleurs2;
 
 private:
+    // Holds every piece of both lists.
+    reservePieces reserve;
+
     // Turns that place the board frame of the standard rafter in the vault.
     struct orientations
     {

@@ -172,6 +172,38 @@ private slots:
         QCOMPARE(copie.texte(), construit.texte());
     }
 
+    // The reserve's pieces are those a builder makes: same geometry, new
+    // matrix and colour, and they never move while the reserve grows.
+    void reserve()
+    {
+        maillage3D maillage;
+        construirePave pave(&maillage, 1, 2, 3);
+        QList<piece3D *> construites = pave.pieces;
+        const piece3D neuve(&maillage);
+        reservePieces reserve;
+        QList<piece3D *> adoptees = reserve.adopter(construites);
+        QVERIFY(construites.isEmpty());
+        QCOMPARE(adoptees.size(), 2);
+        translaterPieces(adoptees, QVector3D(1, 2, 3));
+        colorerPieces(adoptees, couleurPalette(7));
+        QList<piece3D *> copies;
+        for (int k = 0; k < 3000; ++k)
+            copies << reserve.dupliquer(adoptees);
+        QCOMPARE(adoptees.first()->matrice(0, 3), 1.0f);
+        for (int k = 0; k < copies.size(); ++k) {
+            const piece3D *copie = copies[k], *modele = adoptees[k % 2];
+            QCOMPARE(copie->maillage, &maillage);
+            QCOMPARE(copie->premierSommet, modele->premierSommet);
+            QCOMPARE(copie->nombreSommets, modele->nombreSommets);
+            QCOMPARE(copie->debutFaces, modele->debutFaces);
+            QCOMPARE(copie->nombreLignes, modele->nombreLignes);
+            QCOMPARE(copie->lissage, 0);
+            QVERIFY(copie->matrice.isIdentity());
+            QCOMPARE(copie->couleur[0], neuve.couleur[0]);
+            QCOMPARE(copie->couleur[3], neuve.couleur[3]);
+        }
+    }
+
     void coordonneeNonFinie()
     {
         modeleEssai modele;

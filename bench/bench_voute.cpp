@@ -1,0 +1,95 @@
+// Times of the honeycomb vault tab, at the form's defaults and at its
+// largest vault (depth 99.99 m, 30 rows, the smallest rhombus angle): the
+// calculation, the 3D model of each of the four views, and a whole tab
+// refresh through the real form (the four views are not shown, so they
+// rebuild their models without drawing).
+
+#include "fenPrincipale.h"
+#include "ressources.h"
+#include "vouteNidAbeille.h"
+#include "vouteNidAbeille3D.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct valeursVoute
+{
+    double profondeur;
+    int rangees;
+    int beta;
+};
+
+const valeursVoute defauts = {10, 8, 35};
+const valeursVoute maximales = {99.99, 30, 5};
+
+const valeursVoute &valeurs(const benchmark::State &etat)
+{
+    return etat.range(0) == 0 ? defauts : maximales;
+}
+
+void calculer(vouteNidAbeille &v, const valeursVoute &c)
+{
+    v.setParametres(0, c.beta, c.profondeur, 4, 8, 4, c.rangees, 4, 20, 10, 20, 10, 4, 30, 5, 15, 5);
+}
+
+void BM_setParametres(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    for (auto _ : etat)
+        calculer(v, valeurs(etat));
+}
+
+// Building and destroying the model of view mode range(1).
+void BM_modele(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    const int mode = int(etat.range(1));
+    int pieces = 0;
+    for (auto _ : etat) {
+        vouteNidAbeille3D modele(nullptr, &v, true, mode, 0);
+        pieces = modele.listePieces1.size() + modele.listePieces2.size();
+        benchmark::DoNotOptimize(pieces);
+    }
+    etat.counters["pieces"] = pieces;
+}
+
+// One change of the depth box: the refresh with its calculation, the four
+// view rebuilds and every display of the tab.
+void BM_rafraichissementOnglet(benchmark::State &etat)
+{
+    fenPrincipale fenetre;
+    const valeursVoute &c = valeurs(etat);
+    fenetre.findChild<QSpinBox *>(QStringLiteral("vnaAngleBeta"))->setValue(c.beta);
+    fenetre.findChild<QSpinBox *>(QStringLiteral("vnaRangeesVerticales"))->setValue(c.rangees);
+    auto *profondeur = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("vnaProfondeurVoute"));
+    bool bascule = false;
+    for (auto _ : etat) {
+        // Two depths a hundredth apart, so that every change is a change.
+        profondeur->setValue(c.profondeur - (bascule ? 0.01 : 0.0));
+        bascule = !bascule;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_setParametres)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_modele)
+    ->ArgNames({"maximale", "vue"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    initialiserRessources();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
