@@ -2,6 +2,7 @@
 #define VOUTENIDABEILLE_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
@@ -87,6 +88,25 @@ public:
         return m_typesChevronsTronques;
     }
     int nombreTypesDroite() const { return m_nombreTypesDroite; }
+    // Rafters of type i in the whole vault: the halves beyond the ridge of
+    // types 0 and 2 hold a copy of every truncated rafter turned by a half
+    // turn, which is the same board. 0 for an index that does not exist.
+    int nombreChevronsDuType(int i) const;
+
+    // Report texts (HTML for the tab's labels and text boxes and for the PDF
+    // report), built afresh on every call. When the vault cannot be built
+    // the prose texts hold the French sentence of texteErreurGeometrie and
+    // the point tables are empty; a type index that does not exist gives an
+    // empty text.
+    QString texteChevrons() const;
+    QString tableChevronDroite() const;
+    QString tableChevronGauche() const;
+    QString texteAideConstruction() const;
+    QString texteDebit() const;
+    // One item per truncated type: its count, "chevrons de type" and its letter.
+    QStringList listeChevronsTronques() const;
+    QString texteChevronTronque(int i) const;
+    QString tableChevronTronque(int i) const;
 
     // Point packs of the 3D model: each appends its values behind the
     // elements already in the vector.

@@ -1,3 +1,4 @@
+#include "formulaireVoute.h"
 #include "lanceurTests.h"
 #include "vouteNidAbeille.h"
 
@@ -6,50 +7,9 @@
 
 #include <cmath>
 
+using namespace essaisVoute;
+
 namespace {
-
-// The seventeen values of the vault tab, as the widgets show them.
-struct formulaire
-{
-    int type = 0;
-    double beta = 35;
-    double profondeur = 10;
-    double hauteur = 4;
-    double portee = 8;
-    double rayon = 4;
-    int rangees = 8;
-    double epaisseurChevron = 4;
-    double retombeeChevron = 20;
-    double epaisseurFaitiere = 10;
-    double retombeeFaitiere = 20;
-    double epaisseurRive = 10;
-    double epaisseurSabliere = 4;
-    double decalageNoeud = 30;
-    double distanceNoeudFaitiere = 5;
-    double distanceNoeudSabliere = 15;
-    double distanceNoeudRiveGauche = 5;
-};
-
-void appliquer(vouteNidAbeille &voute, const formulaire &f)
-{
-    voute.setParametres(f.type, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees,
-                        f.epaisseurChevron, f.retombeeChevron, f.epaisseurFaitiere,
-                        f.retombeeFaitiere, f.epaisseurRive, f.epaisseurSabliere, f.decalageNoeud,
-                        f.distanceNoeudFaitiere, f.distanceNoeudSabliere,
-                        f.distanceNoeudRiveGauche);
-}
-
-// What the tab does: compute, and when the plank is too narrow for the
-// standard rafter, widen it (within its box) and compute again.
-void appliquerCommeLOnglet(vouteNidAbeille &voute, formulaire f)
-{
-    appliquer(voute, f);
-    const double besoin = voute.largeurPlancheNecessaire() * 100;
-    if (besoin > f.retombeeChevron) {
-        f.retombeeChevron = std::min(500.0, std::round((besoin + 10) * 10) / 10);
-        appliquer(voute, f);
-    }
-}
 
 bool estFini(const QVector3D &p)
 {
@@ -184,8 +144,6 @@ bool genreDeuxBouts(int genre)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(formulaire)
 
 class TestVouteNidAbeille : public QObject
 {
@@ -754,88 +712,8 @@ void TestVouteNidAbeille::voutesInconstructibles()
 void TestVouteNidAbeille::extremesDuFormulaire_data()
 {
     QTest::addColumn<formulaire>("valeurs");
-    // Every vault type, beta, number of rows, depth and timber size at the
-    // ends of their boxes, the other values as the form starts.
-    for (int type : {0, 1, 2})
-        for (double beta : {5.0, 80.0})
-            for (int rangees : {1, 30})
-                for (double profondeur : {0.2, 99.99})
-                    for (bool boisMaximal : {false, true}) {
-                        formulaire f;
-                        f.type = type;
-                        f.beta = beta;
-                        f.rangees = rangees;
-                        f.profondeur = profondeur;
-                        if (boisMaximal) {
-                            f.epaisseurChevron = 100;
-                            f.retombeeChevron = 500;
-                            f.epaisseurFaitiere = 1000;
-                            f.retombeeFaitiere = 100;
-                            f.epaisseurRive = 100;
-                            f.epaisseurSabliere = 500;
-                        } else {
-                            f.epaisseurChevron = 0.1;
-                            f.retombeeChevron = 0.1;
-                            f.epaisseurFaitiere = 0.1;
-                            f.retombeeFaitiere = 0.1;
-                            f.epaisseurRive = 0.1;
-                            f.epaisseurSabliere = 0.1;
-                        }
-                        QTest::addRow("type %d, beta %g, %d rangées, profondeur %g, bois %s", type,
-                                      beta, rangees, profondeur, boisMaximal ? "max" : "min")
-                            << f;
-                    }
-    // The other boxes at their ends.
-    struct cas
-    {
-        const char *nom;
-        formulaire f;
-    };
-    QList<cas> autres;
-    for (int type : {0, 1, 2}) {
-        for (double portee : {0.0, 99.99})
-            for (double hauteur : {0.0, 99.99}) {
-                formulaire f;
-                f.type = type;
-                f.portee = portee;
-                f.hauteur = hauteur;
-                f.rayon = 99.99;
-                autres.append({"portée et hauteur", f});
-            }
-        for (double rayon : {0.0, 99.99}) {
-            formulaire f;
-            f.type = type;
-            f.rayon = rayon;
-            autres.append({"rayon", f});
-        }
-        for (double noeuds : {0.0, 100.0}) {
-            formulaire f;
-            f.type = type;
-            f.decalageNoeud = noeuds;
-            f.distanceNoeudFaitiere = noeuds;
-            f.distanceNoeudSabliere = noeuds;
-            f.distanceNoeudRiveGauche = noeuds;
-            autres.append({"noeuds", f});
-            f.beta = 5;
-            f.rangees = 30;
-            f.profondeur = 99.99;
-            autres.append({"noeuds, beta 5, 30 rangées", f});
-        }
-        formulaire petit;
-        petit.type = type;
-        petit.beta = 5;
-        petit.profondeur = 0.2;
-        petit.rangees = 30;
-        petit.portee = 0.5;
-        petit.hauteur = 0.3;
-        petit.rayon = 0.5;
-        petit.decalageNoeud = 0;
-        autres.append({"toute petite voûte", petit});
-    }
-    for (const cas &c : autres)
-        QTest::addRow("%s, type %d, portée %g, hauteur %g, rayon %g, noeuds %g, beta %g", c.nom,
-                      c.f.type, c.f.portee, c.f.hauteur, c.f.rayon, c.f.decalageNoeud, c.f.beta)
-            << c.f;
+    for (const auto &ligne : essaisVoute::extremesDuFormulaire())
+        QTest::newRow(ligne.first.constData()) << ligne.second;
 }
 
 void TestVouteNidAbeille::extremesDuFormulaire()

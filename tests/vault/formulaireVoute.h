@@ -1,0 +1,158 @@
+#ifndef FORMULAIREVOUTE_H
+#define FORMULAIREVOUTE_H
+
+// The vault tab's values as the tests of the vault folder feed them, and the
+// table of the form's extremes that several of them run over.
+#include "vouteNidAbeille.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QPair>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace essaisVoute {
+
+// The seventeen values of the vault tab, as the widgets show them.
+struct formulaire
+{
+    int type = 0;
+    double beta = 35;
+    double profondeur = 10;
+    double hauteur = 4;
+    double portee = 8;
+    double rayon = 4;
+    int rangees = 8;
+    double epaisseurChevron = 4;
+    double retombeeChevron = 20;
+    double epaisseurFaitiere = 10;
+    double retombeeFaitiere = 20;
+    double epaisseurRive = 10;
+    double epaisseurSabliere = 4;
+    double decalageNoeud = 30;
+    double distanceNoeudFaitiere = 5;
+    double distanceNoeudSabliere = 15;
+    double distanceNoeudRiveGauche = 5;
+};
+
+inline void appliquer(vouteNidAbeille &voute, const formulaire &f)
+{
+    voute.setParametres(f.type, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees,
+                        f.epaisseurChevron, f.retombeeChevron, f.epaisseurFaitiere,
+                        f.retombeeFaitiere, f.epaisseurRive, f.epaisseurSabliere, f.decalageNoeud,
+                        f.distanceNoeudFaitiere, f.distanceNoeudSabliere,
+                        f.distanceNoeudRiveGauche);
+}
+
+// What the tab does: compute, and when the plank is too narrow for the
+// standard rafter, widen it (within its box) and compute again.
+inline void appliquerCommeLOnglet(vouteNidAbeille &voute, formulaire f)
+{
+    appliquer(voute, f);
+    const double besoin = voute.largeurPlancheNecessaire() * 100;
+    if (besoin > f.retombeeChevron) {
+        f.retombeeChevron = std::min(500.0, std::round((besoin + 10) * 10) / 10);
+        appliquer(voute, f);
+    }
+}
+
+// Named rows of form values at the ends of their boxes: every vault type,
+// beta, number of rows, depth and timber size at both ends, the other values
+// as the form starts; then the span, height, radius and node distances at
+// their ends, and a very small vault.
+inline QVector<QPair<QByteArray, formulaire>> extremesDuFormulaire()
+{
+    QVector<QPair<QByteArray, formulaire>> lignes;
+    for (int type : {0, 1, 2})
+        for (double beta : {5.0, 80.0})
+            for (int rangees : {1, 30})
+                for (double profondeur : {0.2, 99.99})
+                    for (bool boisMaximal : {false, true}) {
+                        formulaire f;
+                        f.type = type;
+                        f.beta = beta;
+                        f.rangees = rangees;
+                        f.profondeur = profondeur;
+                        if (boisMaximal) {
+                            f.epaisseurChevron = 100;
+                            f.retombeeChevron = 500;
+                            f.epaisseurFaitiere = 1000;
+                            f.retombeeFaitiere = 100;
+                            f.epaisseurRive = 100;
+                            f.epaisseurSabliere = 500;
+                        } else {
+                            f.epaisseurChevron = 0.1;
+                            f.retombeeChevron = 0.1;
+                            f.epaisseurFaitiere = 0.1;
+                            f.retombeeFaitiere = 0.1;
+                            f.epaisseurRive = 0.1;
+                            f.epaisseurSabliere = 0.1;
+                        }
+                        lignes.append({QByteArray("type ") + QByteArray::number(type) + ", beta "
+                                           + QByteArray::number(beta) + ", "
+                                           + QByteArray::number(rangees) + " rangées, profondeur "
+                                           + QByteArray::number(profondeur) + ", bois "
+                                           + (boisMaximal ? "max" : "min"),
+                                       f});
+                    }
+
+    QVector<QPair<const char *, formulaire>> autres;
+    for (int type : {0, 1, 2}) {
+        for (double portee : {0.0, 99.99})
+            for (double hauteur : {0.0, 99.99}) {
+                formulaire f;
+                f.type = type;
+                f.portee = portee;
+                f.hauteur = hauteur;
+                f.rayon = 99.99;
+                autres.append({"portée et hauteur", f});
+            }
+        for (double rayon : {0.0, 99.99}) {
+            formulaire f;
+            f.type = type;
+            f.rayon = rayon;
+            autres.append({"rayon", f});
+        }
+        for (double noeuds : {0.0, 100.0}) {
+            formulaire f;
+            f.type = type;
+            f.decalageNoeud = noeuds;
+            f.distanceNoeudFaitiere = noeuds;
+            f.distanceNoeudSabliere = noeuds;
+            f.distanceNoeudRiveGauche = noeuds;
+            autres.append({"noeuds", f});
+            f.beta = 5;
+            f.rangees = 30;
+            f.profondeur = 99.99;
+            autres.append({"noeuds, beta 5, 30 rangées", f});
+        }
+        formulaire petit;
+        petit.type = type;
+        petit.beta = 5;
+        petit.profondeur = 0.2;
+        petit.rangees = 30;
+        petit.portee = 0.5;
+        petit.hauteur = 0.3;
+        petit.rayon = 0.5;
+        petit.decalageNoeud = 0;
+        autres.append({"toute petite voûte", petit});
+    }
+    for (const auto &autre : autres) {
+        const formulaire &f = autre.second;
+        lignes.append(
+            {QByteArray(autre.first) + ", type " + QByteArray::number(f.type) + ", portée "
+                 + QByteArray::number(f.portee) + ", hauteur " + QByteArray::number(f.hauteur)
+                 + ", rayon " + QByteArray::number(f.rayon) + ", noeuds "
+                 + QByteArray::number(f.decalageNoeud) + ", beta " + QByteArray::number(f.beta),
+             f});
+    }
+    return lignes;
+}
+
+} // namespace essaisVoute
+
+Q_DECLARE_METATYPE(essaisVoute::formulaire)
+
+#endif
