@@ -104,8 +104,32 @@ void ajouterLigneVecteur(QString &texte, const char *entete, const QVector3D &v)
     texte += QLatin1Char('\n');
 }
 
-// The vertex lines, then the normal lines, of the pieces of one list.
-void ajouterSommets(QString &texte, const listeObj &liste)
+// The longest text written: a string of the toolkit holds a little more
+// than a thousand million characters, and a model whose text would not fit
+// gives no text rather than ending the program.
+constexpr int tailleMaximale = 1000000000;
+
+// Writes n in decimal digits at c; returns the end of the digits.
+char *ecrireEntier(char *c, qint64 n)
+{
+    char chiffres[24];
+    int k = 0;
+    const bool negatif = n < 0;
+    quint64 reste = negatif ? quint64(-(n + 1)) + 1 : quint64(n);
+    do {
+        chiffres[k++] = char('0' + reste % 10);
+        reste /= 10;
+    } while (reste > 0);
+    if (negatif)
+        *c++ = '-';
+    while (k > 0)
+        *c++ = chiffres[--k];
+    return c;
+}
+
+// The vertex lines, then the normal lines, of the pieces of one list; false
+// when the text grows past its largest size.
+bool ajouterSommets(QString &texte, const listeObj &liste)
 {
     const QVector<QVector3D> &sommets = liste.maillage.sommets;
     const QVector<QVector3D> &normales = liste.maillage.normales;
@@ -113,22 +137,27 @@ void ajouterSommets(QString &texte, const listeObj &liste)
         const int fin = int(piece->premierSommet + piece->nombreSommets);
         for (int w = int(piece->premierSommet); w < fin; ++w)
             ajouterLigneVecteur(texte, "v", piece->matrice.map(sommets.at(w)));
+        if (texte.size() > tailleMaximale)
+            return false;
     }
     for (const piece3D *piece : liste.pieces) {
         const int fin = int(piece->premierSommet + piece->nombreSommets);
         for (int w = int(piece->premierSommet); w < fin; ++w)
             ajouterLigneVecteur(texte, "vn", piece->matrice.mapVector(normales.at(w)));
+        if (texte.size() > tailleMaximale)
+            return false;
     }
+    return true;
 }
 
 // The objects, groups and triangles of one list, whose first vertex line
-// has the number premierIndice; returns the next object number.
-int ajouterObjets(QString &texte, const listeObj &liste, int premierObjet, qint64 premierIndice)
+// has the number premierIndice, the first object the number `objet`, which
+// is left at the next object number; false when the text grows past its
+// largest size.
+bool ajouterObjets(QString &texte, const listeObj &liste, int &objet, qint64 premierIndice)
 {
-    const QString barres = QStringLiteral("//");
     qint64 indicePiece = premierIndice;
     int premierePiece = 0;
-    int objet = premierObjet;
     for (int g = 0; g < liste.tailles.size(); ++g, ++objet) {
         texte += QStringLiteral("o objet") + QString::number(objet) + QLatin1Char('\n');
         texte += QStringLiteral("usemtl couleur") + QString::number(liste.codes.value(g)) +
@@ -143,19 +172,29 @@ int ajouterObjets(QString &texte, const listeObj &liste, int premierObjet, qint6
             const qint64 decalage = indicePiece - qint64(piece->premierSommet);
             const GLuint fin = piece->debutFaces + piece->nombreFaces;
             for (GLuint q = piece->debutFaces; q + 3 <= fin; q += 3) {
-                texte += QLatin1Char('f');
+                // "f a//a b//b c//c", composed in place: a whole vault has
+                // millions of these lines.
+                char ligne[96];
+                char *c = ligne;
+                *c++ = 'f';
                 for (GLuint k = 0; k < 3; ++k) {
-                    const QString indice =
-                        QString::number(qint64(liste.maillage.faces.at(int(q + k))) + decalage);
-                    texte += QLatin1Char(' ') + indice + barres + indice;
+                    const qint64 indice = qint64(liste.maillage.faces.at(int(q + k))) + decalage;
+                    *c++ = ' ';
+                    c = ecrireEntier(c, indice);
+                    *c++ = '/';
+                    *c++ = '/';
+                    c = ecrireEntier(c, indice);
                 }
-                texte += QLatin1Char('\n');
+                *c++ = '\n';
+                texte += QLatin1String(ligne, int(c - ligne));
             }
             indicePiece += piece->nombreSommets;
+            if (texte.size() > tailleMaximale)
+                return false;
         }
         premierePiece = finGroupe;
     }
-    return objet;
+    return true;
 }
 
 // Number of vertex lines of one list.
@@ -171,10 +210,20 @@ qint64 nombreSommetsEcrits(const listeObj &liste)
 
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
 {
+    // Room for the whole text at once (vertex and normal lines of some 33
+    // characters, triangle lines of some 50): a whole vault's text runs to
+    // hundreds of millions of characters, which growing step by step would
+    // copy over and over.
+    qint64 estimation = 0;
+    for (const listeObj *liste : {&premiere, &seconde})
+        for (const piece3D *piece : liste->pieces)
+            estimation += qint64(piece->nombreSommets) * 66 + qint64(piece->nombreFaces) * 17 + 24;
     QString texte;
-    ajouterSommets(texte, premiere);
-    const int objets = ajouterObjets(texte, premiere, 0, 1);
-    ajouterSommets(texte, seconde);
-    ajouterObjets(texte, seconde, objets, 1 + nombreSommetsEcrits(premiere));
-    return texte;
+    texte.reserve(int(std::min<qint64>(estimation, tailleMaximale)));
+    int objet = 0;
+    if (ajouterSommets(texte, premiere) && ajouterObjets(texte, premiere, objet, 1) &&
+        ajouterSommets(texte, seconde) &&
+        ajouterObjets(texte, seconde, objet, 1 + nombreSommetsEcrits(premiere)))
+        return texte;
+    return QString();
 }

@@ -68,9 +68,10 @@ struct listeObj
 // Indices count from 1 at the first vertex line, so a copy that shares its
 // model's geometry is written with vertices of its own. A piece's
 // triangles use its own vertices only, as every builder makes them. Lines
-// end with "\n"; an empty model gives an empty text. A coordinate that is
-// not a finite number is written as 0, so that no line of the file is
-// unreadable.
+// end with "\n"; an empty model gives an empty text, and so does a model
+// too large for one text (beyond a thousand million characters). A
+// coordinate that is not a finite number is written as 0, so that no line
+// of the file is unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
 
 #endif
