@@ -1,6 +1,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "domenidabeille.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 
@@ -14,7 +15,10 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueVouteChevronGauche(nullptr),
       vueVouteChevronDroite(nullptr),
       vueVouteChevronTronque(nullptr),
+      vueDome(nullptr),
+      vueDomeChevron(nullptr),
       calculVoute(nullptr),
+      calculDome(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -26,6 +30,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     // Every calculation starts from the form's defaults.
     calculVoute = new vouteNidAbeille;
     transmettreParametresVoute();
+    calculDome = new domenidabeille;
+    transmettreParametresDome();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -42,6 +48,13 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3dvnaChevronTronque->addWidget(vueVouteChevronTronque);
     afficherResultatsVoute();
 
+    vueDome = new GLWidget(calculDome, 0, nullptr);
+    vueDomeChevron = new GLWidget(calculDome, 1, nullptr);
+    vueDomeChevron->setFixedSize(280, 320);
+    ui->layout3ddna->addWidget(vueDome);
+    ui->layout3ddnaChevron->addWidget(vueDomeChevron);
+    afficherResultatsDome();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -53,7 +66,10 @@ fenPrincipale::~fenPrincipale()
     delete vueVouteChevronGauche;
     delete vueVouteChevronDroite;
     delete vueVouteChevronTronque;
+    delete vueDome;
+    delete vueDomeChevron;
     delete calculVoute;
+    delete calculDome;
     delete fenetreAPropos;
     delete ui;
 }
@@ -74,7 +90,8 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 // and its camera (no recentring).
 void fenPrincipale::appliquerCouleursDistinctes()
 {
-    for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque})
+    for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
+                          vueDome, vueDomeChevron})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

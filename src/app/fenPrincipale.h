@@ -6,6 +6,7 @@
 
 class GLWidget;
 class Ui_fenPrincipale;
+class domenidabeille;
 class vouteNidAbeille;
 
 // The main window: the generated form (one tab per structure, menus), the
@@ -42,6 +43,23 @@ private slots:
     void on_vnaDistanceNoeudRiveGauche_valueChanged();
     void on_vnaSelectionChevronTronque_currentIndexChanged(int choix);
 
+    // Honeycomb dome tab (controleurDome.cpp)
+    void on_dnaChoixTypeDome_currentIndexChanged(int choix);
+    void on_dnaHauteurDome_valueChanged();
+    void on_dnaDiametreSol_valueChanged();
+    void on_dnaDiametreTonoo_valueChanged();
+    void on_dnaRayonCourbureDome_valueChanged();
+    void on_dnaNbreLosangesHorizontal_valueChanged();
+    void on_dnaDiagonaleDernierLosange_valueChanged();
+    void on_dnaEpaisseurChevron_valueChanged();
+    void on_dnaRetombeeChevron_valueChanged();
+    void on_dnaEpaisseurTonoo_valueChanged();
+    void on_dnaRetombeeTonoo_valueChanged();
+    void on_dnaEpaisseurSabliere_valueChanged();
+    void on_dnaDecalageNoeud_valueChanged();
+    void on_dnaDistanceNoeudTonoo_valueChanged();
+    void on_dnaSelectionChevron_currentIndexChanged(int choix);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -56,6 +74,16 @@ private:
     void afficherResultatsVoute();
     void afficherChevronTronque(int i);
 
+    // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the
+    // tab to the calculation, the refresh, the two input checks and the
+    // displays.
+    void transmettreParametresDome();
+    void actualiserDome();
+    void verifierDiametresDome(bool solModifie);
+    void verifierRayonDome();
+    void afficherResultatsDome();
+    void afficherChevronDome(int type);
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
@@ -64,7 +92,10 @@ private:
     GLWidget *vueVouteChevronGauche;
     GLWidget *vueVouteChevronDroite;
     GLWidget *vueVouteChevronTronque;
+    GLWidget *vueDome;
+    GLWidget *vueDomeChevron;
     vouteNidAbeille *calculVoute;
+    domenidabeille *calculDome;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
