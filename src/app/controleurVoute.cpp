@@ -253,17 +253,24 @@ void fenPrincipale::afficherResultatsVoute()
     ui->vnaSurfaceAuSol->setText(
         rapport::nombre(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1) +
         QStringLiteral(" m2 "));
+    ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
     ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche()) +
                                                QStringLiteral(" ") +
                                                QObject::tr("chevrons penchés à gauche"));
     ui->vna_nombreChevronsDroiteText->setTitle(rapport::compte(calculVoute->nombreChevronsDroite()) +
                                                QStringLiteral(" ") +
                                                QObject::tr("chevrons penchés à droite"));
+    ui->vnatableChevronDroiteText->setText(calculVoute->tableChevronDroite());
+    ui->vnatableChevronGaucheText->setText(calculVoute->tableChevronGauche());
 
     // Clearing the list shows type 0 of the new computation, filling it
     // shows it again.
     ui->vnaSelectionChevronTronque->clear();
+    ui->vnaSelectionChevronTronque->addItems(calculVoute->listeChevronsTronques());
     ui->vnaSelectionChevronTronque->setCurrentIndex(0);
+
+    ui->vnadebittexte->setHtml(calculVoute->texteDebit());
+    ui->vnaAideConstruction->setHtml(calculVoute->texteAideConstruction());
 }
 
 void fenPrincipale::afficherChevronTronque(int i)
@@ -280,4 +287,6 @@ void fenPrincipale::afficherChevronTronque(int i)
     const QString image = imageGenre(calculVoute->genreChevronTronque(i));
     if (!image.isEmpty())
         ui->vnaimageChevronTronque->setPixmap(QPixmap(image));
+    ui->vnaChevronTronqueTexte->setText(calculVoute->texteChevronTronque(i));
+    ui->vnatableChevronTronqueText->setText(calculVoute->tableChevronTronque(i));
 }

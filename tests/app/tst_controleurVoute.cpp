@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QMap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -84,6 +86,27 @@ QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, c
     return resultat;
 }
 
+// The picture of each kind of truncated rafter that has one.
+QString imageDuGenre(int genre)
+{
+    const QMap<int, QString> images = {
+        {0, "vnaDroitCoupeBas"},   {1, "vnaDroitCoupeBas"},   {2, "vnaDroitCoupeHaut"},
+        {3, "vnaDroitCoupeHaut"},  {5, "vnaCoupeDeuxBouts"},  {6, "vnaCoupeDeuxBouts"},
+        {8, "vnaGaucheCoupeHaut"}, {9, "vnaGaucheCoupeBas"},  {10, "vnaGaucheCoupeBas"},
+        {11, "vnaGaucheCoupeHaut"}, {12, "vnaCoupeDeuxBouts"}, {15, "vnaCoupeDeuxBouts"}};
+    return images.contains(genre) ? QStringLiteral(":/images/vna/") + images.value(genre) : QString();
+}
+
+QImage imageDe(const QWidget &f)
+{
+    return objet<QLabel>(f, "vnaimageChevronTronque")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage imageDuGenreAffichee(int genre)
+{
+    return QPixmap(imageDuGenre(genre)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 const char *const titreRayon = "Rayon de courbure trop faible";
 const char *const titreLargeur = "Modification de la largeur des planches";
 const char *const titreLargeurImpossible = "Largeur des planches insuffisante";
@@ -102,13 +125,15 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         QVERIFY(repondeur.boites().isEmpty());
-        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite",
-                                "layout3dvnaChevronTronque"}) {
+        // A view builds its object when it is first shown or rebuilt; the
+        // filled type list has re-targeted the truncated view already.
+        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"}) {
             GLWidget *v = vue(f, nom);
             QVERIFY2(v, nom);
-            // A view builds its object when it is first shown or rebuilt.
             QVERIFY(!modele(v));
         }
+        QVERIFY(vue(f, "layout3dvnaChevronTronque"));
+        QCOMPARE(modele(vue(f, "layout3dvnaChevronTronque"))->selection, 0);
         QCOMPARE(vue(f, "layout3dvnaChevronGauche")->size(), QSize(280, 320));
         QCOMPARE(vue(f, "layout3dvnaChevronTronque")->size(), QSize(280, 320));
         auto calcul = calculDuFormulaire(f);
@@ -148,6 +173,60 @@ private slots:
                  QString::number(calcul->nombreChevronsDroite()) + " chevrons penchés à droite");
         // The whole vault's OBJ text as the export gets it from the view.
         QCOMPARE(principale->texteObj(), apres->texteObj());
+    }
+
+    // Choosing a truncated type shows it in the detail view, its text, its
+    // table and its picture, and touches nothing else of the tab.
+    void choixDuTypeTronque()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "vnaProfondeurVoute")->setValue(12);
+        auto calcul = calculDuFormulaire(f);
+        QComboBox *liste = objet<QComboBox>(f, "vnaSelectionChevronTronque");
+        QStringList elements;
+        for (int k = 0; k < liste->count(); ++k)
+            elements << liste->itemText(k);
+        QCOMPARE(elements, calcul->listeChevronsTronques());
+        QVERIFY(liste->count() > 2);
+        QCOMPARE(liste->currentIndex(), 0);
+        GLWidget *detail = vue(f, "layout3dvnaChevronTronque");
+        QCOMPARE(modele(detail)->selection, 0);
+        QCOMPARE(texteDe(f, "vnaChevronTronqueTexte"), calcul->texteChevronTronque(0));
+        QCOMPARE(texteDe(f, "vnatableChevronTronqueText"), calcul->tableChevronTronque(0));
+        QCOMPARE(imageDe(f), imageDuGenreAffichee(calcul->genreChevronTronque(0)));
+        QCOMPARE(texteDe(f, "vnaDonneesGeneralesATousChevronsTexte"), calcul->texteChevrons());
+        QCOMPARE(texteDe(f, "vnatableChevronDroiteText"), calcul->tableChevronDroite());
+        QCOMPARE(objet<QTextEdit>(f, "vnadebittexte")->toPlainText().isEmpty(), false);
+
+        // A type whose picture differs from the first one's.
+        int choisi = -1;
+        for (int k = 1; k < liste->count() && choisi < 0; ++k)
+            if (imageDuGenre(calcul->genreChevronTronque(k)) != imageDuGenre(calcul->genreChevronTronque(0)) &&
+                !imageDuGenre(calcul->genreChevronTronque(k)).isEmpty())
+                choisi = k;
+        QVERIFY(choisi > 0);
+
+        QList<QPointer<vouteNidAbeille3D>> autres;
+        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"})
+            autres << QPointer<vouteNidAbeille3D>(modele(vue(f, nom)));
+        QPointer<vouteNidAbeille3D> ancienDetail = modele(detail);
+        const QString volume = texteDe(f, "vnaVolume");
+        const QString guide = objet<QTextEdit>(f, "vnaAideConstruction")->toHtml();
+
+        liste->setCurrentIndex(choisi);
+        QVERIFY(repondeur.boites().isEmpty());
+        QVERIFY(ancienDetail.isNull());
+        QCOMPARE(modele(detail)->selection, choisi);
+        QCOMPARE(modele(detail)->listePieces1.size(), 6);
+        QCOMPARE(texteDe(f, "vnaChevronTronqueTexte"), calcul->texteChevronTronque(choisi));
+        QCOMPARE(texteDe(f, "vnatableChevronTronqueText"), calcul->tableChevronTronque(choisi));
+        QCOMPARE(imageDe(f), imageDuGenreAffichee(calcul->genreChevronTronque(choisi)));
+        for (const QPointer<vouteNidAbeille3D> &m : qAsConst(autres))
+            QVERIFY(!m.isNull());
+        QCOMPARE(texteDe(f, "vnaVolume"), volume);
+        QCOMPARE(objet<QTextEdit>(f, "vnaAideConstruction")->toHtml(), guide);
+        QCOMPARE(liste->count(), elements.size());
     }
 
     void etatsParType_data()
