@@ -1,7 +1,7 @@
 // Times of the honeycomb vault tab, at the form's defaults and at its
 // largest vault (depth 99.99 m, 30 rows, the smallest rhombus angle): the
-// calculation, the 3D model of each of the four views, and a whole tab
-// refresh through the real form (the four views are not shown, so they
+// calculation, the 3D model of each of the four views, all the report
+// texts, and a whole tab refresh through the real form (the four views are not shown, so they
 // rebuild their models without drawing).
 
 #include "fenPrincipale.h"
@@ -58,6 +58,23 @@ void BM_modele(benchmark::State &etat)
     etat.counters["pieces"] = pieces;
 }
 
+// Every report text of the tab, the truncated types' included.
+void BM_textes(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    qint64 caracteres = 0;
+    for (auto _ : etat) {
+        caracteres = v.texteChevrons().size() + v.tableChevronDroite().size() +
+                     v.tableChevronGauche().size() + v.listeChevronsTronques().join(QString()).size() +
+                     v.texteDebit().size() + v.texteAideConstruction().size();
+        for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t)
+            caracteres += v.texteChevronTronque(t).size() + v.tableChevronTronque(t).size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    etat.counters["caracteres"] = double(caracteres);
+}
+
 // One change of the depth box: the refresh with its calculation, the four
 // view rebuilds and every display of the tab.
 void BM_rafraichissementOnglet(benchmark::State &etat)
@@ -82,6 +99,7 @@ BENCHMARK(BM_modele)
     ->ArgNames({"maximale", "vue"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
