@@ -323,6 +323,8 @@ void tst_formulaire::bornes()
     fenPrincipale autre;
     auto *boite = autre.findChild<QAbstractSpinBox *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(boite);
+    // The box alone: the tabs' input checks would correct some values.
+    const QSignalBlocker blocage(boite);
     boite->setProperty("value", maximum + 100000);
     QCOMPARE(boite->property("value").toDouble(), maximum);
     boite->setProperty("value", minimum - 100000);
@@ -354,6 +356,7 @@ void tst_formulaire::saisieHorsBornes()
     QFETCH(QString, saisie);
 
     const QString nom = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
+    boiteDialogue repondeur;
     fenPrincipale autre;
     auto *boite = autre.findChild<QAbstractSpinBox *>(nom);
     QVERIFY(boite);
