@@ -446,28 +446,41 @@ void tst_domenidabeille3d::objChevronSeul()
 
 // The form's extremes, as the main window's checks leave them: the
 // smallest and the largest ground and crown diameters that the diameter
-// check lets through.
+// check lets through, with the other values at their defaults (which
+// leaves most of these domes impossible to build), then a small and a
+// large dome that can be built.
 void tst_domenidabeille3d::extremes_data()
 {
     QTest::addColumn<ParametresDome>("p");
-    struct Diametres {
+    struct Forme {
         const char *nom;
-        double sol, tonoo;
+        double sol, tonoo, hauteur, rayon, diagonale;
     };
-    const Diametres diametres[] = {{"D 9 T 3", 9, 3},
-                                   {"D 0.01 T 0", 0.01, 0},
-                                   {"D 99.99 T 0", 99.99, 0},
-                                   {"D 99.99 T 99.98", 99.99, 99.98}};
+    const Forme formes[] = {{"défauts", 9, 3, 5, 4, 30},
+                            {"D 0.01 T 0", 0.01, 0, 5, 4, 30},
+                            {"D 99.99 T 0", 99.99, 0, 5, 4, 30},
+                            {"D 99.99 T 99.98", 99.99, 99.98, 5, 4, 30},
+                            {"petit dôme D 0.5 T 0.3", 0.5, 0.3, 0.3, 0.3, 3},
+                            {"grand dôme D 99.99 T 60", 99.99, 60, 99.99, 99.99, 100}};
     for (int type : {0, 1})
         for (int losanges : {1, 31, 50})
             for (double decalage : {0.0, 100.0})
-                for (const Diametres &dt : diametres) {
+                for (const Forme &forme : formes) {
                     ParametresDome p = ParametresDome::defauts(type);
                     p.nombreLosanges = losanges;
                     p.decalage = decalage;
-                    p.diametreSol = dt.sol;
-                    p.diametreTonoo = dt.tonoo;
-                    QTest::addRow("type %d, %d losanges, décalage %g, %s", type, losanges, decalage, dt.nom)
+                    p.diametreSol = forme.sol;
+                    p.diametreTonoo = forme.tonoo;
+                    p.hauteur = forme.hauteur;
+                    p.rayonCourbure = forme.rayon;
+                    p.diagonale = forme.diagonale;
+                    if (forme.sol < 1) {
+                        p.epaisseurSabliere = 0.1;
+                        p.distanceNoeudTonoo = 1;
+                        p.epaisseurChevron = 0.5;
+                        p.retombeeChevron = 1;
+                    }
+                    QTest::addRow("type %d, %d losanges, décalage %g, %s", type, losanges, decalage, forme.nom)
                         << p.corrige();
                 }
 }
