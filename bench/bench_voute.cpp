@@ -5,11 +5,9 @@
 // rebuild their models without drawing).
 
 #include "fenPrincipale.h"
-#include "ressources.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
-#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <benchmark/benchmark.h>
@@ -101,13 +99,3 @@ BENCHMARK(BM_modele)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    initialiserRessources();
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
