@@ -155,6 +155,7 @@ private slots:
     void domeEntier_data();
     void domeEntier();
     void chevronsALeurPlace();
+    void tonooPlein();
     void chevronSeul_data();
     void chevronSeul();
     void modelesVides_data();
@@ -343,6 +344,30 @@ void tst_domenidabeille3d::chevronsALeurPlace()
                 }
             }
             premier += 6 * n;
+        }
+    }
+}
+
+// A tonoo thicker than its radius is filled up to the axis: its inner
+// cylinder shrinks to the axis instead of turning the ring inside out.
+void tst_domenidabeille3d::tonooPlein()
+{
+    ParametresDome p = ParametresDome::defauts(1);
+    p.epaisseurTonoo = 1000;
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY(d.geometrieValide());
+    auto m = modele(d, false, 0);
+    QCOMPARE(defautModele(*m), QString());
+    const double rayon = d.diametreTonoo * 0.5;
+    for (int piece = 4; piece < 8; ++piece) {
+        const piece3D *pc = m->listePieces1[piece];
+        for (GLuint w = 0; w < pc->nombreSommets; ++w) {
+            const double r = QVector2D(place(pc, int(w))).length();
+            if (piece == 6)
+                QVERIFY(r < 1e-6);
+            else
+                QVERIFY(r <= rayon + 1e-5);
         }
     }
 }
