@@ -39,6 +39,8 @@ function(vizu_tests dossier)
     ${PROJECT_SOURCE_DIR}/tests/common/lanceurTests.h)
   target_include_directories(${nom} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   target_compile_options(${nom} PRIVATE -Wall -Wextra)
+  # Tests have no form of their own: they read the application's generated one.
+  set_target_properties(${nom} PROPERTIES AUTOUIC OFF)
   target_link_libraries(${nom} PRIVATE ${ARG_LIENS} ressources Qt5::Test Qt5::Widgets)
   add_test(NAME ${dossier} COMMAND ${nom})
   set_tests_properties(${dossier} PROPERTIES TIMEOUT 600)

@@ -2,6 +2,7 @@
 
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
+#include "ui_fenPrincipale.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -156,9 +157,11 @@ QWidget *etiquetteDe(QWidget *champ)
 
 }
 
-// The form as it stands once the main window is built: every parameter box
-// with its range, decimals, step, default, suffix, label and tooltip, the
-// lists, tabs, tool boxes, menus, result labels, text areas and pictures.
+// The generated form as its set-up leaves it, before any tab controller fills
+// it: every parameter box with its range, decimals, step, default, suffix,
+// label and tooltip, the lists, tabs, tool boxes, menus, result labels, text
+// areas and pictures. The form is set up on a bare main window, so that no
+// slot runs; the tab controllers' own tests check what they write into it.
 class tst_formulaire : public QObject
 {
     Q_OBJECT
@@ -199,33 +202,35 @@ private slots:
 private:
     template <typename T> T *objet(const char *nom) const
     {
-        T *trouve = fenetre_->findChild<T *>(QString::fromLatin1(nom));
+        T *trouve = formulaire_->findChild<T *>(QString::fromLatin1(nom));
         if (!trouve)
             qWarning("objet absent du formulaire : %s", nom);
         return trouve;
     }
 
-    std::unique_ptr<fenPrincipale> fenetre_;
+    std::unique_ptr<QMainWindow> formulaire_;
+    Ui_fenPrincipale ui_;
 };
 
 void tst_formulaire::initTestCase()
 {
-    fenetre_ = std::make_unique<fenPrincipale>();
+    formulaire_ = std::make_unique<QMainWindow>();
+    ui_.setupUi(formulaire_.get());
 }
 
 void tst_formulaire::cleanupTestCase()
 {
-    fenetre_.reset();
+    formulaire_.reset();
 }
 
 void tst_formulaire::fenetre()
 {
-    QCOMPARE(fenetre_->objectName(), QStringLiteral("fenPrincipale"));
-    QCOMPARE(fenetre_->windowTitle(), QStringLiteral("Vizudiradi"));
-    QCOMPARE(fenetre_->size(), QSize(1177, 698));
-    QVERIFY(fenetre_->findChild<QStatusBar *>() == nullptr);
-    QVERIFY(fenetre_->findChild<QToolBar *>() == nullptr);
-    QCOMPARE(fenetre_->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+    QCOMPARE(formulaire_->objectName(), QStringLiteral("fenPrincipale"));
+    QCOMPARE(formulaire_->windowTitle(), QStringLiteral("Vizudiradi"));
+    QCOMPARE(formulaire_->size(), QSize(1177, 698));
+    QVERIFY(formulaire_->findChild<QStatusBar *>() == nullptr);
+    QVERIFY(formulaire_->findChild<QToolBar *>() == nullptr);
+    QCOMPARE(formulaire_->centralWidget()->objectName(), QStringLiteral("centralWidget"));
 }
 
 void tst_formulaire::constructionSansBoite()
@@ -296,7 +301,7 @@ void tst_formulaire::toutesLesBoitesSontDecrites()
     for (const Boite &b : boites)
         decrites << u(b.nom);
     QStringList trouvees;
-    for (const QAbstractSpinBox *boite : fenetre_->findChildren<QAbstractSpinBox *>())
+    for (const QAbstractSpinBox *boite : formulaire_->findChildren<QAbstractSpinBox *>())
         trouvees << boite->objectName();
     decrites.sort();
     trouvees.sort();
@@ -541,7 +546,7 @@ void tst_formulaire::largeurBoitesOutils()
 
 void tst_formulaire::menus()
 {
-    QMenuBar *barre = fenetre_->menuBar();
+    QMenuBar *barre = formulaire_->menuBar();
     QCOMPARE(barre->objectName(), QStringLiteral("menuBar"));
     QStringList titres;
     for (const QAction *action : barre->actions())
@@ -560,7 +565,7 @@ void tst_formulaire::menus()
                               "actionOuvrir", "actionEnregistrer", "actionEnregistrer_sous",
                               "actionQuitter", "actionExporter_en_format_Obj"};
     for (const QString &nom : actions) {
-        auto *action = fenetre_->findChild<QAction *>(nom);
+        auto *action = formulaire_->findChild<QAction *>(nom);
         QVERIFY2(action, qPrintable(nom));
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(action->icon().isNull());
@@ -619,7 +624,7 @@ void tst_formulaire::resultats()
     QFETCH(QStringList, cellules);
     QFETCH(QStringList, textes);
 
-    auto *rangee = fenetre_->findChild<QGridLayout *>(grille);
+    auto *rangee = formulaire_->findChild<QGridLayout *>(grille);
     QVERIFY(rangee);
     QCOMPARE(rangee->rowCount(), 1);
     QCOMPARE(rangee->columnCount(), cellules.size() + 1);
@@ -657,7 +662,7 @@ void tst_formulaire::textesRiches()
     const Qt::TextInteractionFlags selection =
         Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse;
     for (const QString &nom : echelle + tables) {
-        auto *etiquette = fenetre_->findChild<QLabel *>(nom);
+        auto *etiquette = formulaire_->findChild<QLabel *>(nom);
         QVERIFY2(etiquette, qPrintable(nom));
         QCOMPARE(etiquette->text(), QStringLiteral("TextLabel"));
         QCOMPARE(etiquette->hasScaledContents(), echelle.contains(nom));
