@@ -61,6 +61,27 @@ QPolygonF RepereChevron::ecran(const QPolygonF &polygone) const
     return resultat;
 }
 
+CoinsChevron coinsPenches(const ChevronCourbe &chevron, double bout, double biseau,
+                          double angleCoupe, bool pencheAGauche)
+{
+    const double vGauche = pencheAGauche ? bout + biseau : bout;
+    const double wGauche = pencheAGauche ? bout : bout + biseau;
+    CoinsChevron coins;
+    coins.vGauche = chevron.extremite(-vGauche, angleCoupe, true);
+    coins.wGauche = chevron.extremite(-wGauche, angleCoupe, true);
+    coins.vDroite = chevron.extremite(wGauche, angleCoupe, false);
+    coins.wDroite = chevron.extremite(vGauche, angleCoupe, false);
+    return coins;
+}
+
+void axeMilieu(QPainter &p, const RepereChevron &repere, double yHaut, double yBas)
+{
+    p.save();
+    p.setPen(stylo(couleurRepere, 0.9, Qt::DashDotLine));
+    p.drawLine(repere.ecran(QPointF(0, yHaut)), repere.ecran(QPointF(0, yBas)));
+    p.restore();
+}
+
 Planche dessinerChevronSurPlanche(QPainter &p, const ChevronCourbe &chevron,
                                   const CoinsChevron &coins, const RepereChevron &repere)
 {

@@ -62,6 +62,17 @@ struct CoinsChevron
     ExtremiteChevron vGauche, vDroite, wGauche, wDroite;
 };
 
+// The corners of a rafter cut at both ends by angleCoupe: one face ends
+// 'bout' from the middle, the other 'bout + biseau'. Leaning to the right,
+// the hidden face W reaches farther at the low-x end and the visible face V
+// at the high-x end; leaning to the left, the other way round.
+CoinsChevron coinsPenches(const ChevronCourbe &chevron, double bout, double biseau,
+                          double angleCoupe, bool pencheAGauche);
+
+// The middle line of the board, dash-dotted, from yHaut down to yBas (board
+// coordinates).
+void axeMilieu(QPainter &p, const RepereChevron &repere, double yHaut, double yBas);
+
 // Draws the plank rectangle, the hidden face (dashed), then the visible face
 // (filled, solid) and returns the plank's corners A, B, C, D in board
 // coordinates.

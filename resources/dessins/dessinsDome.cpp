@@ -2,6 +2,8 @@
 #include "dessins.h"
 #include "outilsDessin.h"
 
+#include <QPainterPath>
+
 using namespace dessin;
 
 // A rafter type of the honeycomb dome on its plank, seen from the front:
@@ -22,22 +24,13 @@ QImage dessinerDomeChevronDeFace(bool pencheAGauche)
     const double angleCoupe = 10.0;
     const double bout = 196.0;
     const double biseau = 15.0;
-    const double vGauche = pencheAGauche ? bout + biseau : bout;
-    const double wGauche = pencheAGauche ? bout : bout + biseau;
-    CoinsChevron coins;
-    coins.vGauche = chevron.extremite(-vGauche, angleCoupe, true);
-    coins.wGauche = chevron.extremite(-wGauche, angleCoupe, true);
-    coins.vDroite = chevron.extremite(wGauche, angleCoupe, false);
-    coins.wDroite = chevron.extremite(vGauche, angleCoupe, false);
+    const CoinsChevron coins = coinsPenches(chevron, bout, biseau, angleCoupe, pencheAGauche);
 
     const Planche planche = dessinerChevronSurPlanche(p, chevron, coins, repere);
     const double yBas = planche.b.y();
 
     // Axis through O, O2 and on down to the arcs' centre.
-    p.save();
-    p.setPen(stylo(couleurRepere, 0.9, Qt::DashDotLine));
-    p.drawLine(repere.ecran(QPointF(0, 5)), repere.ecran(QPointF(0, yBas - 10)));
-    p.restore();
+    axeMilieu(p, repere, 5, yBas - 10);
     fleche(p, repere.ecran(QPointF(0, yBas - 6)), repere.ecran(QPointF(0, yBas - 21)), 6,
            couleurRepere);
 
@@ -61,11 +54,95 @@ QImage dessinerDomeChevronDeFace(bool pencheAGauche)
 
     nommerCoinsChevron(p, planche, coins, repere, taille);
 
-    texte(p, QPointF(263, 138),
-          pencheAGauche ? QStringLiteral("Chevron penché à gauche : AB côté tonoo, CD côté sablière ; "
-                                         "V devant, W derrière (pointillés)")
-                        : QStringLiteral("Chevron penché à droite : AB côté sablière, CD côté tonoo ; "
-                                         "V devant, W derrière (pointillés)"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(10.5, false, true), QColor(60, 60, 60), false);
+    legende(p, QPointF(263, 138),
+            pencheAGauche ? QStringLiteral("Chevron penché à gauche : AB côté tonoo, CD côté sablière ; "
+                                           "V devant, W derrière (pointillés)")
+                          : QStringLiteral("Chevron penché à droite : AB côté sablière, CD côté tonoo ; "
+                                           "V devant, W derrière (pointillés)"),
+            10.5);
+    return image;
+}
+
+// The sill ring of the honeycomb dome seen from above: a ring assembled from
+// pieces, its outer and inner radii, and the feet of the first rafters fixed
+// on it at regular intervals, the rafters leaning in turn to the right and to
+// the left.
+QImage dessinerDomeSabliere()
+{
+    QImage image = nouvelleImage(250, 273);
+    QPainter p(&image);
+    preparer(p);
+
+    const QPointF centre(125.0, 133.0);
+    const double rayonExterieur = 95.0, rayonInterieur = 76.0;
+    const int chevrons = 12;
+    const double pas = 360.0 / chevrons;
+    // The feet stand half a step off the vertical, so that two of them lie
+    // level at the top of the ring.
+    const double premierPied = 90.0 - pas / 2;
+    const QFont petite = police(10.5), titre = police(11.0, true);
+
+    // The ring, filled between its two circles.
+    QPainterPath anneau;
+    anneau.addEllipse(centre, rayonExterieur, rayonExterieur);
+    anneau.addEllipse(centre, rayonInterieur, rayonInterieur);
+    anneau.setFillRule(Qt::OddEvenFill);
+    p.fillPath(anneau, couleurBois);
+    p.setPen(stylo(couleurBoisFonce, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, rayonExterieur, rayonExterieur);
+    p.drawEllipse(centre, rayonInterieur, rayonInterieur);
+
+    // The joints between the pieces of the ring, half-way between feet.
+    p.setPen(stylo(couleurBoisFonce, 0.9));
+    for (int k = 1; k < chevrons; k += 2) {
+        const double a = premierPied + (k + 0.5) * pas;
+        p.drawLine(surDirection(centre, a, rayonInterieur), surDirection(centre, a, rayonExterieur));
+    }
+
+    // The feet of the first rafters on the outer edge, every other one
+    // leaning the other way, each rising towards the dome's inside.
+    QVector<QPointF> pieds;
+    for (int k = 0; k < chevrons; ++k) {
+        const double a = premierPied + k * pas;
+        const QPointF pied = surDirection(centre, a, rayonExterieur);
+        pieds << pied;
+        const double penche = (k % 2 == 0) ? 16.0 : -16.0;
+        const QPointF haut = surDirection(pied, a + 180.0 + penche, 24.0);
+        p.setPen(stylo(couleurAccent, 4.0));
+        p.drawLine(pied, haut);
+        pointMarque(p, pied, 2.4, couleurBoisFonce);
+    }
+
+    // Centre and radii.
+    p.setPen(stylo(couleurRepere, 0.8, Qt::DashDotLine));
+    p.drawLine(QPointF(centre.x() - 8, centre.y()), QPointF(centre.x() + 8, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - 8), QPointF(centre.x(), centre.y() + 8));
+    pointMarque(p, centre, 2.0, couleurRepere);
+    texte(p, centre + QPointF(-4, 12), QStringLiteral("centre"), Qt::AlignRight, petite, couleurRepere);
+
+    // Both radii run between two feet.
+    const double angleExterieur = premierPied + 2.5 * pas;
+    fleche(p, centre, surDirection(centre, angleExterieur, rayonExterieur), 6, couleurCote, 1.1);
+    texte(p, surDirection(centre, angleExterieur, 40.0) + QPointF(14, -10), QStringLiteral("rayon extérieur"),
+          Qt::AlignHCenter | Qt::AlignBottom, petite, couleurCote);
+
+    const double angleInterieur = premierPied + 7.5 * pas;
+    fleche(p, centre, surDirection(centre, angleInterieur, rayonInterieur), 6, couleurCote, 1.1);
+    texte(p, surDirection(centre, angleInterieur, 38.0) + QPointF(8, 0), QStringLiteral("rayon intérieur"),
+          Qt::AlignLeft | Qt::AlignVCenter, petite, couleurCote);
+
+    // The interval between two neighbouring feet, measured along the chord
+    // between them, above the two feet that lie level at the top.
+    cote(p, pieds[1], pieds[0], 14.0, QStringLiteral("intervalle"), petite, couleurCote);
+
+    // A legend for the feet, then the title.
+    p.setPen(stylo(couleurAccent, 4.0));
+    p.drawLine(QPointF(14, 247), QPointF(28, 247));
+    texte(p, QPointF(33, 247), QStringLiteral("pied d'un chevron de la 1re rangée"),
+          Qt::AlignLeft | Qt::AlignVCenter, petite);
+    texte(p, QPointF(125.0, 268.0), QStringLiteral("Sablière vue de dessus"),
+          Qt::AlignHCenter | Qt::AlignBottom, titre);
+    p.end();
     return image;
 }

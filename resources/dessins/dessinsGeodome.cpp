@@ -53,8 +53,7 @@ QImage dessinerGeodomeFace()
     texte(p, QPointF(sommet.x() - 36, sommet.y() + 58), QStringLiteral("Alpha3"),
           Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
 
-    texte(p, QPointF(214, 312), QStringLiteral("Type Arêtes : côté 0 -> côté 1 -> côté 2"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(13, false, true), QColor(60, 60, 60), false);
+    legende(p, QPointF(214, 312), QStringLiteral("Type Arêtes : côté 0 -> côté 1 -> côté 2"), 13);
     return image;
 }
 
@@ -117,7 +116,7 @@ QImage dessinerGeodomeArete()
           f, couleurCote);
 
     cote(p, n2, n1, 18, QStringLiteral("Longueur"), police(13, true, true), couleurBoisFonce);
-    texte(p, QPointF(230, 108), QStringLiteral("Beta : angle de bout ; Rapport Longueur = Longueur / diamètre"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(11.5, false, true), QColor(60, 60, 60), false);
+    legende(p, QPointF(230, 108),
+            QStringLiteral("Beta : angle de bout ; Rapport Longueur = Longueur / diamètre"), 11.5);
     return image;
 }

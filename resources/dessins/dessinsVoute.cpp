@@ -12,20 +12,6 @@ const int largeurChevron = 526;
 const int hauteurChevron = 145;
 const double taillePoints = 10.5;
 
-void legende(QPainter &p, const QPointF &centre, const QString &t)
-{
-    texte(p, centre, t, Qt::AlignHCenter | Qt::AlignVCenter, police(10.5, false, true),
-          QColor(60, 60, 60), false);
-}
-
-void axeMilieu(QPainter &p, const RepereChevron &repere, double yBas)
-{
-    p.save();
-    p.setPen(stylo(couleurRepere, 0.9, Qt::DashDotLine));
-    p.drawLine(repere.ecran(QPointF(0, 6)), repere.ecran(QPointF(0, yBas - 4)));
-    p.restore();
-}
-
 } // namespace
 
 // The standard rafter on its plank, seen from the front: the V corners are
@@ -43,17 +29,11 @@ QImage dessinerVouteChevronDeFace(bool pencheAGauche)
     const double angleCoupe = 12.0;
     const double bout = 200.0;
     const double biseau = 15.0;
-    const double vGauche = pencheAGauche ? bout + biseau : bout;
-    const double wGauche = pencheAGauche ? bout : bout + biseau;
-    CoinsChevron coins;
-    coins.vGauche = chevron.extremite(-vGauche, angleCoupe, true);
-    coins.wGauche = chevron.extremite(-wGauche, angleCoupe, true);
-    coins.vDroite = chevron.extremite(wGauche, angleCoupe, false);
-    coins.wDroite = chevron.extremite(vGauche, angleCoupe, false);
+    const CoinsChevron coins = coinsPenches(chevron, bout, biseau, angleCoupe, pencheAGauche);
 
     const Planche planche = dessinerChevronSurPlanche(p, chevron, coins, repere);
     const double yBas = planche.b.y();
-    axeMilieu(p, repere, yBas);
+    axeMilieu(p, repere, 6, yBas - 4);
 
     // The two faces of the rafter that stops against the node at O1 cross
     // the visible face along these lines.
@@ -77,7 +57,7 @@ QImage dessinerVouteChevronDeFace(bool pencheAGauche)
                 ? QStringLiteral("Chevron penché à gauche : V devant (trait plein), W derrière "
                                  "(pointillés), origine en B")
                 : QStringLiteral("Chevron penché à droite : V devant (trait plein), W derrière "
-                                 "(pointillés), origine en B"));
+                                 "(pointillés), origine en B"), 10.5);
     return image;
 }
 
@@ -221,23 +201,18 @@ QImage dessinerVouteChevronTronque(CoupeChevronTronque coupe)
     const double angleCoupe = 12.0;
     const double bout = 150.0;
     const double biseau = 14.0;
-    CoinsChevron standard;
-    standard.vGauche = chevron.extremite(-bout, angleCoupe, true);
-    standard.wGauche = chevron.extremite(-bout - biseau, angleCoupe, true);
-    standard.vDroite = chevron.extremite(bout + biseau, angleCoupe, false);
-    standard.wDroite = chevron.extremite(bout, angleCoupe, false);
+    const CoinsChevron standard = coinsPenches(chevron, bout, biseau, angleCoupe, false);
 
+    // The new cuts lean the other way, as on a left-leaning rafter.
+    const CoinsChevron coupes = coinsPenches(chevron, 96.0, 20.0, -14.0, true);
     CoinsChevron coins = standard;
-    const double boutCoupe = 96.0;
-    const double angleCoupeTronque = -14.0;
-    const double biseauCoupe = 20.0;
     if (coupeGauche) {
-        coins.vGauche = chevron.extremite(-boutCoupe - biseauCoupe, angleCoupeTronque, true);
-        coins.wGauche = chevron.extremite(-boutCoupe, angleCoupeTronque, true);
+        coins.vGauche = coupes.vGauche;
+        coins.wGauche = coupes.wGauche;
     }
     if (coupeDroite) {
-        coins.vDroite = chevron.extremite(boutCoupe, angleCoupeTronque, false);
-        coins.wDroite = chevron.extremite(boutCoupe + biseauCoupe, angleCoupeTronque, false);
+        coins.vDroite = coupes.vDroite;
+        coins.wDroite = coupes.wDroite;
     }
 
     p.save();
@@ -257,7 +232,7 @@ QImage dessinerVouteChevronTronque(CoupeChevronTronque coupe)
         texte(p, repere.ecran(QPointF(bout + 8, -30)), QStringLiteral("coupé"),
               Qt::AlignHCenter | Qt::AlignVCenter, petite, couleurRepere.darker(130));
 
-    legende(p, QPointF(335, 137), texteLegende);
+    legende(p, QPointF(335, 137), texteLegende, 10.5);
     return image;
 }
 

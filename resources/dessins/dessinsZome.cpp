@@ -173,8 +173,8 @@ QImage dessinerZomeLosange()
     texte(p, QPointF(222, y - 22), QStringLiteral("alpha1"), Qt::AlignHCenter | Qt::AlignVCenter, fa,
           couleurCote);
 
-    texte(p, QPointF(179, 310), QStringLiteral("Losange : 4 chevrons L1 ; contreventement L2 ou L3"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(11, false, true), QColor(60, 60, 60), false);
+    legende(p, QPointF(179, 310),
+            QStringLiteral("Losange : 4 chevrons L1 ; contreventement L2 ou L3"), 11);
     return image;
 }
 
@@ -233,7 +233,6 @@ QImage dessinerZomeTriangle()
     texte(p, QPointF(base[2].x() - 12, base[2].y() + 36), QStringLiteral("alpha"),
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
 
-    texte(p, QPointF(179, 310), QStringLiteral("Triangle : L1, L'1 et L3 ; alpha2 = alpha"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(11, false, true), QColor(60, 60, 60), false);
+    legende(p, QPointF(179, 310), QStringLiteral("Triangle : L1, L'1 et L3 ; alpha2 = alpha"), 11);
     return image;
 }

@@ -52,8 +52,17 @@ int main(int argc, char *argv[])
         {"vna/vnaCoupeDeuxBouts.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DeuxBouts); }},
         {"vna/vnaAngleBeta.png", [] { return dessinerVouteAngleBeta(); }},
         {"vna/vnaDecalage.png", [] { return dessinerVouteDecalageNoeud(); }},
+        {"vna/vnaAngleTracage.png", [] { return dessinerGuideAngleTracage(); }},
+        {"vna/vnaAngleCoupe.png", [] { return dessinerGuideAngleCoupe(); }},
+        {"vna/vnaArriveeSabliere.png", [] { return dessinerGuideArriveeSabliere(); }},
+        {"vna/vnaFixationSabliere.png", [] { return dessinerGuideFixationSabliere(); }},
+        {"vna/vnaRives.png", [] { return dessinerGuideRives(); }},
+        {"vna/vnaFixationFaitiere.png", [] { return dessinerGuideFixationFaitiere(); }},
+        {"vna/vnaArriveeFaitiere.png", [] { return dessinerGuideArriveeFaitiere(); }},
+        {"vna/vnaAssemblage.png", [] { return dessinerGuideAssemblage(); }},
         {"dna/dnaDroitdeFace.png", [] { return dessinerDomeChevronDeFace(false); }},
         {"dna/dnaGauchedeFace.png", [] { return dessinerDomeChevronDeFace(true); }},
+        {"dna/dnaSabliere.png", [] { return dessinerDomeSabliere(); }},
         {"zome/zomLosange.png", [] { return dessinerZomeLosange(); }},
         {"zome/zomTriangle.png", [] { return dessinerZomeTriangle(); }},
         {"hly/hlyPerche.jpg", [] { return dessinerHeliyourtePerche(); }},
@@ -67,6 +76,8 @@ int main(int argc, char *argv[])
         {"licenseCC.png", [] { return dessinerBadgeLicence(); }},
         {"zoraVedared.png", [] { return dessinerLogo(); }},
         {"icone.png", [] { return dessinerIconeApplication(); }},
+        {"filaire.png", [] { return dessinerIconeFilaire(); }},
+        {"plein.png", [] { return dessinerIconePlein(); }},
     };
 
     QTextStream sortie(stdout);

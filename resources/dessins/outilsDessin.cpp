@@ -82,6 +82,12 @@ void texte(QPainter &p, const QPointF &ancre, const QString &t, Qt::Alignment al
     p.restore();
 }
 
+void legende(QPainter &p, const QPointF &centre, const QString &t, double taillePixels)
+{
+    texte(p, centre, t, Qt::AlignHCenter | Qt::AlignVCenter, police(taillePixels, false, true),
+          QColor(60, 60, 60), false);
+}
+
 void texteTourne(QPainter &p, const QPointF &centre, double angleDegres, const QString &t,
                  const QFont &f, const QColor &couleur)
 {

@@ -33,6 +33,9 @@ QPen stylo(const QColor &couleur, double largeur, Qt::PenStyle style = Qt::Solid
 void texte(QPainter &p, const QPointF &ancre, const QString &t, Qt::Alignment alignement,
            const QFont &f, const QColor &couleur = Qt::black, bool halo = true);
 
+// The grey caption of a picture, centred on 'centre', condensed, without halo.
+void legende(QPainter &p, const QPointF &centre, const QString &t, double taillePixels);
+
 // Text turned by angleDegres (clockwise on screen) about its centre.
 void texteTourne(QPainter &p, const QPointF &centre, double angleDegres, const QString &t,
                  const QFont &f, const QColor &couleur = Qt::black);

@@ -1,6 +1,5 @@
-#include "dessinsGuideVoute.h"
-
 #include "chevronCourbe.h"
+#include "dessins.h"
 #include "outilsDessin.h"
 
 #include <QPainterPath>
@@ -24,12 +23,6 @@ QFont policeEtiquette()
 QFont policeNote()
 {
     return police(11, false, true);
-}
-
-void legende(QPainter &p, const QPointF &centre, const QString &t)
-{
-    texte(p, centre, t, Qt::AlignHCenter | Qt::AlignVCenter, policeNote(), QColor(60, 60, 60),
-          false);
 }
 
 // A label joined by a thin line to the point it names.
@@ -83,20 +76,6 @@ QPointF croisementDroites(const QPointF &a, const QPointF &da, const QPointF &b,
     return a + da * t;
 }
 
-// The standard rafter as the tracing picture lays it on its plank: both
-// ends cut toward the middle of the board, the hidden face W reaching
-// farther out at the lower end and the top face V at the upper end.
-CoinsChevron coinsGabarit(const ChevronCourbe &chevron, double bout, double biseau,
-                          double angleCoupe)
-{
-    CoinsChevron coins;
-    coins.vGauche = chevron.extremite(-bout, angleCoupe, true);
-    coins.wGauche = chevron.extremite(-bout - biseau, angleCoupe, true);
-    coins.vDroite = chevron.extremite(bout + biseau, angleCoupe, false);
-    coins.wDroite = chevron.extremite(bout, angleCoupe, false);
-    return coins;
-}
-
 // Sweep from direction a to direction b (degrees, counter-clockwise on
 // screen), the short way round.
 double ecartAngle(double a, double b)
@@ -129,14 +108,11 @@ QImage dessinerGuideAngleTracage()
     const ChevronCourbe chevron(560.0, 54.0);
     const RepereChevron repere(QPointF(200.0, 24.0));
     const double angleCoupe = 22.0;
-    const CoinsChevron coins = coinsGabarit(chevron, 150.0, 14.0, angleCoupe);
+    const CoinsChevron coins = coinsPenches(chevron, 150.0, 14.0, angleCoupe, false);
     const Planche planche = dessinerChevronSurPlanche(p, chevron, coins, repere);
 
     // Middle line of the board through O1.
-    p.save();
-    p.setPen(stylo(couleurRepere, 0.9, Qt::DashDotLine));
-    p.drawLine(repere.ecran(QPointF(0, 5)), repere.ecran(QPointF(0, planche.b.y() - 4)));
-    p.restore();
+    axeMilieu(p, repere, 5, planche.b.y() - 4);
     etiquette(p, repere.ecran(QPointF(0, 0)), QStringLiteral("O1"), QPointF(0.8, -1),
               police(10.5, true, true));
 
@@ -172,9 +148,9 @@ QImage dessinerGuideAngleTracage()
 
     nommerCoinsChevron(p, planche, coins, repere, 11);
 
-    legende(
-        p, QPointF(200, 142),
-        QStringLiteral("α : angle de traçage des bouts, mesuré depuis la largeur de la planche"));
+    legende(p, QPointF(200, 142),
+            QStringLiteral("α : angle de traçage des bouts, mesuré depuis la largeur de la planche"),
+            11);
     const QPointF rond(44, 161);
     cerclerPoint(p, rond);
     texte(p, rond + QPointF(10, 0),
@@ -199,7 +175,7 @@ QImage dessinerGuideAngleCoupe()
         p.setClipRect(QRectF(0, 18, 186, 110));
         const ChevronCourbe chevron(560.0, 46.0);
         const RepereChevron repere(QPointF(30 + 172, 30.0));
-        const CoinsChevron coins = coinsGabarit(chevron, 158.0, 14.0, 14.0);
+        const CoinsChevron coins = coinsPenches(chevron, 158.0, 14.0, 14.0, false);
         const Planche planche = dessinerChevronSurPlanche(p, chevron, coins, repere);
         p.restore();
         const double xCassure = 182;
@@ -273,7 +249,7 @@ QImage dessinerGuideAngleCoupe()
     p.drawLine(QPointF(200, 20), QPointF(200, 128));
     p.restore();
     legende(p, QPointF(200, 146),
-            QStringLiteral("ω : angle de coupe du bout (biseau), à régler sur la scie"));
+            QStringLiteral("ω : angle de coupe du bout (biseau), à régler sur la scie"), 11);
     return image;
 }
 
@@ -356,7 +332,7 @@ QImage dessinerGuideArriveeSabliere()
     dessinerArrivees(p, QRectF(12, 50, 376, 38), false, QStringLiteral("angle d'arrivée"),
                      QStringLiteral("intervalle"));
     legende(p, QPointF(200, 130),
-            QStringLiteral("sablière vue de dessus : pieds des chevrons de bord penchés à droite"));
+            QStringLiteral("sablière vue de dessus : pieds des chevrons de bord penchés à droite"), 11);
     return image;
 }
 
@@ -368,7 +344,7 @@ QImage dessinerGuideArriveeFaitiere()
     dessinerArrivees(p, QRectF(12, 42, 376, 38), true, QStringLiteral("angle"),
                      QStringLiteral("intervalle horizontal"));
     legende(p, QPointF(200, 131),
-            QStringLiteral("faîtière vue de côté : bouts des chevrons de bord penchés à droite"));
+            QStringLiteral("faîtière vue de côté : bouts des chevrons de bord penchés à droite"), 11);
     return image;
 }
 
@@ -599,9 +575,9 @@ QImage dessinerGuideRives()
         p.drawLine(QPointF(x - 3, cadre.top() - 3), QPointF(x + 3, cadre.top() - 3));
         p.restore();
     }
-    legende(p, QPointF(cadre.center().x(), cadre.bottom() + 10), QStringLiteral("joints décalés"));
+    legende(p, QPointF(cadre.center().x(), cadre.bottom() + 10), QStringLiteral("joints décalés"), 11);
     legende(p, QPointF(cadre.center().x(), cadre.bottom() + 22),
-            QStringLiteral("d'une rangée à l'autre"));
+            QStringLiteral("d'une rangée à l'autre"), 11);
     return image;
 }
 
@@ -688,7 +664,7 @@ QImage dessinerGuideAssemblage()
     }
     texte(p, QPointF(100, yTige), QStringLiteral("chevrons"), Qt::AlignHCenter | Qt::AlignVCenter,
           police(9.5, false, true), couleurBoisFonce);
-    legende(p, QPointF(100, 206), QStringLiteral("si fortes charges : tige filetée,"));
-    legende(p, QPointF(100, 218), QStringLiteral("écrous, rondelles crantées"));
+    legende(p, QPointF(100, 206), QStringLiteral("si fortes charges : tige filetée,"), 11);
+    legende(p, QPointF(100, 218), QStringLiteral("écrous, rondelles crantées"), 11);
     return image;
 }

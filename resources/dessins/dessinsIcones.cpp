@@ -1,13 +1,12 @@
-// Draws the icons of the 3D view's two buttons: filaire.png, a cube shown
-// by its twelve edges (the three hidden ones dashed), and plein.png, the same
-// cube as a shaded solid. Usage: dessinerIcones <folder>
+// The icons of the 3D view's two buttons: a cube shown by its twelve edges
+// (the three hidden ones dashed), and the same cube as a shaded solid.
 
-#include <QGuiApplication>
-#include <QImage>
+#include "dessins.h"
+#include "outilsDessin.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <QVector3D>
-#include <cstdio>
 
 namespace {
 
@@ -36,16 +35,11 @@ QPolygonF face(int a, int b, int c, int d)
     return QPolygonF({coin(a), coin(b), coin(c), coin(d)});
 }
 
-QImage nouvelleImage()
-{
-    QImage image(taille, taille, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
+} // namespace
 
-QImage dessinerFilaire()
+QImage dessinerIconeFilaire()
 {
-    QImage image = nouvelleImage();
+    QImage image = dessin::nouvelleImage(taille, taille, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Corner 0 (-1, -1, -1), at the back bottom left, is the hidden one.
@@ -66,9 +60,9 @@ QImage dessinerFilaire()
     return image;
 }
 
-QImage dessinerPlein()
+QImage dessinerIconePlein()
 {
-    QImage image = nouvelleImage();
+    QImage image = dessin::nouvelleImage(taille, taille, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(70, 40, 10), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -80,18 +74,4 @@ QImage dessinerPlein()
     p.setBrush(QColor(150, 88, 24));
     p.drawPolygon(face(1, 3, 7, 5));
     return image;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dessinerIcones <dossier>\n");
-        return 2;
-    }
-    const QString dossier = QString::fromLocal8Bit(argv[1]);
-    const bool ecrits = dessinerFilaire().save(dossier + "/filaire.png") && dessinerPlein().save(dossier + "/plein.png");
-    return ecrits ? 0 : 1;
 }
