@@ -152,6 +152,24 @@ bool planchePorteChevron(const typeChevronDome &t)
     return C.x() > 0.0f && A.y() > 0.0f;
 }
 
+// Every corner lies on its face and on its edge's arc. A cut solved
+// against a plane that only grazes the rafter gives a point off the arc,
+// from which no board can be drawn.
+bool coinsSurLeursArcs(const typeChevronDome &t)
+{
+    for (int c = 0; c < 8; ++c) {
+        const bool face1 = c < 4;
+        const bool extrados = c == 0 || c == 3 || c == 4 || c == 7;
+        const QVector3D &centre = face1 ? t.centreArcFace1 : t.centreArcFace2;
+        const QVector3D &milieu = face1 ? t.milieuFace1 : t.milieuFace2;
+        const double rayon = extrados ? t.rayonExtrados : t.rayonIntrados;
+        if (!(std::fabs((t.coins3D[c] - centre).length() - rayon) <= 1e-3 * (1.0 + rayon))
+            || !(std::fabs(QVector3D::dotProduct(t.normale, t.coins3D[c] - milieu)) <= 1e-3))
+            return false;
+    }
+    return true;
+}
+
 bool typeFini(const typeChevronDome &t)
 {
     const QVector3D points[] = {t.noeudMilieu, t.extremiteBas, t.extremiteHaut, t.milieuFace1, t.milieuFace2,
@@ -590,11 +608,17 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     typesDeChevrons[n - 1].troncature = 1;
     extremiteBasContreVoisin(n - 1);
 
-    for (int k = 1; k < n; ++k) {
+    // The types inside the tonoo opening are the top ones, down to the first
+    // whose lower end lies outside the tonoo circle. Lower down, a dome that
+    // bulges out above a narrower sill can bring the feet of a row nearer
+    // the axis than the tonoo's radius: that row is not in the opening, and
+    // removing it would leave a gap in the lattice.
+    for (int k = n - 1; k >= 1; --k) {
         const Extremite bas = lireExtremite(typesDeChevrons[k], estPair(k));
-        if (std::any_of(bas.begin(), bas.end(),
-                        [rayonTonoo](const QVector3D &c) { return rayonHorizontal(c) < rayonTonoo; }))
-            typesDeChevrons[k].troncature = 3;
+        if (!std::any_of(bas.begin(), bas.end(),
+                         [rayonTonoo](const QVector3D &c) { return rayonHorizontal(c) < rayonTonoo; }))
+            break;
+        typesDeChevrons[k].troncature = 3;
     }
     typesDeChevrons.erase(std::remove_if(typesDeChevrons.begin(), typesDeChevrons.end(),
                                          [](const typeChevronDome &t) { return t.troncature == 3; }),
@@ -618,6 +642,8 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     diametreInterieurSabliere = 2.0 * double(plusPetit);
 
     for (typeChevronDome &t : typesDeChevrons) {
+        if (!coinsSurLeursArcs(t))
+            return ChevronsImpossibles;
         calculerPlanche(t);
         if (!planchePorteChevron(t))
             return ChevronTropCourt;
@@ -764,6 +790,10 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
         ymax = std::max(coins[VA].y(), coins[WA].y());
     else
         ymax = float(double(Ce.y()) + t.rayonExtrados);
+    // The corners come out of single-precision cuts a fraction of a
+    // millimetre off their arc; the board is never narrower than its highest
+    // corner.
+    ymax = std::max({ymax, coins[VA].y(), coins[WA].y(), coins[VD].y(), coins[WD].y()});
     QVector3D *rect = t.rectangle;
     rect[0] = QVector3D(xmin, ymax, zr);
     rect[1] = QVector3D(xmin, ymin, zr);

@@ -85,6 +85,28 @@ void configurationsValides()
     grand.nombreLosanges = 50;
     grand.diagonale = 50;
     QTest::newRow("grand dôme, 50 losanges") << grand.corrige();
+    // A sphere cut low, wider at mid-height than at the sill: the feet of the
+    // second row come nearer the axis than the tonoo's radius, yet that row
+    // is not in the tonoo opening and stays.
+    ParametresDome boule = ParametresDome::defauts(0);
+    boule.hauteur = 10;
+    boule.diametreSol = 4;
+    QTest::newRow("dôme en boule") << boule.corrige();
+    // Boards whose highest corner lies a fraction of a millimetre above the
+    // apex of the extrados arc.
+    ParametresDome petit = ParametresDome::defauts(0);
+    petit.hauteur = 4;
+    petit.diametreSol = 4;
+    petit.diametreTonoo = 1;
+    petit.nombreLosanges = 20;
+    petit.decalage = 0;
+    QTest::newRow("petit dôme sans décalage") << petit.corrige();
+    ParametresDome plat = ParametresDome::defauts(1);
+    plat.diametreTonoo = 0.5;
+    plat.rayonCourbure = 10;
+    plat.nombreLosanges = 40;
+    plat.decalage = 3;
+    QTest::newRow("grand rayon, 40 losanges") << plat.corrige();
 }
 
 } // namespace
@@ -206,9 +228,13 @@ void tst_domenidabeille::rangees()
     }
     for (const QVector3D &v : d.typesDeChevrons[0].empreinteBas3D)
         QCOMPARE(v, QVector3D());
+    // Only the top rows can be removed: the kept ones follow each other
+    // from the sill up, leaning left and right in turn.
+    for (int i = 0; i < types; ++i)
+        QCOMPARE(d.typesDeChevrons[i].pencheAGauche, i % 2);
+    for (int i = 1; i < types; ++i)
+        QVERIFY(d.typesDeChevrons[i].noeudMilieu.z() > d.typesDeChevrons[i - 1].noeudMilieu.z());
     if (types == n) {
-        for (int i = 0; i < types; ++i)
-            QCOMPARE(d.typesDeChevrons[i].pencheAGauche, i % 2);
         QCOMPARE(d.typesDeChevrons[n - 1].troncature, 1);
         for (const QVector3D &v : d.typesDeChevrons[n - 1].empreinteHaut3D)
             QCOMPARE(v, QVector3D());
