@@ -1,5 +1,7 @@
 #include "modele3D.h"
 
+#include "palette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,33 +13,6 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
     codes.append(code);
     liste.append(pieces);
     pieces.clear();
-}
-
-namespace {
-
-// A new piece drawing the geometry of `modele`, untransformed and uncoloured.
-piece3D memeGeometrie(const piece3D &modele)
-{
-    piece3D copie(modele.maillage);
-    copie.lissage = modele.lissage;
-    copie.debutFaces = modele.debutFaces;
-    copie.nombreFaces = modele.nombreFaces;
-    copie.premierSommet = modele.premierSommet;
-    copie.nombreSommets = modele.nombreSommets;
-    copie.debutLignes = modele.debutLignes;
-    copie.nombreLignes = modele.nombreLignes;
-    return copie;
-}
-
-} // namespace
-
-QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles)
-{
-    QList<piece3D *> copies;
-    copies.reserve(modeles.size());
-    for (const piece3D *modele : modeles)
-        copies.append(new piece3D(memeGeometrie(*modele)));
-    return copies;
 }
 
 piece3D *reservePieces::copier(const piece3D &modele)
@@ -226,4 +201,45 @@ QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
         ajouterObjets(texte, seconde, objet, 1 + nombreSommetsEcrits(premiere)))
         return texte;
     return QString();
+}
+
+modeleDeuxListes::modeleDeuxListes(bool couleursDistinctes, int modeVue, int selection)
+    : couleursDistinctes(couleursDistinctes),
+      modeVue(modeVue),
+      selection(selection),
+      couleurUnie(couleurPalette(0)),
+      couleurPoutres(couleurPalette(0)),
+      maillage1(new maillage3D),
+      maillage2(new maillage3D)
+{
+}
+
+// The pieces go with the reserve that holds them.
+modeleDeuxListes::~modeleDeuxListes()
+{
+    delete maillage1;
+    delete maillage2;
+}
+
+void modeleDeuxListes::ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur,
+                                     int code)
+{
+    const QColor &c = couleursDistinctes ? couleur : couleurUnie;
+    const int codeGroupe = couleursDistinctes ? code : 0;
+    if (liste == 1)
+        ::ajouterGroupe(listePieces1, taillesGroupes1, codesCouleurs1, pieces, c, codeGroupe);
+    else
+        ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, pieces, c, codeGroupe);
+}
+
+void modeleDeuxListes::dessiner(bool filaire) const
+{
+    dessinerPieces(*maillage1, listePieces1, filaire);
+    dessinerPieces(*maillage2, listePieces2, filaire);
+}
+
+QString modeleDeuxListes::texteObj() const
+{
+    return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
+                          {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
 }

@@ -19,17 +19,9 @@
 void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> &codes,
                    QList<piece3D *> &pieces, const QColor &couleur, int code);
 
-// Copies of pieces already built, on the same store: each copy is a new
-// piece that draws the same vertices, normals, triangles and wire lines as
-// its model (the ranges are shared, nothing is added to the store), with
-// the same shading mode, the identity matrix and the default colour. A
-// model that places many copies of one part builds it once and copies it:
-// the copies are what the builder would have made again.
-QList<piece3D *> dupliquerPieces(const QList<piece3D *> &modeles);
-
-// Where a model that holds very many pieces keeps them: pieces are stored
-// in blocks, so that adding one costs no allocation of its own, and they
-// live as long as the reserve. Pointers to them stay valid.
+// Where a model keeps its pieces: pieces are stored in blocks, so that
+// adding one costs no allocation of its own, and they live as long as the
+// reserve. Pointers to them stay valid.
 class reservePieces
 {
 public:
@@ -40,6 +32,11 @@ public:
     // Copies of the pieces a builder made, which are then deleted: the
     // reserve holds them instead.
     QList<piece3D *> adopter(QList<piece3D *> &construites);
+    // Copies of pieces already built, on the same store: each copy draws
+    // the same vertices, normals, triangles and wire lines as its model
+    // (nothing is added to the store). A model that places many copies of
+    // one part builds it once and copies it: the copies are what the
+    // builder would have made again.
     QList<piece3D *> dupliquer(const QList<piece3D *> &modeles);
 
 private:
@@ -73,5 +70,53 @@ struct listeObj
 // coordinate that is not a finite number is written as 0, so that no line
 // of the file is unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
+
+// The common shape of the structures' 3D models: two piece lists, each on
+// its own mesh store, with their group sizes and colour codes, drawn and
+// written as OBJ text together. A structure's 3D class derives from it
+// (after QObject), builds its pieces in its constructor and adds each
+// builder's pieces as one group. The pieces live in the model's reserve,
+// the two stores are the model's own.
+class modeleDeuxListes
+{
+public:
+    modeleDeuxListes(const modeleDeuxListes &) = delete;
+    modeleDeuxListes &operator=(const modeleDeuxListes &) = delete;
+
+    // Draws both lists, wire lines when filaire, else filled triangles.
+    void dessiner(bool filaire) const;
+    // The Wavefront OBJ body of the model, pieces placed as drawn.
+    QString texteObj() const;
+
+    // true: each kind of piece gets its own colour; false: every piece gets
+    // couleurUnie and colour code 0.
+    bool couleursDistinctes;
+    // What the model shows; its meaning is the structure's.
+    int modeVue;
+    // The piece, type or row shown by a detail view.
+    int selection;
+    QColor couleurUnie;    // palette colour 0
+    QColor couleurPoutres; // palette colour 0: beams and rings
+    QList<piece3D *> listePieces1;
+    QList<piece3D *> listePieces2;
+    maillage3D *maillage1;
+    maillage3D *maillage2;
+    QVector<int> taillesGroupes1;
+    QVector<int> taillesGroupes2;
+    QVector<int> codesCouleurs1;
+    QVector<int> codesCouleurs2;
+
+protected:
+    modeleDeuxListes(bool couleursDistinctes, int modeVue, int selection);
+    ~modeleDeuxListes();
+
+    // Moves one builder's pieces into list 1 or 2 as a group: with the
+    // kind's own colour and code when colours are distinct, else with
+    // couleurUnie and code 0.
+    void ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur, int code);
+
+    // Holds every piece of both lists.
+    reservePieces reserve;
+};
 
 #endif

@@ -34,35 +34,10 @@ double rayonInterieurBorne(double interieur, double exterieur)
 domenidabeille3d::domenidabeille3d(QObject *parent, const domenidabeille *calcul,
                                    bool couleursDistinctes, int modeVue, int selection)
     : QObject(parent),
-      couleursDistinctes(couleursDistinctes),
-      modeVue(modeVue),
-      selection(selection),
-      couleurUnie(couleurPalette(0)),
-      couleurPoutres(couleurPalette(0)),
-      calcul(calcul),
-      maillage1(new maillage3D),
-      maillage2(new maillage3D)
+      modeleDeuxListes(couleursDistinctes, modeVue, selection),
+      calcul(calcul)
 {
     construireModele();
-}
-
-domenidabeille3d::~domenidabeille3d()
-{
-    qDeleteAll(listePieces1);
-    qDeleteAll(listePieces2);
-    delete maillage1;
-    delete maillage2;
-}
-
-void domenidabeille3d::ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur,
-                                     int code)
-{
-    const int codeGroupe = couleursDistinctes ? code : codeAnneaux;
-    const QColor &c = couleursDistinctes ? couleur : couleurUnie;
-    if (liste == 1)
-        ::ajouterGroupe(listePieces1, taillesGroupes1, codesCouleurs1, pieces, c, codeGroupe);
-    else
-        ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, pieces, c, codeGroupe);
 }
 
 void domenidabeille3d::construireModele()
@@ -89,13 +64,15 @@ void domenidabeille3d::construireDome(const QVector<QVector3D> &anneaux,
     const float n = anneaux[2].x(), H = anneaux[2].y();
     const QVector3D descente(0, 0, -H * 0.5f);
 
-    construireAnneau sabliere(maillage1, rayonInterieurBorne(Di * 0.5, D * 0.5), D * 0.5, S);
-    translaterPieces(sabliere.pieces, descente);
-    construireAnneau tonoo(maillage1, rayonInterieurBorne(T * 0.5 - eT, T * 0.5), T * 0.5, rT);
-    translaterPieces(tonoo.pieces, descente);
-    translaterPieces(tonoo.pieces, QVector3D(0, 0, H - rT));
-    ajouterGroupe(1, sabliere.pieces, couleurPoutres, codeAnneaux);
-    ajouterGroupe(1, tonoo.pieces, couleurPoutres, codeAnneaux);
+    construireAnneau constructeurSabliere(maillage1, rayonInterieurBorne(Di * 0.5, D * 0.5), D * 0.5, S);
+    QList<piece3D *> sabliere = reserve.adopter(constructeurSabliere.pieces);
+    translaterPieces(sabliere, descente);
+    construireAnneau constructeurTonoo(maillage1, rayonInterieurBorne(T * 0.5 - eT, T * 0.5), T * 0.5, rT);
+    QList<piece3D *> tonoo = reserve.adopter(constructeurTonoo.pieces);
+    translaterPieces(tonoo, descente);
+    translaterPieces(tonoo, QVector3D(0, 0, H - rT));
+    ajouterGroupe(1, sabliere, couleurPoutres, codeAnneaux);
+    ajouterGroupe(1, tonoo, couleurPoutres, codeAnneaux);
 
     for (int t = 0; t < types.size(); ++t) {
         const typeChevronDome &type = types[t];
@@ -108,10 +85,10 @@ void domenidabeille3d::construireDome(const QVector<QVector3D> &anneaux,
             QList<piece3D *> pieces;
             if (premier.isEmpty()) {
                 construireChevronDome chevron(gauche ? maillage2 : maillage1, type);
-                premier = chevron.pieces;
-                pieces = chevron.pieces;
+                premier = reserve.adopter(chevron.pieces);
+                pieces = premier;
             } else {
-                pieces = dupliquerPieces(premier);
+                pieces = reserve.dupliquer(premier);
             }
             // The board goes back where its type lies in the dome, then
             // round the axis to its place in the ring, then down by half
@@ -130,28 +107,17 @@ void domenidabeille3d::construireDome(const QVector<QVector3D> &anneaux,
 
 void domenidabeille3d::construireChevronSeul(const typeChevronDome &type)
 {
-    construireChevronDome chevron(maillage1, type);
+    construireChevronDome constructeur(maillage1, type);
+    QList<piece3D *> chevron = reserve.adopter(constructeur.pieces);
     // The middle of the board's box at the origin, the board in the
     // attitude it has in the dome, then stood up for the detail view.
     const QVector3D centrage(-0.5f * type.rectangle[2].x(), -0.5f * type.rectangle[0].y(),
                              float(0.5 * type.epaisseurPlanche));
     const QQuaternion quartY = QQuaternion(0.70710677f, 0, -0.70710677f, 0).normalized();
     const QQuaternion quartX = QQuaternion(0.70710677f, -0.70710677f, 0, 0).normalized();
-    tournerPiecesQuaternion(chevron.pieces, quartY);
-    tournerPiecesQuaternion(chevron.pieces, quartX);
-    tournerPiecesQuaternion(chevron.pieces, type.rotationPose);
-    translaterPieces(chevron.pieces, centrage);
-    ajouterGroupe(1, chevron.pieces, couleurPalette(codeType(selection)), codeType(selection));
-}
-
-void domenidabeille3d::dessiner(bool filaire) const
-{
-    dessinerPieces(*maillage1, listePieces1, filaire);
-    dessinerPieces(*maillage2, listePieces2, filaire);
-}
-
-QString domenidabeille3d::texteObj() const
-{
-    return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
-                          {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
+    tournerPiecesQuaternion(chevron, quartY);
+    tournerPiecesQuaternion(chevron, quartX);
+    tournerPiecesQuaternion(chevron, type.rotationPose);
+    translaterPieces(chevron, centrage);
+    ajouterGroupe(1, chevron, couleurPalette(codeType(selection)), codeType(selection));
 }

@@ -2,13 +2,12 @@
 #define DOMENIDABEILLE3D_H
 
 #include "domenidabeille.h"
-#include "maillage3D.h"
+#include "modele3D.h"
 #include "piece3D.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QVector>
 
 // The drawable 3D model of the honeycomb dome, built once from the
@@ -26,41 +25,19 @@
 // (one per builder call: 4 pieces for a ring, 6 for a rafter) with one
 // colour code each, a palette index: 0 for the rings and for every piece
 // without distinct colours, else the rafter type's index.
-class domenidabeille3d : public QObject
+class domenidabeille3d : public QObject, public modeleDeuxListes
 {
 public:
     domenidabeille3d(QObject *parent, const domenidabeille *calcul, bool couleursDistinctes,
                      int modeVue, int selection);
-    ~domenidabeille3d() override;
+    ~domenidabeille3d() override = default;
 
-    // Draws both lists, wire lines when filaire, else filled triangles.
-    void dessiner(bool filaire) const;
-    // The Wavefront OBJ body of the model, pieces placed as drawn.
-    QString texteObj() const;
-
-    bool couleursDistinctes;
-    int modeVue;
-    int selection;
-    QColor couleurUnie;
-    QColor couleurPoutres;
     const domenidabeille *calcul;
-    QList<piece3D *> listePieces1;
-    QList<piece3D *> listePieces2;
-    maillage3D *maillage1;
-    maillage3D *maillage2;
-    QVector<int> taillesGroupes1;
-    QVector<int> taillesGroupes2;
-    QVector<int> codesCouleurs1;
-    QVector<int> codesCouleurs2;
 
 private:
     void construireModele();
     void construireDome(const QVector<QVector3D> &anneaux, const QVector<typeChevronDome> &types);
     void construireChevronSeul(const typeChevronDome &type);
-
-    // Moves one builder's pieces into list 1 or 2 as a group, with the
-    // kind's own colour and code when colours are distinct.
-    void ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur, int code);
 };
 
 #endif

@@ -69,16 +69,10 @@ void placer(QList<piece3D *> &pieces, const QVector3D &noeud, float profondeur,
 vouteNidAbeille3D::vouteNidAbeille3D(QObject *parent, const vouteNidAbeille *calcul,
                                      bool couleursDistinctes, int modeVue, int selection)
     : QObject(parent),
-      couleursDistinctes(couleursDistinctes),
-      modeVue(modeVue),
-      selection(selection),
-      couleurUnie(couleurPalette(0)),
-      couleurPoutres(couleurPalette(0)),
+      modeleDeuxListes(couleursDistinctes, modeVue, selection),
       couleurChevronsDroite(couleurPalette(1)),
       couleurChevronsGauche(couleurPalette(2)),
-      calcul(calcul),
-      maillage1(new maillage3D),
-      maillage2(new maillage3D)
+      calcul(calcul)
 {
     couleursTypes.resize(nombreCouleursTypes);
     for (int i = 0; i < nombreCouleursTypes; ++i)
@@ -86,27 +80,9 @@ vouteNidAbeille3D::vouteNidAbeille3D(QObject *parent, const vouteNidAbeille *cal
     construireModele();
 }
 
-// The pieces of both lists go with the reserve that holds them.
-vouteNidAbeille3D::~vouteNidAbeille3D()
-{
-    delete maillage1;
-    delete maillage2;
-}
-
 int vouteNidAbeille3D::entreeCouleurType(int t) const
 {
     return t % couleursTypes.size();
-}
-
-void vouteNidAbeille3D::ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur,
-                                      int code)
-{
-    const QColor &c = couleursDistinctes ? couleur : couleurUnie;
-    const int codeGroupe = couleursDistinctes ? code : codePoutres;
-    if (liste == 1)
-        ::ajouterGroupe(listePieces1, taillesGroupes1, codesCouleurs1, pieces, c, codeGroupe);
-    else
-        ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, pieces, c, codeGroupe);
 }
 
 void vouteNidAbeille3D::construireModele()
@@ -224,73 +200,84 @@ void vouteNidAbeille3D::construirePoutres(const orientations &o)
     ajouterGroupe(2, sabliereGauche, couleurPoutres, codePoutres);
 }
 
-void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGauche)
+vouteNidAbeille3D::grilleChevrons vouteNidAbeille3D::grille(const orientations &o,
+                                                            bool pencheAGauche) const
 {
-    QVector<QVector3D> pg, cb;
+    QVector<QVector3D> pg;
     calcul->pointsGeneraux(pg);
-    calcul->comptesBords(cb);
-    const float pz = pg[3].z(), H = pg[6].z(), z0 = pg[7].z(), type = pg[8].x();
-    const float demiPas = pg[8].y(), cx = pg[9].x(), cy = pg[9].y(), demiPasZ = pg[9].z();
-    const float R = pg[10].x(), pas = pg[10].y(), alpha0 = pg[10].z();
-    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    const float type = pg[8].x(), z0 = pg[7].z();
+    grilleChevrons g;
+    g.pasProfondeur = pg[3].z();
     // The left-leaning rafters stand half a step further along the arc and
     // half a step back along the depth.
+    g.z = pencheAGauche ? z0 - pg[9].z() : z0;
+    g.decalageAngle = pencheAGauche ? pg[8].y() : 0.0f;
+    g.pasAngulaire = pg[10].y();
+    g.angleSabliere = pg[10].z();
+    g.rayon = pg[10].x();
+    g.cx = pg[9].x();
+    g.cy = pg[9].y();
+    g.descente = QVector3D(0, -pg[6].z() * 0.5f, 0);
+    g.deuxMoities = type == 0.0f || type == 2.0f;
+    g.penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
+    return g;
+}
+
+void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations &o, float a, float b,
+                                    QList<piece3D *> (&premiers)[2],
+                                    const std::function<QList<piece3D *>(maillage3D *)> &construire,
+                                    const QColor &couleur, int code)
+{
+    auto exemplaire = [&](maillage3D *maillage, QList<piece3D *> &premier) {
+        if (!premier.isEmpty())
+            return reserve.dupliquer(premier);
+        premier = construire(maillage);
+        return premier;
+    };
+    const float theta = a * g.pasAngulaire + (g.angleSabliere + g.decalageAngle);
+    const QQuaternion tour = tourAxe(a * g.pasAngulaire + g.decalageAngle);
+    const QVector3D noeud = pointArc(g.rayon, theta, g.cx, g.cy, g.z);
+
+    QList<piece3D *> pieces = exemplaire(maillage1, premiers[0]);
+    placer(pieces, noeud, -b * g.pasProfondeur, g.descente, tour * g.penche);
+    ajouterGroupe(1, pieces, couleur, code);
+    if (g.deuxMoities) {
+        QList<piece3D *> miroir = exemplaire(maillage2, premiers[1]);
+        placer(miroir, QVector3D(-noeud.x(), noeud.y(), -g.z), b * g.pasProfondeur, g.descente,
+               (o.demiTour * tour) * g.penche);
+        ajouterGroupe(2, miroir, couleur, code);
+    }
+}
+
+void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGauche)
+{
+    QVector<QVector3D> cb;
+    calcul->comptesBords(cb);
+    const grilleChevrons g = grille(o, pencheAGauche);
     const QVector3D &profondeurs = cb[pencheAGauche ? 1 : 0];
     const QVector3D &arcs = cb[pencheAGauche ? 3 : 2];
-    const float decalageAngle = pencheAGauche ? demiPas : 0.0f;
-    const float z = pencheAGauche ? z0 - demiPasZ : z0;
-    const QQuaternion &penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
     const QColor &couleur = pencheAGauche ? couleurChevronsGauche : couleurChevronsDroite;
     const int code = pencheAGauche ? codeChevronsGauche : codeChevronsDroite;
-    const QVector3D descente(0, -H * 0.5f, 0);
 
     // Every whole rafter of one lean is the same board: the first on each
     // store is built, the others are copies of it.
-    QList<piece3D *> premier1, premier2;
-    auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
-        if (!premier.isEmpty())
-            return reserve.dupliquer(premier);
+    QList<piece3D *> premiers[2];
+    const auto construire = [&](maillage3D *maillage) {
         construireChevronCourbe constructeur(maillage, calcul, pencheAGauche);
-        premier = reserve.adopter(constructeur.pieces);
-        return premier;
+        return reserve.adopter(constructeur.pieces);
     };
-
-    for (int i = 0; float(i) < arcs.y(); ++i) {
-        const float a = float(i) + arcs.x();
-        const float theta = a * pas + (alpha0 + decalageAngle);
-        const QQuaternion tour = tourAxe(a * pas + decalageAngle);
-        const QVector3D noeud = pointArc(R, theta, cx, cy, z);
-        for (int j = 0; float(j) < profondeurs.y(); ++j) {
-            const float b = float(j) + profondeurs.x();
-            QList<piece3D *> pieces = chevron(maillage1, premier1);
-            placer(pieces, noeud, -b * pz, descente, tour * penche);
-            ajouterGroupe(1, pieces, couleur, code);
-
-            if (deuxMoities) {
-                QList<piece3D *> miroir = chevron(maillage2, premier2);
-                placer(miroir, QVector3D(-noeud.x(), noeud.y(), -z), b * pz, descente,
-                       (o.demiTour * tour) * penche);
-                ajouterGroupe(2, miroir, couleur, code);
-            }
-        }
-    }
+    for (int i = 0; float(i) < arcs.y(); ++i)
+        for (int j = 0; float(j) < profondeurs.y(); ++j)
+            placerCopie(g, o, float(i) + arcs.x(), float(j) + profondeurs.x(), premiers, construire,
+                        couleur, code);
 }
 
 void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGauche)
 {
-    QVector<QVector3D> pg, cb;
-    calcul->pointsGeneraux(pg);
+    QVector<QVector3D> cb;
     calcul->comptesBords(cb);
-    const float pz = pg[3].z(), H = pg[6].z(), z0 = pg[7].z(), type = pg[8].x();
-    const float demiPas = pg[8].y(), cx = pg[9].x(), cy = pg[9].y(), demiPasZ = pg[9].z();
-    const float R = pg[10].x(), pas = pg[10].y(), alpha0 = pg[10].z();
-    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    const grilleChevrons g = grille(o, pencheAGauche);
     const int nombreTypes = int(cb[4].x()), nombreTypesDroite = int(cb[4].y());
-    const float decalageAngle = pencheAGauche ? demiPas : 0.0f;
-    const float z = pencheAGauche ? z0 - demiPasZ : z0;
-    const QQuaternion &penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
-    const QVector3D descente(0, -H * 0.5f, 0);
-
     const int premier = pencheAGauche ? nombreTypesDroite : 0;
     const int dernier = pencheAGauche ? nombreTypes : nombreTypesDroite;
     for (int t = premier; t < dernier; ++t) {
@@ -301,42 +288,14 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
         const int j1 = int(pt[12].x()), j2 = int(pt[12].y());
         const int entree = entreeCouleurType(t);
         // Every copy of a type is the same board: built once on each store.
-        QList<piece3D *> premier1, premier2;
-        auto chevron = [&](maillage3D *maillage, QList<piece3D *> &premier) {
-            if (!premier.isEmpty())
-                return reserve.dupliquer(premier);
+        QList<piece3D *> premiers[2];
+        const auto construire = [&](maillage3D *maillage) {
             construireChevronTronque constructeur(maillage, calcul, t);
-            premier = reserve.adopter(constructeur.pieces);
-            return premier;
+            return reserve.adopter(constructeur.pieces);
         };
-        for (int i = i1; i <= i2; ++i) {
-            const float theta = float(i) * pas + (alpha0 + decalageAngle);
-            const QQuaternion tour = tourAxe(float(i) * pas + decalageAngle);
-            const QVector3D noeud = pointArc(R, theta, cx, cy, z);
-            for (int j = j1; j <= j2; ++j) {
-                QList<piece3D *> pieces = chevron(maillage1, premier1);
-                placer(pieces, noeud, -float(j) * pz, descente, tour * penche);
-                ajouterGroupe(1, pieces, couleursTypes[entree], entree + premierCodeType);
-
-                if (deuxMoities) {
-                    QList<piece3D *> miroir = chevron(maillage2, premier2);
-                    placer(miroir, QVector3D(-noeud.x(), noeud.y(), -z), float(j) * pz, descente,
-                           (o.demiTour * tour) * penche);
-                    ajouterGroupe(2, miroir, couleursTypes[entree], entree + premierCodeType);
-                }
-            }
-        }
+        for (int i = i1; i <= i2; ++i)
+            for (int j = j1; j <= j2; ++j)
+                placerCopie(g, o, float(i), float(j), premiers, construire, couleursTypes[entree],
+                            entree + premierCodeType);
     }
-}
-
-void vouteNidAbeille3D::dessiner(bool filaire) const
-{
-    dessinerPieces(*maillage1, listePieces1, filaire);
-    dessinerPieces(*maillage2, listePieces2, filaire);
-}
-
-QString vouteNidAbeille3D::texteObj() const
-{
-    return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
-                          {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
 }

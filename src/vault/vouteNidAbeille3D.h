@@ -1,7 +1,6 @@
 #ifndef VOUTENIDABEILLE3D_H
 #define VOUTENIDABEILLE3D_H
 
-#include "maillage3D.h"
 #include "modele3D.h"
 #include "piece3D.h"
 
@@ -9,8 +8,9 @@
 #include <QList>
 #include <QObject>
 #include <QQuaternion>
-#include <QString>
 #include <QVector>
+
+#include <functional>
 
 class vouteNidAbeille;
 
@@ -27,40 +27,19 @@ class vouteNidAbeille;
 // every piece without distinct colours), 1 the right-leaning rafters, 2 the
 // left-leaning ones, 3 + t the truncated type t, taken modulo the 16 type
 // colours. Each piece shows the palette colour of its group's code.
-class vouteNidAbeille3D : public QObject
+class vouteNidAbeille3D : public QObject, public modeleDeuxListes
 {
 public:
     vouteNidAbeille3D(QObject *parent, const vouteNidAbeille *calcul, bool couleursDistinctes,
                       int modeVue, int selection);
-    ~vouteNidAbeille3D() override;
+    ~vouteNidAbeille3D() override = default;
 
-    // Draws both lists, wire lines when filaire, else filled triangles.
-    void dessiner(bool filaire) const;
-    // The Wavefront OBJ body of the model, pieces placed as drawn.
-    QString texteObj() const;
-
-    bool couleursDistinctes;
-    int modeVue;
-    int selection;
-    QColor couleurUnie;
-    QColor couleurPoutres;
     QColor couleurChevronsDroite;
     QColor couleurChevronsGauche;
     QVector<QColor> couleursTypes;
     const vouteNidAbeille *calcul;
-    QList<piece3D *> listePieces1;
-    QList<piece3D *> listePieces2;
-    maillage3D *maillage1;
-    maillage3D *maillage2;
-    QVector<int> taillesGroupes1;
-    QVector<int> taillesGroupes2;
-    QVector<int> codesCouleurs1;
-    QVector<int> codesCouleurs2;
 
 private:
-    // Holds every piece of both lists.
-    reservePieces reserve;
-
     // Turns that place the board frame of the standard rafter in the vault.
     struct orientations
     {
@@ -70,15 +49,36 @@ private:
         QQuaternion penchesGauche; // board frame onto the left-leaning rafter
     };
 
+    // Where the rafters of one lean stand on the vault's grid of nodes.
+    struct grilleChevrons
+    {
+        float pasProfondeur;
+        float z;             // depth of the lean's first node
+        float decalageAngle; // the left-leaning nodes stand half a step further along the arc
+        float pasAngulaire;
+        float angleSabliere;
+        float rayon;
+        float cx, cy;        // centre of the arc
+        QVector3D descente;  // down by half the height
+        bool deuxMoities;    // mirror copies on the other half
+        QQuaternion penche;  // board frame onto a rafter of this lean at the first node
+    };
+
     void construireModele();
     void construireVoute(const orientations &o);
     void construirePoutres(const orientations &o);
     void construireChevrons(const orientations &o, bool pencheAGauche);
     void construireTronques(const orientations &o, bool pencheAGauche);
 
-    // Moves one builder's pieces into list 1 or 2 as a group, with the
-    // kind's own colour and code when colours are distinct.
-    void ajouterGroupe(int liste, QList<piece3D *> &pieces, const QColor &couleur, int code);
+    grilleChevrons grille(const orientations &o, bool pencheAGauche) const;
+    // One copy of a rafter at arc index a and depth index b on store 1, with
+    // its mirror copy on store 2 when the vault has two halves. The first
+    // copy on each store is built by `construire`, whose pieces are kept in
+    // `premiers` (one list per store); the later ones duplicate them.
+    void placerCopie(const grilleChevrons &g, const orientations &o, float a, float b,
+                     QList<piece3D *> (&premiers)[2],
+                     const std::function<QList<piece3D *>(maillage3D *)> &construire,
+                     const QColor &couleur, int code);
     // The entry of the type colours and the colour code of truncated type t.
     int entreeCouleurType(int t) const;
 };

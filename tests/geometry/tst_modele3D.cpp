@@ -157,7 +157,8 @@ private slots:
         ajouterGroupe(construit.pieces1, construit.tailles1, construit.codes1, refait, couleurPalette(4), 4);
 
         const int sommetsAvant = copie.maillage1.sommets.size();
-        QList<piece3D *> copies = dupliquerPieces(copie.pieces1);
+        reservePieces reserve;
+        QList<piece3D *> copies = reserve.dupliquer(copie.pieces1);
         QCOMPARE(copie.maillage1.sommets.size(), sommetsAvant);
         QCOMPARE(copies.size(), 2);
         for (int k = 0; k < 2; ++k) {
@@ -169,7 +170,10 @@ private slots:
         }
         translaterPieces(copies, QVector3D(5, 0, 0));
         ajouterGroupe(copie.pieces1, copie.tailles1, copie.codes1, copies, couleurPalette(4), 4);
-        QCOMPARE(copie.texte(), construit.texte());
+        const QString texteCopie = copie.texte();
+        // The reserve frees its own pieces.
+        copie.pieces1.erase(copie.pieces1.end() - 2, copie.pieces1.end());
+        QCOMPARE(texteCopie, construit.texte());
     }
 
     // The reserve's pieces are those a builder makes: same geometry, new
