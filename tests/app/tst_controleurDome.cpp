@@ -6,6 +6,7 @@
 #include "domenidabeille3d.h"
 #include "fenPrincipale.h"
 #include "rapport.h"
+#include "vuesFormulaire.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,36 +21,10 @@
 
 namespace {
 
-template <typename T> T *objet(const QWidget &fenetre, const char *nom)
-{
-    return fenetre.findChild<T *>(QString::fromLatin1(nom));
-}
+using namespace essaisFormulaire;
 
-QDoubleSpinBox *boite(const QWidget &fenetre, const char *nom)
-{
-    return objet<QDoubleSpinBox>(fenetre, nom);
-}
-
-// The view placed in one of the tab's view boxes.
-GLWidget *vue(const QWidget &fenetre, const char *disposition)
-{
-    QLayout *l = objet<QLayout>(fenetre, disposition);
-    return l && l->count() > 0 ? qobject_cast<GLWidget *>(l->itemAt(0)->widget()) : nullptr;
-}
-
-// The 3D object a view shows: its only child of the dome's 3D class.
-domenidabeille3d *modele(GLWidget *v)
-{
-    domenidabeille3d *trouve = nullptr;
-    int nombre = 0;
-    for (QObject *enfant : v->children()) {
-        if (auto *m = dynamic_cast<domenidabeille3d *>(enfant)) {
-            trouve = m;
-            ++nombre;
-        }
-    }
-    return nombre == 1 ? trouve : nullptr;
-}
+// The 3D object a view shows.
+constexpr auto modele = &modeleDe<domenidabeille3d>;
 
 // A calculation fed with the dome tab's current values, as the tab feeds its own.
 std::unique_ptr<domenidabeille> calculDuFormulaire(const QWidget &f)
@@ -64,11 +39,6 @@ std::unique_ptr<domenidabeille> calculDuFormulaire(const QWidget &f)
                      boite(f, "dnaRetombeeTonoo")->value(), boite(f, "dnaEpaisseurSabliere")->value(),
                      boite(f, "dnaDecalageNoeud")->value(), boite(f, "dnaDistanceNoeudTonoo")->value());
     return d;
-}
-
-QString texteDe(const QWidget &f, const char *nom)
-{
-    return objet<QLabel>(f, nom)->text();
 }
 
 QImage imageDe(const QWidget &f, const char *nom)
@@ -89,15 +59,6 @@ double partDessinee(const QImage &image)
             if (image.pixel(x, y) != fond)
                 ++dessines;
     return double(dessines) / (qint64(image.width()) * image.height());
-}
-
-QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, const QString &titre)
-{
-    QList<boiteDialogue::Boite> resultat;
-    for (const boiteDialogue::Boite &b : boites)
-        if (b.titre == titre)
-            resultat << b;
-    return resultat;
 }
 
 const QString titreRayon = QStringLiteral("Rayon de courbure trop faible");

@@ -4,6 +4,7 @@
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
 #include "rapport.h"
+#include "vuesFormulaire.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
@@ -22,36 +23,10 @@
 
 namespace {
 
-template <typename T> T *objet(const QWidget &fenetre, const char *nom)
-{
-    return fenetre.findChild<T *>(QString::fromLatin1(nom));
-}
+using namespace essaisFormulaire;
 
-QDoubleSpinBox *boite(const QWidget &fenetre, const char *nom)
-{
-    return objet<QDoubleSpinBox>(fenetre, nom);
-}
-
-// The view placed in one of the tab's view boxes.
-GLWidget *vue(const QWidget &fenetre, const char *disposition)
-{
-    QLayout *l = objet<QLayout>(fenetre, disposition);
-    return l && l->count() > 0 ? qobject_cast<GLWidget *>(l->itemAt(0)->widget()) : nullptr;
-}
-
-// The 3D object a view shows: its only child of the vault's 3D class.
-vouteNidAbeille3D *modele(GLWidget *v)
-{
-    vouteNidAbeille3D *trouve = nullptr;
-    int nombre = 0;
-    for (QObject *enfant : v->children()) {
-        if (auto *m = dynamic_cast<vouteNidAbeille3D *>(enfant)) {
-            trouve = m;
-            ++nombre;
-        }
-    }
-    return nombre == 1 ? trouve : nullptr;
-}
+// The 3D object a view shows.
+constexpr auto modele = &modeleDe<vouteNidAbeille3D>;
 
 // A calculation fed with the vault tab's current values, as the tab feeds its own.
 std::unique_ptr<vouteNidAbeille> calculDuFormulaire(const QWidget &f)
@@ -70,20 +45,6 @@ std::unique_ptr<vouteNidAbeille> calculDuFormulaire(const QWidget &f)
                      boite(f, "vnaDistanceNoeudSabliere")->value(),
                      boite(f, "vnaDistanceNoeudRiveGauche")->value());
     return v;
-}
-
-QString texteDe(const QWidget &f, const char *nom)
-{
-    return objet<QLabel>(f, nom)->text();
-}
-
-QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, const QString &titre)
-{
-    QList<boiteDialogue::Boite> resultat;
-    for (const boiteDialogue::Boite &b : boites)
-        if (b.titre == titre)
-            resultat << b;
-    return resultat;
 }
 
 // The picture of each kind of truncated rafter that has one.

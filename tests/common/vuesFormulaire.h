@@ -1,0 +1,67 @@
+#ifndef VUESFORMULAIRE_H
+#define VUESFORMULAIRE_H
+
+// Reaching the widgets of the real main window by name, the 3D views placed
+// in its view boxes and the 3D object each view shows, and picking the
+// warning boxes it raised.
+#include "GLWidget.h"
+#include "boiteDialogue.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLayout>
+#include <QList>
+#include <QWidget>
+
+namespace essaisFormulaire {
+
+template <typename T> T *objet(const QWidget &fenetre, const char *nom)
+{
+    return fenetre.findChild<T *>(QString::fromLatin1(nom));
+}
+
+inline QDoubleSpinBox *boite(const QWidget &fenetre, const char *nom)
+{
+    return objet<QDoubleSpinBox>(fenetre, nom);
+}
+
+inline QString texteDe(const QWidget &fenetre, const char *nom)
+{
+    return objet<QLabel>(fenetre, nom)->text();
+}
+
+// The view placed in one of the tab's view boxes.
+inline GLWidget *vue(const QWidget &fenetre, const char *disposition)
+{
+    QLayout *l = objet<QLayout>(fenetre, disposition);
+    return l && l->count() > 0 ? qobject_cast<GLWidget *>(l->itemAt(0)->widget()) : nullptr;
+}
+
+// The 3D object a view shows: its only child of the structure's 3D class M,
+// null when it has none or more than one.
+template <typename M> M *modeleDe(GLWidget *v)
+{
+    M *trouve = nullptr;
+    int nombre = 0;
+    for (QObject *enfant : v->children()) {
+        if (auto *m = dynamic_cast<M *>(enfant)) {
+            trouve = m;
+            ++nombre;
+        }
+    }
+    return nombre == 1 ? trouve : nullptr;
+}
+
+// The boxes of one title, in the order they were shown.
+inline QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, const QString &titre)
+{
+    QList<boiteDialogue::Boite> resultat;
+    for (const boiteDialogue::Boite &b : boites)
+        if (b.titre == titre)
+            resultat << b;
+    return resultat;
+}
+
+} // namespace essaisFormulaire
+
+#endif
