@@ -248,10 +248,6 @@ void domenidabeille::calculer()
         abandonner(ProfilImpossible);
         return;
     }
-    if (angleTonoo > PI_SUR_2) {
-        abandonner(ProfilTropHaut);
-        return;
-    }
     if (!calculerAnglesRangees()) {
         abandonner(RangeesImpossibles);
         return;
@@ -290,8 +286,13 @@ void domenidabeille::reinitialiserResultats()
 
 // Nothing of a computation that failed is kept: the results are those of a
 // dome without profile, and the sill ring keeps the setter's inner diameter.
+// A profile that goes over its top before it comes back in to the crown edge
+// can be built only when its lattice works out; when it does not, the
+// reason given is that profile, which a larger radius flattens.
 void domenidabeille::abandonner(EtatGeometrie etatFinal)
 {
+    if (etatFinal != ParametresImpossibles && etatFinal != ProfilImpossible && angleTonoo > PI_SUR_2)
+        etatFinal = ProfilTropHaut;
     const double rayonDonne = rayonCourbure;
     reinitialiserResultats();
     rayonCourbure = estFini(rayonDonne) ? rayonDonne : 0.0;
@@ -660,7 +661,6 @@ void domenidabeille::calculerPointsDefinition(int i)
     const double p = pasAngulaire;
     const double cx = centreProfil.x();
     const double cz = centreProfil.y();
-    const double R = rayonCourbure;
     const QVector<rangeeDome> &r = rangees;
     typeChevronDome &t = typesDeChevrons[i];
 
@@ -673,8 +673,7 @@ void domenidabeille::calculerPointsDefinition(int i)
         const QVector3D Q2 = pointSurface(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
         const QVector3D V1 = Q2 - Q1;
         const QVector3D V2 = QVector3D(float(cx * std::cos(-hs)), float(cx * std::sin(-hs)), float(cz)) - Q1;
-        const QVector3D X = intersectionPlanCercle(Q1, QVector3D::crossProduct(V1, V2), centreProfil3D, R);
-        t.extremiteBas = pointSurface(angleDroite(centreProfil3D, X), -hs);
+        t.extremiteBas = pointSurface(coupe(Q1, QVector3D::crossProduct(V1, V2)), -hs);
         return;
     }
 
@@ -694,9 +693,7 @@ void domenidabeille::calculerPointsDefinition(int i)
         const QVector3D Q2 = pointSurface(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
         const QVector3D V1 = Q2 - Q1;
         const QVector3D V2 = QVector3D(float(cx * std::cos(hs)), float(cx * std::sin(hs)), float(cz)) - Q2;
-        const QVector3D X = intersectionPlanCercle(Q2, QVector3D::crossProduct(V1, V2), centreProfil3D, R);
-        const double alpha = angleDroite(centreProfil3D, X);
-        t.extremiteHaut = pointSurface(alpha, pair ? hs : 0.0);
+        t.extremiteHaut = pointSurface(coupe(Q2, QVector3D::crossProduct(V1, V2)), pair ? hs : 0.0);
     } else {
         t.troncature = 0;
         t.extremiteHaut = pair ? pointSurface(r[i + 1].angleCroisement, hs - r[i + 1].azimutCroisement)
@@ -1004,6 +1001,24 @@ QVector3D domenidabeille::centreMeridien(double azimut) const
 double domenidabeille::coupe(QVector3D point, QVector3D normale) const
 {
     const QVector3D Q = intersectionPlanCercle(point, normale, centreProfil3D, rayonCourbure);
+    // The plane's trace crosses the circle twice, at Q, the crossing of
+    // larger x, and at its mirror image about the foot of the centre on the
+    // trace. Where the profile goes over its top before it comes back in to
+    // the crown edge, the rows near the crown lie on the inner side of the
+    // circle and the crossing of larger x is the far one: the cut is then
+    // the one next to the point turned into the meridian plane.
+    const QVector3D trace(normale.x(), 0.0f, normale.z());
+    const double carre = double(trace.lengthSquared());
+    if (angleTonoo > PI_SUR_2 && carre > 0.0) {
+        const double ecart =
+            (double(QVector3D::dotProduct(trace, centreProfil3D)) - double(QVector3D::dotProduct(normale, point)))
+            / carre;
+        const QVector3D pied = centreProfil3D - float(ecart) * trace;
+        const QVector3D autre = 2.0f * pied - Q;
+        const QVector3D reference(float(rayonHorizontal(point)), 0.0f, point.z());
+        if (estFini(autre) && (autre - reference).lengthSquared() < (Q - reference).lengthSquared())
+            return angleDroite(centreProfil3D, autre);
+    }
     return angleDroite(centreProfil3D, Q);
 }
 

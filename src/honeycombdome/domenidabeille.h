@@ -73,7 +73,7 @@ public:
         GeometrieValide,
         ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
         ProfilImpossible,      // the profile circle cannot join the sill and the crown
-        ProfilTropHaut,        // the profile rises above the crown edge before reaching it
+        ProfilTropHaut,        // the profile rises above the crown edge and its lattice cannot be built
         RangeesImpossibles,    // the rows of nodes do not reach down to the sill
         RetombeeTropGrande,    // the rafter depth exceeds the radius of a rafter
         TonooInaccessible,     // the rafters of a row never reach the tonoo

@@ -21,6 +21,7 @@ private slots:
     void decalageNul_data();
     void decalageNul();
     void unSeulTypeConserve();
+    void profilAuDessusDuTonoo();
     void extremes_data();
     void extremes();
     void refusMotives_data();
@@ -107,6 +108,14 @@ void configurationsValides()
     plat.nombreLosanges = 40;
     plat.decalage = 3;
     QTest::newRow("grand rayon, 40 losanges") << plat.corrige();
+    // Profiles that rise a little above the crown edge and come back in to
+    // it: the rows near the crown lie on the inner side of the profile circle.
+    for (double rayon : {5.3, 5.4}) {
+        ParametresDome haut = ParametresDome::defauts(1);
+        haut.hauteur = 10;
+        haut.rayonCourbure = rayon;
+        QTest::addRow("hauteur 10 m, rayon %g m, profil au-dessus du tonoo", rayon) << haut.corrige();
+    }
 }
 
 } // namespace
@@ -228,12 +237,15 @@ void tst_domenidabeille::rangees()
     }
     for (const QVector3D &v : d.typesDeChevrons[0].empreinteBas3D)
         QCOMPARE(v, QVector3D());
-    // Only the top rows can be removed: the kept ones follow each other
-    // from the sill up, leaning left and right in turn.
+    // Only the top rows can be removed: kept type i is the rafter of row i,
+    // leaning left and right in turn.
     for (int i = 0; i < types; ++i)
         QCOMPARE(d.typesDeChevrons[i].pencheAGauche, i % 2);
-    for (int i = 1; i < types; ++i)
-        QVERIFY(d.typesDeChevrons[i].noeudMilieu.z() > d.typesDeChevrons[i - 1].noeudMilieu.z());
+    for (int i = 0; i < types; ++i)
+        QVERIFY((d.typesDeChevrons[i].noeudMilieu
+                 - d.pointSurface(d.rangees[i].angleNoeud, i % 2 ? d.demiPasAngulaire : 0.0))
+                    .length()
+                < 1e-5);
     if (types == n) {
         QCOMPARE(d.typesDeChevrons[n - 1].troncature, 1);
         for (const QVector3D &v : d.typesDeChevrons[n - 1].empreinteHaut3D)
@@ -415,6 +427,27 @@ void tst_domenidabeille::unSeulTypeConserve()
     const typeChevronDome &t = d.typesDeChevrons[0];
     QVERIFY(proche(d.diametreInterieurSabliere,
                    2 * std::min((t.coins3D[1] - O).length(), (t.coins3D[5] - O).length()), 1e-6));
+    QVERIFY(resultatsDefectueux(d).isEmpty());
+}
+
+// A profile that goes over its top before the crown edge: the rows near the
+// crown keep meridian angles beyond the vertical and fall steadily to the
+// sill, and the rafters near the crown rise above the crown edge.
+void tst_domenidabeille::profilAuDessusDuTonoo()
+{
+    ParametresDome p = ParametresDome::defauts(1);
+    p.hauteur = 10;
+    p.rayonCourbure = 5.3;
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY(d.angleTonoo > 1.570796325);
+    QVERIFY(d.anglesRangees[2] > 1.570796325);
+    for (int i = 2; i < d.anglesRangees.size(); ++i)
+        QVERIFY(d.anglesRangees[i] < d.anglesRangees[i - 1]);
+    const typeChevronDome &sommet = d.typesDeChevrons[d.nombreTypesChevrons() - 2];
+    QVERIFY(sommet.noeudMilieu.z() > d.hauteur);
+    QVERIFY(rayonHorizontal(sommet.noeudMilieu) > d.diametreTonoo / 2);
     QVERIFY(resultatsDefectueux(d).isEmpty());
 }
 
