@@ -1,14 +1,17 @@
 // Times of the honeycomb vault tab, at the form's defaults and at its
 // largest vault (depth 99.99 m, 30 rows, the smallest rhombus angle): the
 // calculation, the 3D model of each of the four views, all the report
-// texts, and a whole tab refresh through the real form (the four views are not shown, so they
-// rebuild their models without drawing).
+// texts, a whole tab refresh through the real form (the four views are not shown, so they
+// rebuild their models without drawing), and one frame of the main view, shown.
 
+#include "GLWidget.h"
 #include "fenPrincipale.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QSpinBox>
 #include <benchmark/benchmark.h>
 
@@ -90,6 +93,27 @@ void BM_rafraichissementOnglet(benchmark::State &etat)
     }
 }
 
+// One frame of the main view, shown, filled (range(1) 0) or as wire lines
+// (1), drawn and read back from the frame buffer.
+void BM_image(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    GLWidget vue(&v, 0, nullptr);
+    vue.resize(800, 600);
+    vue.show();
+    QElapsedTimer attente;
+    attente.start();
+    while (vue.capturerImage().isNull() && attente.elapsed() < 10000)
+        QApplication::processEvents();
+    if (etat.range(1) == 1)
+        vue.passerEnFilaire();
+    for (auto _ : etat) {
+        QImage image = vue.capturerImage();
+        benchmark::DoNotOptimize(image);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_setParametres)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -99,3 +123,7 @@ BENCHMARK(BM_modele)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_image)
+    ->ArgNames({"maximale", "filaire"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> &codes,
                    QList<piece3D *> &pieces, const QColor &couleur, int code)
@@ -15,13 +16,47 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
     pieces.clear();
 }
 
+namespace {
+
+// Pieces per block of a reserve.
+constexpr std::size_t tailleBloc = 1024;
+// Blocks kept for later reserves: room for the largest vault's main view
+// and some more.
+constexpr std::size_t nombreMaximalBlocsLibres = 640;
+
+} // namespace
+
+std::vector<std::vector<piece3D>> &reservePieces::blocsLibres()
+{
+    // Never destroyed, so that a reserve that outlives the others at the
+    // program's end still finds it.
+    static auto *libres = new std::vector<std::vector<piece3D>>;
+    return *libres;
+}
+
+reservePieces::~reservePieces()
+{
+    std::vector<std::vector<piece3D>> &libres = blocsLibres();
+    for (std::vector<piece3D> &bloc : blocs) {
+        if (libres.size() >= nombreMaximalBlocsLibres)
+            break;
+        bloc.clear();
+        libres.push_back(std::move(bloc));
+    }
+}
+
 piece3D *reservePieces::copier(const piece3D &modele)
 {
     // Blocks never grow past their first capacity, so no piece ever moves.
-    constexpr std::size_t taille = 1024;
-    if (blocs.empty() || blocs.back().size() == taille) {
-        blocs.emplace_back();
-        blocs.back().reserve(taille);
+    if (blocs.empty() || blocs.back().size() == tailleBloc) {
+        std::vector<std::vector<piece3D>> &libres = blocsLibres();
+        if (libres.empty()) {
+            blocs.emplace_back();
+            blocs.back().reserve(tailleBloc);
+        } else {
+            blocs.push_back(std::move(libres.back()));
+            libres.pop_back();
+        }
     }
     // Copied whole, then given back the new piece's matrix and colour: the
     // reserve may hold hundreds of thousands of pieces.
@@ -56,8 +91,19 @@ void dessinerPieces(const maillage3D &maillage, const QList<piece3D *> &pieces, 
     maillage.chargerTableaux();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    for (const piece3D *piece : pieces)
-        piece->dessiner(filaire);
+    // A whole vault draws hundreds of thousands of pieces, mostly in long
+    // runs of one colour: the material is set only where the colour
+    // changes, and a piece with nothing to draw changes no state at all.
+    const float *couleurCourante = nullptr;
+    for (const piece3D *piece : pieces) {
+        if (!piece->aDessiner(filaire))
+            continue;
+        if (!couleurCourante || !std::equal(piece->couleur, piece->couleur + 4, couleurCourante)) {
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, piece->couleur);
+            couleurCourante = piece->couleur;
+        }
+        piece->dessinerGeometrie(filaire);
+    }
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
 }

@@ -25,6 +25,12 @@ void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> 
 class reservePieces
 {
 public:
+    reservePieces() = default;
+    reservePieces(const reservePieces &) = delete;
+    reservePieces &operator=(const reservePieces &) = delete;
+    // The blocks are kept for the next reserves (see blocsLibres).
+    ~reservePieces();
+
     // A piece that draws the same geometry as `modele` (same store, same
     // ranges, same shading mode), with the identity matrix and the default
     // colour.
@@ -40,6 +46,15 @@ public:
     QList<piece3D *> dupliquer(const QList<piece3D *> &modeles);
 
 private:
+    // Empty blocks, with their room, left by reserves that are gone. A
+    // structure's model is rebuilt whole at every change of the form, and a
+    // large one holds hundreds of thousands of pieces: taking the room the
+    // previous model left spares the system handing out tens of megabytes of
+    // fresh memory, page after page, at every rebuild. Only a bounded number
+    // of blocks is kept. Models are built and destroyed on the interface's
+    // thread only.
+    static std::vector<std::vector<piece3D>> &blocsLibres();
+
     std::vector<std::vector<piece3D>> blocs;
 };
 
