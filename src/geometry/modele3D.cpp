@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> &codes,
@@ -86,23 +87,68 @@ QList<piece3D *> reservePieces::dupliquer(const QList<piece3D *> &modeles)
     return copies;
 }
 
+namespace {
+
+// The first index and the number of indices that a piece draws.
+GLuint debutTrace(const piece3D &piece, bool filaire)
+{
+    return filaire ? piece.debutLignes : piece.debutFaces;
+}
+
+GLuint nombreTrace(const piece3D &piece, bool filaire)
+{
+    return filaire ? piece.nombreLignes : piece.nombreFaces;
+}
+
+// Whether piece b, drawn right after piece a, can be drawn in a's call: same
+// store, the very same matrix and colour, and its indices right after a's.
+bool prolonge(const piece3D &a, GLuint finA, const piece3D &b, bool filaire)
+{
+    return b.maillage == a.maillage && debutTrace(b, filaire) == finA &&
+           std::memcmp(b.couleur, a.couleur, sizeof a.couleur) == 0 &&
+           std::memcmp(b.matrice.constData(), a.matrice.constData(), 16 * sizeof(float)) == 0;
+}
+
+} // namespace
+
 void dessinerPieces(const maillage3D &maillage, const QList<piece3D *> &pieces, bool filaire)
 {
     maillage.chargerTableaux();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    // A whole vault draws hundreds of thousands of pieces, mostly in long
-    // runs of one colour: the material is set only where the colour
-    // changes, and a piece with nothing to draw changes no state at all.
+    // A whole vault has hundreds of thousands of pieces; each copy of a
+    // rafter is a run of pieces with one matrix and one colour over
+    // consecutive indices. Each run is drawn by one call, and the material is
+    // set only where the colour changes: the same triangles or lines, in the
+    // same order, under the same state, so the same frame with far fewer calls.
+    const GLenum primitive = filaire ? GL_LINES : GL_TRIANGLES;
     const float *couleurCourante = nullptr;
-    for (const piece3D *piece : pieces) {
-        if (!piece->aDessiner(filaire))
+    const int n = pieces.size();
+    for (int p = 0; p < n;) {
+        const piece3D &premiere = *pieces.at(p++);
+        const GLuint debut = debutTrace(premiere, filaire);
+        GLuint fin = debut + nombreTrace(premiere, filaire);
+        if (fin == debut)
             continue;
-        if (!couleurCourante || !std::equal(piece->couleur, piece->couleur + 4, couleurCourante)) {
-            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, piece->couleur);
-            couleurCourante = piece->couleur;
+        // Pieces with nothing to draw never end a run.
+        for (; p < n; ++p) {
+            const piece3D &suivante = *pieces.at(p);
+            if (nombreTrace(suivante, filaire) == 0)
+                continue;
+            if (!prolonge(premiere, fin, suivante, filaire))
+                break;
+            fin += nombreTrace(suivante, filaire);
         }
-        piece->dessinerGeometrie(filaire);
+        if (!couleurCourante ||
+            std::memcmp(premiere.couleur, couleurCourante, sizeof premiere.couleur) != 0) {
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, premiere.couleur);
+            couleurCourante = premiere.couleur;
+        }
+        const QVector<GLuint> &indices = filaire ? premiere.maillage->lignes : premiere.maillage->faces;
+        glPushMatrix();
+        glMultMatrixf(premiere.matrice.constData());
+        glDrawElements(primitive, GLsizei(fin - debut), GL_UNSIGNED_INT, indices.constData() + debut);
+        glPopMatrix();
     }
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -94,22 +94,17 @@ void piece3D::tournerQuaternion(QQuaternion q)
 
 void piece3D::dessiner(bool filaire) const
 {
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, couleur);
-    dessinerGeometrie(filaire);
-}
-
-void piece3D::dessinerGeometrie(bool filaire) const
-{
-    if (!aDessiner(filaire))
-        return;
     glPushMatrix();
     glMultMatrixf(matrice.constData());
-    if (filaire)
-        glDrawElements(GL_LINES, GLsizei(nombreLignes), GL_UNSIGNED_INT,
-                       maillage->lignes.constData() + debutLignes);
-    else
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, couleur);
+    if (filaire) {
+        if (nombreLignes > 0)
+            glDrawElements(GL_LINES, GLsizei(nombreLignes), GL_UNSIGNED_INT,
+                           maillage->lignes.constData() + debutLignes);
+    } else if (nombreFaces > 0) {
         glDrawElements(GL_TRIANGLES, GLsizei(nombreFaces), GL_UNSIGNED_INT,
                        maillage->faces.constData() + debutFaces);
+    }
     glPopMatrix();
 }
 

@@ -35,11 +35,6 @@ public:
     // Draws the triangles, or the wire lines when filaire, with the arrays of
     // the piece's store already handed to OpenGL.
     void dessiner(bool filaire) const;
-    // The same, in the material already set: for a list of pieces, which
-    // changes the material only where the colour changes.
-    void dessinerGeometrie(bool filaire) const;
-    // Whether there are triangles, or wire lines when filaire, to draw.
-    bool aDessiner(bool filaire) const { return (filaire ? nombreLignes : nombreFaces) > 0; }
 
     GLuint debutFaces;
     GLuint nombreFaces;
