@@ -1,3 +1,4 @@
+#include "formulaireVoute.h"
 #include "lanceurTests.h"
 #include "palette.h"
 #include "vouteNidAbeille.h"
@@ -9,29 +10,8 @@
 
 namespace {
 
-// The vault tab's values; the defaults are the form's.
-struct valeursVoute
-{
-    int type = 0;
-    double beta = 35;
-    double profondeur = 10;
-    double hauteur = 4;
-    double portee = 8;
-    double rayon = 4;
-    int rangees = 8;
-    double epaisseurChevron = 4, retombeeChevron = 20, epaisseurFaitiere = 10;
-    double retombeeFaitiere = 20, epaisseurRive = 10, epaisseurSabliere = 4;
-    double decalageNoeud = 30, distanceNoeudFaitiere = 5, distanceNoeudSabliere = 15;
-    double distanceNoeudRiveGauche = 5;
-
-    void appliquer(vouteNidAbeille &v) const
-    {
-        v.setParametres(type, beta, profondeur, hauteur, portee, rayon, rangees, epaisseurChevron,
-                        retombeeChevron, epaisseurFaitiere, retombeeFaitiere, epaisseurRive,
-                        epaisseurSabliere, decalageNoeud, distanceNoeudFaitiere,
-                        distanceNoeudSabliere, distanceNoeudRiveGauche);
-    }
-};
+using essaisVoute::appliquer;
+using valeursVoute = essaisVoute::formulaire;
 
 // A vault with far more truncated types than the 16 type colours.
 valeursVoute voutePleineDeTypes()
@@ -135,7 +115,7 @@ private slots:
         QFETCH(bool, distinctes);
         QFETCH(int, code);
         vouteNidAbeille v;
-        valeursVoute().appliquer(v);
+        appliquer(v, valeursVoute());
         QVERIFY(v.nombreTypesChevronsTronques() > 0);
         auto m = modele(v, distinctes, mode);
         QCOMPARE(m->listePieces1.size(), 6);
@@ -153,7 +133,7 @@ private slots:
     void typeTourneSelonSonPenchant()
     {
         vouteNidAbeille v;
-        valeursVoute().appliquer(v);
+        appliquer(v, valeursVoute());
         auto gauche = modele(v, true, 1), droite = modele(v, true, 2);
         int vusGauche = 0, vusDroite = 0;
         for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t) {
@@ -183,7 +163,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, selection);
         vouteNidAbeille v;
-        valeursVoute().appliquer(v);
+        appliquer(v, valeursVoute());
         auto m = modele(v, true, mode, selection);
         QVERIFY(m->listePieces1.isEmpty() && m->listePieces2.isEmpty());
         QVERIFY(m->taillesGroupes1.isEmpty() && m->taillesGroupes2.isEmpty());
@@ -198,7 +178,7 @@ private slots:
         valeurs.type = 2;
         valeurs.rayon = 0.5;
         vouteNidAbeille v;
-        valeurs.appliquer(v);
+        appliquer(v, valeurs);
         QVERIFY(!v.geometrieValide());
         for (int mode = 0; mode < 4; ++mode)
             QVERIFY(modele(v, true, mode)->listePieces1.isEmpty());
@@ -219,7 +199,7 @@ private slots:
         valeurs.type = type;
         valeurs.rayon = 5;
         vouteNidAbeille v;
-        valeurs.appliquer(v);
+        appliquer(v, valeurs);
         QVERIFY(v.geometrieValide());
         auto m = modele(v, true, 0);
         const bool deuxMoities = type != 1;
@@ -299,7 +279,7 @@ private slots:
     void couleursDesTypesBouclent()
     {
         vouteNidAbeille v;
-        voutePleineDeTypes().appliquer(v);
+        appliquer(v, voutePleineDeTypes());
         QVERIFY(v.nombreTypesChevronsTronques() > 20);
         for (int t : {0, 15, 16, 20}) {
             auto m = modele(v, true, 3, t);
@@ -319,7 +299,7 @@ private slots:
     void objChevronSeul()
     {
         vouteNidAbeille v;
-        valeursVoute().appliquer(v);
+        appliquer(v, valeursVoute());
         const QString texte = modele(v, true, 2)->texteObj();
         QCOMPARE(lignes(texte, "v ").size(), 96);
         QCOMPARE(lignes(texte, "vn ").size(), 96);
@@ -337,7 +317,7 @@ private slots:
         valeursVoute valeurs;
         valeurs.profondeur = 30;
         vouteNidAbeille v;
-        valeurs.appliquer(v);
+        appliquer(v, valeurs);
         auto m = modele(v, true, 0);
         const QString texte = m->texteObj();
         const QStringList lignesTexte = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
