@@ -8,6 +8,7 @@ class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
 class vouteNidAbeille;
+struct parametresVoute;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
@@ -65,8 +66,9 @@ private slots:
     void on_actionQuitter_triggered();
 
 private:
-    // Vault tab (controleurVoute.cpp): the seventeen values of the tab to the
-    // calculation, the refresh, the two input checks and the displays.
+    // Vault tab (controleurVoute.cpp): the seventeen values of the tab, sent
+    // to the calculation, the refresh, the two input checks and the displays.
+    parametresVoute parametresFormulaireVoute() const;
     void transmettreParametresVoute();
     void actualiserVoute();
     void verifierRayonVoute();
