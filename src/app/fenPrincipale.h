@@ -7,6 +7,7 @@
 class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
+struct parametresDome;
 class vouteNidAbeille;
 
 // The main window: the generated form (one tab per structure, menus), the
@@ -77,6 +78,7 @@ private:
     // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the
     // tab to the calculation, the refresh, the two input checks and the
     // displays.
+    parametresDome parametresDomeDuFormulaire() const;
     void transmettreParametresDome();
     void actualiserDome();
     void verifierDiametresDome(bool solModifie);
