@@ -7,6 +7,7 @@
 class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
+struct parametresDome;
 class vouteNidAbeille;
 struct parametresVoute;
 
@@ -79,6 +80,7 @@ private:
     // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the
     // tab to the calculation, the refresh, the two input checks and the
     // displays.
+    parametresDome parametresDomeDuFormulaire() const;
     void transmettreParametresDome();
     void actualiserDome();
     void verifierDiametresDome(bool solModifie);
