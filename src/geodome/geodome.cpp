@@ -31,12 +31,16 @@ sommetGeo sommetSolide(double x, double y, double z)
     return s;
 }
 
-long long cellule(float v)
+// Cells of the merge grid are two merge distances wide: the points near
+// enough to a point lie in at most two cells along each axis.
+constexpr double coteCellule = 2 * ecartPoints;
+
+long long cellule(double v)
 {
-    return (long long)std::floor(double(v) / ecartPoints);
+    return (long long)std::floor(v / coteCellule);
 }
 
-// One key per cell of the merge grid (cells of one merge distance).
+// One key per cell of the merge grid.
 long long cleCellule(long long cx, long long cy, long long cz)
 {
     return ((cx & 0x1fffff) << 42) | ((cy & 0x1fffff) << 21) | (cz & 0x1fffff);
@@ -97,6 +101,7 @@ void geodome::viderResultats()
     typesSommets.clear();
     grilleSommets.clear();
     cellulesPoints.clear();
+    pointSuivant.clear();
     indexAretes.clear();
     indexFaces.clear();
     indexTypesFaces.clear();
@@ -281,6 +286,12 @@ void geodome::subdiviserFaces()
 {
     const QVector<sommetGeo> gabarit = gabaritFace();
     const float R = float(rayon);
+    const int candidats = gabarit.size() * facesSolide.size();
+    pointsSphere.reserve(candidats);
+    if (recherche == Recherche::Indexee) {
+        cellulesPoints.reserve(candidats);
+        pointSuivant.reserve(candidats);
+    }
     for (int f = 0; f < facesSolide.size(); ++f) {
         const QVector3D P0 = position(sommetsSolide[facesSolide[f].sommets[0]]);
         const QVector3D P1 = position(sommetsSolide[facesSolide[f].sommets[1]]);
@@ -327,14 +338,14 @@ bool geodome::pointExistant(const sommetGeo &point) const
                 return true;
         return false;
     }
-    const long long cx = cellule(point.x), cy = cellule(point.y), cz = cellule(point.z);
-    for (long long x = cx - 1; x <= cx + 1; ++x)
-        for (long long y = cy - 1; y <= cy + 1; ++y)
-            for (long long z = cz - 1; z <= cz + 1; ++z) {
+    const double px = point.x, py = point.y, pz = point.z;
+    for (long long x = cellule(px - ecartPoints); x <= cellule(px + ecartPoints); ++x)
+        for (long long y = cellule(py - ecartPoints); y <= cellule(py + ecartPoints); ++y)
+            for (long long z = cellule(pz - ecartPoints); z <= cellule(pz + ecartPoints); ++z) {
                 const auto trouve = cellulesPoints.find(cleCellule(x, y, z));
                 if (trouve == cellulesPoints.end())
                     continue;
-                for (int id : trouve->second)
+                for (int id = trouve->second; id != -1; id = pointSuivant[id])
                     if (proche(pointsSphere[id]))
                         return true;
             }
@@ -343,9 +354,12 @@ bool geodome::pointExistant(const sommetGeo &point) const
 
 void geodome::ajouterPointSphere(const sommetGeo &point)
 {
-    if (recherche == Recherche::Indexee)
-        cellulesPoints[cleCellule(cellule(point.x), cellule(point.y), cellule(point.z))].push_back(
-            pointsSphere.size());
+    if (recherche == Recherche::Indexee) {
+        const auto cle = cleCellule(cellule(point.x), cellule(point.y), cellule(point.z));
+        const auto place = cellulesPoints.emplace(cle, -1).first;
+        pointSuivant.push_back(place->second);
+        place->second = pointsSphere.size();
+    }
     pointsSphere.append(point);
 }
 
@@ -366,6 +380,7 @@ void geodome::abaisserSphere()
     centreSphere[0] = 0;
     centreSphere[1] = 0;
     centreSphere[2] = float(hauteurCalcul) - zMax;
+    sommets.reserve(pointsSphere.size());
     for (const sommetGeo &p : pointsSphere)
         if (p.z > 0)
             sommets.append(p);

@@ -234,7 +234,10 @@ private:
     int A = 0, B = 0, S = 0, N = 0;
     // Indexes of the look-ups; each holds the first id of its key.
     std::vector<int> grilleSommets;
-    std::unordered_map<long long, std::vector<int>> cellulesPoints;
+    // Merge grid: the first sphere point of each cell, then each point's next
+    // point in its cell (-1 ends the chain).
+    std::unordered_map<long long, int> cellulesPoints;
+    std::vector<int> pointSuivant;
     std::unordered_map<long long, int> indexAretes;
     std::unordered_map<long long, int> indexFaces;
     std::unordered_map<long long, int> indexTypesFaces;

@@ -337,6 +337,13 @@ void geodome::chercherVoisin(int v, int d)
 
 void geodome::passeVoisins()
 {
+    // Three edges and two faces per vertex, about.
+    aretes.reserve(3 * sommets.size() + 6);
+    faces.reserve(2 * sommets.size() + 4);
+    if (recherche == Recherche::Indexee) {
+        indexAretes.reserve(aretes.capacity());
+        indexFaces.reserve(faces.capacity());
+    }
     for (int v = 0; v < sommets.size(); ++v) {
         if (sommets[v].nbVoisins != 6)
             continue;
