@@ -423,8 +423,8 @@ QVector3D normaleFaceMaitresse(const modele3D &modele)
 // The direction of the long side of the vertices seen along n: the one
 // across the narrowest width of their shadow on the plane normal to n,
 // searched by half degrees then refined to a hundredth of a degree. Of its
-// two senses, the one that leaves n x longueur pointing up (+y), or else
-// along +z, +x.
+// two senses, the one that leaves n x longueur, the piece's up on screen,
+// pointing up (+y); when that is level, the one along +x, else +y, +z.
 QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
 {
     // Any unit vector across n, then the one across both.
@@ -462,11 +462,14 @@ QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
     angle = plusEtroit(angle - pasLarge, pasFin, 101);
     // The width is measured across angle: the long side lies a quarter turn on.
     const double c = std::cos(angle + geometrie::PI_SUR_2), s = std::sin(angle + geometrie::PI_SUR_2);
-    QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
+    const QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
     const QVector3D haut = QVector3D::crossProduct(n, longueur);
-    if (std::make_tuple(haut.y(), haut.z(), haut.x()) < std::make_tuple(0.0f, 0.0f, 0.0f))
-        longueur = -longueur;
-    return longueur;
+    const float seuil = 1e-3f;
+    const bool renverser = std::fabs(haut.y()) > seuil      ? haut.y() < 0.0f
+                           : std::fabs(longueur.x()) > seuil ? longueur.x() < 0.0f
+                           : std::fabs(longueur.y()) > seuil ? longueur.y() < 0.0f
+                                                             : longueur.z() < 0.0f;
+    return renverser ? -longueur : longueur;
 }
 
 } // namespace
