@@ -52,7 +52,9 @@ const char *const planches =
 const char *const reel = "QDoubleSpinBox";
 const char *const entier = "QSpinBox";
 
-// Every spin box of the five structure tabs, the heli-yurt cover included.
+// Every spin box of the five structure tabs, the heli-yurt cover included,
+// one line each.
+// clang-format off
 const Boite boites[] = {
     {"vnaProfondeurVoute", reel, 0.2, 99.99, 2, 1, 10, " m", true, "vnaProfondeurVoutetexte", "profondeur voute", ""},
     {"vnaHauteurVoute", reel, 0, 99.99, 2, 1, 4, " m", true, "vnaHauteurVoutetexte", "hauteur", "hauteur dessus faitiere"},
@@ -114,6 +116,7 @@ const Boite boites[] = {
     {"geoHauteur", reel, 0.5, 150, 2, 0.1, 4.2, " m", true, "geoHauteurTexte", "hauteur de calcul", ""},
     {"geoAngleRotation", entier, -90, 90, 0, 1, 0, " °", true, "geoAngleRotationTexte", "angle rotation", ""},
 };
+// clang-format on
 
 QString u(const char *texte)
 {
