@@ -6,6 +6,8 @@
 #include "modele3D.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
+#include "zome.h"
+#include "zome3D.h"
 
 #include <GL/glu.h>
 #include <QHBoxLayout>
@@ -80,6 +82,11 @@ GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
 
 GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureDome, modeVue, calcul->hauteur, parent, fabriquePour<domenidabeille3d>(calcul))
+{
+}
+
+GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureZome, modeVue, calcul->hauteur(), parent, fabriquePour<zome3D>(calcul))
 {
 }
 

@@ -17,6 +17,7 @@ class QWheelEvent;
 class domenidabeille;
 class modele3D;
 class vouteNidAbeille;
+class zome;
 
 // The OpenGL view of one structure: the whole structure (modeVue 0) or one
 // of its pieces, piece types or rows. It reads its calculation and never
@@ -56,6 +57,9 @@ public:
     // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
     // type).
     GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
+    // The views of the zome (modeVue 0 the whole zome, 1 the frame of one
+    // row).
+    GLWidget(zome *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
