@@ -49,6 +49,9 @@ void tst_ressources::imageEmbarquee_data()
     QTest::newRow("hlyMontantC") << ":/images/hly/hlyMontantC" << piece << jpeg;
     QTest::newRow("hlyCroix") << ":/images/hly/hlyCroix" << piece << jpeg;
     QTest::newRow("hlyTraverse") << ":/images/hly/hlyTraverse" << piece << jpeg;
+    QTest::newRow("hlyImplantation") << ":/images/hly/hlyImplantation" << QSize(600, 649) << png;
+    QTest::newRow("hlyAssemblage") << ":/images/hly/hlyAssemblage" << QSize(297, 400) << png;
+    QTest::newRow("hlyTonoo") << ":/images/hly/hlyTonoo" << QSize(400, 300) << png;
     QTest::newRow("geoFace") << ":/images/geo/geoFace" << QSize(428, 325) << png;
     QTest::newRow("geoArete") << ":/images/geo/geoArete" << QSize(461, 119) << png;
 }
