@@ -3,6 +3,8 @@
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
 #include "geometrie.h"
+#include "heliyourte.h"
+#include "heliyourte3d.h"
 #include "modele3D.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
@@ -87,6 +89,11 @@ GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
 
 GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureZome, modeVue, calcul->hauteur(), parent, fabriquePour<zome3D>(calcul))
+{
+}
+
+GLWidget::GLWidget(heliyourte *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent, fabriquePour<heliyourte3d>(calcul))
 {
 }
 

@@ -15,6 +15,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
+class heliyourte;
 class modele3D;
 class vouteNidAbeille;
 class zome;
@@ -60,6 +61,10 @@ public:
     // The views of the zome (modeVue 0 the whole zome, 1 the frame of one
     // row).
     GLWidget(zome *calcul, int modeVue, QWidget *parent);
+    // The views of the heli-yurt frame (modeVue 0 the whole frame, 1 a
+    // cross-bar, 2 a cross element, 3 a post, 4 to 6 uprights A, B and C,
+    // 7 a roof pole).
+    GLWidget(heliyourte *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
