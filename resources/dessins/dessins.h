@@ -45,6 +45,9 @@ QImage dessinerHeliyourteMontantA();
 QImage dessinerHeliyourteMontantC();
 QImage dessinerHeliyourteCroix();
 QImage dessinerHeliyourteTraverse();
+// The wall cloth with its hems, and the roof cover with its foot band.
+QImage dessinerToileMur();
+QImage dessinerToileVue();
 
 // Geodesic dome
 QImage dessinerGeodomeFace();

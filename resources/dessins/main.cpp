@@ -70,6 +70,8 @@ int main(int argc, char *argv[])
         {"hly/hlyMontantC.jpg", [] { return dessinerHeliyourteMontantC(); }},
         {"hly/hlyCroix.jpg", [] { return dessinerHeliyourteCroix(); }},
         {"hly/hlyTraverse.jpg", [] { return dessinerHeliyourteTraverse(); }},
+        {"hly/hlyToileMur.jpg", [] { return dessinerToileMur(); }},
+        {"hly/hlyToileVue.jpg", [] { return dessinerToileVue(); }},
         {"geo/geoFace.png", [] { return dessinerGeodomeFace(); }},
         {"geo/geoArete.png", [] { return dessinerGeodomeArete(); }},
         {"fleche.png", [] { return dessinerFlecheBoiteOutils(); }},
