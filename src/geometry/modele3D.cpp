@@ -1,10 +1,14 @@
 #include "modele3D.h"
 
+#include "geometrie.h"
 #include "palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <utility>
 
 void ajouterGroupe(QList<piece3D *> &liste, QVector<int> &tailles, QVector<int> &codes,
@@ -324,14 +328,173 @@ void modeleDeuxListes::ajouterGroupe(int liste, QList<piece3D *> &pieces, const 
         ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, pieces, c, codeGroupe);
 }
 
-void modeleDeuxListes::dessiner(bool filaire) const
+QVector<listeDessinee> modeleDeuxListes::listesDessinees() const
 {
-    dessinerPieces(*maillage1, listePieces1, filaire);
-    dessinerPieces(*maillage2, listePieces2, filaire);
+    return {{maillage1, &listePieces1}, {maillage2, &listePieces2}};
 }
 
 QString modeleDeuxListes::texteObj() const
 {
     return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
                           {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
+}
+
+void modele3D::dessiner(bool filaire) const
+{
+    for (const listeDessinee &liste : listesDessinees())
+        dessinerPieces(*liste.maillage, *liste.pieces, filaire);
+}
+
+namespace {
+
+// Calls f with every vertex drawn, placed by its piece's matrix.
+template <class F> void pourChaqueSommet(const modele3D &modele, F f)
+{
+    for (const listeDessinee &liste : modele.listesDessinees()) {
+        const QVector<QVector3D> &sommets = liste.maillage->sommets;
+        for (const piece3D *piece : *liste.pieces) {
+            const int fin = int(piece->premierSommet + piece->nombreSommets);
+            for (int w = int(piece->premierSommet); w < fin; ++w)
+                f(piece->matrice.map(sommets.at(w)));
+        }
+    }
+}
+
+// The unit normal (b - a) x (c - a) of every triangle drawn, with twice its
+// area and its first corner, all placed by the piece's matrix.
+template <class F> void pourChaqueTriangle(const modele3D &modele, F f)
+{
+    for (const listeDessinee &liste : modele.listesDessinees()) {
+        const QVector<QVector3D> &sommets = liste.maillage->sommets;
+        const QVector<GLuint> &faces = liste.maillage->faces;
+        for (const piece3D *piece : *liste.pieces) {
+            const GLuint fin = piece->debutFaces + piece->nombreFaces;
+            for (GLuint q = piece->debutFaces; q + 3 <= fin; q += 3) {
+                const QVector3D a = piece->matrice.map(sommets.at(int(faces.at(int(q)))));
+                const QVector3D b = piece->matrice.map(sommets.at(int(faces.at(int(q + 1)))));
+                const QVector3D c = piece->matrice.map(sommets.at(int(faces.at(int(q + 2)))));
+                const QVector3D produit = QVector3D::crossProduct(b - a, c - a);
+                const float aire = produit.length();
+                if (aire > 0.0f && std::isfinite(aire))
+                    f(produit / aire, aire, a);
+            }
+        }
+    }
+}
+
+// The normal of the largest plane face: triangles are gathered by their
+// plane (normal to a thousandth, offset to a tenth of a millimetre), and the
+// plane of the largest total area wins; between two planes of the same
+// area (the two sides of a board) the one facing +z, where the camera of a
+// detail view stands, then +y, then +x.
+QVector3D normaleFaceMaitresse(const modele3D &modele)
+{
+    struct face
+    {
+        double aire = 0.0;
+        QVector3D somme;
+    };
+    std::map<std::array<long long, 4>, face> faces;
+    pourChaqueTriangle(modele, [&faces](const QVector3D &n, float aire, const QVector3D &a) {
+        const std::array<long long, 4> cle = {std::llround(n.x() * 1000.0), std::llround(n.y() * 1000.0),
+                                              std::llround(n.z() * 1000.0),
+                                              std::llround(double(QVector3D::dotProduct(n, a)) * 10000.0)};
+        face &f = faces[cle];
+        f.aire += double(aire);
+        f.somme += aire * n;
+    });
+    QVector3D meilleure;
+    double aireMeilleure = 0.0;
+    auto avant = [](const QVector3D &n, const QVector3D &m) {
+        return std::make_tuple(n.z(), n.y(), n.x()) > std::make_tuple(m.z(), m.y(), m.x());
+    };
+    for (const auto &entree : faces) {
+        const face &f = entree.second;
+        const QVector3D n = f.somme.normalized();
+        const double ecart = f.aire - aireMeilleure;
+        if (ecart > 1e-6 * f.aire || (std::fabs(ecart) <= 1e-6 * f.aire && avant(n, meilleure))) {
+            meilleure = n;
+            aireMeilleure = f.aire;
+        }
+    }
+    return meilleure;
+}
+
+// The direction of the long side of the vertices seen along n: the one
+// across the narrowest width of their shadow on the plane normal to n,
+// searched by half degrees then refined to a hundredth of a degree. Of its
+// two senses, the one that leaves n x longueur pointing up (+y), or else
+// along +z, +x.
+QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
+{
+    // Any unit vector across n, then the one across both.
+    const QVector3D axe = std::fabs(n.x()) < 0.9f ? QVector3D(1, 0, 0) : QVector3D(0, 1, 0);
+    const QVector3D e1 = QVector3D::crossProduct(axe, n).normalized();
+    const QVector3D e2 = QVector3D::crossProduct(n, e1);
+    std::vector<std::pair<double, double>> ombre;
+    pourChaqueSommet(modele, [&](const QVector3D &p) {
+        ombre.emplace_back(double(QVector3D::dotProduct(p, e1)), double(QVector3D::dotProduct(p, e2)));
+    });
+    auto largeur = [&ombre](double angle) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        double bas = HUGE_VAL, haut = -HUGE_VAL;
+        for (const auto &p : ombre) {
+            const double t = p.first * c + p.second * s;
+            bas = std::min(bas, t);
+            haut = std::max(haut, t);
+        }
+        return haut - bas;
+    };
+    auto plusEtroit = [&largeur](double debut, double pas, int nombre) {
+        double meilleur = debut, plusPetite = HUGE_VAL;
+        for (int k = 0; k < nombre; ++k) {
+            const double angle = debut + k * pas;
+            const double l = largeur(angle);
+            if (l < plusPetite - 1e-9) {
+                plusPetite = l;
+                meilleur = angle;
+            }
+        }
+        return meilleur;
+    };
+    const double pasLarge = geometrie::PI / 360.0, pasFin = geometrie::PI / 18000.0;
+    double angle = plusEtroit(0.0, pasLarge, 360);
+    angle = plusEtroit(angle - pasLarge, pasFin, 101);
+    // The width is measured across angle: the long side lies a quarter turn on.
+    const double c = std::cos(angle + geometrie::PI_SUR_2), s = std::sin(angle + geometrie::PI_SUR_2);
+    QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
+    const QVector3D haut = QVector3D::crossProduct(n, longueur);
+    if (std::make_tuple(haut.y(), haut.z(), haut.x()) < std::make_tuple(0.0f, 0.0f, 0.0f))
+        longueur = -longueur;
+    return longueur;
+}
+
+} // namespace
+
+sphereEnglobante modele3D::sphere() const
+{
+    // The middle of the box round the vertices, and the farthest of them.
+    QVector3D bas(HUGE_VALF, HUGE_VALF, HUGE_VALF), haut(-HUGE_VALF, -HUGE_VALF, -HUGE_VALF);
+    bool vide = true;
+    pourChaqueSommet(*this, [&](const QVector3D &p) {
+        bas = QVector3D(std::min(bas.x(), p.x()), std::min(bas.y(), p.y()), std::min(bas.z(), p.z()));
+        haut = QVector3D(std::max(haut.x(), p.x()), std::max(haut.y(), p.y()), std::max(haut.z(), p.z()));
+        vide = false;
+    });
+    sphereEnglobante s;
+    if (vide)
+        return s;
+    s.centre = (bas + haut) * 0.5f;
+    pourChaqueSommet(*this, [&s](const QVector3D &p) { s.rayon = std::max(s.rayon, (p - s.centre).length()); });
+    return s;
+}
+
+cadragePiece modele3D::cadrage() const
+{
+    cadragePiece c;
+    c.sphere = sphere();
+    c.normale = normaleFaceMaitresse(*this);
+    if (!c.normale.isNull())
+        c.longueur = directionLongue(*this, c.normale);
+    return c;
 }

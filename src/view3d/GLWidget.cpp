@@ -3,6 +3,7 @@
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
 #include "geometrie.h"
+#include "modele3D.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -41,7 +43,7 @@ double ramenerDansUnTour(double angle, double bas, double haut)
 
 } // namespace
 
-GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent)
+GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent, fabriqueModele fabrique)
     : QGLWidget(QGLFormat(QGL::SampleBuffers), parent, nullptr, Qt::WindowFlags()),
       oeil(0, 0, 0),
       centre(0, 0, 0),
@@ -59,6 +61,7 @@ GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *pare
       filaire(false),
       couleursDistinctes(false),
       dernierePos(0, 0),
+      fabrique(std::move(fabrique)),
       glPret(false)
 {
     initialisationCommune();
@@ -66,16 +69,16 @@ GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *pare
 }
 
 GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
-    : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent)
+    : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent, fabriquePour<vouteNidAbeille3D>(calcul))
 {
-    calculVoute = calcul;
 }
 
 GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
-    : GLWidget(structureDome, modeVue, calcul->hauteur, parent)
+    : GLWidget(structureDome, modeVue, calcul->hauteur, parent, fabriquePour<domenidabeille3d>(calcul))
 {
-    calculDome = calcul;
 }
+
+GLWidget::~GLWidget() = default;
 
 void GLWidget::initialisationCommune()
 {
@@ -159,7 +162,7 @@ void GLWidget::passerEnPlein()
 void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer)
 {
     this->couleursDistinctes = couleursDistinctes;
-    if (selection != 1000)
+    if (selection != garderSelection)
         this->selection = selection;
     if (recentrer == 1) {
         azimut = geometrie::PI_SUR_2;
@@ -178,16 +181,10 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
 
 void GLWidget::reconstruireModele()
 {
-    switch (typeStructure) {
-    case structureVoute:
-        remplacerModele(modeleVoute, calculVoute);
-        break;
-    case structureDome:
-        remplacerModele(modeleDome, calculDome);
-        break;
-    default:
-        break;
-    }
+    // The old object goes first: a large one holds much memory.
+    modele.reset();
+    if (fabrique)
+        modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
 }
 
 QImage GLWidget::capturerImage()
@@ -203,14 +200,7 @@ QImage GLWidget::capturerImage()
 
 QString GLWidget::texteObj() const
 {
-    switch (typeStructure) {
-    case structureVoute:
-        return modeleVoute ? modeleVoute->texteObj() : QString();
-    case structureDome:
-        return modeleDome ? modeleDome->texteObj() : QString();
-    default:
-        return QString();
-    }
+    return modele ? modele->texteObj() : QString();
 }
 
 void GLWidget::initializeGL()
@@ -265,18 +255,8 @@ void GLWidget::paintGL()
     glRotatef(GLfloat(rotY / 16.0), 0, 1, 0);
     glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
 
-    switch (typeStructure) {
-    case structureVoute:
-        if (modeleVoute)
-            modeleVoute->dessiner(filaire);
-        break;
-    case structureDome:
-        if (modeleDome)
-            modeleDome->dessiner(filaire);
-        break;
-    default:
-        break;
-    }
+    if (modele)
+        modele->dessiner(filaire);
 }
 
 void GLWidget::mousePressEvent(QMouseEvent *event)

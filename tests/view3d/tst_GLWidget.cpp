@@ -192,9 +192,9 @@ void tst_GLWidget::vueJamaisMontree()
     // options given meanwhile.
     QVERIFY(fenetre.montrer());
     QCOMPARE(vue.initialisations, 1);
-    QVERIFY(vue.modele);
-    QCOMPARE(vue.modele->selection, 3);
-    QVERIFY(vue.modele->couleursDistinctes);
+    QVERIFY(vue.modeleMontre());
+    QCOMPARE(vue.modeleMontre()->selection, 3);
+    QVERIFY(vue.modeleMontre()->couleursDistinctes);
     QCOMPARE(vue.findChildren<modeleEssai *>().size(), 1);
 }
 
@@ -256,15 +256,15 @@ void tst_GLWidget::reconstructions()
     const int initialisations = vue.initialisations;
 
     vue.mettreAJour(false, 4, 1);
-    QCOMPARE(vue.modele->selection, 4);
+    QCOMPARE(vue.modeleMontre()->selection, 4);
     for (int i = 0; i < 5; ++i)
         vue.mettreAJour(i % 2 == 0, 1000, 0);
     QCOMPARE(vue.initialisations, initialisations + 6);
     QCOMPARE(vue.findChildren<modeleEssai *>().size(), 1);
-    QCOMPARE(vue.findChildren<modeleEssai *>().first(), vue.modele);
-    QCOMPARE(vue.modele->selection, 4);
-    QVERIFY(vue.modele->couleursDistinctes);
-    QCOMPARE(vue.modele->modeVue, 0);
+    QCOMPARE(vue.findChildren<modeleEssai *>().first(), vue.modeleMontre());
+    QCOMPARE(vue.modeleMontre()->selection, 4);
+    QVERIFY(vue.modeleMontre()->couleursDistinctes);
+    QCOMPARE(vue.modeleMontre()->modeVue, 0);
 
     // Angles turned, camera zoomed and panned by the user.
     glisser(&vue, Qt::LeftButton, QPoint(150, 150), QPoint(190, 120));
@@ -288,7 +288,7 @@ void tst_GLWidget::reconstructions()
     QCOMPARE(vue.distance, 11.0);
     QCOMPARE(vue.centre, centre);
     QCOMPARE(vue.translation, QVector3D(0, 0, 0));
-    QCOMPARE(vue.modele->selection, 2);
+    QCOMPARE(vue.modeleMontre()->selection, 2);
     QCOMPARE(vue.findChildren<modeleEssai *>().size(), 1);
 }
 
