@@ -2,6 +2,8 @@
 
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
+#include "geodome.h"
+#include "geodome3D.h"
 #include "geometrie.h"
 #include "modele3D.h"
 #include "vouteNidAbeille.h"
@@ -75,6 +77,12 @@ GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
 
 GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureDome, modeVue, calcul->hauteur, parent, fabriquePour<domenidabeille3d>(calcul))
+{
+}
+
+// The geodesic dome stands on the ground as it is: no height to lower it by.
+GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureGeodome, modeVue, 0, parent, fabriquePour<geodome3D>(calcul))
 {
 }
 

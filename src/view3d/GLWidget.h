@@ -15,6 +15,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
+class geodome;
 class modele3D;
 class vouteNidAbeille;
 
@@ -53,6 +54,9 @@ public:
     // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
     // type).
     GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
+    // The view of the geodesic dome (modeVue 0 the whole dome, as the
+    // calculation's display mode shows it).
+    GLWidget(geodome *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
