@@ -2,6 +2,8 @@
 
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
+#include "geodome.h"
+#include "geodome3D.h"
 #include "geometrie.h"
 #include "heliyourte.h"
 #include "heliyourte3d.h"
@@ -94,6 +96,12 @@ GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
 
 GLWidget::GLWidget(heliyourte *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent, fabriquePour<heliyourte3d>(calcul))
+{
+}
+
+// The geodesic dome stands on the ground as it is: no height to lower it by.
+GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureGeodome, modeVue, 0, parent, fabriquePour<geodome3D>(calcul))
 {
 }
 

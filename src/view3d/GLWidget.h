@@ -16,6 +16,7 @@ class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
 class heliyourte;
+class geodome;
 class modele3D;
 class vouteNidAbeille;
 class zome;
@@ -65,6 +66,9 @@ public:
     // cross-bar, 2 a cross element, 3 a post, 4 to 6 uprights A, B and C,
     // 7 a roof pole).
     GLWidget(heliyourte *calcul, int modeVue, QWidget *parent);
+    // The view of the geodesic dome (modeVue 0 the whole dome, as the
+    // calculation's display mode shows it).
+    GLWidget(geodome *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
