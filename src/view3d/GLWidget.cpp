@@ -203,6 +203,11 @@ QString GLWidget::texteObj() const
     return modele ? modele->texteObj() : QString();
 }
 
+bool GLWidget::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    return !modele || modele->ecrireObj(ecrire);
+}
+
 void GLWidget::initializeGL()
 {
     qglClearColor(couleurFond.darker(200));
