@@ -284,6 +284,11 @@ QString GLWidget::texteObj() const
     return modele ? modele->texteObj() : QString();
 }
 
+bool GLWidget::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    return !modele || modele->ecrireObj(ecrire);
+}
+
 void GLWidget::initializeGL()
 {
     // From here on a frame can be drawn, at the view's true size.

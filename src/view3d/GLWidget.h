@@ -1,6 +1,8 @@
 #ifndef GLWIDGET_H
 #define GLWIDGET_H
 
+#include "modele3D.h"
+
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
@@ -85,6 +87,10 @@ public:
     QImage capturerImage();
     // The OBJ text of the 3D object shown; empty when there is none.
     QString texteObj() const;
+    // The same text handed to ecrire in chunks of whole lines, whatever the
+    // model's size; nothing for a view without a model. false when a chunk
+    // could not be written.
+    bool ecrireObj(const ecrivainLignes &ecrire) const;
 
 public slots:
     void setXRotation(double angle);
