@@ -4,6 +4,7 @@
 #include "domenidabeille3d.h"
 #include "geometrie.h"
 #include "modele3D.h"
+#include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
@@ -83,7 +84,13 @@ GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
 {
 }
 
-GLWidget::~GLWidget() = default;
+GLWidget::~GLWidget()
+{
+    if (tampons) {
+        makeCurrent();
+        tampons.reset();
+    }
+}
 
 void GLWidget::initialisationCommune()
 {
@@ -188,7 +195,10 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
 
 void GLWidget::reconstruireModele()
 {
-    // The old object goes first: a large one holds much memory.
+    // The old object and its buffers go first: a large one holds much
+    // memory. Buffers exist only once the GL context is set up, and every
+    // rebuild after that runs with the context current.
+    tampons.reset();
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
@@ -296,6 +306,25 @@ void GLWidget::resizeGL(int w, int h)
 
 void GLWidget::paintGL()
 {
+    placerCamera();
+    if (!modele)
+        return;
+    // The model's buffers are made at its first frame, in the view's GL
+    // context: a view never shown only rebuilds its model. A model too large
+    // for the buffers is drawn from its stores.
+    if (!tampons) {
+        const geometrieGroupee geometrie = grouperParCouleur(*modele);
+        if (tamponsModele::peutContenir(geometrie))
+            tampons.reset(new tamponsModele(geometrie));
+    }
+    if (tampons)
+        tampons->dessiner(filaire);
+    else
+        modele->dessiner(filaire);
+}
+
+void GLWidget::placerCamera()
+{
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -314,9 +343,6 @@ void GLWidget::paintGL()
     glRotatef(GLfloat(rotX / 16.0), 1, 0, 0);
     glRotatef(GLfloat(rotY / 16.0), 0, 1, 0);
     glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
-
-    if (modele)
-        modele->dessiner(filaire);
 }
 
 void GLWidget::mousePressEvent(QMouseEvent *event)
