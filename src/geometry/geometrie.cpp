@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using geometrie::DEUX_PI;
 using geometrie::PI;
@@ -443,4 +444,75 @@ QVector3D intersectionPlanCercle(QVector3D p, QVector3D n, QVector3D centre, dou
     if (xMoins < xPlus)
         return QVector3D(xPlus, 0, zPlus);
     return QVector3D(xMoins, 0, zMoins);
+}
+
+namespace {
+
+using vecteurDouble = std::array<double, 3>;
+
+vecteurDouble enDouble(QVector3D v)
+{
+    return {double(v.x()), double(v.y()), double(v.z())};
+}
+
+double scalaire(const vecteurDouble &a, const vecteurDouble &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+vecteurDouble vectoriel(const vecteurDouble &a, const vecteurDouble &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+} // namespace
+
+bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, droiteEspace &droite)
+{
+    const vecteurDouble n1 = enDouble(N1), n2 = enDouble(N2);
+    const vecteurDouble u = vectoriel(n1, n2);
+    const double uu = scalaire(u, u);
+    // Parallel planes, or a normal of no length.
+    if (!(uu > 0) || !std::isfinite(uu))
+        return false;
+    const double d1 = scalaire(n1, enDouble(P1)), d2 = scalaire(n2, enDouble(P2));
+    // X0 = (d1 (N2 x u) + d2 (u x N1)) / |u|^2 lies on both planes, on the
+    // plane through the origin square to u.
+    const vecteurDouble a = vectoriel(n2, u), b = vectoriel(u, n1);
+    const double longueur = std::sqrt(uu);
+    for (int k = 0; k < 3; ++k) {
+        droite.point[k] = (d1 * a[k] + d2 * b[k]) / uu;
+        droite.direction[k] = u[k] / longueur;
+    }
+    return true;
+}
+
+QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2,
+                                  QVector3D centre, double r)
+{
+    const float rien = std::numeric_limits<float>::quiet_NaN();
+    droiteEspace droite;
+    if (!droiteDeuxPlans(P1, N1, P2, N2, droite))
+        return QVector3D(rien, rien, rien);
+    // X = X0 + t u with |X - centre| = r: t^2 + 2 b t + c = 0, u of unit length.
+    const vecteurDouble c = enDouble(centre);
+    const vecteurDouble w = {droite.point[0] - c[0], droite.point[1] - c[1], droite.point[2] - c[2]};
+    const double b = scalaire(w, droite.direction);
+    const double discriminant = b * b - (scalaire(w, w) - r * r);
+    if (!(discriminant >= 0))
+        return QVector3D(rien, rien, rien);
+    const double racine = std::sqrt(discriminant);
+    const vecteurDouble p1 = enDouble(P1);
+    auto pointA = [&](double t) {
+        return vecteurDouble{droite.point[0] + t * droite.direction[0],
+                             droite.point[1] + t * droite.direction[1],
+                             droite.point[2] + t * droite.direction[2]};
+    };
+    auto distanceP1 = [&](const vecteurDouble &q) {
+        const vecteurDouble d = {q[0] - p1[0], q[1] - p1[1], q[2] - p1[2]};
+        return scalaire(d, d);
+    };
+    const vecteurDouble plus = pointA(-b + racine), moins = pointA(-b - racine);
+    const vecteurDouble &q = distanceP1(plus) < distanceP1(moins) ? plus : moins;
+    return QVector3D(float(q[0]), float(q[1]), float(q[2]));
 }
