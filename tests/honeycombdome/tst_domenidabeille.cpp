@@ -545,28 +545,31 @@ void tst_domenidabeille::domesConstruits_data()
 {
     QTest::addColumn<ParametresDome>("p");
     QTest::addColumn<bool>("areteNulle");
+    // The height of the sill rafter's lower end, where it is checked.
+    QTest::addColumn<double>("zBasSabliere");
+    const double libre = std::nan("");
     ParametresDome p = ParametresDome::defauts(1);
     p.hauteur = 3;
     p.diametreSol = 12;
     p.diametreTonoo = 2.5;
     p.rayonCourbure = 3;
     p.nombreLosanges = 20;
-    QTest::newRow("bout bas de la sablière sous le profil") << p.corrige() << false;
+    QTest::newRow("bout bas de la sablière sous le profil") << p.corrige() << false << -2.36056;
     p = ParametresDome::defauts(0);
-    QTest::newRow("sphérique par défaut, coin de sablière") << p << true;
+    QTest::newRow("sphérique par défaut, coin de sablière") << p << true << libre;
     p = ParametresDome::defauts(0);
     p.hauteur = 3;
     p.diametreSol = 12;
     p.diametreTonoo = 2.5;
     p.nombreLosanges = 30;
-    QTest::newRow("sphérique bas, coupes croisées") << p.corrige() << true;
+    QTest::newRow("sphérique bas, coupes croisées") << p.corrige() << true << libre;
     p = ParametresDome::defauts(1);
     p.hauteur = 4;
     p.diametreSol = 12;
     p.diametreTonoo = 1.5;
     p.rayonCourbure = 4;
     p.nombreLosanges = 20;
-    QTest::newRow("profil plus haut que le tonoo, construit") << p.corrige() << false;
+    QTest::newRow("profil plus haut que le tonoo, construit") << p.corrige() << false << libre;
     p = ParametresDome::defauts(1);
     p.hauteur = 3;
     p.diametreSol = 6;
@@ -574,13 +577,14 @@ void tst_domenidabeille::domesConstruits_data()
     p.rayonCourbure = 8;
     p.nombreLosanges = 30;
     p.decalageNoeud = 30;
-    QTest::newRow("tonoo atteint au-delà du bout du chevron") << p.corrige() << false;
+    QTest::newRow("tonoo atteint au-delà du bout du chevron") << p.corrige() << false << libre;
 }
 
 void tst_domenidabeille::domesConstruits()
 {
     QFETCH(ParametresDome, p);
     QFETCH(bool, areteNulle);
+    QFETCH(double, zBasSabliere);
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
@@ -594,6 +598,8 @@ void tst_domenidabeille::domesConstruits()
     // The lower end of the sill rafter lies below the sill, on the profile.
     const typeChevronDome &sabliere = d.typesDeChevrons[0];
     QVERIFY(sabliere.extremiteBas.z() < d.epaisseurSabliere);
+    if (!std::isnan(zBasSabliere))
+        QVERIFY2(proche(sabliere.extremiteBas.z(), zBasSabliere, 1e-4), texte(sabliere.extremiteBas));
 }
 
 // The profile circle joins the sill edge to the crown edge only when its
