@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "projet.h"
+
 class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
@@ -15,7 +17,8 @@ struct parametresVoute;
 // about window and the menu actions of the window itself. Construction and
 // menus are in fenPrincipale.cpp; each structure tab has its controller file
 // (controleurVoute.cpp ...) holding that structure's refresh, result displays
-// and slots, and the document commands are members defined in src/documents.
+// and slots, and the document commands are in commandesDocuments.cpp, which
+// hands records of the form's values to src/documents.
 class fenPrincipale : public QMainWindow
 {
     Q_OBJECT
@@ -70,6 +73,12 @@ private slots:
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
 
+    // Project files (commandesDocuments.cpp)
+    void on_actionOuvrir_triggered();
+    void on_actionEnregistrer_triggered();
+    void on_actionEnregistrer_sous_triggered();
+    bool ouvrir(const QString &nom);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -95,6 +104,15 @@ private:
     void verifierRayonDome();
     void afficherResultatsDome();
     void afficherChevronDome(int type);
+
+    // Project files (commandesDocuments.cpp): the form's values to and from
+    // their record, the file dialogs, the write, and the checks and refreshes
+    // that follow an opening.
+    projet::valeursFormulaire valeursFormulaire() const;
+    void ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs);
+    QString demanderFichier(bool enregistrement);
+    bool enregistrer(const QString &nom);
+    void verifierEtActualiserTout();
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
