@@ -4,6 +4,7 @@
 #include "domenidabeille.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
+#include "zome.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -17,8 +18,11 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueVouteChevronTronque(nullptr),
       vueDome(nullptr),
       vueDomeChevron(nullptr),
+      vueZome(nullptr),
+      vueZomeLosange(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      calculZome(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -32,6 +36,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresVoute();
     calculDome = new domenidabeille;
     transmettreParametresDome();
+    calculZome = new zome;
+    transmettreParametresZome();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -55,6 +61,13 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    vueZome = new GLWidget(calculZome, 0, nullptr);
+    vueZomeLosange = new GLWidget(calculZome, 1, nullptr);
+    vueZomeLosange->setFixedSize(280, 320);
+    ui->layout3dzome->addWidget(vueZome);
+    ui->layout3dzomelosange->addWidget(vueZomeLosange);
+    afficherResultatsZome();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -68,8 +81,11 @@ fenPrincipale::~fenPrincipale()
     delete vueVouteChevronTronque;
     delete vueDome;
     delete vueDomeChevron;
+    delete vueZome;
+    delete vueZomeLosange;
     delete calculVoute;
     delete calculDome;
+    delete calculZome;
     delete fenetreAPropos;
     delete ui;
 }
@@ -91,7 +107,7 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron})
+                          vueDome, vueDomeChevron, vueZome, vueZomeLosange})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

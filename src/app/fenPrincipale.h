@@ -12,6 +12,8 @@ class domenidabeille;
 struct parametresDome;
 class vouteNidAbeille;
 struct parametresVoute;
+class zome;
+struct parametresZome;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
@@ -73,6 +75,15 @@ private slots:
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
 
+    // Zome tab (controleurZome.cpp)
+    void on_zomeChoixMethodeConstructive_currentIndexChanged(int choix);
+    void on_zomeNombreOrdre_valueChanged(int);
+    void on_zomeNombreForme_valueChanged(double);
+    void on_zomeEchelle_valueChanged(double);
+    void on_zomeRangees_valueChanged(int);
+    void on_zomeEpaisseurChevronMethode1_valueChanged(double);
+    void on_zomeRetombeeChevronMethode1_valueChanged(double);
+    void on_zomeselectionLosange_currentIndexChanged(int choix);
     // Project files (commandesDocuments.cpp)
     void on_actionOuvrir_triggered();
     void on_actionEnregistrer_triggered();
@@ -105,6 +116,17 @@ private:
     void afficherResultatsDome();
     void afficherChevronDome(int type);
 
+    // Zome tab (controleurZome.cpp): the seven values of the tab to the
+    // calculation, the refresh, the order, rows and shape checks and the
+    // displays.
+    parametresZome parametresZomeDuFormulaire() const;
+    void transmettreParametresZome();
+    void actualiserZome();
+    void verifierOrdreZome();
+    void verifierRangeesZome();
+    void verifierNombreFormeZome();
+    void afficherResultatsZome();
+    void afficherLosangeZome(int i);
     // Project files (commandesDocuments.cpp): the form's values to and from
     // their record, the file dialogs, the write, and the checks and refreshes
     // that follow an opening.
@@ -124,8 +146,11 @@ private:
     GLWidget *vueVouteChevronTronque;
     GLWidget *vueDome;
     GLWidget *vueDomeChevron;
+    GLWidget *vueZome;
+    GLWidget *vueZomeLosange;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    zome *calculZome;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
