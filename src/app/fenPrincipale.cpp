@@ -2,10 +2,12 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
+#include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 fenPrincipale::fenPrincipale(QWidget *parent)
@@ -19,6 +21,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueDomeChevron(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      calculToile(nullptr),
+      dessinToileGenerale(nullptr),
+      dessinMorceauToile(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -55,6 +60,14 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    calculToile = new toileHeliyourte;
+    transmettreParametresToile();
+    dessinToileGenerale = new QLabel;
+    dessinMorceauToile = new QLabel;
+    ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
+    ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
+    actualiserToile();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -70,6 +83,7 @@ fenPrincipale::~fenPrincipale()
     delete vueDomeChevron;
     delete calculVoute;
     delete calculDome;
+    delete calculToile;
     delete fenetreAPropos;
     delete ui;
 }

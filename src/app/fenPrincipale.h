@@ -5,8 +5,10 @@
 #include <QString>
 
 class GLWidget;
+class QLabel;
 class Ui_fenPrincipale;
 class domenidabeille;
+class toileHeliyourte;
 struct parametresDome;
 class vouteNidAbeille;
 struct parametresVoute;
@@ -69,6 +71,13 @@ private slots:
     void on_dnaDecalageNoeud_valueChanged(double);
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
+    // Heli-yurt cover pages (controleurToile.cpp)
+    void on_hlyToileLargeurLaize_valueChanged(double);
+    void on_hlyToileOrientation_valueChanged(int);
+    void on_hlyToileDecalage_valueChanged(double);
+    void on_hlyToileChoixMorceau_currentIndexChanged(int choix);
+    void on_hlyTypeCouture_currentIndexChanged(int choix);
+    void on_hlyLargeurCouture_valueChanged(double);
 
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
@@ -95,6 +104,15 @@ private:
     void verifierRayonDome();
     void afficherResultatsDome();
     void afficherChevronDome(int type);
+    // Heli-yurt cover pages (controleurToile.cpp): the cover's values with
+    // the frame's wall height, slope, diameter and crown to the calculation,
+    // the refresh and the plan and piece displays, each drawing shown in the
+    // one label its grid cell holds.
+    void transmettreParametresToile();
+    double diametreTonooToile() const;
+    void actualiserToile();
+    void afficherToileGenerale();
+    void afficherMorceauToile(int i);
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
@@ -108,6 +126,9 @@ private:
     GLWidget *vueDomeChevron;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    toileHeliyourte *calculToile;
+    QLabel *dessinToileGenerale;
+    QLabel *dessinMorceauToile;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
