@@ -199,12 +199,12 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
                     ouvertureArete(origine, QPointF(a.x, a.y), QPointF(b.x, b.y), type), 0);
     }
 
+    p.save();
+    p.setPen(stylo(couleurPalette(0), 4));
+    p.setFont(police(8, false));
     for (int k = 0; k < n; ++k) {
         const pointToile &q = m.contour[k];
         const QPoint point = pixel(q.x, q.y);
-        p.save();
-        p.setPen(stylo(couleurPalette(0), 4));
-        p.setFont(police(8, false));
         p.drawPoint(point);
         const QString numero = QString::number(k + 1);
         if (q.y == 0.0)
@@ -213,6 +213,6 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
             p.drawText(point.x() - 10, point.y() - 8, numero);
         else
             p.drawText(point.x() + 3, point.y() - 3, numero);
-        p.restore();
     }
+    p.restore();
 }
