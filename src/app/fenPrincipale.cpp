@@ -2,11 +2,13 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
+#include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 #include "zome.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 fenPrincipale::fenPrincipale(QWidget *parent)
@@ -23,6 +25,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       calculVoute(nullptr),
       calculDome(nullptr),
       calculZome(nullptr),
+      calculToile(nullptr),
+      dessinToileGenerale(nullptr),
+      dessinMorceauToile(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -67,6 +72,13 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3dzome->addWidget(vueZome);
     ui->layout3dzomelosange->addWidget(vueZomeLosange);
     afficherResultatsZome();
+    calculToile = new toileHeliyourte;
+    transmettreParametresToile();
+    dessinToileGenerale = new QLabel;
+    dessinMorceauToile = new QLabel;
+    ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
+    ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
+    actualiserToile();
 
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
@@ -86,6 +98,7 @@ fenPrincipale::~fenPrincipale()
     delete calculVoute;
     delete calculDome;
     delete calculZome;
+    delete calculToile;
     delete fenetreAPropos;
     delete ui;
 }

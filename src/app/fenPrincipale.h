@@ -7,8 +7,10 @@
 #include "projet.h"
 
 class GLWidget;
+class QLabel;
 class Ui_fenPrincipale;
 class domenidabeille;
+class toileHeliyourte;
 struct parametresDome;
 class vouteNidAbeille;
 struct parametresVoute;
@@ -74,6 +76,13 @@ private slots:
     void on_dnaDecalageNoeud_valueChanged(double);
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
+    // Heli-yurt cover pages (controleurToile.cpp)
+    void on_hlyToileLargeurLaize_valueChanged(double);
+    void on_hlyToileOrientation_valueChanged(int);
+    void on_hlyToileDecalage_valueChanged(double);
+    void on_hlyToileChoixMorceau_currentIndexChanged(int choix);
+    void on_hlyTypeCouture_currentIndexChanged(int choix);
+    void on_hlyLargeurCouture_valueChanged(double);
 
     // Zome tab (controleurZome.cpp)
     void on_zomeChoixMethodeConstructive_currentIndexChanged(int choix);
@@ -115,6 +124,15 @@ private:
     void verifierRayonDome();
     void afficherResultatsDome();
     void afficherChevronDome(int type);
+    // Heli-yurt cover pages (controleurToile.cpp): the cover's values with
+    // the frame's wall height, slope, diameter and crown to the calculation,
+    // the refresh and the plan and piece displays, each drawing shown in the
+    // one label its grid cell holds.
+    void transmettreParametresToile();
+    double diametreTonooToile() const;
+    void actualiserToile();
+    void afficherToileGenerale();
+    void afficherMorceauToile(int i);
 
     // Zome tab (controleurZome.cpp): the seven values of the tab to the
     // calculation, the refresh, the order, rows and shape checks and the
@@ -151,6 +169,9 @@ private:
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
     zome *calculZome;
+    toileHeliyourte *calculToile;
+    QLabel *dessinToileGenerale;
+    QLabel *dessinMorceauToile;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
