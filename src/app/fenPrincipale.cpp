@@ -2,6 +2,7 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
+#include "geodome.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 
@@ -17,8 +18,12 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueVouteChevronTronque(nullptr),
       vueDome(nullptr),
       vueDomeChevron(nullptr),
+      vueGeodome(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      calculGeodome(nullptr),
+      nbImagesFaces(-1),
+      nbImagesSommets(-1),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -32,6 +37,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresVoute();
     calculDome = new domenidabeille;
     transmettreParametresDome();
+    calculGeodome = new geodome;
+    transmettreParametresGeodome();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -55,6 +62,10 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    vueGeodome = new GLWidget(calculGeodome, 0, nullptr);
+    ui->layout3dgeo->addWidget(vueGeodome);
+    afficherResultatsGeodome();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -68,8 +79,10 @@ fenPrincipale::~fenPrincipale()
     delete vueVouteChevronTronque;
     delete vueDome;
     delete vueDomeChevron;
+    delete vueGeodome;
     delete calculVoute;
     delete calculDome;
+    delete calculGeodome;
     delete fenetreAPropos;
     delete ui;
 }
@@ -91,7 +104,7 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron})
+                          vueDome, vueDomeChevron, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

@@ -6,7 +6,10 @@
 
 class GLWidget;
 class Ui_fenPrincipale;
+class QGridLayout;
+class QPaintDevice;
 class domenidabeille;
+class geodome;
 class vouteNidAbeille;
 
 // The main window: the generated form (one tab per structure, menus), the
@@ -60,6 +63,17 @@ private slots:
     void on_dnaDistanceNoeudTonoo_valueChanged();
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
 
+    // Geodesic dome tab (controleurGeodome.cpp)
+    void on_geoSolideBase_currentIndexChanged(int choix);
+    void on_geoFrequenceA_valueChanged();
+    void on_geoFrequenceB_valueChanged();
+    void on_geoDiametre_valueChanged();
+    void on_geoHauteur_valueChanged();
+    void on_geoAngleRotation_valueChanged();
+    void on_geoSabliereHorizontale_currentIndexChanged(int choix);
+    void on_geoAffichage_currentIndexChanged(int choix);
+    void on_ongletsGeodome_currentChanged(int choix);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -84,6 +98,14 @@ private:
     void afficherResultatsDome();
     void afficherChevronDome(int type);
 
+    // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
+    // to the calculation, the refresh, the displays and the picture grids.
+    void transmettreParametresGeodome();
+    void actualiserGeodome();
+    void afficherResultatsGeodome();
+    void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
+                              void (geodome::*dessiner)(QPaintDevice *, int) const);
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
@@ -94,8 +116,14 @@ private:
     GLWidget *vueVouteChevronTronque;
     GLWidget *vueDome;
     GLWidget *vueDomeChevron;
+    GLWidget *vueGeodome;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    geodome *calculGeodome;
+    // Cells of the face and vertex picture grids filled by their last fill;
+    // -1 before the first.
+    int nbImagesFaces;
+    int nbImagesSommets;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
