@@ -9,9 +9,12 @@
 class GLWidget;
 class QLabel;
 class Ui_fenPrincipale;
+class QGridLayout;
+class QPaintDevice;
 class domenidabeille;
 class toileHeliyourte;
 struct parametresDome;
+class geodome;
 class vouteNidAbeille;
 struct parametresVoute;
 class zome;
@@ -99,6 +102,17 @@ private slots:
     void on_actionEnregistrer_sous_triggered();
     bool ouvrir(const QString &nom);
 
+    // Geodesic dome tab (controleurGeodome.cpp)
+    void on_geoSolideBase_currentIndexChanged(int choix);
+    void on_geoFrequenceA_valueChanged();
+    void on_geoFrequenceB_valueChanged();
+    void on_geoDiametre_valueChanged();
+    void on_geoHauteur_valueChanged();
+    void on_geoAngleRotation_valueChanged();
+    void on_geoSabliereHorizontale_currentIndexChanged(int choix);
+    void on_geoAffichage_currentIndexChanged(int choix);
+    void on_ongletsGeodome_currentChanged(int choix);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -154,6 +168,14 @@ private:
     bool enregistrer(const QString &nom);
     void verifierEtActualiserTout();
 
+    // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
+    // to the calculation, the refresh, the displays and the picture grids.
+    void transmettreParametresGeodome();
+    void actualiserGeodome();
+    void afficherResultatsGeodome();
+    void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
+                              void (geodome::*dessiner)(QPaintDevice *, int) const);
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
@@ -166,12 +188,18 @@ private:
     GLWidget *vueDomeChevron;
     GLWidget *vueZome;
     GLWidget *vueZomeLosange;
+    GLWidget *vueGeodome;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
     zome *calculZome;
     toileHeliyourte *calculToile;
+    geodome *calculGeodome;
     QLabel *dessinToileGenerale;
     QLabel *dessinMorceauToile;
+    // Cells of the face and vertex picture grids filled by their last fill;
+    // -1 before the first.
+    int nbImagesFaces;
+    int nbImagesSommets;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
