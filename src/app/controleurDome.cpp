@@ -27,74 +27,74 @@ void fenPrincipale::on_dnaChoixTypeDome_currentIndexChanged(int choix)
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaHauteurDome_valueChanged()
+void fenPrincipale::on_dnaHauteurDome_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiametreSol_valueChanged()
+void fenPrincipale::on_dnaDiametreSol_valueChanged(double)
 {
     verifierDiametresDome(true);
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiametreTonoo_valueChanged()
+void fenPrincipale::on_dnaDiametreTonoo_valueChanged(double)
 {
     verifierDiametresDome(false);
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRayonCourbureDome_valueChanged()
+void fenPrincipale::on_dnaRayonCourbureDome_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaNbreLosangesHorizontal_valueChanged()
+void fenPrincipale::on_dnaNbreLosangesHorizontal_valueChanged(int)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiagonaleDernierLosange_valueChanged()
+void fenPrincipale::on_dnaDiagonaleDernierLosange_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurChevron_valueChanged()
+void fenPrincipale::on_dnaEpaisseurChevron_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRetombeeChevron_valueChanged()
+void fenPrincipale::on_dnaRetombeeChevron_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurTonoo_valueChanged()
+void fenPrincipale::on_dnaEpaisseurTonoo_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRetombeeTonoo_valueChanged()
+void fenPrincipale::on_dnaRetombeeTonoo_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurSabliere_valueChanged()
+void fenPrincipale::on_dnaEpaisseurSabliere_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDecalageNoeud_valueChanged()
+void fenPrincipale::on_dnaDecalageNoeud_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDistanceNoeudTonoo_valueChanged()
+void fenPrincipale::on_dnaDistanceNoeudTonoo_valueChanged(double)
 {
     actualiserDome();
 }
