@@ -2,10 +2,13 @@
 // largest vault (depth 99.99 m, 30 rows, the smallest rhombus angle): the
 // calculation, the 3D model of each of the four views, all the report
 // texts, a whole tab refresh through the real form (the four views are not shown, so they
-// rebuild their models without drawing), and one frame of the main view, shown.
+// rebuild their models without drawing), and one frame of the main view, shown,
+// beside the same frame drawn from the model's stores and the floor of that
+// frame: the same triangles or lines in one buffer, drawn by one call.
 
 #include "GLWidget.h"
 #include "fenPrincipale.h"
+#include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
@@ -13,28 +16,32 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QSpinBox>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct valeursVoute
+// The form's defaults, and its largest vault.
+const parametresVoute defauts;
+
+parametresVoute voutesMaximales()
 {
-    double profondeur;
-    int rangees;
-    int beta;
-};
+    parametresVoute p;
+    p.profondeur = 99.99;
+    p.rangees = 30;
+    p.beta = 5;
+    return p;
+}
+const parametresVoute maximales = voutesMaximales();
 
-const valeursVoute defauts = {10, 8, 35};
-const valeursVoute maximales = {99.99, 30, 5};
-
-const valeursVoute &valeurs(const benchmark::State &etat)
+const parametresVoute &valeurs(const benchmark::State &etat)
 {
     return etat.range(0) == 0 ? defauts : maximales;
 }
 
-void calculer(vouteNidAbeille &v, const valeursVoute &c)
+void calculer(vouteNidAbeille &v, const parametresVoute &p)
 {
-    v.setParametres(0, c.beta, c.profondeur, 4, 8, 4, c.rangees, 4, 20, 10, 20, 10, 4, 30, 5, 15, 5);
+    v.setParametres(p);
 }
 
 void BM_setParametres(benchmark::State &etat)
@@ -81,7 +88,7 @@ void BM_textes(benchmark::State &etat)
 void BM_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
-    const valeursVoute &c = valeurs(etat);
+    const parametresVoute &c = valeurs(etat);
     fenetre.findChild<QSpinBox *>(QStringLiteral("vnaAngleBeta"))->setValue(c.beta);
     fenetre.findChild<QSpinBox *>(QStringLiteral("vnaRangeesVerticales"))->setValue(c.rangees);
     auto *profondeur = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("vnaProfondeurVoute"));
@@ -93,13 +100,66 @@ void BM_rafraichissementOnglet(benchmark::State &etat)
     }
 }
 
-// One frame of the main view, shown, filled (range(1) 0) or as wire lines
-// (1), drawn and read back from the frame buffer.
-void BM_image(benchmark::State &etat)
+// The main view of the vault with nothing of its own to draw: under the
+// same camera, light and model transform it draws the vault's triangles or
+// lines gathered into one colour, by one call.
+class vueSol : public GLWidget
 {
-    vouteNidAbeille v;
-    calculer(v, valeurs(etat));
-    GLWidget vue(&v, 0, nullptr);
+public:
+    explicit vueSol(const vouteNidAbeille &v)
+        : GLWidget(structureVoute, 0, v.hauteur(), nullptr, fabriqueModele()),
+          geometrie(grouperParCouleur(vouteNidAbeille3D(nullptr, &v, true, 0, 0)))
+    {
+        geometrieGroupee::lot tout = geometrie.lots.front();
+        tout.debutFaces = tout.debutLignes = 0;
+        tout.nombreFaces = geometrie.faces.size();
+        tout.nombreLignes = geometrie.lignes.size();
+        geometrie.lots = {tout};
+    }
+    ~vueSol() override
+    {
+        makeCurrent();
+        sol.reset();
+    }
+
+protected:
+    void paintGL() override
+    {
+        GLWidget::paintGL();
+        if (!sol)
+            sol.reset(new tamponsModele(geometrie));
+        sol->dessiner(filaire);
+    }
+
+private:
+    geometrieGroupee geometrie;
+    std::unique_ptr<tamponsModele> sol;
+};
+
+// The main view of the vault drawn from its model's stores, one call per
+// run of pieces under one matrix and one colour, as drawn before the
+// buffers.
+class vueTableaux : public GLWidget
+{
+public:
+    explicit vueTableaux(const vouteNidAbeille &v)
+        : GLWidget(structureVoute, 0, v.hauteur(), nullptr, fabriquePour<vouteNidAbeille3D>(&v))
+    {
+    }
+
+protected:
+    void paintGL() override
+    {
+        placerCamera();
+        if (modele)
+            modele->dessiner(filaire);
+    }
+};
+
+// Frames of a shown view, filled (range(1) 0) or as wire lines (1), drawn
+// and read back from the frame buffer.
+void mesurerImages(benchmark::State &etat, GLWidget &vue)
+{
     vue.resize(800, 600);
     vue.show();
     QElapsedTimer attente;
@@ -108,10 +168,39 @@ void BM_image(benchmark::State &etat)
         QApplication::processEvents();
     if (etat.range(1) == 1)
         vue.passerEnFilaire();
+    // The first frame in each drawing makes the model's buffers.
+    vue.capturerImage();
     for (auto _ : etat) {
         QImage image = vue.capturerImage();
         benchmark::DoNotOptimize(image);
     }
+}
+
+// One frame of the main view.
+void BM_image(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    GLWidget vue(&v, 0, nullptr);
+    mesurerImages(etat, vue);
+}
+
+// That frame drawn from the stores.
+void BM_imageTableaux(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    vueTableaux vue(v);
+    mesurerImages(etat, vue);
+}
+
+// The floor of that frame.
+void BM_imageSol(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    vueSol vue(v);
+    mesurerImages(etat, vue);
 }
 
 } // namespace
@@ -124,6 +213,14 @@ BENCHMARK(BM_modele)
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_image)
+    ->ArgNames({"maximale", "filaire"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_imageSol)
+    ->ArgNames({"maximale", "filaire"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_imageTableaux)
     ->ArgNames({"maximale", "filaire"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

@@ -9,7 +9,9 @@
 class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
+struct parametresDome;
 class vouteNidAbeille;
+struct parametresVoute;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
@@ -82,8 +84,9 @@ private slots:
     void on_actionQuitter_triggered();
 
 private:
-    // Vault tab (controleurVoute.cpp): the seventeen values of the tab to the
-    // calculation, the refresh, the two input checks and the displays.
+    // Vault tab (controleurVoute.cpp): the seventeen values of the tab, sent
+    // to the calculation, the refresh, the two input checks and the displays.
+    parametresVoute parametresFormulaireVoute() const;
     void transmettreParametresVoute();
     void actualiserVoute();
     void verifierRayonVoute();
@@ -94,6 +97,7 @@ private:
     // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the
     // tab to the calculation, the refresh, the two input checks and the
     // displays.
+    parametresDome parametresDomeDuFormulaire() const;
     void transmettreParametresDome();
     void actualiserDome();
     void verifierDiametresDome(bool solModifie);
