@@ -45,17 +45,6 @@ template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
     return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
 }
 
-// Kinds that never share their type, and kinds whose type is keyed by row.
-bool genreATypePropre(int genre)
-{
-    return genre == 5 || genre == 6 || genre == 12 || genre == 15;
-}
-
-bool genreCleRangee(int genre)
-{
-    return genre == 1 || genre == 3 || genre == 9 || genre == 11;
-}
-
 // Smallest index k >= 0 for which tient(k) holds, tient being false below
 // some index and true from it on; estimation is where it should switch.
 template <typename Condition> int plusPetitIndice(double estimation, Condition tient)
@@ -86,31 +75,6 @@ bool penteVersExterieur(const QVector3D &v, const QVector3D &u, const QVector3D 
     return QVector3D::dotProduct(QVector3D::crossProduct(v, u), QVector3D::crossProduct(v, w)) < 0;
 }
 
-// Widest miss between two circles of a board outline that is taken for
-// rounding: a millimetre, finer than any trace on a plank.
-constexpr double ecartCerclesTolere = 0.001;
-
-// The point of the board arc (centre, r) at the chord d from K, on the side
-// of the larger x (plusGrandX) or of the smaller x. Rounding can leave K a
-// hair off the arc, so that the two circles just miss each other: the arc
-// point nearest K is then taken. A wider miss has no point: its coordinates
-// are not numbers, and the vault is refused.
-QVector3D pointSurArc(const QVector3D &K, double d, const QVector3D &centre, double r,
-                      bool plusGrandX)
-{
-    const QVector3D point = intersectionCercles(K, d, centre, r, plusGrandX);
-    if (!point.isNull())
-        return point;
-    const double dx = double(K.x()) - centre.x(), dy = double(K.y()) - centre.y();
-    const double l = std::hypot(dx, dy);
-    const double ecart = std::max(std::abs(l - r) - d, d - (l + r));
-    if (!(std::abs(ecart) <= ecartCerclesTolere) || !(l > 0)) {
-        const float rien = std::numeric_limits<float>::quiet_NaN();
-        return QVector3D(rien, rien, rien);
-    }
-    return QVector3D(float(centre.x() + r * dx / l), float(centre.y() + r * dy / l), K.z());
-}
-
 } // namespace
 
 vouteNidAbeille::vouteNidAbeille() = default;
@@ -124,25 +88,35 @@ void vouteNidAbeille::setParametres(int type, double betaDegres, double profonde
                                     double distanceNoeudFaitiereCm, double distanceNoeudSabliereCm,
                                     double distanceNoeudRiveGaucheCm)
 {
-    m_param.typeVoute = type;
-    m_param.beta = degresVersRadians(betaDegres);
+    setParametres(parametresVoute{type, betaDegres, profondeurVoute, hauteurVoute, porteeVoute,
+                                  rayonVoute, nombreRangees, epaisseurChevronCm, retombeeChevronCm,
+                                  epaisseurFaitiereCm, retombeeFaitiereCm, epaisseurRiveCm,
+                                  epaisseurSabliereCm, decalageNoeudCm, distanceNoeudFaitiereCm,
+                                  distanceNoeudSabliereCm, distanceNoeudRiveGaucheCm});
+}
+
+void vouteNidAbeille::setParametres(const parametresVoute &p)
+{
+    m_parametres = p;
+    m_param.typeVoute = p.type;
+    m_param.beta = degresVersRadians(p.beta);
     m_param.betaPrime = PI_SUR_2 - m_param.beta;
-    m_param.profondeur = profondeurVoute;
-    m_param.hauteur = hauteurVoute;
-    m_param.portee = porteeVoute;
-    m_param.rayon = rayonVoute;
-    m_param.rangees = nombreRangees;
-    m_param.epaisseurChevron = epaisseurChevronCm / 100;
+    m_param.profondeur = p.profondeur;
+    m_param.hauteur = p.hauteur;
+    m_param.portee = p.portee;
+    m_param.rayon = p.rayon;
+    m_param.rangees = p.rangees;
+    m_param.epaisseurChevron = p.epaisseurChevron / 100;
     m_param.demiEpaisseurChevron = m_param.epaisseurChevron * 0.5;
-    m_param.retombeeChevron = retombeeChevronCm / 100;
-    m_param.epaisseurFaitiere = epaisseurFaitiereCm / 100;
-    m_param.retombeeFaitiere = retombeeFaitiereCm / 100;
-    m_param.epaisseurRive = epaisseurRiveCm / 100;
-    m_param.epaisseurSabliere = epaisseurSabliereCm / 100;
-    m_param.decalageNoeud = decalageNoeudCm / 100;
-    m_param.distanceNoeudFaitiere = distanceNoeudFaitiereCm / 100;
-    m_param.distanceNoeudSabliere = distanceNoeudSabliereCm / 100;
-    m_param.distanceNoeudRiveGauche = distanceNoeudRiveGaucheCm / 100;
+    m_param.retombeeChevron = p.retombeeChevron / 100;
+    m_param.epaisseurFaitiere = p.epaisseurFaitiere / 100;
+    m_param.retombeeFaitiere = p.retombeeFaitiere / 100;
+    m_param.epaisseurRive = p.epaisseurRive / 100;
+    m_param.epaisseurSabliere = p.epaisseurSabliere / 100;
+    m_param.decalageNoeud = p.decalageNoeud / 100;
+    m_param.distanceNoeudFaitiere = p.distanceNoeudFaitiere / 100;
+    m_param.distanceNoeudSabliere = p.distanceNoeudSabliere / 100;
+    m_param.distanceNoeudRiveGauche = p.distanceNoeudRiveGauche / 100;
     if (m_param.typeVoute == 1)
         m_param.distanceNoeudFaitiere = m_param.distanceNoeudSabliere;
     calculer();
@@ -165,9 +139,11 @@ void vouteNidAbeille::calculer()
 
 void vouteNidAbeille::effacerResultats()
 {
-    const parametresVoute parametres = m_param;
+    const parametresVoute parametres = m_parametres;
+    const grandeurs valeurs = m_param;
     *this = vouteNidAbeille();
-    m_param = parametres;
+    m_parametres = parametres;
+    m_param = valeurs;
 }
 
 void vouteNidAbeille::echouer(const QString &raison)
@@ -491,8 +467,8 @@ bool vouteNidAbeille::calculerEtendues()
     return true;
 }
 
-int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, int genre,
-                                  int cle) const
+int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes,
+                                  genreTronque genre, int cle) const
 {
     const groupeGenreTronque &groupe = groupes[genre];
     for (int k = 0; k < groupe.cles.size(); ++k)
@@ -512,16 +488,17 @@ void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, Q
     const int intradosV = boutBas ? coinVB : coinVC;
     const int intradosW = boutBas ? coinWB : coinWC;
     coins[extradosV] =
-        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
+        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
     coins[extradosW] =
-        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
+        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
     coins[intradosV] =
-        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
+        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
     coins[intradosW] =
-        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
+        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
 }
 
-std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, double p) const
+std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double phi,
+                                                      double p) const
 {
     const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
     const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
@@ -547,35 +524,19 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
         QVector3D(float(R * std::cos(e - phi) + cx), float(R * std::sin(e - phi) + cy), 0),
         QVector3D(float(std::cos(tour)), float(-std::sin(tour)), 0)};
 
-    const plan *bas = nullptr;
-    const plan *haut = nullptr;
-    switch (genre) {
-    case 0: bas = &riveGaucheDroite; break;
-    case 1: bas = &sabliere; break;
-    case 2: haut = &riveDroiteDroite; break;
-    case 3: haut = &faitiere; break;
-    case 5:
-        bas = &riveGaucheDroite;
-        haut = &faitiere;
-        break;
-    case 6:
-        bas = &sabliere;
-        haut = &riveDroiteDroite;
-        break;
-    case 8: haut = &riveGaucheGauche; break;
-    case 9: bas = &sabliere; break;
-    case 10: bas = &riveDroiteGauche; break;
-    case 11: haut = &faitiere; break;
-    case 12:
-        bas = &sabliere;
-        haut = &riveGaucheGauche;
-        break;
-    case 15:
-        bas = &riveDroiteGauche;
-        haut = &faitiere;
-        break;
-    default: break;
-    }
+    const bool gauche = proprietes(genre).pencheAGauche;
+    auto planDe = [&](bordCoupe bord) -> const plan * {
+        switch (bord) {
+        case bordCoupe::riveGauche: return gauche ? &riveGaucheGauche : &riveGaucheDroite;
+        case bordCoupe::riveDroite: return gauche ? &riveDroiteGauche : &riveDroiteDroite;
+        case bordCoupe::sabliere: return &sabliere;
+        case bordCoupe::faitiere: return &faitiere;
+        case bordCoupe::aucun: break;
+        }
+        return nullptr;
+    };
+    const plan *bas = planDe(proprietes(genre).bas);
+    const plan *haut = planDe(proprietes(genre).haut);
     std::array<QVector3D, 8> coins = m_coinsChevron;
     if (bas)
         coinsBout(coins, true, bas->point, bas->normale);
@@ -584,11 +545,13 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
     return coins;
 }
 
-void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, int genre,
-                                          int rangee, int colonne, double phi, double p)
+void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes,
+                                          genreTronque genre, int rangee, int colonne, double phi,
+                                          double p)
 {
-    const int cle = genreCleRangee(genre) ? rangee : colonne;
-    if (!genreATypePropre(genre)) {
+    const cleGenre sorte = proprietes(genre).cle;
+    const int cle = sorte == cleGenre::rangee ? rangee : colonne;
+    if (sorte != cleGenre::propre) {
         const int existant = chercherType(groupes, genre, cle);
         if (existant >= 0) {
             typeChevronTronque &type = m_typesChevronsTronques[existant];
@@ -609,13 +572,13 @@ void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, 
     type.genre = genre;
     type.coins = coinsCoupes(genre, phi, p);
     const auto &c = type.coins;
-    if (genre == 1) {
+    if (genre == droiteBasSabliere) {
         m_largeurSabliere =
             std::max(c[coinVA].x(), c[coinWA].x()) - double(std::min(c[coinVB].x(), c[coinWB].x()));
         m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
-    } else if (genre == 3) {
+    } else if (genre == droiteHautFaitiere) {
         m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
-    } else if (genre == 0) {
+    } else if (genre == droiteBasRiveGauche) {
         const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
         m_profondeurRive =
             m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
@@ -659,46 +622,46 @@ void vouteNidAbeille::calculerChevronsTronques()
     auto coupeFaitiere = [&](double t) { return t - w0 < e && e < t + w; };
 
     QVector<groupeGenreTronque> groupes(nombreGenres);
-    auto compter = [&](int genre, int cle) -> typeChevronTronque * {
+    auto compter = [&](genreTronque genre, int cle) -> typeChevronTronque * {
         const int indice = chercherType(groupes, genre, cle);
         return indice >= 0 ? &m_typesChevronsTronques[indice] : nullptr;
     };
 
     parcourir(droite, [&](int i, int j, double t, double p, double phi) {
         if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 0, i, j, phi, p);
+            enregistrerPosition(groupes, droiteBasRiveGauche, i, j, phi, p);
         if (bordGauche(p) && coupeFaitiere(t) && t - e < pente * p - g)
-            enregistrerPosition(groupes, 5, i, j, phi, p);
+            enregistrerPosition(groupes, droiteCoinHautGauche, i, j, phi, p);
         if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, 1, i, j, phi, p);
+            enregistrerPosition(groupes, droiteBasSabliere, i, j, phi, p);
         if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, 3, i, j, phi, p);
+            enregistrerPosition(groupes, droiteHautFaitiere, i, j, phi, p);
         if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 2, i, j, phi, p);
+            enregistrerPosition(groupes, droiteHautRiveDroite, i, j, phi, p);
         if (bordDroit(p) && coupeSabliere(t) && t - s > pente * (p - W) + g)
-            enregistrerPosition(groupes, 6, i, j, phi, p);
+            enregistrerPosition(groupes, droiteCoinBasDroit, i, j, phi, p);
     });
     // Corner rafters: counted with the edge type of their column or the
     // sill or ridge type of their row, whichever boundary is nearer.
     parcourir(droite, [&](int i, int j, double t, double p, double) {
         if (bordGauche(p) && coupeSabliere(t)) {
             if (t - s > pente * p) {
-                if (typeChevronTronque *type = compter(0, j)) {
+                if (typeChevronTronque *type = compter(droiteBasRiveGauche, j)) {
                     ++type->nombre;
                     type->premiereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(1, i)) {
+            } else if (typeChevronTronque *type = compter(droiteBasSabliere, i)) {
                 ++type->nombre;
                 type->premiereColonne = j;
             }
         }
         if (bordDroit(p) && coupeFaitiere(t)) {
             if (t - e > pente * (p - W)) {
-                if (typeChevronTronque *type = compter(3, i)) {
+                if (typeChevronTronque *type = compter(droiteHautFaitiere, i)) {
                     ++type->nombre;
                     type->derniereColonne = j;
                 }
-            } else if (typeChevronTronque *type = compter(2, j)) {
+            } else if (typeChevronTronque *type = compter(droiteHautRiveDroite, j)) {
                 ++type->nombre;
                 type->derniereRangee = i;
             }
@@ -708,37 +671,37 @@ void vouteNidAbeille::calculerChevronsTronques()
 
     parcourir(gauche, [&](int i, int j, double t, double p, double phi) {
         if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 8, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheHautRiveGauche, i, j, phi, p);
         if (bordGauche(p) && coupeSabliere(t) && t - s > g - pente * p)
-            enregistrerPosition(groupes, 12, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheCoinBasGauche, i, j, phi, p);
         if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, 9, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheBasSabliere, i, j, phi, p);
         if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, 11, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheHautFaitiere, i, j, phi, p);
         if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 10, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheBasRiveDroite, i, j, phi, p);
         if (bordDroit(p) && coupeFaitiere(t) && t - e < -pente * (p - W) - g)
-            enregistrerPosition(groupes, 15, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheCoinHautDroit, i, j, phi, p);
     });
     parcourir(gauche, [&](int i, int j, double t, double p, double) {
         if (bordGauche(p) && coupeFaitiere(t)) {
             if (t - e < -pente * p) {
-                if (typeChevronTronque *type = compter(8, j)) {
+                if (typeChevronTronque *type = compter(gaucheHautRiveGauche, j)) {
                     ++type->nombre;
                     type->derniereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(11, i)) {
+            } else if (typeChevronTronque *type = compter(gaucheHautFaitiere, i)) {
                 ++type->nombre;
                 type->premiereColonne = j;
             }
         }
         if (bordDroit(p) && coupeSabliere(t)) {
             if (t - s > -pente * (p - W)) {
-                if (typeChevronTronque *type = compter(10, j)) {
+                if (typeChevronTronque *type = compter(gaucheBasRiveDroite, j)) {
                     ++type->nombre;
                     type->premiereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(9, i)) {
+            } else if (typeChevronTronque *type = compter(gaucheBasSabliere, i)) {
                 ++type->nombre;
                 type->derniereColonne = j;
             }
@@ -746,89 +709,186 @@ void vouteNidAbeille::calculerChevronsTronques()
     });
 }
 
+namespace {
+
+// A corner of a cut end that lies beyond the standard rafter's end cut by
+// more than this is no corner of the piece; nearer, it is rounding.
+constexpr double ecartArrondi = 0.00001;
+
+using pointPlanche = std::array<double, 2>;
+
+// Signed distance of p from the line through a and b, positive on the side
+// of `dedans`.
+double coteLigne(const pointPlanche &a, const pointPlanche &b, const pointPlanche &dedans,
+                 const pointPlanche &p)
+{
+    const double ux = b[0] - a[0], uy = b[1] - a[1];
+    const double l = std::hypot(ux, uy);
+    auto cote = [&](const pointPlanche &q) { return (ux * (q[1] - a[1]) - uy * (q[0] - a[0])) / l; };
+    return cote(dedans) > 0 ? cote(p) : -cote(p);
+}
+
+// The corners of one cut end of one face of type t (`exterieur` on the
+// outer arc, `interieurCoin` on the inner arc, laid on the board in `plan`),
+// bounded by the standard rafter's board, whose end cuts are the lines
+// through the standard corners of each end (`autreExterieur`,
+// `autreInterieur` for the other end). `milieu` is a board point inside the
+// standard board; `standard` the standard rafter's corners in the vault.
+// - A cut corner beyond its own end's cut is no corner of the piece: the
+//   standard corner stays there, and when only one of the two is beyond,
+//   the point where the cut crosses that end cut is the face's fifth corner.
+// - A cut that runs on beyond the other end's cut stops there: the corner
+//   beyond it and the other end's corner that the cut removes become that
+//   crossing, and the face is a triangle.
+template <typename VersPlanche>
+void bornerCoupe(typeChevronTronque &t, std::array<pointPlanche, 8> &plan, int exterieur,
+                 int interieurCoin, int autreExterieur, int autreInterieur,
+                 const pointPlanche &milieu, const std::array<QVector3D, 8> &standard,
+                 VersPlanche versPlanche)
+{
+    const pointPlanche a = versPlanche(standard[exterieur]);
+    const pointPlanche b = versPlanche(standard[interieurCoin]);
+    auto cote = [&](const pointPlanche &p) { return coteLigne(a, b, milieu, p); };
+    auto dehors = [&](int k) { return cote(plan[k]) < -ecartArrondi; };
+    // The point of the cut line from corner i to corner j where the
+    // signed distance f changes sign, on the board and in the vault.
+    auto croisement = [&](int i, int j, double fi, double fj) {
+        const double k = fi / (fi - fj);
+        const pointPlanche p = {plan[i][0] + k * (plan[j][0] - plan[i][0]),
+                                plan[i][1] + k * (plan[j][1] - plan[i][1])};
+        const QVector3D q = t.coins[i] + float(k) * (t.coins[j] - t.coins[i]);
+        return std::make_pair(p, q);
+    };
+
+    const bool exterieurDehors = dehors(exterieur), interieurDehors = dehors(interieurCoin);
+    if (exterieurDehors != interieurDehors) {
+        const int garde = exterieurDehors ? interieurCoin : exterieur;
+        const int remplace = exterieurDehors ? exterieur : interieurCoin;
+        const pointPlanche x =
+            croisement(garde, remplace, cote(plan[garde]), cote(plan[remplace])).first;
+        t.facesParticulieres.append({false, indiceCoin(garde), indiceCoin(remplace),
+                                     QVector3D(float(x[0]), float(x[1]), 0)});
+    }
+    for (int k : {exterieur, interieurCoin})
+        if (dehors(k)) {
+            t.coins[k] = standard[k];
+            plan[k] = versPlanche(t.coins[k]);
+        }
+    if (exterieurDehors || interieurDehors)
+        return;
+
+    // The other end's cut.
+    const pointPlanche c = versPlanche(standard[autreExterieur]);
+    const pointPlanche d = versPlanche(standard[autreInterieur]);
+    auto coteAutre = [&](const pointPlanche &p) { return coteLigne(c, d, milieu, p); };
+    for (int garde : {exterieur, interieurCoin}) {
+        const int loin = garde == exterieur ? interieurCoin : exterieur;
+        const double fg = coteAutre(plan[garde]), fl = coteAutre(plan[loin]);
+        if (!(fl < -ecartArrondi) || !(fg > 0))
+            continue;
+        const auto x = croisement(garde, loin, fg, fl);
+        // The other end's corner on the far side of the cut from the piece
+        // (the side of the standard corner this cut removes) is cut away.
+        const pointPlanche &o = plan[garde], &l = plan[loin];
+        auto coteCoupe = [&](const pointPlanche &p) {
+            return (l[0] - o[0]) * (p[1] - o[1]) - (l[1] - o[1]) * (p[0] - o[0]);
+        };
+        const double enleve = coteCoupe(versPlanche(standard[garde]));
+        const int perdu = coteCoupe(c) * enleve > 0 ? autreExterieur : autreInterieur;
+        for (int k : {loin, perdu}) {
+            plan[k] = x.first;
+            t.coins[k] = x.second;
+        }
+        t.facesParticulieres.append({true, indiceCoin(std::min(loin, perdu)),
+                                     indiceCoin(std::max(loin, perdu)), QVector3D()});
+        return;
+    }
+}
+
+} // namespace
+
 void vouteNidAbeille::calculerPlanchesTronquees()
 {
-    const float e2 = float(m_param.demiEpaisseurChevron);
-    const float ret = float(m_param.retombeeChevron);
-    const double rE = m_rayonExtrados, rI = m_rayonIntrados;
-    const QVector3D cV = m_centreDessus, cW = m_centreDessous;
-    const auto &s = m_coinsChevron;
-    const auto surArc = pointSurArc;
-    auto distance = [](const QVector3D &a, const QVector3D &b) { return double((a - b).length()); };
+    const double e2 = m_param.demiEpaisseurChevron;
+    const double ret = m_param.retombeeChevron;
+
+    // The board frame of the standard rafter in the vault: origin at the
+    // node N0 (the board's x = 0 on the mid-plane between the faces), z
+    // along N1 (the top face on its + side), y from the arc's centre out
+    // through the middle of the outer arc, x square to both, toward the
+    // upper end. Every corner of every type is taken into this frame by the
+    // same rigid placement, so that each outline is the cut piece itself.
+    using vecteur = std::array<double, 3>;
+    auto enDouble = [](const QVector3D &v) {
+        return vecteur{double(v.x()), double(v.y()), double(v.z())};
+    };
+    auto scalaire = [](const vecteur &a, const vecteur &b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    auto unitaire = [&](vecteur v) {
+        const double l = std::sqrt(scalaire(v, v));
+        return vecteur{v[0] / l, v[1] / l, v[2] / l};
+    };
+    const vecteur origine = enDouble(m_noeudReference);
+    const vecteur ez = unitaire(enDouble(m_normalesChevrons[0]));
+    vecteur ey = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
+    const double composante = scalaire(ey, ez);
+    ey = unitaire({ey[0] - composante * ez[0], ey[1] - composante * ez[1],
+                   ey[2] - composante * ez[2]});
+    vecteur ex = {ey[1] * ez[2] - ey[2] * ez[1], ey[2] * ez[0] - ey[0] * ez[2],
+                  ey[0] * ez[1] - ey[1] * ez[0]};
+    auto relatif = [&](const QVector3D &p) {
+        const vecteur q = enDouble(p);
+        return vecteur{q[0] - origine[0], q[1] - origine[1], q[2] - origine[2]};
+    };
+    if (scalaire(relatif(m_coinsChevron[coinVD]), ex) < 0)
+        ex = {-ex[0], -ex[1], -ex[2]};
+    // Board y has its top line at y = 0, the outer arc's middle.
+    const double hautPlanche = scalaire(relatif(m_facesMilieu[0]), ey);
+
+    auto versPlanche = [&](const QVector3D &coin) {
+        const vecteur q = relatif(coin);
+        return pointPlanche{scalaire(q, ex), scalaire(q, ey) - hautPlanche};
+    };
+    // A point well inside the standard board: the middle between its arcs.
+    const pointPlanche interieur = {0.0, 0.5 * (m_rayonIntrados - m_rayonExtrados)};
 
     for (typeChevronTronque &t : m_typesChevronsTronques) {
-        const auto &c = t.coins;
-        auto placerA = [&] {
-            t.A = QVector3D(minimumX4(t.VA, t.VB, t.WA, t.WB), 0, e2);
-            t.B = QVector3D(t.A.x(), -ret, e2);
-        };
-        auto placerD = [&] {
-            t.D = QVector3D(maximumX4(t.VD, t.VC, t.WD, t.WC), 0, e2);
-            t.C = QVector3D(t.D.x(), -ret, e2);
-        };
-        switch (t.genre) {
-        case 0:
-        case 1:
-        case 8:
-        case 11:
-            t.VC = m_pointVC;
-            t.VD = m_pointVD;
-            t.WC = m_pointWC;
-            t.WD = m_pointWD;
-            t.C = m_pointC;
-            t.D = m_pointD;
-            t.VA = surArc(t.VD, distance(c[coinVA], c[coinVD]), cV, rE, false);
-            t.VB = surArc(t.VC, distance(c[coinVB], c[coinVC]), cV, rI, false);
-            t.WA = surArc(t.WD, distance(c[coinWA], c[coinWD]), cW, rE, false);
-            t.WB = surArc(t.WC, distance(c[coinWB], c[coinWC]), cW, rI, false);
-            placerA();
-            break;
-        case 2:
-        case 3:
-        case 9:
-        case 10:
-            t.VA = m_pointVA;
-            t.VB = m_pointVB;
-            t.WA = m_pointWA;
-            t.WB = m_pointWB;
-            t.A = m_pointA;
-            t.B = m_pointB;
-            t.VD = surArc(t.VA, distance(c[coinVA], c[coinVD]), cV, rE, true);
-            t.VC = surArc(t.VB, distance(c[coinVB], c[coinVC]), cV, rI, true);
-            t.WD = surArc(t.WA, distance(c[coinWA], c[coinWD]), cW, rE, true);
-            t.WC = surArc(t.WB, distance(c[coinWB], c[coinWC]), cW, rI, true);
-            placerD();
-            break;
-        case 5:
-        case 6:
-        case 12:
-        case 15:
-            t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
-            t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
-            t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
-            t.WC = surArc(m_pointWC, distance(c[coinWC], s[coinWC]), cW, rI, false);
-            t.VA = surArc(m_pointVA, distance(c[coinVA], s[coinVA]), cV, rE, true);
-            t.VB = surArc(m_pointVB, distance(c[coinVB], s[coinVB]), cV, rI, true);
-            t.WA = surArc(m_pointWA, distance(c[coinWA], s[coinWA]), cW, rE, true);
-            t.WB = surArc(m_pointWB, distance(c[coinWB], s[coinWB]), cW, rI, true);
-            placerD();
-            placerA();
-            break;
-        default: break;
-        }
-    }
+        std::array<pointPlanche, 8> plan;
+        for (int k = 0; k < 8; ++k)
+            plan[k] = versPlanche(t.coins[k]);
+        const proprietesGenre &g = proprietes(t.genre);
+        if (g.bas != bordCoupe::aucun)
+            for (int face : {coinVA, coinWA})
+                bornerCoupe(t, plan, face + coinVA, face + coinVB, face + coinVD,
+                            face + coinVC, interieur, m_coinsChevron, versPlanche);
+        if (g.haut != bordCoupe::aucun)
+            for (int face : {coinVA, coinWA})
+                bornerCoupe(t, plan, face + coinVD, face + coinVC, face + coinVA,
+                            face + coinVB, interieur, m_coinsChevron, versPlanche);
 
-    // Every plank starts at its corner B = (0, 0).
-    for (typeChevronTronque &t : m_typesChevronsTronques) {
-        const float bx = t.B.x(), by = t.B.y();
-        t.A = QVector3D(0, ret, t.A.z());
-        t.C = QVector3D(t.C.x() - bx, 0, t.C.z());
-        t.D = QVector3D(t.D.x() - bx, ret, t.D.z());
-        for (QVector3D *p : {&t.VA, &t.VB, &t.VC, &t.VD})
-            *p = QVector3D(p->x() - bx, p->y() - by, e2);
-        for (QVector3D *p : {&t.WA, &t.WB, &t.WC, &t.WD})
-            *p = QVector3D(p->x() - bx, p->y() - by, -e2);
-        t.B = QVector3D(0, 0, t.B.z());
+        // The plank runs from the lowest x of the lower end to the highest
+        // of the upper end; it starts at x = 0 and its bottom line is y = 0.
+        const double debut =
+            std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
+        const double fin =
+            std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
+        auto surPlanche = [&](const pointPlanche &p, bool dessus) {
+            return QVector3D(float(p[0] - debut), float(p[1] + ret), float(dessus ? e2 : -e2));
+        };
+        std::array<QVector3D, 8> planche;
+        for (int k = 0; k < 8; ++k)
+            planche[k] = surPlanche(plan[k], k < coinWA);
+        t.placerCoinsPlanche(planche);
+        for (typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+            f.point = f.triangle ? planche[f.a]
+                                 : surPlanche({double(f.point.x()), double(f.point.y())},
+                                              f.a < coinWA);
+        const float longueur = float(fin - debut);
+        t.A = QVector3D(0, float(ret), float(e2));
+        t.B = QVector3D(0, 0, float(e2));
+        t.C = QVector3D(longueur, 0, float(e2));
+        t.D = QVector3D(longueur, float(ret), float(e2));
     }
 }
 
@@ -1010,23 +1070,46 @@ void vouteNidAbeille::pointsRive(QVector<QVector3D> &points) const
            << QVector3D(float(m_angleFin), float(m_param.typeVoute), 0);
 }
 
+chevronStandard vouteNidAbeille::chevronCourbe() const
+{
+    chevronStandard c;
+    c.coins = m_coinsChevron;
+    c.planche = {m_pointVA, m_pointVB, m_pointVC, m_pointVD,
+                 m_pointWA, m_pointWB, m_pointWC, m_pointWD};
+    c.centreDessus = m_centreDessus;
+    c.centreDessous = m_centreDessous;
+    c.facesMilieu = m_facesMilieu;
+    c.centresFaces = m_centresFaces;
+    c.milieuIntradosDessus = m_milieuIntradosDessus;
+    c.milieuIntradosDessous = m_milieuIntradosDessous;
+    c.rayonExtrados = float(m_rayonExtrados);
+    c.rayonIntrados = float(m_rayonIntrados);
+    c.epaisseur = float(m_param.epaisseurChevron);
+    return c;
+}
+
 void vouteNidAbeille::pointsChevronCourbe(QVector<QVector3D> &points) const
 {
-    points << m_pointVA << m_pointVB << m_pointVC << m_pointVD << m_pointWA << m_pointWB
-           << m_pointWC << m_pointWD << m_centreDessus << m_centreDessous;
+    const chevronStandard c = chevronCourbe();
+    for (const QVector3D &coin : c.planche)
+        points << coin;
+    points << c.centreDessus << c.centreDessous;
 }
 
 void vouteNidAbeille::pointsChevronTronque(QVector<QVector3D> &points, int t) const
 {
     const typeChevronTronque type = chevronTronque(t);
+    const chevronStandard c = chevronCourbe();
     for (const QVector3D &coin : type.coins)
         points << coin;
-    points << m_centreDessus << m_centreDessous << m_facesMilieu[0] << m_facesMilieu[1]
+    points << c.centreDessus << c.centreDessous << c.facesMilieu[0] << c.facesMilieu[1]
            << QVector3D(type.premiereColonne, type.derniereColonne, type.nombre)
-           << QVector3D(type.premiereRangee, type.derniereRangee, float(m_param.epaisseurChevron))
-           << QVector3D(float(m_rayonExtrados), float(m_rayonIntrados), m_nombreTypesDroite)
-           << m_milieuIntradosDessus << m_milieuIntradosDessous << m_centresFaces[0]
-           << m_centresFaces[1] << QVector3D(type.genre, 0, 0) << type.A << type.B << type.C
-           << type.D << type.VA << type.VB << type.VC << type.VD << type.WA << type.WB << type.WC
-           << type.WD;
+           << QVector3D(type.premiereRangee, type.derniereRangee, c.epaisseur)
+           << QVector3D(c.rayonExtrados, c.rayonIntrados, m_nombreTypesDroite)
+           << c.milieuIntradosDessus << c.milieuIntradosDessous << c.centresFaces[0]
+           << c.centresFaces[1] << QVector3D(type.genre, 0, 0);
+    for (const QVector3D &p : {type.A, type.B, type.C, type.D})
+        points << p;
+    for (const QVector3D &p : type.coinsPlanche())
+        points << p;
 }

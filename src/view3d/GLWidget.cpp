@@ -2,11 +2,17 @@
 
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
+#include "geodome.h"
+#include "geodome3D.h"
 #include "geometrie.h"
+#include "heliyourte.h"
+#include "heliyourte3d.h"
 #include "modele3D.h"
 #include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
+#include "zome.h"
+#include "zome3D.h"
 
 #include <GL/glu.h>
 #include <QHBoxLayout>
@@ -81,6 +87,22 @@ GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
 
 GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureDome, modeVue, calcul->hauteur, parent, fabriquePour<domenidabeille3d>(calcul))
+{
+}
+
+GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureZome, modeVue, calcul->hauteur(), parent, fabriquePour<zome3D>(calcul))
+{
+}
+
+GLWidget::GLWidget(heliyourte *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent, fabriquePour<heliyourte3d>(calcul))
+{
+}
+
+// The geodesic dome stands on the ground as it is: no height to lower it by.
+GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureGeodome, modeVue, 0, parent, fabriquePour<geodome3D>(calcul))
 {
 }
 
@@ -270,6 +292,11 @@ QImage GLWidget::capturerImage()
 QString GLWidget::texteObj() const
 {
     return modele ? modele->texteObj() : QString();
+}
+
+bool GLWidget::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    return !modele || modele->ecrireObj(ecrire);
 }
 
 void GLWidget::initializeGL()

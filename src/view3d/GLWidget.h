@@ -1,6 +1,8 @@
 #ifndef GLWIDGET_H
 #define GLWIDGET_H
 
+#include "modele3D.h"
+
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
@@ -15,9 +17,12 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
+class heliyourte;
+class geodome;
 class modele3D;
 class tamponsModele;
 class vouteNidAbeille;
+class zome;
 
 // The OpenGL view of one structure: the whole structure (modeVue 0) or one
 // of its pieces, piece types or rows. It reads its calculation and never
@@ -57,6 +62,16 @@ public:
     // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
     // type).
     GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
+    // The views of the zome (modeVue 0 the whole zome, 1 the frame of one
+    // row).
+    GLWidget(zome *calcul, int modeVue, QWidget *parent);
+    // The views of the heli-yurt frame (modeVue 0 the whole frame, 1 a
+    // cross-bar, 2 a cross element, 3 a post, 4 to 6 uprights A, B and C,
+    // 7 a roof pole).
+    GLWidget(heliyourte *calcul, int modeVue, QWidget *parent);
+    // The view of the geodesic dome (modeVue 0 the whole dome, as the
+    // calculation's display mode shows it).
+    GLWidget(geodome *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
@@ -73,6 +88,10 @@ public:
     QImage capturerImage();
     // The OBJ text of the 3D object shown; empty when there is none.
     QString texteObj() const;
+    // The same text handed to ecrire in chunks of whole lines, whatever the
+    // model's size; nothing for a view without a model. false when a chunk
+    // could not be written.
+    bool ecrireObj(const ecrivainLignes &ecrire) const;
 
 public slots:
     void setXRotation(double angle);

@@ -27,6 +27,12 @@ struct modeleEssai
         return texteObjModele({pieces1, maillage1, tailles1, codes1},
                               {pieces2, maillage2, tailles2, codes2});
     }
+
+    bool ecrire(const ecrivainLignes &ecrivain) const
+    {
+        return ecrireObjModele({pieces1, maillage1, tailles1, codes1},
+                               {pieces2, maillage2, tailles2, codes2}, ecrivain);
+    }
 };
 
 piece3D *triangleUnite(maillage3D *maillage, int lissage)
@@ -171,6 +177,39 @@ private slots:
         const int premierSommet2 = lignes.indexOf(QStringLiteral("v 0.000000 0.000000 0.000000"), 36 * 2);
         QVERIFY(premierSommet2 > lignes.indexOf(QStringLiteral("g part0_2")));
         QVERIFY(premierSommet2 < lignes.indexOf(QStringLiteral("o objet1")));
+    }
+
+    // A model written chunk by chunk gives the same text as a whole, in
+    // pieces of whole lines; a failed write stops the writing at once.
+    void ecritureParTroncons()
+    {
+        modeleEssai modele;
+        // Some 20 million characters: several chunks.
+        for (int k = 0; k < 7000; ++k) {
+            construirePave pave(&modele.maillage1, 1 + k, 2, 3);
+            ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces, couleurPalette(k), k % 76);
+        }
+        QList<piece3D *> triangle{triangleUnite(&modele.maillage2, 1)};
+        ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, triangle, couleurPalette(3), 3);
+        modele.maillage1.finaliser();
+        modele.maillage2.finaliser();
+
+        QStringList troncons;
+        QVERIFY(modele.ecrire([&](const QString &lignes) {
+            troncons << lignes;
+            return true;
+        }));
+        QVERIFY(troncons.size() > 1);
+        for (const QString &troncon : troncons)
+            QVERIFY(troncon.endsWith(QLatin1Char('\n')));
+        QCOMPARE(troncons.join(QString()), modele.texte());
+
+        int appels = 0;
+        QVERIFY(!modele.ecrire([&](const QString &) { return ++appels < 2; }));
+        QCOMPARE(appels, 2);
+
+        modeleEssai vide;
+        QVERIFY(vide.ecrire([](const QString &) { return false; }));
     }
 
     // Vertices are written where the piece's matrix puts them, normals

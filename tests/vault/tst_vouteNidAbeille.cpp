@@ -130,17 +130,17 @@ QStringList comptesNegatifs(const vouteNidAbeille &v)
 
 bool genreCleColonne(int genre)
 {
-    return genre == 0 || genre == 2 || genre == 8 || genre == 10;
+    return proprietes(genre).cle == cleGenre::colonne;
 }
 
 bool genreCleRangee(int genre)
 {
-    return genre == 1 || genre == 3 || genre == 9 || genre == 11;
+    return proprietes(genre).cle == cleGenre::rangee;
 }
 
 bool genreDeuxBouts(int genre)
 {
-    return genre == 5 || genre == 6 || genre == 12 || genre == 15;
+    return proprietes(genre).cle == cleGenre::propre;
 }
 
 } // namespace
@@ -367,10 +367,11 @@ void TestVouteNidAbeille::typesTronques()
             QCOMPARE(p.z(), -e2);
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD})
             QVERIFY(p.x() >= -1e-5f && p.x() <= t.D.x() + 1e-5f);
-        // A type cut at its high-x end keeps the standard board's low-x end.
-        if (t.genre == 2 || t.genre == 3 || t.genre == 9 || t.genre == 10) {
-            QVERIFY(std::abs(t.VA.x() - (v.pointVA().x() - v.pointB().x())) < 1e-6);
-            QVERIFY(std::abs(t.WB.y() - (v.pointWB().y() - v.pointB().y())) < 1e-6);
+        // A type whose lower end is not cut keeps the standard board's
+        // low-x end.
+        if (proprietes(t.genre).bas == bordCoupe::aucun) {
+            QVERIFY(std::abs(t.VA.x() - (v.pointVA().x() - v.pointB().x())) < 1e-5);
+            QVERIFY(std::abs(t.WB.y() - (v.pointWB().y() - v.pointB().y())) < 1e-5);
         }
     }
     QVERIFY(v.largeurSabliere() > 0);
