@@ -17,24 +17,27 @@
 
 namespace {
 
-struct valeursVoute
+// The form's defaults, and its largest vault.
+const parametresVoute defauts;
+
+parametresVoute voutesMaximales()
 {
-    double profondeur;
-    int rangees;
-    int beta;
-};
+    parametresVoute p;
+    p.profondeur = 99.99;
+    p.rangees = 30;
+    p.beta = 5;
+    return p;
+}
+const parametresVoute maximales = voutesMaximales();
 
-const valeursVoute defauts = {10, 8, 35};
-const valeursVoute maximales = {99.99, 30, 5};
-
-const valeursVoute &valeurs(const benchmark::State &etat)
+const parametresVoute &valeurs(const benchmark::State &etat)
 {
     return etat.range(0) == 0 ? defauts : maximales;
 }
 
-void calculer(vouteNidAbeille &v, const valeursVoute &c)
+void calculer(vouteNidAbeille &v, const parametresVoute &p)
 {
-    v.setParametres(0, c.beta, c.profondeur, 4, 8, 4, c.rangees, 4, 20, 10, 20, 10, 4, 30, 5, 15, 5);
+    v.setParametres(p);
 }
 
 void BM_setParametres(benchmark::State &etat)
@@ -81,7 +84,7 @@ void BM_textes(benchmark::State &etat)
 void BM_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
-    const valeursVoute &c = valeurs(etat);
+    const parametresVoute &c = valeurs(etat);
     fenetre.findChild<QSpinBox *>(QStringLiteral("vnaAngleBeta"))->setValue(c.beta);
     fenetre.findChild<QSpinBox *>(QStringLiteral("vnaRangeesVerticales"))->setValue(c.rangees);
     auto *profondeur = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("vnaProfondeurVoute"));

@@ -7,38 +7,17 @@
 #include "GLWidget.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
+#include "verificationsVoute.h"
 #include "vouteNidAbeille.h"
 
 #include <QMessageBox>
 #include <QPixmap>
-#include <cmath>
 
 namespace {
 
-// The picture of a truncated rafter kind; empty for the kinds that have none.
-QString imageGenre(int genre)
+void avertir(QWidget *fenetre, const correctionVoute &c)
 {
-    switch (genre) {
-    case 0:
-    case 1:
-        return QStringLiteral(":/images/vna/vnaDroitCoupeBas");
-    case 2:
-    case 3:
-        return QStringLiteral(":/images/vna/vnaDroitCoupeHaut");
-    case 5:
-    case 6:
-    case 12:
-    case 15:
-        return QStringLiteral(":/images/vna/vnaCoupeDeuxBouts");
-    case 8:
-    case 11:
-        return QStringLiteral(":/images/vna/vnaGaucheCoupeHaut");
-    case 9:
-    case 10:
-        return QStringLiteral(":/images/vna/vnaGaucheCoupeBas");
-    default:
-        return QString();
-    }
+    QMessageBox::warning(fenetre, c.titre, c.texte, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace
@@ -59,89 +38,89 @@ void fenPrincipale::on_vnaChoixTypeVoute_currentIndexChanged(int choix)
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaAngleBeta_valueChanged()
+void fenPrincipale::on_vnaAngleBeta_valueChanged(int)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaProfondeurVoute_valueChanged()
+void fenPrincipale::on_vnaProfondeurVoute_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaHauteurVoute_valueChanged()
-{
-    if (ui->vnaChoixTypeVoute->currentIndex() == 2)
-        verifierRayonVoute();
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaPortee_valueChanged()
+void fenPrincipale::on_vnaHauteurVoute_valueChanged(double)
 {
     if (ui->vnaChoixTypeVoute->currentIndex() == 2)
         verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRayonCourbureVoute_valueChanged()
+void fenPrincipale::on_vnaPortee_valueChanged(double)
+{
+    if (ui->vnaChoixTypeVoute->currentIndex() == 2)
+        verifierRayonVoute();
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaRayonCourbureVoute_valueChanged(double)
 {
     verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRangeesVerticales_valueChanged()
+void fenPrincipale::on_vnaRangeesVerticales_valueChanged(int)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaEpaisseurChevron_valueChanged()
+void fenPrincipale::on_vnaEpaisseurChevron_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRetombeeChevron_valueChanged()
+void fenPrincipale::on_vnaRetombeeChevron_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaEpaisseurFaitiere_valueChanged()
-{
-    verifierRayonVoute();
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaRetombeeFaitiere_valueChanged()
-{
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaEpaisseurRive_valueChanged()
-{
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaEpaisseurSabliere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurFaitiere_valueChanged(double)
 {
     verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDecalageNoeud_valueChanged()
+void fenPrincipale::on_vnaRetombeeFaitiere_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudFaitiere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurRive_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudSabliere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurSabliere_valueChanged(double)
+{
+    verifierRayonVoute();
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDecalageNoeud_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudRiveGauche_valueChanged()
+void fenPrincipale::on_vnaDistanceNoeudFaitiere_valueChanged(double)
+{
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDistanceNoeudSabliere_valueChanged(double)
+{
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDistanceNoeudRiveGauche_valueChanged(double)
 {
     actualiserVoute();
 }
@@ -152,17 +131,32 @@ void fenPrincipale::on_vnaSelectionChevronTronque_currentIndexChanged(int choix)
 }
 
 // The tab's values as the widgets show them; the calculation converts them.
+parametresVoute fenPrincipale::parametresFormulaireVoute() const
+{
+    parametresVoute p;
+    p.type = ui->vnaChoixTypeVoute->currentIndex();
+    p.beta = ui->vnaAngleBeta->value();
+    p.profondeur = ui->vnaProfondeurVoute->value();
+    p.hauteur = ui->vnaHauteurVoute->value();
+    p.portee = ui->vnaPortee->value();
+    p.rayon = ui->vnaRayonCourbureVoute->value();
+    p.rangees = ui->vnaRangeesVerticales->value();
+    p.epaisseurChevron = ui->vnaEpaisseurChevron->value();
+    p.retombeeChevron = ui->vnaRetombeeChevron->value();
+    p.epaisseurFaitiere = ui->vnaEpaisseurFaitiere->value();
+    p.retombeeFaitiere = ui->vnaRetombeeFaitiere->value();
+    p.epaisseurRive = ui->vnaEpaisseurRive->value();
+    p.epaisseurSabliere = ui->vnaEpaisseurSabliere->value();
+    p.decalageNoeud = ui->vnaDecalageNoeud->value();
+    p.distanceNoeudFaitiere = ui->vnaDistanceNoeudFaitiere->value();
+    p.distanceNoeudSabliere = ui->vnaDistanceNoeudSabliere->value();
+    p.distanceNoeudRiveGauche = ui->vnaDistanceNoeudRiveGauche->value();
+    return p;
+}
+
 void fenPrincipale::transmettreParametresVoute()
 {
-    calculVoute->setParametres(
-        ui->vnaChoixTypeVoute->currentIndex(), ui->vnaAngleBeta->value(),
-        ui->vnaProfondeurVoute->value(), ui->vnaHauteurVoute->value(), ui->vnaPortee->value(),
-        ui->vnaRayonCourbureVoute->value(), ui->vnaRangeesVerticales->value(),
-        ui->vnaEpaisseurChevron->value(), ui->vnaRetombeeChevron->value(),
-        ui->vnaEpaisseurFaitiere->value(), ui->vnaRetombeeFaitiere->value(),
-        ui->vnaEpaisseurRive->value(), ui->vnaEpaisseurSabliere->value(),
-        ui->vnaDecalageNoeud->value(), ui->vnaDistanceNoeudFaitiere->value(),
-        ui->vnaDistanceNoeudSabliere->value(), ui->vnaDistanceNoeudRiveGauche->value());
+    calculVoute->setParametres(parametresFormulaireVoute());
 }
 
 void fenPrincipale::actualiserVoute()
@@ -179,63 +173,29 @@ void fenPrincipale::actualiserVoute()
     afficherChevronTronque(0);
 }
 
-// The arc of an irregular vault passes through the top point, at half the
-// ridge thickness from the axis and at the vault's height, and through the
-// springing point, at half the span and at the sill's thickness: its radius
-// is at least half their distance.
 void fenPrincipale::verifierRayonVoute()
 {
-    const double P = ui->vnaPortee->value();
-    const double F = ui->vnaEpaisseurFaitiere->value();
-    const double S = ui->vnaEpaisseurSabliere->value();
-    const double H = ui->vnaHauteurVoute->value();
-    const double R = ui->vnaRayonCourbureVoute->value();
-    const double d = std::sqrt(std::pow(P * 0.5 - F / 200, 2) + std::pow(S / 100 - H, 2));
-    if (d > 2 * R) {
-        QMessageBox::warning(this, QObject::tr("Rayon de courbure trop faible"),
-                             QObject::tr("Le rayon de courbure ne peut être inférieur à ") +
-                                 rapport::nombre(d * 0.5, 1) + QStringLiteral(" m."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
-        // The box keeps two decimals: the radius stored still exceeds d / 2.
-        ui->vnaRayonCourbureVoute->setValue(d * 0.5 + 0.05);
-    }
+    const correctionVoute c = ::verifierRayonVoute(parametresFormulaireVoute());
+    if (!c.necessaire)
+        return;
+    avertir(this, c);
+    ui->vnaRayonCourbureVoute->setValue(c.valeur);
 }
 
-// The boards must be wide enough for the standard rafter. The width is
-// raised to what the rafter needs plus 10 cm, or to the widest board the
-// box allows when that is less; the message gives the width actually set.
-// When even the widest board is too narrow, nothing is changed and the
-// message says so.
 bool fenPrincipale::verifierLargeurPlanchesVoute()
 {
     QDoubleSpinBox *largeur = ui->vnaRetombeeChevron;
-    const double besoin = calculVoute->largeurPlancheNecessaire() * 100;
-    // A need that is not a number compares false and asks for nothing.
-    if (!(besoin > largeur->value()))
-        return false;
-
-    if (besoin > largeur->maximum()) {
-        QMessageBox::warning(
-            this, QObject::tr("Largeur des planches insuffisante"),
-            QObject::tr("Les chevrons voulus ne peuvent pas être taillés dans la planche la plus "
-                        "large que permet l'onglet de paramètres <bois>") +
-                QStringLiteral(" (") + rapport::nombre(largeur->maximum(), 1) +
-                QStringLiteral(" cm) : ") + QObject::tr("il leur faudrait une largeur de") +
-                QStringLiteral(" ") + rapport::nombre(besoin, 1) + QStringLiteral(" cm."),
-            QMessageBox::Ok, QMessageBox::NoButton);
+    const correctionVoute c = verifierLargeurPlanche(calculVoute->largeurPlancheNecessaire(),
+                                                     largeur->value(), largeur->maximum());
+    if (!c.necessaire) {
+        if (!c.texte.isEmpty())
+            avertir(this, c);
         return false;
     }
-
     // Changing the box runs its own refresh, with the raised width, before
-    // the message shows.
-    largeur->setValue(std::min(besoin + 10, largeur->maximum()));
-    QMessageBox::warning(
-        this, QObject::tr("Modification de la largeur des planches"),
-        QObject::tr("Afin de pouvoir tailler les chevrons voulus, le programme a automatiquement "
-                    "augmenté la valeur <largeur planche> à") +
-            QStringLiteral(" ") + rapport::nombre(largeur->value(), 1) + QStringLiteral(" cm ") +
-            QObject::tr("dans l'onglet de paramètres <bois>") + QStringLiteral("."),
-        QMessageBox::Ok, QMessageBox::NoButton);
+    // the message shows; the message gives the width the box holds.
+    largeur->setValue(c.valeur);
+    avertir(this, largeurPlancheAugmentee(largeur->value()));
     return true;
 }
 
@@ -284,9 +244,9 @@ void fenPrincipale::afficherChevronTronque(int i)
         return;
     }
     // A kind without a picture keeps the one shown before.
-    const QString image = imageGenre(calculVoute->genreChevronTronque(i));
-    if (!image.isEmpty())
-        ui->vnaimageChevronTronque->setPixmap(QPixmap(image));
+    const char *image = proprietes(calculVoute->genreChevronTronque(i)).image;
+    if (image)
+        ui->vnaimageChevronTronque->setPixmap(QPixmap(QString::fromLatin1(image)));
     ui->vnaChevronTronqueTexte->setText(calculVoute->texteChevronTronque(i));
     ui->vnatableChevronTronqueText->setText(calculVoute->tableChevronTronque(i));
 }

@@ -76,12 +76,14 @@ proprietesSolideBase proprietesSolide(int solideBase)
     return table[solideBase];
 }
 
-geodome::geodome(Recherche recherche) : recherche(recherche) {}
+geodome::geodome(Recherche recherche)
+    : recherche(recherche)
+{}
 
 void geodome::setParametres(const parametresGeodome &p)
 {
-    setParametres(p.solideBase, p.frequenceA, p.frequenceB, p.diametre, p.hauteur,
-                  p.angleRotation, p.sabliereHorizontale, p.modeAffichage);
+    setParametres(p.solideBase, p.frequenceA, p.frequenceB, p.diametre, p.hauteur, p.angleRotation,
+                  p.sabliereHorizontale, p.modeAffichage);
 }
 
 void geodome::setParametres(int solide, int frequenceA, int frequenceB, double diametre,
@@ -94,7 +96,8 @@ void geodome::setParametres(int solide, int frequenceA, int frequenceB, double d
     solideBase = solide;
     this->modeAffichage = modeAffichage;
     hauteurCalcul = hauteur;
-    angleRotation = solide == int(SolideBase::Icosaedre) ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
+    angleRotation =
+        solide == int(SolideBase::Icosaedre) ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
     sabliereHorizontale = sabliere;
     viderResultats();
     calculer();
@@ -191,8 +194,10 @@ void geodome::construireSolide()
         sommetsSolide = {sommetSolide(0, 0, R), sommetSolide(-4 * R / k, 0, -R / 3),
                          sommetSolide(4 * R * c60 / k, 4 * R * s60 / k, -R / 3),
                          sommetSolide(4 * R * c60 / k, -4 * R * s60 / k, -R / 3)};
-        facesSolide = {{{0, 2, 1}, {2, 3, 1}}, {{0, 1, 3}, {0, 3, 2}},
-                       {{0, 3, 2}, {1, 3, 0}}, {{3, 1, 2}, {1, 0, 2}}};
+        facesSolide = {{{0, 2, 1}, {2, 3, 1}},
+                       {{0, 1, 3}, {0, 3, 2}},
+                       {{0, 3, 2}, {1, 3, 0}},
+                       {{3, 1, 2}, {1, 0, 2}}};
     } else if (solideBase == int(SolideBase::Octaedre)) {
         sommetsSolide = {sommetSolide(0, 0, R),  sommetSolide(0, 0, -R), sommetSolide(0, R, 0),
                          sommetSolide(0, -R, 0), sommetSolide(R, 0, 0),  sommetSolide(-R, 0, 0)};
@@ -212,10 +217,10 @@ void geodome::construireIcosaedre(double R)
                      sommetSolide(h, -g, 0),  sommetSolide(0, h, g),   sommetSolide(0, -h, g),
                      sommetSolide(0, -h, -g), sommetSolide(0, h, -g),  sommetSolide(g, 0, h),
                      sommetSolide(g, 0, -h),  sommetSolide(-g, 0, -h), sommetSolide(-g, 0, h)};
-    static const int coins[20][3] = {
-        {11, 5, 8}, {8, 4, 11}, {9, 6, 10}, {10, 7, 9}, {6, 3, 5}, {5, 2, 6},  {4, 0, 7},
-        {7, 1, 4},  {2, 11, 1}, {1, 10, 2}, {3, 9, 0},  {0, 8, 3}, {8, 5, 3},  {8, 0, 4},
-        {11, 4, 1}, {11, 2, 5}, {9, 3, 6},  {9, 7, 0},  {10, 1, 7}, {10, 6, 2}};
+    static const int coins[20][3] = {{11, 5, 8}, {8, 4, 11}, {9, 6, 10}, {10, 7, 9}, {6, 3, 5},
+                                     {5, 2, 6},  {4, 0, 7},  {7, 1, 4},  {2, 11, 1}, {1, 10, 2},
+                                     {3, 9, 0},  {0, 8, 3},  {8, 5, 3},  {8, 0, 4},  {11, 4, 1},
+                                     {11, 2, 5}, {9, 3, 6},  {9, 7, 0},  {10, 1, 7}, {10, 6, 2}};
     for (const auto &c : coins)
         facesSolide.append(faceSolide{{c[0], c[1], c[2]}, {-1, -1, -1}});
     for (int f = 0; f < facesSolide.size(); ++f) {
@@ -314,8 +319,8 @@ void geodome::subdiviserFaces()
         const bool retournee = n.x() == 0 && n.y() == 0 && n.z() == -1;
         const QVector3D un = u.normalized(), wn = w.normalized();
         const QVector3D nn = QVector3D::crossProduct(u, w).normalized();
-        QMatrix4x4 F(un.x(), wn.x(), nn.x(), 0, un.y(), wn.y(), nn.y(), 0, un.z(), wn.z(),
-                     nn.z(), 0, 0, 0, 0, 1);
+        QMatrix4x4 F(un.x(), wn.x(), nn.x(), 0, un.y(), wn.y(), nn.y(), 0, un.z(), wn.z(), nn.z(),
+                     0, 0, 0, 0, 1);
         if (retournee) {
             // The turn (x, y, z) -> (x, -z, y).
             const QMatrix4x4 bascule(1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1);

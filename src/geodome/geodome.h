@@ -23,9 +23,9 @@ enum class SolideBase { Tetraedre = 0, Octaedre = 1, Icosaedre = 2 };
 
 struct proprietesSolideBase
 {
-    bool existe;       // false for any other value: nothing is built
-    int voisinsCoin;   // neighbours of a corner of the solid
-    const char *code;  // Roman numeral of the dome's type code, with its blank
+    bool existe;      // false for any other value: nothing is built
+    int voisinsCoin;  // neighbours of a corner of the solid
+    const char *code; // Roman numeral of the dome's type code, with its blank
 };
 
 proprietesSolideBase proprietesSolide(int solideBase);
@@ -112,9 +112,9 @@ struct typeFace
     int typesCotes[3];
     QVector<int> faces;
     double surface = 0;
-    double angle1 = 0; // between sides 0 and 2
-    double angle2 = 0; // between sides 0 and 1
-    double angle3 = 0; // between sides 1 and 2
+    double angle1 = 0;      // between sides 0 and 2
+    double angle2 = 0;      // between sides 0 and 1
+    double angle3 = 0;      // between sides 1 and 2
     double hauteurFace = 0; // over side 0
 };
 
@@ -140,8 +140,8 @@ public:
     explicit geodome(Recherche recherche = Recherche::Indexee);
 
     void setParametres(const parametresGeodome &parametres);
-    void setParametres(int solide, int frequenceA, int frequenceB, double diametre,
-                       double hauteur, int angle, int sabliere, int modeAffichage);
+    void setParametres(int solide, int frequenceA, int frequenceB, double diametre, double hauteur,
+                       int angle, int sabliere, int modeAffichage);
 
     double surfaceAuSol() const;
     double volume() const;

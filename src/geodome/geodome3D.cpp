@@ -42,8 +42,10 @@ void geodome3D::construireModele()
     const qint64 faces = mode.faces ? 2 * calcul->faces.size() : 0;
     const qint64 montants = mode.aretes ? calcul->aretes.size() : 0;
     const qint64 noeuds = mode.sommets ? calcul->sommets.size() : 0;
-    const qint64 sommets = faces * tailleFace.sommets + montants * tailleMontant.sommets + noeuds * tailleNoeud.sommets;
-    const qint64 lignes = faces * tailleFace.lignes + montants * tailleMontant.lignes + noeuds * tailleNoeud.lignes;
+    const qint64 sommets = faces * tailleFace.sommets + montants * tailleMontant.sommets
+                           + noeuds * tailleNoeud.sommets;
+    const qint64 lignes =
+        faces * tailleFace.lignes + montants * tailleMontant.lignes + noeuds * tailleNoeud.lignes;
     maillage1->sommets.reserve(int(sommets));
     maillage1->normales.reserve(int(sommets));
     maillage1->faces.reserve(int(sommets));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 // What the 3D classes of all structures share. Each holds two piece lists,
@@ -86,6 +87,15 @@ struct listeObj
 // of the file is unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
 
+// Hands on a piece of OBJ text made of whole lines; false when it could not
+// be written.
+using ecrivainLignes = std::function<bool(const QString &lignes)>;
+
+// The same text as texteObjModele, handed to ecrire in chunks of whole
+// lines, whatever the model's size; false as soon as a chunk could not be
+// written.
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire);
+
 // One piece list of a model on its mesh store, as the model draws it.
 struct listeDessinee
 {
@@ -125,6 +135,10 @@ public:
     virtual QVector<listeDessinee> listesDessinees() const = 0;
     // The Wavefront OBJ body of the model, pieces placed as drawn.
     virtual QString texteObj() const = 0;
+    // The same text handed to ecrire in chunks of whole lines, for models
+    // whose text is too large for one string; false when a chunk could not
+    // be written.
+    virtual bool ecrireObj(const ecrivainLignes &ecrire) const;
     // Draws every list with the arrays of its store: wire lines when
     // filaire, else filled triangles.
     virtual void dessiner(bool filaire) const;
@@ -149,6 +163,7 @@ public:
     // List 1, then list 2.
     QVector<listeDessinee> listesDessinees() const override;
     QString texteObj() const override;
+    bool ecrireObj(const ecrivainLignes &ecrire) const override;
 
     // true: each kind of piece gets its own colour; false: every piece gets
     // couleurUnie and colour code 0.

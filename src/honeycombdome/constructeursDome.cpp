@@ -71,7 +71,7 @@ construireAnneau::construireAnneau(maillage3D *maillage, double rayonInterieur,
 
 construireChevronDome::construireChevronDome(maillage3D *maillage, typeChevronDome type)
 {
-    enum { VA, VB, VC, VD, WA, WB, WC, WD };
+    using T = typeChevronDome;
     const QVector3D *coins = type.coins;
     const QVector3D centre = type.centreArcPlanche;
     const double cx = centre.x(), cy = centre.y();
@@ -80,8 +80,8 @@ construireChevronDome::construireChevronDome(maillage3D *maillage, typeChevronDo
         return pointsArc(cx, cy, rayon, angleAutourDuCentre(coins[debut], centre),
                          angleAutourDuCentre(coins[fin], centre), z);
     };
-    pieces = assemblerPoutreCourbe(maillage, arc(type.rayonExtrados, VD, VA, 0.0),
-                                   arc(type.rayonIntrados, VC, VB, 0.0),
-                                   arc(type.rayonExtrados, WD, WA, -e),
-                                   arc(type.rayonIntrados, WC, WB, -e));
+    pieces = assemblerPoutreCourbe(maillage, arc(type.rayonExtrados, T::VD, T::VA, 0.0),
+                                   arc(type.rayonIntrados, T::VC, T::VB, 0.0),
+                                   arc(type.rayonExtrados, T::WD, T::WA, -e),
+                                   arc(type.rayonIntrados, T::WC, T::WB, -e));
 }

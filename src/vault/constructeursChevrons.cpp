@@ -39,14 +39,13 @@ std::pair<double, double> anglesArcTronque(const QVector3D &S, const QVector3D &
 
 } // namespace
 
-construireChevronCourbe::construireChevronCourbe(maillage3D *maillage, const vouteNidAbeille *calcul,
-                                                 bool pencheAGauche)
+construireChevronCourbe::construireChevronCourbe(maillage3D *maillage,
+                                                 const chevronStandard &chevron, bool pencheAGauche)
 {
-    QVector<QVector3D> p;
-    calcul->pointsChevronCourbe(p);
-    const QVector3D &VA = p[0], &VB = p[1], &VC = p[2], &VD = p[3];
-    const QVector3D &WA = p[4], &WB = p[5], &WC = p[6], &WD = p[7];
-    const QVector3D &Cv = p[8], &Cw = p[9];
+    const auto &p = chevron.planche;
+    const QVector3D &VA = p[coinVA], &VB = p[coinVB], &VC = p[coinVC], &VD = p[coinVD];
+    const QVector3D &WA = p[coinWA], &WB = p[coinWB], &WC = p[coinWC], &WD = p[coinWD];
+    const QVector3D &Cv = chevron.centreDessus, &Cw = chevron.centreDessous;
     const double exterieur = (VA - Cv).length();
     const double interieur = (VB - Cv).length();
 
@@ -68,23 +67,27 @@ construireChevronCourbe::construireChevronCourbe(maillage3D *maillage, const vou
                                    pointsArc(Cw.x(), Cw.y(), interieur, iAr[0], iAr[1], Cw.z()));
 }
 
-construireChevronTronque::construireChevronTronque(maillage3D *maillage, const vouteNidAbeille *calcul,
-                                                   int type)
+construireChevronTronque::construireChevronTronque(maillage3D *maillage,
+                                                   const chevronStandard &chevron,
+                                                   const typeChevronTronque &type)
 {
-    QVector<QVector3D> p;
-    calcul->pointsChevronTronque(p, type);
-    const double h = double(p[13].z()) * 0.5;
-    const double exterieur = p[14].x(), interieur = p[14].y();
-    const QVector3D &centreDessus = p[8], &centreDessous = p[9];
+    const double h = double(chevron.epaisseur) * 0.5;
+    const double exterieur = chevron.rayonExtrados, interieur = chevron.rayonIntrados;
+    const QVector3D &centreDessus = chevron.centreDessus, &centreDessous = chevron.centreDessous;
+    const auto &c = type.coins;
+    const QVector3D &Mv = chevron.facesMilieu[0], &Mw = chevron.facesMilieu[1];
+    const QVector3D &Qv = chevron.centresFaces[0], &Qw = chevron.centresFaces[1];
 
     // Corners, centre of the arcs, middle of the standard rafter and the
     // point of each arc's curve at the middle, all in the vault frame.
-    std::pair<double, double> eAv = anglesArcTronque(p[3], p[0], p[17], p[10], p[10]);
-    std::pair<double, double> iAv = anglesArcTronque(p[2], p[1], p[17], p[10], p[15]);
-    std::pair<double, double> eAr = anglesArcTronque(p[7], p[4], p[18], p[11], p[11]);
-    std::pair<double, double> iAr = anglesArcTronque(p[6], p[5], p[18], p[11], p[16]);
+    std::pair<double, double> eAv = anglesArcTronque(c[coinVD], c[coinVA], Qv, Mv, Mv);
+    std::pair<double, double> iAv =
+        anglesArcTronque(c[coinVC], c[coinVB], Qv, Mv, chevron.milieuIntradosDessus);
+    std::pair<double, double> eAr = anglesArcTronque(c[coinWD], c[coinWA], Qw, Mw, Mw);
+    std::pair<double, double> iAr =
+        anglesArcTronque(c[coinWC], c[coinWB], Qw, Mw, chevron.milieuIntradosDessous);
     // A left-leaning type is a mirror image: its faces exchange their extents.
-    if (float(type) >= p[14].z()) {
+    if (proprietes(type.genre).pencheAGauche) {
         std::swap(eAv, eAr);
         std::swap(iAv, iAr);
     }

@@ -45,17 +45,6 @@ template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
     return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
 }
 
-// Kinds that never share their type, and kinds whose type is keyed by row.
-bool genreATypePropre(int genre)
-{
-    return genre == 5 || genre == 6 || genre == 12 || genre == 15;
-}
-
-bool genreCleRangee(int genre)
-{
-    return genre == 1 || genre == 3 || genre == 9 || genre == 11;
-}
-
 // Smallest index k >= 0 for which tient(k) holds, tient being false below
 // some index and true from it on; estimation is where it should switch.
 template <typename Condition> int plusPetitIndice(double estimation, Condition tient)
@@ -124,25 +113,35 @@ void vouteNidAbeille::setParametres(int type, double betaDegres, double profonde
                                     double distanceNoeudFaitiereCm, double distanceNoeudSabliereCm,
                                     double distanceNoeudRiveGaucheCm)
 {
-    m_param.typeVoute = type;
-    m_param.beta = degresVersRadians(betaDegres);
+    setParametres(parametresVoute{type, betaDegres, profondeurVoute, hauteurVoute, porteeVoute,
+                                  rayonVoute, nombreRangees, epaisseurChevronCm, retombeeChevronCm,
+                                  epaisseurFaitiereCm, retombeeFaitiereCm, epaisseurRiveCm,
+                                  epaisseurSabliereCm, decalageNoeudCm, distanceNoeudFaitiereCm,
+                                  distanceNoeudSabliereCm, distanceNoeudRiveGaucheCm});
+}
+
+void vouteNidAbeille::setParametres(const parametresVoute &p)
+{
+    m_parametres = p;
+    m_param.typeVoute = p.type;
+    m_param.beta = degresVersRadians(p.beta);
     m_param.betaPrime = PI_SUR_2 - m_param.beta;
-    m_param.profondeur = profondeurVoute;
-    m_param.hauteur = hauteurVoute;
-    m_param.portee = porteeVoute;
-    m_param.rayon = rayonVoute;
-    m_param.rangees = nombreRangees;
-    m_param.epaisseurChevron = epaisseurChevronCm / 100;
+    m_param.profondeur = p.profondeur;
+    m_param.hauteur = p.hauteur;
+    m_param.portee = p.portee;
+    m_param.rayon = p.rayon;
+    m_param.rangees = p.rangees;
+    m_param.epaisseurChevron = p.epaisseurChevron / 100;
     m_param.demiEpaisseurChevron = m_param.epaisseurChevron * 0.5;
-    m_param.retombeeChevron = retombeeChevronCm / 100;
-    m_param.epaisseurFaitiere = epaisseurFaitiereCm / 100;
-    m_param.retombeeFaitiere = retombeeFaitiereCm / 100;
-    m_param.epaisseurRive = epaisseurRiveCm / 100;
-    m_param.epaisseurSabliere = epaisseurSabliereCm / 100;
-    m_param.decalageNoeud = decalageNoeudCm / 100;
-    m_param.distanceNoeudFaitiere = distanceNoeudFaitiereCm / 100;
-    m_param.distanceNoeudSabliere = distanceNoeudSabliereCm / 100;
-    m_param.distanceNoeudRiveGauche = distanceNoeudRiveGaucheCm / 100;
+    m_param.retombeeChevron = p.retombeeChevron / 100;
+    m_param.epaisseurFaitiere = p.epaisseurFaitiere / 100;
+    m_param.retombeeFaitiere = p.retombeeFaitiere / 100;
+    m_param.epaisseurRive = p.epaisseurRive / 100;
+    m_param.epaisseurSabliere = p.epaisseurSabliere / 100;
+    m_param.decalageNoeud = p.decalageNoeud / 100;
+    m_param.distanceNoeudFaitiere = p.distanceNoeudFaitiere / 100;
+    m_param.distanceNoeudSabliere = p.distanceNoeudSabliere / 100;
+    m_param.distanceNoeudRiveGauche = p.distanceNoeudRiveGauche / 100;
     if (m_param.typeVoute == 1)
         m_param.distanceNoeudFaitiere = m_param.distanceNoeudSabliere;
     calculer();
@@ -165,9 +164,11 @@ void vouteNidAbeille::calculer()
 
 void vouteNidAbeille::effacerResultats()
 {
-    const parametresVoute parametres = m_param;
+    const parametresVoute parametres = m_parametres;
+    const grandeurs valeurs = m_param;
     *this = vouteNidAbeille();
-    m_param = parametres;
+    m_parametres = parametres;
+    m_param = valeurs;
 }
 
 void vouteNidAbeille::echouer(const QString &raison)
@@ -491,8 +492,8 @@ bool vouteNidAbeille::calculerEtendues()
     return true;
 }
 
-int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, int genre,
-                                  int cle) const
+int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes,
+                                  genreTronque genre, int cle) const
 {
     const groupeGenreTronque &groupe = groupes[genre];
     for (int k = 0; k < groupe.cles.size(); ++k)
@@ -521,7 +522,8 @@ void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, Q
         intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
 }
 
-std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, double p) const
+std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double phi,
+                                                      double p) const
 {
     const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
     const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
@@ -547,35 +549,19 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
         QVector3D(float(R * std::cos(e - phi) + cx), float(R * std::sin(e - phi) + cy), 0),
         QVector3D(float(std::cos(tour)), float(-std::sin(tour)), 0)};
 
-    const plan *bas = nullptr;
-    const plan *haut = nullptr;
-    switch (genre) {
-    case 0: bas = &riveGaucheDroite; break;
-    case 1: bas = &sabliere; break;
-    case 2: haut = &riveDroiteDroite; break;
-    case 3: haut = &faitiere; break;
-    case 5:
-        bas = &riveGaucheDroite;
-        haut = &faitiere;
-        break;
-    case 6:
-        bas = &sabliere;
-        haut = &riveDroiteDroite;
-        break;
-    case 8: haut = &riveGaucheGauche; break;
-    case 9: bas = &sabliere; break;
-    case 10: bas = &riveDroiteGauche; break;
-    case 11: haut = &faitiere; break;
-    case 12:
-        bas = &sabliere;
-        haut = &riveGaucheGauche;
-        break;
-    case 15:
-        bas = &riveDroiteGauche;
-        haut = &faitiere;
-        break;
-    default: break;
-    }
+    const bool gauche = proprietes(genre).pencheAGauche;
+    auto planDe = [&](bordCoupe bord) -> const plan * {
+        switch (bord) {
+        case bordCoupe::riveGauche: return gauche ? &riveGaucheGauche : &riveGaucheDroite;
+        case bordCoupe::riveDroite: return gauche ? &riveDroiteGauche : &riveDroiteDroite;
+        case bordCoupe::sabliere: return &sabliere;
+        case bordCoupe::faitiere: return &faitiere;
+        case bordCoupe::aucun: break;
+        }
+        return nullptr;
+    };
+    const plan *bas = planDe(proprietes(genre).bas);
+    const plan *haut = planDe(proprietes(genre).haut);
     std::array<QVector3D, 8> coins = m_coinsChevron;
     if (bas)
         coinsBout(coins, true, bas->point, bas->normale);
@@ -584,11 +570,13 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(int genre, double phi, dou
     return coins;
 }
 
-void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, int genre,
-                                          int rangee, int colonne, double phi, double p)
+void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes,
+                                          genreTronque genre, int rangee, int colonne, double phi,
+                                          double p)
 {
-    const int cle = genreCleRangee(genre) ? rangee : colonne;
-    if (!genreATypePropre(genre)) {
+    const cleGenre sorte = proprietes(genre).cle;
+    const int cle = sorte == cleGenre::rangee ? rangee : colonne;
+    if (sorte != cleGenre::propre) {
         const int existant = chercherType(groupes, genre, cle);
         if (existant >= 0) {
             typeChevronTronque &type = m_typesChevronsTronques[existant];
@@ -609,13 +597,13 @@ void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, 
     type.genre = genre;
     type.coins = coinsCoupes(genre, phi, p);
     const auto &c = type.coins;
-    if (genre == 1) {
+    if (genre == droiteBasSabliere) {
         m_largeurSabliere =
             std::max(c[coinVA].x(), c[coinWA].x()) - double(std::min(c[coinVB].x(), c[coinWB].x()));
         m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
-    } else if (genre == 3) {
+    } else if (genre == droiteHautFaitiere) {
         m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
-    } else if (genre == 0) {
+    } else if (genre == droiteBasRiveGauche) {
         const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
         m_profondeurRive =
             m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
@@ -659,46 +647,46 @@ void vouteNidAbeille::calculerChevronsTronques()
     auto coupeFaitiere = [&](double t) { return t - w0 < e && e < t + w; };
 
     QVector<groupeGenreTronque> groupes(nombreGenres);
-    auto compter = [&](int genre, int cle) -> typeChevronTronque * {
+    auto compter = [&](genreTronque genre, int cle) -> typeChevronTronque * {
         const int indice = chercherType(groupes, genre, cle);
         return indice >= 0 ? &m_typesChevronsTronques[indice] : nullptr;
     };
 
     parcourir(droite, [&](int i, int j, double t, double p, double phi) {
         if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 0, i, j, phi, p);
+            enregistrerPosition(groupes, droiteBasRiveGauche, i, j, phi, p);
         if (bordGauche(p) && coupeFaitiere(t) && t - e < pente * p - g)
-            enregistrerPosition(groupes, 5, i, j, phi, p);
+            enregistrerPosition(groupes, droiteCoinHautGauche, i, j, phi, p);
         if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, 1, i, j, phi, p);
+            enregistrerPosition(groupes, droiteBasSabliere, i, j, phi, p);
         if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, 3, i, j, phi, p);
+            enregistrerPosition(groupes, droiteHautFaitiere, i, j, phi, p);
         if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 2, i, j, phi, p);
+            enregistrerPosition(groupes, droiteHautRiveDroite, i, j, phi, p);
         if (bordDroit(p) && coupeSabliere(t) && t - s > pente * (p - W) + g)
-            enregistrerPosition(groupes, 6, i, j, phi, p);
+            enregistrerPosition(groupes, droiteCoinBasDroit, i, j, phi, p);
     });
     // Corner rafters: counted with the edge type of their column or the
     // sill or ridge type of their row, whichever boundary is nearer.
     parcourir(droite, [&](int i, int j, double t, double p, double) {
         if (bordGauche(p) && coupeSabliere(t)) {
             if (t - s > pente * p) {
-                if (typeChevronTronque *type = compter(0, j)) {
+                if (typeChevronTronque *type = compter(droiteBasRiveGauche, j)) {
                     ++type->nombre;
                     type->premiereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(1, i)) {
+            } else if (typeChevronTronque *type = compter(droiteBasSabliere, i)) {
                 ++type->nombre;
                 type->premiereColonne = j;
             }
         }
         if (bordDroit(p) && coupeFaitiere(t)) {
             if (t - e > pente * (p - W)) {
-                if (typeChevronTronque *type = compter(3, i)) {
+                if (typeChevronTronque *type = compter(droiteHautFaitiere, i)) {
                     ++type->nombre;
                     type->derniereColonne = j;
                 }
-            } else if (typeChevronTronque *type = compter(2, j)) {
+            } else if (typeChevronTronque *type = compter(droiteHautRiveDroite, j)) {
                 ++type->nombre;
                 type->derniereRangee = i;
             }
@@ -708,37 +696,37 @@ void vouteNidAbeille::calculerChevronsTronques()
 
     parcourir(gauche, [&](int i, int j, double t, double p, double phi) {
         if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 8, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheHautRiveGauche, i, j, phi, p);
         if (bordGauche(p) && coupeSabliere(t) && t - s > g - pente * p)
-            enregistrerPosition(groupes, 12, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheCoinBasGauche, i, j, phi, p);
         if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, 9, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheBasSabliere, i, j, phi, p);
         if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, 11, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheHautFaitiere, i, j, phi, p);
         if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, 10, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheBasRiveDroite, i, j, phi, p);
         if (bordDroit(p) && coupeFaitiere(t) && t - e < -pente * (p - W) - g)
-            enregistrerPosition(groupes, 15, i, j, phi, p);
+            enregistrerPosition(groupes, gaucheCoinHautDroit, i, j, phi, p);
     });
     parcourir(gauche, [&](int i, int j, double t, double p, double) {
         if (bordGauche(p) && coupeFaitiere(t)) {
             if (t - e < -pente * p) {
-                if (typeChevronTronque *type = compter(8, j)) {
+                if (typeChevronTronque *type = compter(gaucheHautRiveGauche, j)) {
                     ++type->nombre;
                     type->derniereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(11, i)) {
+            } else if (typeChevronTronque *type = compter(gaucheHautFaitiere, i)) {
                 ++type->nombre;
                 type->premiereColonne = j;
             }
         }
         if (bordDroit(p) && coupeSabliere(t)) {
             if (t - s > -pente * (p - W)) {
-                if (typeChevronTronque *type = compter(10, j)) {
+                if (typeChevronTronque *type = compter(gaucheBasRiveDroite, j)) {
                     ++type->nombre;
                     type->premiereRangee = i;
                 }
-            } else if (typeChevronTronque *type = compter(9, i)) {
+            } else if (typeChevronTronque *type = compter(gaucheBasSabliere, i)) {
                 ++type->nombre;
                 type->derniereColonne = j;
             }
@@ -766,11 +754,22 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             t.D = QVector3D(maximumX4(t.VD, t.VC, t.WD, t.WC), 0, e2);
             t.C = QVector3D(t.D.x(), -ret, e2);
         };
-        switch (t.genre) {
-        case 0:
-        case 1:
-        case 8:
-        case 11:
+        // A left-leaning rafter is drawn as the mirror image of the standard
+        // one: its cut upper end lies at the low-x end of the board.
+        const proprietesGenre &g = proprietes(t.genre);
+        const bool coupeBas = g.bas != bordCoupe::aucun, coupeHaut = g.haut != bordCoupe::aucun;
+        if (coupeBas && coupeHaut) {
+            t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
+            t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
+            t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
+            t.WC = surArc(m_pointWC, distance(c[coinWC], s[coinWC]), cW, rI, false);
+            t.VA = surArc(m_pointVA, distance(c[coinVA], s[coinVA]), cV, rE, true);
+            t.VB = surArc(m_pointVB, distance(c[coinVB], s[coinVB]), cV, rI, true);
+            t.WA = surArc(m_pointWA, distance(c[coinWA], s[coinWA]), cW, rE, true);
+            t.WB = surArc(m_pointWB, distance(c[coinWB], s[coinWB]), cW, rI, true);
+            placerD();
+            placerA();
+        } else if (coupeBas != g.pencheAGauche) {
             t.VC = m_pointVC;
             t.VD = m_pointVD;
             t.WC = m_pointWC;
@@ -782,11 +781,7 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             t.WA = surArc(t.WD, distance(c[coinWA], c[coinWD]), cW, rE, false);
             t.WB = surArc(t.WC, distance(c[coinWB], c[coinWC]), cW, rI, false);
             placerA();
-            break;
-        case 2:
-        case 3:
-        case 9:
-        case 10:
+        } else if (coupeBas || coupeHaut) {
             t.VA = m_pointVA;
             t.VB = m_pointVB;
             t.WA = m_pointWA;
@@ -798,23 +793,6 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             t.WD = surArc(t.WA, distance(c[coinWA], c[coinWD]), cW, rE, true);
             t.WC = surArc(t.WB, distance(c[coinWB], c[coinWC]), cW, rI, true);
             placerD();
-            break;
-        case 5:
-        case 6:
-        case 12:
-        case 15:
-            t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
-            t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
-            t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
-            t.WC = surArc(m_pointWC, distance(c[coinWC], s[coinWC]), cW, rI, false);
-            t.VA = surArc(m_pointVA, distance(c[coinVA], s[coinVA]), cV, rE, true);
-            t.VB = surArc(m_pointVB, distance(c[coinVB], s[coinVB]), cV, rI, true);
-            t.WA = surArc(m_pointWA, distance(c[coinWA], s[coinWA]), cW, rE, true);
-            t.WB = surArc(m_pointWB, distance(c[coinWB], s[coinWB]), cW, rI, true);
-            placerD();
-            placerA();
-            break;
-        default: break;
         }
     }
 
@@ -1010,23 +988,46 @@ void vouteNidAbeille::pointsRive(QVector<QVector3D> &points) const
            << QVector3D(float(m_angleFin), float(m_param.typeVoute), 0);
 }
 
+chevronStandard vouteNidAbeille::chevronCourbe() const
+{
+    chevronStandard c;
+    c.coins = m_coinsChevron;
+    c.planche = {m_pointVA, m_pointVB, m_pointVC, m_pointVD,
+                 m_pointWA, m_pointWB, m_pointWC, m_pointWD};
+    c.centreDessus = m_centreDessus;
+    c.centreDessous = m_centreDessous;
+    c.facesMilieu = m_facesMilieu;
+    c.centresFaces = m_centresFaces;
+    c.milieuIntradosDessus = m_milieuIntradosDessus;
+    c.milieuIntradosDessous = m_milieuIntradosDessous;
+    c.rayonExtrados = float(m_rayonExtrados);
+    c.rayonIntrados = float(m_rayonIntrados);
+    c.epaisseur = float(m_param.epaisseurChevron);
+    return c;
+}
+
 void vouteNidAbeille::pointsChevronCourbe(QVector<QVector3D> &points) const
 {
-    points << m_pointVA << m_pointVB << m_pointVC << m_pointVD << m_pointWA << m_pointWB
-           << m_pointWC << m_pointWD << m_centreDessus << m_centreDessous;
+    const chevronStandard c = chevronCourbe();
+    for (const QVector3D &coin : c.planche)
+        points << coin;
+    points << c.centreDessus << c.centreDessous;
 }
 
 void vouteNidAbeille::pointsChevronTronque(QVector<QVector3D> &points, int t) const
 {
     const typeChevronTronque type = chevronTronque(t);
+    const chevronStandard c = chevronCourbe();
     for (const QVector3D &coin : type.coins)
         points << coin;
-    points << m_centreDessus << m_centreDessous << m_facesMilieu[0] << m_facesMilieu[1]
+    points << c.centreDessus << c.centreDessous << c.facesMilieu[0] << c.facesMilieu[1]
            << QVector3D(type.premiereColonne, type.derniereColonne, type.nombre)
-           << QVector3D(type.premiereRangee, type.derniereRangee, float(m_param.epaisseurChevron))
-           << QVector3D(float(m_rayonExtrados), float(m_rayonIntrados), m_nombreTypesDroite)
-           << m_milieuIntradosDessus << m_milieuIntradosDessous << m_centresFaces[0]
-           << m_centresFaces[1] << QVector3D(type.genre, 0, 0) << type.A << type.B << type.C
-           << type.D << type.VA << type.VB << type.VC << type.VD << type.WA << type.WB << type.WC
-           << type.WD;
+           << QVector3D(type.premiereRangee, type.derniereRangee, c.epaisseur)
+           << QVector3D(c.rayonExtrados, c.rayonIntrados, m_nombreTypesDroite)
+           << c.milieuIntradosDessus << c.milieuIntradosDessous << c.centresFaces[0]
+           << c.centresFaces[1] << QVector3D(type.genre, 0, 0);
+    for (const QVector3D &p : {type.A, type.B, type.C, type.D})
+        points << p;
+    for (const QVector3D &p : type.coinsPlanche())
+        points << p;
 }

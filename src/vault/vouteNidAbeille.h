@@ -1,6 +1,8 @@
 #ifndef VOUTENIDABEILLE_H
 #define VOUTENIDABEILLE_H
 
+#include "genresChevrons.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector2D>
@@ -31,8 +33,52 @@ struct typeChevronTronque
     int premiereRangee = 0;
     int derniereRangee = -1;
     int nombre = 0;
-    // Kind code: 0..7 leaning right, 8..15 leaning left (4, 7, 13, 14 unused).
-    int genre = -1;
+    genreTronque genre = genreAucun;
+
+    // The outline corners in the order of indiceCoin.
+    std::array<QVector3D, 8> coinsPlanche() const { return {VA, VB, VC, VD, WA, WB, WC, WD}; }
+    void placerCoinsPlanche(const std::array<QVector3D, 8> &p)
+    {
+        VA = p[coinVA], VB = p[coinVB], VC = p[coinVC], VD = p[coinVD];
+        WA = p[coinWA], WB = p[coinWB], WC = p[coinWC], WD = p[coinWD];
+    }
+};
+
+// The standard rafter as the rafter builders read it: its corners in the
+// vault, its outline on the board (order of indiceCoin) with the arcs'
+// centres, and the sizes of its board, in single precision.
+struct chevronStandard
+{
+    std::array<QVector3D, 8> coins;
+    std::array<QVector3D, 8> planche;
+    QVector3D centreDessus, centreDessous;
+    // Top face first, then hidden face.
+    std::array<QVector3D, 2> facesMilieu, centresFaces;
+    QVector3D milieuIntradosDessus, milieuIntradosDessous;
+    float rayonExtrados = 0, rayonIntrados = 0, epaisseur = 0;
+};
+
+// The vault tab's values as its widgets show them (metres, centimetres,
+// whole degrees, indexes), at the values the form starts with.
+struct parametresVoute
+{
+    int type = 0; // 0 regular with ridge, 1 regular without ridge, 2 irregular
+    double beta = 35;
+    double profondeur = 10;
+    double hauteur = 4;
+    double portee = 8;
+    double rayon = 4;
+    int rangees = 8;
+    double epaisseurChevron = 4;
+    double retombeeChevron = 20;
+    double epaisseurFaitiere = 10;
+    double retombeeFaitiere = 20;
+    double epaisseurRive = 10;
+    double epaisseurSabliere = 4;
+    double decalageNoeud = 30;
+    double distanceNoeudFaitiere = 5;
+    double distanceNoeudSabliere = 15;
+    double distanceNoeudRiveGauche = 5;
 };
 
 // Calculation of the honeycomb vault: a barrel roof of short curved rafters
@@ -61,6 +107,10 @@ public:
                        double epaisseurRiveCm, double epaisseurSabliereCm, double decalageNoeudCm,
                        double distanceNoeudFaitiereCm, double distanceNoeudSabliereCm,
                        double distanceNoeudRiveGaucheCm);
+    // The same from the tab's record.
+    void setParametres(const parametresVoute &parametres);
+    // The values last set, as the tab gave them.
+    const parametresVoute &parametres() const { return m_parametres; }
     void calculer();
 
     // Whether the last computation could build the vault. When it could
@@ -117,6 +167,9 @@ public:
     // Appends the 32 values of type t, those of the neutral record when t
     // is not the index of a type.
     void pointsChevronTronque(QVector<QVector3D> &points, int t) const;
+
+    // The standard rafter's record, as its builders read it.
+    chevronStandard chevronCourbe() const;
 
     // Parameters, in metres and radians
     int typeVoute() const { return m_param.typeVoute; }
@@ -224,16 +277,17 @@ private:
     // Kind k found at grid position (row i, column j): counted in its type
     // or made into a new one.
     struct groupeGenreTronque;
-    void enregistrerPosition(QVector<groupeGenreTronque> &groupes, int genre, int rangee,
+    void enregistrerPosition(QVector<groupeGenreTronque> &groupes, genreTronque genre, int rangee,
                              int colonne, double phi, double p);
-    int chercherType(const QVector<groupeGenreTronque> &groupes, int genre, int cle) const;
-    std::array<QVector3D, 8> coinsCoupes(int genre, double phi, double p) const;
+    int chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre,
+                     int cle) const;
+    std::array<QVector3D, 8> coinsCoupes(genreTronque genre, double phi, double p) const;
     void coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
                    QVector3D normalePlan) const;
 
     // Parameters as set (metres, radians); rayon is replaced by the
     // computed one for types 0 and 1.
-    struct parametresVoute
+    struct grandeurs
     {
         int typeVoute = 0;
         double beta = 0;
@@ -255,7 +309,8 @@ private:
         double distanceNoeudSabliere = 0;
         double distanceNoeudRiveGauche = 0;
     };
-    parametresVoute m_param;
+    parametresVoute m_parametres;
+    grandeurs m_param;
 
     QString m_texteErreur;
 

@@ -91,9 +91,6 @@ void vouteNidAbeille3D::construireModele()
     // selection outside the type list names no rafter.
     const bool selectionValide = selection >= 0 && selection < calcul->nombreTypesChevronsTronques();
     if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 3 && (modeVue != 3 || selectionValide)) {
-        QVector<QVector3D> pg;
-        calcul->pointsGeneraux(pg);
-
         orientations o;
         o.demiTour = QQuaternion(float(std::cos(geometrie::PI_SUR_2)), 0, 1, 0).normalized();
         o.quartDeTour = QQuaternion(0.70710677f, 0, -0.70710677f, 0).normalized();
@@ -101,8 +98,10 @@ void vouteNidAbeille3D::construireModele()
         // rafter's direction from corner VA to corner VD, and the board's
         // normal onto the rafter's plane normal; the left-leaning rafter is
         // its mirror image in z.
-        const QVector3D u = pg[1].normalized(), n = pg[0].normalized();
-        const QVector3D v = (pg[11] - pg[12]).normalized();
+        const auto &coins = calcul->coinsChevron();
+        const QVector3D u = (coins[coinVD] - coins[coinVA]).normalized();
+        const QVector3D n = calcul->normalesChevrons()[0].normalized();
+        const QVector3D v = (calcul->pointVD() - calcul->pointVA()).normalized();
         const QVector3D w = QVector3D::crossProduct(u, n).normalized();
         const QVector3D k(0, 0, 1);
         const QMatrix4x4 MA = matriceColonnes(u, n, w);
@@ -116,19 +115,20 @@ void vouteNidAbeille3D::construireModele()
         if (modeVue == 0) {
             construireVoute(o);
         } else if (modeVue == 1) {
-            construireChevronCourbe chevron(maillage1, calcul, true);
+            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(), true);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesGauche);
             ajouterGroupe(1, pieces, couleurChevronsGauche, codeChevronsGauche);
         } else if (modeVue == 2) {
-            construireChevronCourbe chevron(maillage1, calcul, false);
+            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(), false);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesDroite);
             ajouterGroupe(1, pieces, couleurChevronsDroite, codeChevronsDroite);
         } else {
-            construireChevronTronque chevron(maillage1, calcul, selection);
+            const typeChevronTronque &type = calcul->typesChevronsTronques()[selection];
+            construireChevronTronque chevron(maillage1, calcul->chevronCourbe(), type);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
-            const bool gauche = calcul->genreChevronTronque(selection) > 7;
+            const bool gauche = proprietes(type.genre).pencheAGauche;
             tournerPiecesQuaternion(pieces, o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
             const int entree = entreeCouleurType(selection);
             ajouterGroupe(1, pieces, couleursTypes[entree], entree + premierCodeType);
@@ -149,14 +149,13 @@ void vouteNidAbeille3D::construireVoute(const orientations &o)
 
 void vouteNidAbeille3D::construirePoutres(const orientations &o)
 {
-    QVector<QVector3D> pg, pr;
-    calcul->pointsGeneraux(pg);
-    calcul->pointsRive(pr);
-    const float P = pg[4].x(), S = pg[4].y(), wS = pg[4].z();
-    const float L = pg[5].x(), eR = pg[5].y();
-    const float F2 = pg[6].x(), hF = pg[6].y(), H = pg[6].z();
-    const float type = pg[8].x();
-    const bool deuxMoities = type == 0.0f || type == 2.0f;
+    const vouteNidAbeille &v = *calcul;
+    const float P = float(v.profondeur()), S = float(v.epaisseurSabliere()),
+                wS = float(v.largeurSabliere());
+    const float L = float(v.portee()), eR = float(v.epaisseurRive());
+    const float F2 = float(v.epaisseurFaitiere() * 0.5), hF = float(v.retombeeFaitiere()),
+                H = float(v.hauteur());
+    const bool deuxMoities = v.typeVoute() == 0 || v.typeVoute() == 2;
     const QVector3D descente(0, -H * 0.5f, 0);
 
     auto pave = [&](maillage3D *maillage, float largeur, float hauteur, const QVector3D &position) {
@@ -173,11 +172,11 @@ void vouteNidAbeille3D::construirePoutres(const orientations &o)
         faitiere = pave(maillage1, 2 * F2, hF, QVector3D(-F2, H - hF, P * 0.5f));
 
     // Both ends of the vault, on each half.
-    const QVector2D centre(pr[0].x(), pr[0].y());
-    const bool sansFaitiere = pr[2].y() == 1.0f;
+    const bool sansFaitiere = v.typeVoute() == 1;
     auto rive = [&](maillage3D *maillage, bool demiTour, float z) {
-        construireRive constructeur(maillage, centre, pr[0].z(), pr[1].x(), pr[1].y(), pr[1].z(),
-                                    pr[2].x(), sansFaitiere);
+        construireRive constructeur(maillage, v.centreArc(), float(v.rayon()), eR,
+                                    float(v.profondeurRive()), float(v.angleDepart()),
+                                    float(v.angleFin()), sansFaitiere);
         QList<piece3D *> pieces = reserve.adopter(constructeur.pieces);
         if (demiTour)
             tournerPiecesQuaternion(pieces, o.demiTour);
@@ -203,22 +202,23 @@ void vouteNidAbeille3D::construirePoutres(const orientations &o)
 vouteNidAbeille3D::grilleChevrons vouteNidAbeille3D::grille(const orientations &o,
                                                             bool pencheAGauche) const
 {
-    QVector<QVector3D> pg;
-    calcul->pointsGeneraux(pg);
-    const float type = pg[8].x(), z0 = pg[7].z();
+    const vouteNidAbeille &v = *calcul;
+    // Depth of the first right-leaning node from the vault's mid-plane.
+    const float z0 =
+        float(v.profondeur() * 0.5 - v.epaisseurRive() - v.distanceNoeudRiveGauche());
     grilleChevrons g;
-    g.pasProfondeur = pg[3].z();
+    g.pasProfondeur = float(v.pasProfondeur());
     // The left-leaning rafters stand half a step further along the arc and
     // half a step back along the depth.
-    g.z = pencheAGauche ? z0 - pg[9].z() : z0;
-    g.decalageAngle = pencheAGauche ? pg[8].y() : 0.0f;
-    g.pasAngulaire = pg[10].y();
-    g.angleSabliere = pg[10].z();
-    g.rayon = pg[10].x();
-    g.cx = pg[9].x();
-    g.cy = pg[9].y();
-    g.descente = QVector3D(0, -pg[6].z() * 0.5f, 0);
-    g.deuxMoities = type == 0.0f || type == 2.0f;
+    g.z = pencheAGauche ? z0 - float(v.demiPasProfondeur()) : z0;
+    g.decalageAngle = pencheAGauche ? float(v.demiPasAngulaire()) : 0.0f;
+    g.pasAngulaire = float(v.pasAngulaire());
+    g.angleSabliere = float(v.angleNoeudSabliere());
+    g.rayon = float(v.rayon());
+    g.cx = v.centreArc().x();
+    g.cy = v.centreArc().y();
+    g.descente = QVector3D(0, -float(v.hauteur()) * 0.5f, 0);
+    g.deuxMoities = v.typeVoute() == 0 || v.typeVoute() == 2;
     g.penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
     return g;
 }
@@ -251,50 +251,50 @@ void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations 
 
 void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGauche)
 {
-    QVector<QVector3D> cb;
-    calcul->comptesBords(cb);
+    const vouteNidAbeille &v = *calcul;
     const grilleChevrons g = grille(o, pencheAGauche);
-    const QVector3D &profondeurs = cb[pencheAGauche ? 1 : 0];
-    const QVector3D &arcs = cb[pencheAGauche ? 3 : 2];
+    const int premiereProfondeur =
+        pencheAGauche ? v.premiereProfondeurGauche() : v.premiereProfondeurDroite();
+    const int profondeurs =
+        pencheAGauche ? v.positionsProfondeurGauche() : v.positionsProfondeurDroite();
+    const int premierArc = pencheAGauche ? v.premierArcGauche() : v.premierArcDroite();
+    const int arcs = pencheAGauche ? v.positionsArcGauche() : v.positionsArcDroite();
     const QColor &couleur = pencheAGauche ? couleurChevronsGauche : couleurChevronsDroite;
     const int code = pencheAGauche ? codeChevronsGauche : codeChevronsDroite;
 
     // Every whole rafter of one lean is the same board: the first on each
     // store is built, the others are copies of it.
     QList<piece3D *> premiers[2];
+    const chevronStandard chevron = v.chevronCourbe();
     const auto construire = [&](maillage3D *maillage) {
-        construireChevronCourbe constructeur(maillage, calcul, pencheAGauche);
+        construireChevronCourbe constructeur(maillage, chevron, pencheAGauche);
         return reserve.adopter(constructeur.pieces);
     };
-    for (int i = 0; float(i) < arcs.y(); ++i)
-        for (int j = 0; float(j) < profondeurs.y(); ++j)
-            placerCopie(g, o, float(i) + arcs.x(), float(j) + profondeurs.x(), premiers, construire,
-                        couleur, code);
+    for (int i = 0; i < arcs; ++i)
+        for (int j = 0; j < profondeurs; ++j)
+            placerCopie(g, o, float(i + premierArc), float(j + premiereProfondeur), premiers,
+                        construire, couleur, code);
 }
 
 void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGauche)
 {
-    QVector<QVector3D> cb;
-    calcul->comptesBords(cb);
     const grilleChevrons g = grille(o, pencheAGauche);
-    const int nombreTypes = int(cb[4].x()), nombreTypesDroite = int(cb[4].y());
-    const int premier = pencheAGauche ? nombreTypesDroite : 0;
-    const int dernier = pencheAGauche ? nombreTypes : nombreTypesDroite;
+    const QVector<typeChevronTronque> &types = calcul->typesChevronsTronques();
+    const chevronStandard chevron = calcul->chevronCourbe();
+    const int premier = pencheAGauche ? calcul->nombreTypesDroite() : 0;
+    const int dernier = pencheAGauche ? types.size() : calcul->nombreTypesDroite();
     for (int t = premier; t < dernier; ++t) {
-        QVector<QVector3D> pt;
-        calcul->pointsChevronTronque(pt, t);
-        // Absolute arc and depth indices of the grid of the type's lean.
-        const int i1 = int(pt[13].x()), i2 = int(pt[13].y());
-        const int j1 = int(pt[12].x()), j2 = int(pt[12].y());
+        const typeChevronTronque &type = types[t];
         const int entree = entreeCouleurType(t);
         // Every copy of a type is the same board: built once on each store.
         QList<piece3D *> premiers[2];
         const auto construire = [&](maillage3D *maillage) {
-            construireChevronTronque constructeur(maillage, calcul, t);
+            construireChevronTronque constructeur(maillage, chevron, type);
             return reserve.adopter(constructeur.pieces);
         };
-        for (int i = i1; i <= i2; ++i)
-            for (int j = j1; j <= j2; ++j)
+        // Arc and depth indices of the grid of the type's lean.
+        for (int i = type.premiereRangee; i <= type.derniereRangee; ++i)
+            for (int j = type.premiereColonne; j <= type.derniereColonne; ++j)
                 placerCopie(g, o, float(i), float(j), premiers, construire, couleursTypes[entree],
                             entree + premierCodeType);
     }

@@ -71,78 +71,6 @@ QString tablePoints(const QVector<pointTable> &gauche, const QVector<pointTable>
     return texte + fermetureTable();
 }
 
-QString phraseGenre(int genre, bool unSeul)
-{
-    switch (genre) {
-    case 0:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à droite et juste coupés sur leur bas au niveau de "
-            "la rive gauche");
-    case 1:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à droite et juste coupés sur leur bas au niveau de "
-            "la sablière");
-    case 2:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à droite et juste coupés sur leur haut au niveau "
-            "de la rive droite");
-    case 3:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à droite et juste coupés sur leur haut au niveau "
-            "de la faitière");
-    case 5:
-        return unSeul ? QObject::tr(
-                   "C'est un chevron penché à droite et coupé à ses deux bouts par la "
-                   "faitière et la rive gauche. Il va donc dans le coin en haut à gauche")
-                      : QObject::tr(
-                          "Ce sont des chevrons penchés à droite et coupés à leurs deux bouts par "
-                          "la faitière et la rive gauche. Ils vont donc dans le coin en haut à "
-                          "gauche");
-    case 6:
-        return unSeul ? QObject::tr(
-                   "C'est un chevron penché à droite et coupé à ses deux bouts par la rive "
-                   "droite et la sablière. Il va donc dans le coin en bas à droite")
-                      : QObject::tr(
-                          "Ce sont des chevrons penchés à droite et coupés à leurs deux bouts par "
-                          "la rive droite et la sablière. Ils vont donc dans le coin en bas à "
-                          "droite");
-    case 8:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à gauche et juste coupés sur leur haut au niveau "
-            "de la rive gauche");
-    case 9:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à gauche et juste coupés sur leur bas au niveau de "
-            "la sablière");
-    case 10:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à gauche et juste coupés sur leur bas au niveau de "
-            "la rive droite");
-    case 11:
-        return QObject::tr(
-            "Ce sont des chevrons penchés à gauche et juste coupés sur leur haut au niveau "
-            "de la faitière");
-    case 12:
-        return unSeul ? QObject::tr(
-                   "C'est un chevron penché à gauche et coupé à ses deux bouts par la rive "
-                   "gauche et la sablière. Il va donc dans le coin en bas à gauche")
-                      : QObject::tr(
-                          "Ce sont des chevrons penchés à gauche et coupés à leurs deux bouts par "
-                          "la rive gauche et la sablière. Ils vont donc dans le coin en bas à "
-                          "gauche");
-    case 15:
-        return unSeul ? QObject::tr(
-                   "C'est un chevron penché à gauche et coupé à ses deux bouts par la "
-                   "faitière et la rive droite. Il va donc dans le coin en haut à droite")
-                      : QObject::tr(
-                          "Ce sont des chevrons penchés à gauche et coupés à leurs deux bouts par "
-                          "la faitière et la rive droite. Ils vont donc dans le coin en haut à "
-                          "droite");
-    default:
-        return QString();
-    }
-}
-
 } // namespace
 
 int vouteNidAbeille::nombreChevronsDuType(int i) const
@@ -597,7 +525,7 @@ QString vouteNidAbeille::texteChevronTronque(int i) const
 
     return u("<p>") + QObject::tr("Il y a") + valeurEnLigne(compte(n))
            + QObject::tr("chevrons de type") + u(" ") + enGras(lettreType(i).toHtmlEscaped())
-           + u("<br />") + phraseGenre(t.genre, n == 1) + u(".</p>")
+           + u("<br />") + phraseGenre(t.genre, n) + u(".</p>")
            + teteListe(QObject::tr("Parametres de coupe du chevron tronque"),
                        FinTeteListe::DeuxPointsEspace)
            + retrait() + u("- ") + QObject::tr("à gauche : angle de traçage") + u(" ")

@@ -91,7 +91,8 @@ void verifierTypesAretes(const geodome &g)
         for (int k : g.typesAretes[t].aretes) {
             const arete &a = g.aretes[k];
             QCOMPARE(a.type, t);
-            const double longueur = (position(g.sommets[a.sommet1]) - position(g.sommets[a.sommet2])).length();
+            const double longueur =
+                (position(g.sommets[a.sommet1]) - position(g.sommets[a.sommet2])).length();
             QVERIFY(std::abs(longueur - g.typesAretes[t].longueur) < 0.001);
         }
         total += g.typesAretes[t].aretes.size();
@@ -251,7 +252,8 @@ void tst_geodome::facteursDeCorde()
     std::sort(trouves.begin(), trouves.end());
     QCOMPARE(trouves.size(), facteurs.size());
     for (int k = 0; k < facteurs.size(); ++k)
-        QVERIFY2(std::abs(trouves[k] - facteurs[k]) < 0.00002, qPrintable(QString::number(trouves[k], 'f', 6)));
+        QVERIFY2(std::abs(trouves[k] - facteurs[k]) < 0.00002,
+                 qPrintable(QString::number(trouves[k], 'f', 6)));
 }
 
 void tst_geodome::domeCoupe_data()
@@ -466,7 +468,8 @@ void tst_geodome::extremes()
     QFETCH(parametresGeodome, p);
     geodome g;
     g.setParametres(p);
-    for (double v : {g.volume(), g.surfaceAuSol(), g.surfaceDeToit(), g.hauteurReelle(), g.diametreSol()})
+    for (double v :
+         {g.volume(), g.surfaceAuSol(), g.surfaceDeToit(), g.hauteurReelle(), g.diametreSol()})
         QVERIFY(std::isfinite(v) && v >= 0);
     for (const typeFace &t : g.typesFaces)
         for (double v : {t.surface, t.angle1, t.angle2, t.angle3, t.hauteurFace})
@@ -490,7 +493,8 @@ void tst_geodome::voisinesIcosaedre()
         for (int k = 0; k < 3; ++k) {
             const int *s = g.facesSolide[f].sommets;
             const int *autre = g.facesSolide[g.facesSolide[f].voisines[k]].sommets;
-            QVERIFY(std::count(autre, autre + 3, s[k]) == 1 && std::count(autre, autre + 3, s[(k + 1) % 3]) == 1);
+            QVERIFY(std::count(autre, autre + 3, s[k]) == 1
+                    && std::count(autre, autre + 3, s[(k + 1) % 3]) == 1);
         }
 }
 
@@ -518,7 +522,8 @@ void tst_geodome::solideInconnu()
     g.setParametres(parametres(3, 3, 0));
     QVERIFY(g.sommets.isEmpty() && g.faces.isEmpty() && g.typesSommets.isEmpty());
     QCOMPARE(g.hauteurReelle(), 2.0);
-    QVERIFY(g.texteAideConstruction().contains(QStringLiteral("Type de géodome : <strong></strong> (")));
+    QVERIFY(g.texteAideConstruction().contains(
+        QStringLiteral("Type de géodome : <strong></strong> (")));
 }
 
 ENREGISTRER_TEST(tst_geodome)

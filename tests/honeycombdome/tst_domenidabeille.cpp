@@ -1,7 +1,7 @@
 #include "lanceurTests.h"
 
 #include "domenidabeille.h"
-#include "parametresDome.h"
+#include "domesDeTest.h"
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ ParametresDome unSeulType()
     p.hauteur = 1;
     p.diametreSol = 1;
     p.diametreTonoo = 0.5;
-    p.diagonale = 100;
+    p.diagonaleDernierLosange = 100;
     p.distanceNoeudTonoo = 0;
     return p.corrige();
 }
@@ -74,7 +74,7 @@ void configurationsValides()
     ParametresDome etroit = ParametresDome::defauts(0);
     etroit.diametreSol = 4;
     etroit.diametreTonoo = 0.5;
-    etroit.diagonale = 50;
+    etroit.diagonaleDernierLosange = 50;
     etroit.distanceNoeudTonoo = 0;
     QTest::newRow("dôme étroit, types retirés") << etroit.corrige();
     QTest::newRow("un seul type") << unSeulType();
@@ -84,7 +84,7 @@ void configurationsValides()
     grand.hauteur = 8;
     grand.rayonCourbure = 8;
     grand.nombreLosanges = 50;
-    grand.diagonale = 50;
+    grand.diagonaleDernierLosange = 50;
     QTest::newRow("grand dôme, 50 losanges") << grand.corrige();
     // A sphere cut low, wider at mid-height than at the sill: the feet of the
     // second row come nearer the axis than the tonoo's radius, yet that row
@@ -100,13 +100,13 @@ void configurationsValides()
     petit.diametreSol = 4;
     petit.diametreTonoo = 1;
     petit.nombreLosanges = 20;
-    petit.decalage = 0;
+    petit.decalageNoeud = 0;
     QTest::newRow("petit dôme sans décalage") << petit.corrige();
     ParametresDome plat = ParametresDome::defauts(1);
     plat.diametreTonoo = 0.5;
     plat.rayonCourbure = 10;
     plat.nombreLosanges = 40;
-    plat.decalage = 3;
+    plat.decalageNoeud = 3;
     QTest::newRow("grand rayon, 40 losanges") << plat.corrige();
     // Profiles that rise a little above the crown edge and come back in to
     // it: the rows near the crown lie on the inner side of the profile circle.
@@ -381,14 +381,14 @@ void tst_domenidabeille::decalageNul_data()
     QTest::addColumn<ParametresDome>("p");
     QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
     ParametresDome p = ParametresDome::defauts(0);
-    p.diagonale = 40;
+    p.diagonaleDernierLosange = 40;
     QTest::newRow("sphérique, diagonale 40 cm") << p;
     p = ParametresDome::defauts(1);
     p.diametreSol = 15;
     p.hauteur = 8;
     p.rayonCourbure = 8;
     p.nombreLosanges = 50;
-    p.diagonale = 50;
+    p.diagonaleDernierLosange = 50;
     QTest::newRow("grand dôme, 50 losanges") << p.corrige();
 }
 
@@ -397,7 +397,7 @@ void tst_domenidabeille::decalageNul_data()
 void tst_domenidabeille::decalageNul()
 {
     QFETCH(ParametresDome, p);
-    p.decalage = 0;
+    p.decalageNoeud = 0;
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
@@ -513,7 +513,7 @@ void tst_domenidabeille::refusMotives_data()
     p.nombreLosanges = 12;
     QTest::newRow("losanges trop plats") << p << int(domenidabeille::TonooInaccessible);
     p = ParametresDome::defauts(0);
-    p.decalage = 0;
+    p.decalageNoeud = 0;
     QTest::newRow("chevron de sablière trop court") << p << int(domenidabeille::ChevronTropCourt);
     p = ParametresDome::defauts(1);
     p.retombeeChevron = 500;
@@ -546,7 +546,7 @@ void tst_domenidabeille::calculRepartDeZero()
         domenidabeille d;
         ParametresDome autre = ParametresDome::defauts(1 - type);
         autre.nombreLosanges = 50;
-        autre.diagonale = 50;
+        autre.diagonaleDernierLosange = 50;
         autre.appliquer(d);
         ParametresDome impossible = ParametresDome::defauts(type);
         impossible.rayonCourbure = 0.5;
@@ -599,6 +599,10 @@ void tst_domenidabeille::paquetsDuModele3D()
     QCOMPARE(anneaux[2], QVector3D(3, 0.1f, 0.2f));
     QCOMPARE(anneaux[3].x(), 31.0f);
     QCOMPARE(anneaux[3].y(), 5.0f);
+    const anneauxDome a = d.anneaux();
+    QCOMPARE(QVector3D(a.diametreSol, a.epaisseurSabliere, a.diametreInterieurSabliere), anneaux[1]);
+    QCOMPARE(QVector3D(a.diametreTonoo, a.epaisseurTonoo, a.retombeeTonoo), anneaux[2]);
+    QCOMPARE(QVector3D(a.nombreLosanges, a.hauteur, 0), anneaux[3]);
 
     QVector<typeChevronDome> types(3);
     d.typesChevrons(types);

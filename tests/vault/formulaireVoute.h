@@ -3,6 +3,7 @@
 
 // The vault tab's values as the tests of the vault folder feed them, and the
 // table of the form's extremes that several of them run over.
+#include "verificationsVoute.h"
 #include "vouteNidAbeille.h"
 
 #include <QByteArray>
@@ -16,44 +17,23 @@
 namespace essaisVoute {
 
 // The seventeen values of the vault tab, as the widgets show them.
-struct formulaire
-{
-    int type = 0;
-    double beta = 35;
-    double profondeur = 10;
-    double hauteur = 4;
-    double portee = 8;
-    double rayon = 4;
-    int rangees = 8;
-    double epaisseurChevron = 4;
-    double retombeeChevron = 20;
-    double epaisseurFaitiere = 10;
-    double retombeeFaitiere = 20;
-    double epaisseurRive = 10;
-    double epaisseurSabliere = 4;
-    double decalageNoeud = 30;
-    double distanceNoeudFaitiere = 5;
-    double distanceNoeudSabliere = 15;
-    double distanceNoeudRiveGauche = 5;
-};
+using formulaire = parametresVoute;
 
 inline void appliquer(vouteNidAbeille &voute, const formulaire &f)
 {
-    voute.setParametres(f.type, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees,
-                        f.epaisseurChevron, f.retombeeChevron, f.epaisseurFaitiere,
-                        f.retombeeFaitiere, f.epaisseurRive, f.epaisseurSabliere, f.decalageNoeud,
-                        f.distanceNoeudFaitiere, f.distanceNoeudSabliere,
-                        f.distanceNoeudRiveGauche);
+    voute.setParametres(f);
 }
 
 // What the tab does: compute, and when the plank is too narrow for the
-// standard rafter, widen it (within its box) and compute again.
+// standard rafter, widen it (within its box, which keeps one decimal) and
+// compute again.
 inline void appliquerCommeLOnglet(vouteNidAbeille &voute, formulaire f)
 {
     appliquer(voute, f);
-    const double besoin = voute.largeurPlancheNecessaire() * 100;
-    if (besoin > f.retombeeChevron) {
-        f.retombeeChevron = std::min(500.0, std::round((besoin + 10) * 10) / 10);
+    const correctionVoute c =
+        verifierLargeurPlanche(voute.largeurPlancheNecessaire(), f.retombeeChevron, 500);
+    if (c.necessaire) {
+        f.retombeeChevron = std::round(c.valeur * 10) / 10;
         appliquer(voute, f);
     }
 }
@@ -153,6 +133,6 @@ inline QVector<QPair<QByteArray, formulaire>> extremesDuFormulaire()
 
 } // namespace essaisVoute
 
-Q_DECLARE_METATYPE(essaisVoute::formulaire)
+Q_DECLARE_METATYPE(parametresVoute)
 
 #endif

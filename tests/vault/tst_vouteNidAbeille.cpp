@@ -130,17 +130,17 @@ QStringList comptesNegatifs(const vouteNidAbeille &v)
 
 bool genreCleColonne(int genre)
 {
-    return genre == 0 || genre == 2 || genre == 8 || genre == 10;
+    return proprietes(genre).cle == cleGenre::colonne;
 }
 
 bool genreCleRangee(int genre)
 {
-    return genre == 1 || genre == 3 || genre == 9 || genre == 11;
+    return proprietes(genre).cle == cleGenre::rangee;
 }
 
 bool genreDeuxBouts(int genre)
 {
-    return genre == 5 || genre == 6 || genre == 12 || genre == 15;
+    return proprietes(genre).cle == cleGenre::propre;
 }
 
 } // namespace

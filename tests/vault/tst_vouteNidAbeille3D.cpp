@@ -139,7 +139,7 @@ private slots:
         for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t) {
             auto type = modele(v, true, 3, t);
             QCOMPARE(type->listePieces1.size(), 6);
-            const bool penchAGauche = v.genreChevronTronque(t) > 7;
+            const bool penchAGauche = proprietes(v.genreChevronTronque(t)).pencheAGauche;
             const auto &reference = penchAGauche ? gauche : droite;
             QVERIFY(matricesProches(type->listePieces1.first()->matrice,
                                     reference->listePieces1.first()->matrice));

@@ -428,10 +428,11 @@ void TestVouteNidAbeilleTextes::typesTronques()
         QVERIFY(texte.startsWith(u("<p>Il y a <strong>") + QString::number(n)
                                  + u("</strong> chevrons de type <strong>") + lettre
                                  + u("</strong><br />")));
-        const bool deuxBouts = t.genre == 5 || t.genre == 6 || t.genre == 12 || t.genre == 15;
+        const bool deuxBouts = proprietes(t.genre).cle == cleGenre::propre;
         QCOMPARE(texte.contains(u("<br />C'est un chevron penché à ")), deuxBouts && n == 1);
         QCOMPARE(texte.contains(u("<br />Ce sont des chevrons penchés à ")), !deuxBouts || n != 1);
-        QVERIFY(texte.contains(t.genre < 8 ? u(" à droite et ") : u(" à gauche et ")));
+        QVERIFY(texte.contains(proprietes(t.genre).pencheAGauche ? u(" à gauche et ")
+                                                                 : u(" à droite et ")));
         unSeul |= deuxBouts && n == 1;
         plusieurs |= deuxBouts && n > 1;
         for (const char *angle :
