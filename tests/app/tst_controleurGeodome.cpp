@@ -204,8 +204,12 @@ void tst_controleurGeodome::grilles()
         QCOMPARE(liste[i].size(), QSize(300, 370));
         QCOMPARE(liste[i], dessin(*g5, faces, i));
     }
-    f.grab().save(QDir::temp().filePath(faces ? QStringLiteral("geodome-faces.png")
-                                              : QStringLiteral("geodome-sommets.png")));
+    QTest::qWait(50);
+    // The whole page as the user scrolls through it.
+    objet<QWidget>(f, faces ? "scrollAreaWidgetContents_4" : "scrollAreaWidgetContents_13")
+        ->grab()
+        .save(QDir::temp().filePath(faces ? QStringLiteral("geodome-faces.png")
+                                          : QStringLiteral("geodome-sommets.png")));
 
     onglets->setCurrentIndex(0);
     objet<QSpinBox>(f, "geoFrequenceA")->setValue(2);
