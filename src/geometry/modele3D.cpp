@@ -570,3 +570,67 @@ cadragePiece modele3D::cadrage() const
         c.longueur = directionLongue(*this, c.normale);
     return c;
 }
+
+geometrieGroupee grouperParCouleur(const modele3D &modele)
+{
+    geometrieGroupee g;
+    const QVector<listeDessinee> listes = modele.listesDessinees();
+    std::size_t nombreSommets = 0;
+    for (const listeDessinee &liste : listes)
+        for (const piece3D *piece : *liste.pieces)
+            nombreSommets += piece->nombreSommets;
+    g.sommets.reserve(nombreSommets * 6);
+
+    // The indices of each colour, gathered apart, then laid end to end.
+    struct indicesCouleur
+    {
+        std::vector<GLuint> faces, lignes;
+    };
+    std::vector<indicesCouleur> parCouleur;
+    std::size_t courant = 0;
+    for (const listeDessinee &liste : listes) {
+        const maillage3D &maillage = *liste.maillage;
+        for (const piece3D *piece : *liste.pieces) {
+            if (piece->nombreSommets == 0)
+                continue;
+            // Pieces of a colour come in long runs: the last colour first.
+            if (courant >= g.lots.size() ||
+                std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0) {
+                courant = 0;
+                while (courant < g.lots.size() &&
+                       std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0)
+                    ++courant;
+                if (courant == g.lots.size()) {
+                    g.lots.emplace_back();
+                    std::copy(std::begin(piece->couleur), std::end(piece->couleur), g.lots.back().couleur);
+                    parCouleur.emplace_back();
+                }
+            }
+            // The piece's own vertices, placed, from index base on.
+            const GLuint base = GLuint(g.sommets.size() / 6);
+            const int fin = int(piece->premierSommet + piece->nombreSommets);
+            for (int w = int(piece->premierSommet); w < fin; ++w) {
+                const QVector3D p = piece->matrice.map(maillage.sommets.at(w));
+                const QVector3D n = piece->matrice.mapVector(maillage.normales.at(w));
+                g.sommets.insert(g.sommets.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
+            }
+            const GLuint decalage = base - piece->premierSommet;
+            indicesCouleur &indices = parCouleur[courant];
+            for (GLuint q = piece->debutFaces; q < piece->debutFaces + piece->nombreFaces; ++q)
+                indices.faces.push_back(maillage.faces.at(int(q)) + decalage);
+            for (GLuint q = piece->debutLignes; q < piece->debutLignes + piece->nombreLignes; ++q)
+                indices.lignes.push_back(maillage.lignes.at(int(q)) + decalage);
+        }
+    }
+    for (std::size_t k = 0; k < g.lots.size(); ++k) {
+        geometrieGroupee::lot &lot = g.lots[k];
+        lot.debutFaces = g.faces.size();
+        lot.nombreFaces = parCouleur[k].faces.size();
+        g.faces.insert(g.faces.end(), parCouleur[k].faces.begin(), parCouleur[k].faces.end());
+        lot.debutLignes = g.lignes.size();
+        lot.nombreLignes = parCouleur[k].lignes.size();
+        g.lignes.insert(g.lignes.end(), parCouleur[k].lignes.begin(), parCouleur[k].lignes.end());
+        parCouleur[k] = indicesCouleur();
+    }
+    return g;
+}

@@ -148,6 +148,28 @@ public:
     virtual cadragePiece cadrage() const;
 };
 
+// A model turned into few draw calls: every vertex drawn, placed by its
+// piece's matrix (piece after piece, list after list), and for each colour,
+// in the order the colours first appear, a run of triangle indices and a
+// run of wire-line indices into those vertices, in the pieces' order. The
+// same triangles and lines as the pieces draw, under the same colours.
+struct geometrieGroupee
+{
+    struct lot
+    {
+        float couleur[4];
+        std::size_t debutFaces = 0, nombreFaces = 0;
+        std::size_t debutLignes = 0, nombreLignes = 0;
+    };
+    // Six floats per vertex: its position, then its normal.
+    std::vector<float> sommets;
+    std::vector<GLuint> faces;
+    std::vector<GLuint> lignes;
+    std::vector<lot> lots;
+};
+
+geometrieGroupee grouperParCouleur(const modele3D &modele);
+
 // The common shape of the structures' 3D models: two piece lists, each on
 // its own mesh store, with their group sizes and colour codes, drawn and
 // written as OBJ text together. A structure's 3D class derives from it

@@ -149,26 +149,29 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     const auto pixel = [&](double x, double y) { return versPixels(x, y, x0, y0, s); };
 
     // 10 cm grid, then the metre grid with its numbers.
-    p.setPen(stylo(QColor(170, 170, 170), 0.5));
+    // Each grid is handed to the painter in one call: long thin pieces have
+    // hundreds of lines.
+    QVector<QLine> grille;
     for (int k = 0; k * 0.1 < Lp + 0.2; ++k)
-        p.drawLine(pixel(k * 0.1, 0), pixel(k * 0.1, L));
+        grille.append(QLine(pixel(k * 0.1, 0), pixel(k * 0.1, L)));
     for (int k = 0; k * 0.1 < L; ++k)
-        p.drawLine(pixel(0, k * 0.1), pixel(Lp + 0.2, k * 0.1));
+        grille.append(QLine(pixel(0, k * 0.1), pixel(Lp + 0.2, k * 0.1)));
+    p.setPen(stylo(QColor(170, 170, 170), 0.5));
+    p.drawLines(grille);
+    grille.clear();
+    for (int k = 0; k < Lp || k == 0; ++k)
+        grille.append(QLine(pixel(k, 0), pixel(k, L)));
+    for (int k = 0; k < L; ++k)
+        grille.append(QLine(pixel(0, k), pixel(Lp + 0.2, k)));
     p.setPen(stylo(QColor(125, 125, 125), 2));
+    p.drawLines(grille);
     p.setFont(police(10, false));
     const int yBas = int(y0);
     const int xGauche = int(x0);
-    for (int k = 0; k < Lp || k == 0; ++k) {
-        const QPoint haut = pixel(k, L);
-        p.drawLine(pixel(k, 0), haut);
-        p.drawText(haut.x() - 5, yBas + 16, QString::number(k));
-    }
-    for (int k = 0; k < L; ++k) {
-        const QPoint gauche = pixel(0, k);
-        p.drawLine(gauche, pixel(Lp + 0.2, k));
-        if (k > 0)
-            p.drawText(xGauche - 16, gauche.y() + 5, QString::number(k));
-    }
+    for (int k = 0; k < Lp || k == 0; ++k)
+        p.drawText(pixel(k, L).x() - 5, yBas + 16, QString::number(k));
+    for (int k = 1; k < L; ++k)
+        p.drawText(xGauche - 16, pixel(0, k).y() + 5, QString::number(k));
 
     // The roof's circles, centred where the plan's origin lands in the frame.
     const QPointF centre(x0 + s * m.decalageX, y0 - s * m.decalageY);
@@ -196,12 +199,12 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
                     ouvertureArete(origine, QPointF(a.x, a.y), QPointF(b.x, b.y), type), 0);
     }
 
+    p.save();
+    p.setPen(stylo(couleurPalette(0), 4));
+    p.setFont(police(8, false));
     for (int k = 0; k < n; ++k) {
         const pointToile &q = m.contour[k];
         const QPoint point = pixel(q.x, q.y);
-        p.save();
-        p.setPen(stylo(couleurPalette(0), 4));
-        p.setFont(police(8, false));
         p.drawPoint(point);
         const QString numero = QString::number(k + 1);
         if (q.y == 0.0)
@@ -210,6 +213,6 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
             p.drawText(point.x() - 10, point.y() - 8, numero);
         else
             p.drawText(point.x() + 3, point.y() - 3, numero);
-        p.restore();
     }
+    p.restore();
 }

@@ -8,6 +8,7 @@
 #include "heliyourte.h"
 #include "heliyourte3d.h"
 #include "modele3D.h"
+#include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 #include "zome.h"
@@ -105,7 +106,13 @@ GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
 {
 }
 
-GLWidget::~GLWidget() = default;
+GLWidget::~GLWidget()
+{
+    if (tampons) {
+        makeCurrent();
+        tampons.reset();
+    }
+}
 
 void GLWidget::initialisationCommune()
 {
@@ -210,7 +217,10 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
 
 void GLWidget::reconstruireModele()
 {
-    // The old object goes first: a large one holds much memory.
+    // The old object and its buffers go first: a large one holds much
+    // memory. Buffers exist only once the GL context is set up, and every
+    // rebuild after that runs with the context current.
+    tampons.reset();
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
@@ -323,6 +333,25 @@ void GLWidget::resizeGL(int w, int h)
 
 void GLWidget::paintGL()
 {
+    placerCamera();
+    if (!modele)
+        return;
+    // The model's buffers are made at its first frame, in the view's GL
+    // context: a view never shown only rebuilds its model. A model too large
+    // for the buffers is drawn from its stores.
+    if (!tampons) {
+        const geometrieGroupee geometrie = grouperParCouleur(*modele);
+        if (tamponsModele::peutContenir(geometrie))
+            tampons.reset(new tamponsModele(geometrie));
+    }
+    if (tampons)
+        tampons->dessiner(filaire);
+    else
+        modele->dessiner(filaire);
+}
+
+void GLWidget::placerCamera()
+{
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -341,9 +370,6 @@ void GLWidget::paintGL()
     glRotatef(GLfloat(rotX / 16.0), 1, 0, 0);
     glRotatef(GLfloat(rotY / 16.0), 0, 1, 0);
     glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
-
-    if (modele)
-        modele->dessiner(filaire);
 }
 
 void GLWidget::mousePressEvent(QMouseEvent *event)

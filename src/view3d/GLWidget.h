@@ -20,6 +20,7 @@ class domenidabeille;
 class heliyourte;
 class geodome;
 class modele3D;
+class tamponsModele;
 class vouteNidAbeille;
 class zome;
 
@@ -124,11 +125,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
+    // The camera and the model transform, then the model.
     void paintGL() override;
+    // Clears the frame, sets the light and the camera, then the model
+    // transform, in model-view mode.
+    void placerCamera();
 
     // The 3D object shown, a child of the view that goes with it; null
     // before the first rebuild.
     std::unique_ptr<modele3D> modele;
+    // The model as drawn from the GL server's buffers, made at its first
+    // frame; null until then.
+    std::unique_ptr<tamponsModele> tampons;
     QVector3D oeil;
     QVector3D centre;
     QVector3D vertical;
