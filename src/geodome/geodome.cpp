@@ -17,11 +17,6 @@ constexpr double ecartPoints = 0.001;
 // Margin by which a grid point may lie outside its template triangle.
 constexpr double margeGabarit = 0.00001;
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 sommetGeo sommetSolide(double x, double y, double z)
 {
     sommetGeo s;
@@ -261,8 +256,8 @@ QVector<sommetGeo> geodome::gabaritFace() const
     QVector<sommetGeo> gabarit;
     if (facesSolide.isEmpty() || S <= 0)
         return gabarit;
-    const QVector3D p0 = position(sommetsSolide[facesSolide[0].sommets[0]]);
-    const QVector3D p1 = position(sommetsSolide[facesSolide[0].sommets[1]]);
+    const QVector3D p0 = positionSommet(sommetsSolide[facesSolide[0].sommets[0]]);
+    const QVector3D p1 = positionSommet(sommetsSolide[facesSolide[0].sommets[1]]);
     const double L = (p1 - p0).length();
     const double s60 = std::sin(degresVersRadians(60)), c60 = std::cos(degresVersRadians(60));
     const double t = double(A) / (B + A);
@@ -310,9 +305,9 @@ void geodome::subdiviserFaces()
         pointSuivant.reserve(candidats);
     }
     for (int f = 0; f < facesSolide.size(); ++f) {
-        const QVector3D P0 = position(sommetsSolide[facesSolide[f].sommets[0]]);
-        const QVector3D P1 = position(sommetsSolide[facesSolide[f].sommets[1]]);
-        const QVector3D P2 = position(sommetsSolide[facesSolide[f].sommets[2]]);
+        const QVector3D P0 = positionSommet(sommetsSolide[facesSolide[f].sommets[0]]);
+        const QVector3D P1 = positionSommet(sommetsSolide[facesSolide[f].sommets[1]]);
+        const QVector3D P2 = positionSommet(sommetsSolide[facesSolide[f].sommets[2]]);
         const QVector3D u = P1 - P0;
         const QVector3D w = P2 - milieu3D(P0, P1);
         const QVector3D n = QVector3D::crossProduct(u, w).normalized();

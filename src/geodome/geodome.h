@@ -3,6 +3,7 @@
 
 #include <QPaintDevice>
 #include <QString>
+#include <QVector3D>
 #include <QVector>
 #include <map>
 #include <unordered_map>
@@ -77,6 +78,12 @@ struct sommetGeo
     int voisins[6] = {-1, -1, -1, -1, -1, -1};
     int numTypeSommet = -1; // -1: a vertex without neighbours has no type
 };
+
+// The point's position as a vector.
+inline QVector3D positionSommet(const sommetGeo &s)
+{
+    return QVector3D(s.x, s.y, s.z);
+}
 
 struct faceSolide
 {

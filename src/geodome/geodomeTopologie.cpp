@@ -11,11 +11,6 @@ namespace {
 // Edges whose lengths differ by less than this are of one type.
 constexpr double ecartLongueurs = 0.001;
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 long long cleTriplet(int a, int b, int c)
 {
     return ((long long)a << 42) | ((long long)b << 21) | (long long)c;
@@ -124,6 +119,7 @@ int geodome::chercherTypeFace(int t0, int t1, int t2) const
     return trouve == indexTypesFaces.end() ? -1 : trouve->second;
 }
 
+// -2 is no vertex id and not the -1 that ends the searches: nothing is skipped.
 int geodome::voisinCommun(int a, int b) const
 {
     return troisiemeVoisinCommun(a, b, -2, -2);
@@ -439,8 +435,9 @@ void geodome::poserSabliere()
 void geodome::classerAretes()
 {
     for (int k = 0; k < aretes.size(); ++k) {
-        const double longueur =
-            (position(sommets[aretes[k].sommet1]) - position(sommets[aretes[k].sommet2])).length();
+        const double longueur = (positionSommet(sommets[aretes[k].sommet1])
+                                 - positionSommet(sommets[aretes[k].sommet2]))
+                                    .length();
         int type = -1;
         if (recherche == Recherche::Lineaire) {
             for (int t = 0; t < typesAretes.size() && type < 0; ++t)
@@ -537,9 +534,9 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
         P = b;
         Q = a;
     }
-    const QVector3D p0 = position(sommets[s0]);
+    const QVector3D p0 = positionSommet(sommets[s0]);
     const QVector3D n =
-        QVector3D::crossProduct(position(sommets[Q]) - p0, position(sommets[P]) - p0);
+        QVector3D::crossProduct(positionSommet(sommets[Q]) - p0, positionSommet(sommets[P]) - p0);
     const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
     const bool versExterieur = QVector3D::dotProduct(n, p0 - o) > 0;
     ordre[0] = s0;

@@ -39,11 +39,6 @@ private slots:
 
 namespace {
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 parametresGeodome parametres(int solide, int a, int b, double diametre = 2, double hauteur = 3)
 {
     parametresGeodome p;
@@ -70,8 +65,8 @@ void verifierFaces(const geodome &g)
         const faceGeo &face = g.faces[f];
         const int *s = face.sommets;
         QVERIFY2(s[0] < s[1] && s[0] < s[2], qPrintable(QString::number(f)));
-        const QVector3D p0 = position(g.sommets[s[0]]), p1 = position(g.sommets[s[1]]),
-                        p2 = position(g.sommets[s[2]]);
+        const QVector3D p0 = positionSommet(g.sommets[s[0]]), p1 = positionSommet(g.sommets[s[1]]),
+                        p2 = positionSommet(g.sommets[s[2]]);
         const QVector3D n = QVector3D::crossProduct(p1 - p0, p2 - p0);
         QVERIFY2(QVector3D::dotProduct(n, (p0 + p1 + p2) / 3 - centre) > 0,
                  qPrintable(QString::number(f)));
@@ -92,7 +87,8 @@ void verifierTypesAretes(const geodome &g)
             const arete &a = g.aretes[k];
             QCOMPARE(a.type, t);
             const double longueur =
-                (position(g.sommets[a.sommet1]) - position(g.sommets[a.sommet2])).length();
+                (positionSommet(g.sommets[a.sommet1]) - positionSommet(g.sommets[a.sommet2]))
+                    .length();
             QVERIFY(std::abs(longueur - g.typesAretes[t].longueur) < 0.001);
         }
         total += g.typesAretes[t].aretes.size();
