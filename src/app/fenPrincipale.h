@@ -104,11 +104,11 @@ private slots:
 
     // Geodesic dome tab (controleurGeodome.cpp)
     void on_geoSolideBase_currentIndexChanged(int choix);
-    void on_geoFrequenceA_valueChanged();
-    void on_geoFrequenceB_valueChanged();
-    void on_geoDiametre_valueChanged();
-    void on_geoHauteur_valueChanged();
-    void on_geoAngleRotation_valueChanged();
+    void on_geoFrequenceA_valueChanged(int);
+    void on_geoFrequenceB_valueChanged(int);
+    void on_geoDiametre_valueChanged(double);
+    void on_geoHauteur_valueChanged(double);
+    void on_geoAngleRotation_valueChanged(int);
     void on_geoSabliereHorizontale_currentIndexChanged(int choix);
     void on_geoAffichage_currentIndexChanged(int choix);
     void on_ongletsGeodome_currentChanged(int choix);
