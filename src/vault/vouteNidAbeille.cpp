@@ -930,11 +930,17 @@ void vouteNidAbeille::calculerPlanchesTronquees()
                             face + coinVB, interieur, m_coinsChevron, versPlanche);
 
         // The plank runs from the lowest x of the lower end to the highest
-        // of the upper end; it starts at x = 0 and its bottom line is y = 0.
-        const double debut =
+        // of the upper end, fifth corners included; it starts at x = 0 and
+        // its bottom line is y = 0.
+        double debut =
             std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
-        const double fin =
+        double fin =
             std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
+        for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+            if (!f.triangle) {
+                debut = std::min(debut, double(f.point.x()));
+                fin = std::max(fin, double(f.point.x()));
+            }
         auto surPlanche = [&](const pointPlanche &p, bool dessus) {
             return QVector3D(float(p[0] - debut), float(p[1] + ret), float(dessus ? e2 : -e2));
         };
