@@ -1058,7 +1058,12 @@ bool vouteNidAbeille::resultatsFinis() const
                        [](const typeChevronTronque &t) {
                            const std::array<QVector3D, 12> plan = {
                                t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
-                           return sontFinis(t.coins) && sontFinis(plan);
+                           return sontFinis(t.coins) && sontFinis(plan) &&
+                                  std::all_of(t.facesParticulieres.begin(),
+                                              t.facesParticulieres.end(),
+                                              [](const typeChevronTronque::faceParticuliere &f) {
+                                                  return estFini(f.point);
+                                              });
                        });
 }
 
