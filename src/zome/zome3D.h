@@ -11,7 +11,7 @@
 #include <QVector>
 
 // The drawable 3D model of the zome, built once from the calculation, which
-// it reads through its profile, its inner rows and its 3D parameters and
+// it reads through its parameters, its profile and its inner rows and
 // never changes. View modes: 0 the whole zome, as flat panels for the bar
 // method or as rafter frames for the rhombus method; 1 the frame of the row
 // `selection` alone, tilted as in the zome with its reference point at the
@@ -45,9 +45,6 @@ private:
     // The frame of row i on `maillage`, in its own frame.
     QList<piece3D *> construireCadre(maillage3D *maillage, const rangeeZome &rangee, bool triangle);
     void ajouterRangee(int liste, QList<piece3D *> &pieces, int i);
-
-    float retombee = 0.0f;
-    float epaisseur = 0.0f;
 };
 
 #endif
