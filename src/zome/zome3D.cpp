@@ -125,7 +125,23 @@ void zome3D::construireCadreSeul(const QVector<rangeeZome> &rangees, int reelles
 {
     if (selection < 0 || selection >= reelles)
         return;
-    QList<piece3D *> pieces = construireCadre(maillage1, rangees[selection], calcul->estRangeeTriangles(selection));
-    tournerPiecesQuaternion(pieces, rangees[selection].orientation);
+    const rangeeZome &rangee = rangees[selection];
+    QList<piece3D *> pieces = construireCadre(maillage1, rangee, calcul->estRangeeTriangles(selection));
+    tournerPiecesQuaternion(pieces, rangee.orientation);
     ajouterRangee(1, pieces, selection);
+    normaleCadre = rangee.orientation.rotatedVector(QVector3D(0, 0, 1));
+    longueurCadre = rangee.orientation.rotatedVector(rangee.diagonaleVerticale >= rangee.diagonaleHorizontale
+                                                         ? QVector3D(0, 1, 0)
+                                                         : QVector3D(1, 0, 0));
+}
+
+cadragePiece zome3D::cadrage() const
+{
+    if (modeVue != 1 || normaleCadre.isNull())
+        return modeleDeuxListes::cadrage();
+    cadragePiece c;
+    c.sphere = sphere();
+    c.normale = normaleCadre.normalized();
+    c.longueur = longueurCadre.normalized();
+    return c;
 }

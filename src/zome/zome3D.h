@@ -35,6 +35,13 @@ public:
     // The palette index of row i's colour with distinct colours.
     static int codeRangee(int i);
 
+    // A frame is a flat lattice of deep, thin rafters: the row view looks
+    // squarely at the frame's plane (the largest single face would be a
+    // rafter's side), its longer diagonal, or for a triangle the longer of
+    // its base and height, as the long side. The whole zome is framed as
+    // any model.
+    cadragePiece cadrage() const override;
+
     const zome *calcul;
 
 private:
@@ -45,6 +52,11 @@ private:
     // The frame of row i on `maillage`, in its own frame.
     QList<piece3D *> construireCadre(maillage3D *maillage, const rangeeZome &rangee, bool triangle);
     void ajouterRangee(int liste, QList<piece3D *> &pieces, int i);
+
+    // The row view's frame in its own frame: its plane's normal (+z) and
+    // its long side, before the row's orientation turns them.
+    QVector3D normaleCadre;
+    QVector3D longueurCadre;
 };
 
 #endif
