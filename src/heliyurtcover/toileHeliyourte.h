@@ -175,6 +175,11 @@ public:
     double debutArcExterieur = 0.0;
     double ouvertureArcInterieur = 0.0;
     double ouvertureArcExterieur = 0.0;
+    // True when the two straight edges cross at croisementBords between the
+    // circles: the roof then overlaps itself along the closing seam near the
+    // crown.
+    bool recouvrement = false;
+    QVector2D croisementBords;
 
     // Results
     QVector<morceauToile> morceaux;
@@ -199,11 +204,15 @@ private:
     pointToile intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
                                 TypePoint type) const;
     void calculerMorceaux();
-    void ajouterBout(const ligneLaize &ligne, bool avant);
-    void ajouterMorceau(const pieceTable &piece, const ligneLaize *basse,
-                        const ligneLaize *haute, double ligneBasse);
+    bool construireMorceau(const pieceTable &piece, const ligneLaize *basse,
+                           const ligneLaize *haute, double ligneBasse,
+                           QVector<morceauToile> &resultat) const;
+    double aireMorceauPlan(const morceauToile &m) const;
+    void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute,
+                    double ligneBasse, const QVector<pieceTable> *rangee);
     pointToile coin(int indice) const;
-    bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse);
+    bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
+                     QVector<morceauToile> &traces) const;
     double parametreContour(const pointToile &p) const;
     void decouperMorceaux();
     void mesurerSurfaces();
