@@ -1,6 +1,7 @@
 #ifndef HELIYOURTE_H
 #define HELIYOURTE_H
 
+#include <QPointF>
 #include <QString>
 #include <QVector>
 #include <QVector2D>
@@ -56,6 +57,16 @@ struct sectionPerche
     float xJ = 0.0f;
     float xI = 0.0f;
     float siege = 0.0f;
+};
+
+// The labelled points of an upright's board (X along the board from its
+// foot, Y across it from its long edge, metres), indexed by their numbers:
+// V on the outer face, W on the inner one (the same as V where the cuts are
+// square).
+struct pointsMontant
+{
+    QPointF V[16];
+    QPointF W[16];
 };
 
 class heliyourte;
@@ -133,6 +144,11 @@ public:
     // False when the three pieces of upright B do not all have a positive
     // length (very short pans): that upright cannot be made.
     bool montantBRealisable() const;
+
+    // The board points of uprights A and C, which their tables print and
+    // their 3D pieces are built from.
+    pointsMontant planMontantA() const;
+    pointsMontant planMontantC() const;
 
     double diametreTonoo() const { return diametreDuTonoo; }
     double hauteurTonoo() const { return hauteurDuTonoo; }

@@ -59,6 +59,9 @@ const QMap<QString, Emplacement> &emplacements()
         {":/images/hly/hlyMontantC", {piece, jpeg}},
         {":/images/hly/hlyCroix", {piece, jpeg}},
         {":/images/hly/hlyTraverse", {piece, jpeg}},
+        {":/images/hly/hlyImplantation", {QSize(600, 649), png}},
+        {":/images/hly/hlyAssemblage", {QSize(297, 400), png}},
+        {":/images/hly/hlyTonoo", {QSize(400, 300), png}},
         {":/images/geo/geoFace", {QSize(428, 325), png}},
         {":/images/geo/geoArete", {QSize(461, 119), png}},
     };
