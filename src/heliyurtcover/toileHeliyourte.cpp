@@ -121,10 +121,23 @@ QString toileHeliyourte::messageToile() const
                            "toit développé n'existe plus). Il faut un tonoo plus grand ou une "
                            "couture plus étroite")
             .arg(QString::number(std::isfinite(diametreTonoo) ? diametreTonoo : 0.0, 'f', 2));
+    case CoutureTropLarge:
+        return QObject::tr("Le logiciel ne sait pas découper cette toile : avec une pente de %1° "
+                           "le surplus de couture de %2 cm est plus large que l'ouverture du toit "
+                           "développé jusqu'au bord du toit, la toile se recouvre sur toute la "
+                           "longueur de la couture de fermeture. Il faut une couture plus étroite "
+                           "ou une pente plus forte")
+            .arg(QString::number(radiansVersDegres(pente), 'f', 0),
+                 QString::number(surplusCouture * 100.0, 'f', 1));
     case ToileValide:
         break;
     }
     return QString();
+}
+
+bool toileHeliyourte::decoupable() const
+{
+    return etatToile == ToileValide || etatToile == LaizeTropEtroite;
 }
 
 int toileHeliyourte::nombreMorceaux() const
@@ -146,10 +159,9 @@ void toileHeliyourte::reinitialiserResultats()
 void toileHeliyourte::calculer()
 {
     reinitialiserResultats();
-    if (!calculerContour()) {
-        etatToile = TonooTropPetit;
+    etatToile = calculerContour();
+    if (!decoupable())
         return;
-    }
     etatToile = largeurUtile > 0 ? ToileValide : LaizeTropEtroite;
     calculerLignes();
     calculerMorceaux();
@@ -181,7 +193,7 @@ void toileHeliyourte::mesurerSurfaces()
     }
 }
 
-bool toileHeliyourte::calculerContour()
+toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
 {
     const double c = std::cos(pente);
     const double a = typeCouture == 0 ? largeurCouture * 1.5 / 100.0 : largeurCouture * 0.5 / 100.0;
@@ -209,7 +221,7 @@ bool toileHeliyourte::calculerContour()
     // twice the allowance; it must still meet the inner circle.
     if (!(R2 > 0) || !(R1 > R2) || !(c > 0) || !std::isfinite(R1)
         || std::abs(hauteurBord1) > R2)
-        return false;
+        return TonooTropPetit;
 
     const double alphaI = std::asin(borne(hauteurBord1 / R2));
     ouvertureArcInterieur = angleSecteur + theta - alphaI;
@@ -237,7 +249,9 @@ bool toileHeliyourte::calculerContour()
                                    &croisement)
                    == QLineF::BoundedIntersection;
     croisementBords = recouvrement ? QVector2D(croisement) : QVector2D();
-    return true;
+    // Where the allowance is wider than the opening even at the eave, the
+    // roof laid flat wraps over itself from the crown to the eave.
+    return ouvertureArcExterieur < DEUX_PI ? ToileValide : CoutureTropLarge;
 }
 
 bool toileHeliyourte::dansToile(double x, double y) const

@@ -105,7 +105,8 @@ public:
     enum EtatToile {
         ToileValide,
         LaizeTropEtroite, // no useful width left between the seams: one piece
-        TonooTropPetit    // the crown opening cannot be laid out: nothing to cut
+        TonooTropPetit,   // the crown opening cannot be laid out: nothing to cut
+        CoutureTropLarge  // the closing seam's allowance overlaps the whole roof: nothing to cut
     };
 
     toileHeliyourte();
@@ -118,6 +119,8 @@ public:
     void calculer();
 
     EtatToile etat() const;
+    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge).
+    bool decoupable() const;
     // Why the cover is not cut as usual, in French; empty when it is.
     QString messageToile() const;
 
@@ -195,7 +198,7 @@ public:
 
 private:
     void reinitialiserResultats();
-    bool calculerContour();
+    EtatToile calculerContour();
     void calculerLignes();
     void chercherCroisements(double y);
     void garderEntreesSorties(ligneLaize &ligne) const;

@@ -109,7 +109,7 @@ QString toileHeliyourte::texteExplication() const
         "de toit, hauteur des murs, diamètre extérieur). Le seul paramètre d'une yourte classique "
         "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on augmente le "
         "nombre de pans pour atteindre le diamètre de tonoo voulu !");
-    if (etatToile == TonooTropPetit)
+    if (!decoupable())
         return debut + introduction + QStringLiteral("</p>") + rapport::paragraphe(messageToile())
                + QStringLiteral("<p><br /></p></html>");
 

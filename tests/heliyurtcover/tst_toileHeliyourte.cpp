@@ -30,6 +30,7 @@ private slots:
     void laizeSansLargeurUtile_data();
     void laizeSansLargeurUtile();
     void tonooTropPetit();
+    void coutureTropLarge();
     void tresNombreuxMorceaux();
     void recalculIdentique();
 };
@@ -496,6 +497,25 @@ void tst_toileHeliyourte::tonooTropPetit()
     QCOMPARE(calcul(q).etat(), toileHeliyourte::ToileValide);
     q.diametreTonoo = 2 * c * 0.0199;
     QCOMPARE(calcul(q).etat(), toileHeliyourte::TonooTropPetit);
+}
+
+void tst_toileHeliyourte::coutureTropLarge()
+{
+    // At 5 degrees the opening at the eave is R1 2 pi (1 - cos 5°), about
+    // 9.8 cm, narrower than twice a 15 cm allowance: nothing can be cut.
+    parametresToile p;
+    p.pente = 5;
+    p.largeurCouture = 10;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(t.rayonExterieur * 2 * M_PI * (1 - std::cos(5 * M_PI / 180)) < 2 * t.surplusCouture);
+    QCOMPARE(t.etat(), toileHeliyourte::CoutureTropLarge);
+    QVERIFY(!t.decoupable());
+    QCOMPARE(t.nombreMorceaux(), 0);
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne sait pas découper")));
+    QVERIFY(t.texteExplication().contains(QString::fromUtf8("ne sait pas découper")));
+    // At 30 degrees the opening is wide: the same seam is cut.
+    p.pente = 30;
+    QVERIFY(calcul(p).decoupable());
 }
 
 void tst_toileHeliyourte::tresNombreuxMorceaux()
