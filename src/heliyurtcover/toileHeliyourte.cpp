@@ -528,6 +528,22 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
 
 void toileHeliyourte::calculerMorceaux()
 {
+    if (lignes.isEmpty() && recouvrement) {
+        // One piece for a roof closing on itself: slit along the closing
+        // seam from X to E1, once round the crown in two halves.
+        const pointToile e1 = coin(1);
+        const pointToile x{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)};
+        const double oppose = angleDuPoint(e1.x, e1.y) + geometrie::PI;
+        morceauToile m;
+        m.contour = {coin(4), x, e1,
+                     pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0},
+                     e1, x, coin(2)};
+        m.typesAretes = {int(TypeArete::Droite), int(TypeArete::Droite), int(TypeArete::ArcInterieur),
+                         int(TypeArete::ArcInterieur), int(TypeArete::Droite), int(TypeArete::Droite),
+                         int(TypeArete::ArcExterieur)};
+        morceaux.append(m);
+        return;
+    }
     if (lignes.isEmpty()) {
         pieceTable seul;
         seul.coins = {{SourceCoin::Bord, 4}, {SourceCoin::Bord, 3}, {SourceCoin::Bord, 1},

@@ -441,6 +441,15 @@ void tst_toileHeliyourte::toitQuiSeRecouvre()
     const toileHeliyourte u = calcul(p);
     QVERIFY(u.recouvrement);
     QVERIFY(std::abs(u.surfaceMorceaux - u.surfaceDeveloppee) < 0.005 * u.surfaceDeveloppee);
+    // No useful width on such a roof (a 20 cm seam at 30 degrees): one
+    // piece, slit round the crown.
+    parametresToile q;
+    q.largeurLaize = 0.3;
+    q.largeurCouture = 20;
+    const toileHeliyourte v = calcul(q);
+    QVERIFY(v.recouvrement);
+    QCOMPARE(v.nombreMorceaux(), 1);
+    QVERIFY(std::abs(v.surfaceMorceaux - v.surfaceDeveloppee) < 0.005 * v.surfaceDeveloppee);
     p.pente = 20;
     QVERIFY(!calcul(p).recouvrement);
 }
