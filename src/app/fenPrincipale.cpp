@@ -2,6 +2,7 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
+#include "heliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 
@@ -19,6 +20,15 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueDomeChevron(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      vueHeliyourte(nullptr),
+      vueHeliyourteTraverse(nullptr),
+      vueHeliyourteCroix(nullptr),
+      vueHeliyourtePoteau(nullptr),
+      vueHeliyourteMontantA(nullptr),
+      vueHeliyourteMontantB(nullptr),
+      vueHeliyourteMontantC(nullptr),
+      vueHeliyourtePerche(nullptr),
+      calculHeliyourte(nullptr),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -32,6 +42,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresVoute();
     calculDome = new domenidabeille;
     transmettreParametresDome();
+    calculHeliyourte = new heliyourte;
+    transmettreParametresHeliyourte();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -55,6 +67,27 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    vueHeliyourte = new GLWidget(calculHeliyourte, 0, nullptr);
+    vueHeliyourteTraverse = new GLWidget(calculHeliyourte, 1, nullptr);
+    vueHeliyourteCroix = new GLWidget(calculHeliyourte, 2, nullptr);
+    vueHeliyourtePoteau = new GLWidget(calculHeliyourte, 3, nullptr);
+    vueHeliyourteMontantA = new GLWidget(calculHeliyourte, 4, nullptr);
+    vueHeliyourteMontantB = new GLWidget(calculHeliyourte, 5, nullptr);
+    vueHeliyourteMontantC = new GLWidget(calculHeliyourte, 6, nullptr);
+    vueHeliyourtePerche = new GLWidget(calculHeliyourte, 7, nullptr);
+    for (GLWidget *vue : {vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
+                          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+        vue->setFixedSize(280, 320);
+    ui->layout3dhly->addWidget(vueHeliyourte);
+    ui->layout3dhlyTraverse->addWidget(vueHeliyourteTraverse);
+    ui->layout3dhlyCroix->addWidget(vueHeliyourteCroix);
+    ui->layout3dhlyPoteauGeneral->addWidget(vueHeliyourtePoteau);
+    ui->layout3dhlyPoteauMontantA->addWidget(vueHeliyourteMontantA);
+    ui->layout3dhlyPoteauMontantB->addWidget(vueHeliyourteMontantB);
+    ui->layout3dhlyPoteauMontantC->addWidget(vueHeliyourteMontantC);
+    ui->layout3dhlyPerche->addWidget(vueHeliyourtePerche);
+    afficherResultatsHeliyourte();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -70,6 +103,10 @@ fenPrincipale::~fenPrincipale()
     delete vueDomeChevron;
     delete calculVoute;
     delete calculDome;
+    for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
+                          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+        delete vue;
+    delete calculHeliyourte;
     delete fenetreAPropos;
     delete ui;
 }
@@ -91,7 +128,9 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron})
+                          vueDome, vueDomeChevron, vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix,
+                          vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
+                          vueHeliyourteMontantC, vueHeliyourtePerche})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

@@ -7,6 +7,8 @@
 class GLWidget;
 class Ui_fenPrincipale;
 class domenidabeille;
+class heliyourte;
+struct parametresHeliyourte;
 struct parametresDome;
 class vouteNidAbeille;
 struct parametresVoute;
@@ -70,6 +72,19 @@ private slots:
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
 
+    // Heli-yurt tab (controleurHeliyourte.cpp)
+    void on_hlyDiametreYourte_valueChanged(double);
+    void on_hlyEpaisseurCroix_valueChanged(double);
+    void on_hlyEpaisseurPerche_valueChanged(double);
+    void on_hlyHauteurMur_valueChanged(double);
+    void on_hlyNombrePans_valueChanged(int);
+    void on_hlyPenteToit_valueChanged(int);
+    void on_hlyPercheDepassementHaut_valueChanged(double);
+    void on_hlyRetombeeCroix_valueChanged(double);
+    void on_hlyRetombeePerches_valueChanged(double);
+    void on_hlyRetombeeTonoo_valueChanged(double);
+    void on_hlyRetombeeTraverse_valueChanged(double);
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -96,6 +111,19 @@ private:
     void afficherResultatsDome();
     void afficherChevronDome(int type);
 
+    // Heli-yurt tab (controleurHeliyourte.cpp): the eleven values of the
+    // tab to the calculation, the refresh of the frame and its eight views,
+    // the pan-count and top-overhang checks, the displays; the frame's
+    // diameter, wall height, pans and slope feed the cover, refreshed by
+    // actualiserToile after the frame.
+    parametresHeliyourte parametresFormulaireHeliyourte() const;
+    void transmettreParametresHeliyourte();
+    void actualiserHeliyourte();
+    void verifierNombrePansHeliyourte();
+    void verifierDepassementPerche();
+    void afficherResultatsHeliyourte();
+    void actualiserToile();
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
@@ -108,6 +136,15 @@ private:
     GLWidget *vueDomeChevron;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    GLWidget *vueHeliyourte;
+    GLWidget *vueHeliyourteTraverse;
+    GLWidget *vueHeliyourteCroix;
+    GLWidget *vueHeliyourtePoteau;
+    GLWidget *vueHeliyourteMontantA;
+    GLWidget *vueHeliyourteMontantB;
+    GLWidget *vueHeliyourteMontantC;
+    GLWidget *vueHeliyourtePerche;
+    heliyourte *calculHeliyourte;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
