@@ -168,15 +168,15 @@ private slots:
         verifierPages(f, 0);
     }
 
-    // A frame that cannot be built has no crown: the cover says it cannot
-    // be cut, the piece page shows no piece.
+    // A small yurt whose crown is narrower than the seams: the cover says
+    // it cannot be cut, the piece page shows no piece.
     void aucunMorceau()
     {
         boiteDialogue repondeur;
         fenPrincipale f;
-        objet<QSpinBox>(f, "hlyNombrePans")->setValue(3);
+        boite(f, "hlyDiametreYourte")->setValue(1.0);
         repondeur.boites();
-        boite(f, "hlyLargeurCouture")->setValue(2.0);
+        boite(f, "hlyLargeurCouture")->setValue(20.0);
         auto t = calculDuFormulaire(f);
         QCOMPARE(t->nombreMorceaux(), 0);
         verifierPages(f, 0);
