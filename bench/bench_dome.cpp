@@ -18,30 +18,37 @@
 
 namespace {
 
-struct valeursDome
+// The form's defaults, then the two largest shapes; the rest at the
+// form's defaults.
+parametresDome forme(int indice)
 {
-    double hauteur;
-    double diametreSol;
-    double diametreTonoo;
-    double rayonCourbure;
-    int nombreLosanges;
-    double diagonale;
-    double decalage;
-};
-
-const valeursDome formes[] = {{5, 9, 3, 4, 31, 30, 6},
-                              {5, 99.99, 99.98, 60, 50, 30, 0},
-                              {99.99, 99.99, 60, 99.99, 50, 100, 100}};
-
-const valeursDome &valeurs(const benchmark::State &etat)
-{
-    return formes[etat.range(0)];
+    parametresDome p;
+    if (indice == 1) {
+        p.diametreSol = 99.99;
+        p.diametreTonoo = 99.98;
+        p.rayonCourbure = 60;
+        p.nombreLosanges = 50;
+        p.decalageNoeud = 0;
+    } else if (indice == 2) {
+        p.hauteur = 99.99;
+        p.diametreSol = 99.99;
+        p.diametreTonoo = 60;
+        p.rayonCourbure = 99.99;
+        p.nombreLosanges = 50;
+        p.diagonaleDernierLosange = 100;
+        p.decalageNoeud = 100;
+    }
+    return p;
 }
 
-void calculer(domenidabeille &d, const valeursDome &c)
+parametresDome valeurs(const benchmark::State &etat)
 {
-    d.setParametres(1, c.hauteur, c.diametreSol, c.diametreTonoo, c.rayonCourbure, c.nombreLosanges, c.diagonale,
-                    4, 20, 10, 20, 4, c.decalage, 15);
+    return forme(int(etat.range(0)));
+}
+
+void calculer(domenidabeille &d, const parametresDome &p)
+{
+    d.setParametres(p);
 }
 
 void BM_dome_setParametres(benchmark::State &etat)
@@ -105,7 +112,7 @@ void BM_dome_textes(benchmark::State &etat)
 void BM_dome_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
-    const valeursDome &c = valeurs(etat);
+    const parametresDome c = valeurs(etat);
     auto boite = [&](const char *nom) { return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom)); };
     // The radius at its largest and the ground widened first, so that no
     // value on the way trips a check.
@@ -114,14 +121,14 @@ void BM_dome_rafraichissementOnglet(benchmark::State &etat)
     boite("dnaDiametreTonoo")->setValue(c.diametreTonoo);
     boite("dnaRayonCourbureDome")->setValue(c.rayonCourbure);
     boite("dnaHauteurDome")->setValue(c.hauteur);
-    boite("dnaDiagonaleDernierLosange")->setValue(c.diagonale);
+    boite("dnaDiagonaleDernierLosange")->setValue(c.diagonaleDernierLosange);
     fenetre.findChild<QSpinBox *>(QStringLiteral("dnaNbreLosangesHorizontal"))->setValue(c.nombreLosanges);
     QDoubleSpinBox *decalage = boite("dnaDecalageNoeud");
     bool bascule = false;
     for (auto _ : etat) {
         // Two offsets a tenth of a centimetre apart, both within the box, so
         // that every change is a change.
-        decalage->setValue(c.decalage + (bascule ? (c.decalage > 50 ? -0.1 : 0.1) : 0.0));
+        decalage->setValue(c.decalageNoeud + (bascule ? (c.decalageNoeud > 50 ? -0.1 : 0.1) : 0.0));
         bascule = !bascule;
     }
     etat.counters["types"] = fenetre.findChild<QComboBox *>(QStringLiteral("dnaSelectionChevron"))->count();

@@ -11,6 +11,8 @@ PAQUETS=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  assimp-utils
+  libxml2-utils clang libclang-rt-14-dev
 )
 
 manquants=()

@@ -45,6 +45,13 @@ QImage dessinerHeliyourteMontantA();
 QImage dessinerHeliyourteMontantC();
 QImage dessinerHeliyourteCroix();
 QImage dessinerHeliyourteTraverse();
+// The construction guide's floor plan, top of a post and crown.
+QImage dessinerHeliyourteImplantation();
+QImage dessinerHeliyourteAssemblage();
+QImage dessinerHeliyourteTonoo();
+// The wall cloth with its hems, and the roof cover with its foot band.
+QImage dessinerToileMur();
+QImage dessinerToileVue();
 
 // Geodesic dome
 QImage dessinerGeodomeFace();

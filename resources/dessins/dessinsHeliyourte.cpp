@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <cmath>
+
 using namespace dessin;
 
 // The heli-yurt pieces are long boards: each picture shows its board lying
@@ -430,5 +432,160 @@ QImage dessinerHeliyourteTraverse()
           petite, gris, false);
     texte(p, repere(a + lv - 0.8, r - 2), QStringLiteral("coupe en biais"), Qt::AlignRight | Qt::AlignVCenter,
           petite, gris, false);
+    return image;
+}
+
+namespace {
+
+// The regular polygon of the wall with n sides about `centre`, its first
+// corner straight below the centre's left.
+QPolygonF polygoneMur(const QPointF &centre, double rayon, int n, double depart)
+{
+    QPolygonF poly;
+    for (int i = 0; i < n; ++i) {
+        const double a = depart + 2 * M_PI * i / n;
+        poly << centre + QPointF(rayon * std::cos(a), rayon * std::sin(a));
+    }
+    return poly;
+}
+
+} // namespace
+
+// The floor plan of the yurt: the wall polygon of the posts, the radius r
+// of the circle through them, the distance h from the centre to the middle
+// of a wall and the distance d between two neighbouring posts.
+QImage dessinerHeliyourteImplantation()
+{
+    QImage image = nouvelleImage(600, 649);
+    QPainter p(&image);
+    preparer(p);
+    texte(p, QPointF(300, 34), QStringLiteral("IMPLANTATION"), Qt::AlignHCenter | Qt::AlignVCenter,
+          police(30, true), couleurBoisFonce, false);
+
+    const int n = 16;
+    const QPointF centre(300, 318);
+    const double R = 222;
+    const double depart = M_PI / 2 - M_PI / n;
+    const QPolygonF mur = polygoneMur(centre, R, n, depart);
+    p.setPen(stylo(couleurRepere, 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, R, R);
+    p.setPen(stylo(couleurBoisFonce, 2.6));
+    p.setBrush(couleurBois);
+    p.drawPolygon(mur);
+    // A post at every corner.
+    p.setBrush(couleurBoisFonce);
+    for (const QPointF &coin : mur)
+        p.drawRect(QRectF(coin - QPointF(5, 5), QSizeF(10, 10)));
+
+    const QFont f = police(26, true, true);
+    pointMarque(p, centre, 4, couleurCote);
+    // r from the centre to the lower-left post, h to the middle of the
+    // bottom wall, d along that wall.
+    const QPointF a = mur[0], b = mur[1];
+    const QPointF milieuBas = (a + b) / 2;
+    p.setPen(stylo(couleurCote, 2.0));
+    p.drawLine(centre, mur[n / 2 + 2]);
+    texte(p, (centre + mur[n / 2 + 2]) / 2 + QPointF(0, -18), QStringLiteral("r"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
+    p.setPen(stylo(couleurCote, 2.0, Qt::DashLine));
+    p.drawLine(centre, milieuBas);
+    texte(p, (centre + milieuBas) / 2 + QPointF(16, 0), QStringLiteral("h"), Qt::AlignLeft | Qt::AlignVCenter,
+          f, couleurCote);
+    cote(p, a, b, 34, QStringLiteral("d"), f, couleurCote);
+    legende(p, QPointF(300, 606), QStringLiteral("r : du centre à un poteau"), 18);
+    legende(p, QPointF(300, 628), QStringLiteral("h : du centre au milieu d'un mur, d : entre deux poteaux"), 18);
+    return image;
+}
+
+// The top of a post seen from outside the yurt: the three uprights side by
+// side (A, B in the middle, C), the cross-bar's tenon in the hole below the
+// top, the roof pole resting on the top of upright B, and the ends of two
+// cross elements in the holes of A lower down.
+QImage dessinerHeliyourteAssemblage()
+{
+    QImage image = nouvelleImage(297, 400);
+    QPainter p(&image);
+    preparer(p);
+    const QFont f = police(17, true, true);
+
+    const double bas = 392, haut = 120;
+    const double xA = 92, xB = 132, xC = 166, largeurAC = 34, largeurB = 40;
+    auto montant = [&](double x, double largeur, double sommet) {
+        p.setPen(stylo(couleurBoisFonce, 2.0));
+        p.setBrush(couleurBois);
+        p.drawPolygon(polygone({{x, bas}, {x, sommet + 18}, {x + largeur, sommet}, {x + largeur, bas}}));
+    };
+    montant(xA, largeurAC, haut);
+    montant(xC, largeurAC, haut - 8);
+    // Upright B stops under the cross-bar's tenon: the pole rests on it.
+    p.setPen(stylo(couleurBoisFonce, 2.0));
+    p.setBrush(couleurBois.darker(108));
+    p.drawRect(QRectF(xB - 6, 196, largeurB, bas - 196));
+
+    // The cross-bar going off to the left, its tenon through the uprights.
+    p.setBrush(couleurBois.darker(115));
+    p.drawPolygon(polygone({{8, 150}, {xA, 150}, {xA, 168}, {xC + largeurAC, 168}, {xC + largeurAC, 190},
+                            {8, 190}}));
+    texte(p, QPointF(12, 138), QStringLiteral("traverse"), Qt::AlignLeft | Qt::AlignVCenter, f,
+          couleurBoisFonce);
+
+    // The roof pole resting on B and leaning up toward the crown.
+    p.setBrush(QColor(222, 196, 150));
+    p.drawPolygon(polygone({{xB - 6, 150}, {289, 20}, {289, 92}, {xB + 34, 196}, {xB - 6, 196}}));
+    texte(p, QPointF(238, 108), QStringLiteral("perche"), Qt::AlignHCenter | Qt::AlignVCenter, f,
+          couleurBoisFonce);
+
+    // Two cross elements, one entering from each side.
+    p.setBrush(QColor(236, 214, 170));
+    p.drawPolygon(polygone({{8, 262}, {xA + largeurAC, 236}, {xA + largeurAC, 262}, {8, 300}}));
+    p.drawPolygon(polygone({{289, 300}, {xC, 262}, {xC, 288}, {289, 336}}));
+    texte(p, QPointF(12, 322), QStringLiteral("croix"), Qt::AlignLeft | Qt::AlignVCenter, f, couleurBoisFonce);
+    texte(p, QPointF(285, 352), QStringLiteral("croix"), Qt::AlignRight | Qt::AlignVCenter, f,
+          couleurBoisFonce);
+    texteTourne(p, QPointF(xA + largeurAC / 2, 340), -90, QStringLiteral("montant A"), f, couleurBoisFonce);
+    texteTourne(p, QPointF(xB + 14, 300), -90, QStringLiteral("montant B"), f, couleurBoisFonce);
+    texteTourne(p, QPointF(xC + largeurAC / 2, 340), -90, QStringLiteral("montant C"), f, couleurBoisFonce);
+    legende(p, QPointF(148, 16), QStringLiteral("haut d'un poteau, vu de l'extérieur"), 15);
+    return image;
+}
+
+// The roof seen from inside, looking up: each pole runs from its post
+// along one side of the crown polygon and rests, at the crown, on the next
+// pole, leaving the crown (the tonoo) open in the middle.
+QImage dessinerHeliyourteTonoo()
+{
+    QImage image = nouvelleImage(400, 300);
+    QPainter p(&image);
+    preparer(p);
+    const int n = 16;
+    const QPointF centre(200, 158);
+    const double R = 138;
+    const double b = M_PI / n;
+    const double l = R * std::tan(b);
+    p.setPen(stylo(couleurBoisFonce, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, R, R);
+    // Pole i lies on the chord that misses the centre by R sin b, from the
+    // post at angle 2 b i - b, through the crown corners, a little past the
+    // far corner.
+    for (int i = 0; i < n; ++i) {
+        const double phi = 2 * b * i;
+        const QPointF normale(std::cos(phi), std::sin(phi));
+        const QPointF sens(-normale.y(), normale.x());
+        const QPointF milieu = centre + normale * (R * std::sin(b));
+        const QPointF poteau = milieu - sens * (R * std::cos(b));
+        const QPointF bout = milieu + sens * (l * std::sin(b) + 12);
+        const QPointF epaisseur = normale * 3.5;
+        p.setPen(stylo(couleurBoisFonce, 1.4));
+        p.setBrush(couleurBois);
+        p.drawPolygon(polygone({poteau - epaisseur, bout - epaisseur, bout + epaisseur, poteau + epaisseur}));
+    }
+    p.setPen(stylo(couleurCote, 1.6, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(polygoneMur(centre, l, n, b));
+    texte(p, centre, QStringLiteral("tonoo"), Qt::AlignHCenter | Qt::AlignVCenter, police(15, true, true),
+          couleurCote);
+    legende(p, QPointF(200, 14), QStringLiteral("les perches vues de l'intérieur"), 16);
     return image;
 }

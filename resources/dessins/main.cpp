@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -31,16 +34,53 @@ bool enregistrer(const QImage &image, const QString &chemin)
     return fichier.commit();
 }
 
+// The resource list that embeds every picture, under its path without the
+// suffix ("images/vna/vnaAngleBeta"), from the pictures in dossierImages.
+bool ecrireListeRessources(const Image *debut, const Image *fin, const QString &dossierImages,
+                           const QString &chemin)
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream liste(&fichier);
+    liste.setCodec("UTF-8");
+    liste << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const Image *image = debut; image != fin; ++image) {
+        const QString relatif = QString::fromLatin1(image->chemin);
+        const QString alias = QStringLiteral("images/") + relatif.left(relatif.lastIndexOf(QLatin1Char('.')));
+        liste << "    <file alias=\"" << alias << "\">"
+              << QDir::cleanPath(QDir(dossierImages).absoluteFilePath(relatif)) << "</file>\n";
+    }
+    liste << "</qresource>\n</RCC>\n";
+    liste.flush();
+    return liste.status() == QTextStream::Ok && fichier.commit();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // "--liste <file.qrc> [images folder]" writes the resource list, drawing
+    // nothing; otherwise every picture is drawn into the folder.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool liste = !arguments.isEmpty() && arguments.first() == QLatin1String("--liste");
+    if (liste)
+        arguments.removeFirst();
+    if (liste && arguments.isEmpty()) {
+        QTextStream(stderr) << "Usage : dessiner_images --liste <fichier.qrc> [dossier des images]\n";
+        return 2;
+    }
+    const QString sortieListe = liste ? arguments.takeFirst() : QString();
+    const QString dossier = !arguments.isEmpty() ? arguments.first() : QStringLiteral(DOSSIER_IMAGES);
+
     // Drawing needs fonts but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                     : QStringLiteral(DOSSIER_IMAGES);
+    std::unique_ptr<QGuiApplication> application;
+    if (!liste)
+        application = std::make_unique<QGuiApplication>(argc, argv);
 
     const Image images[] = {
         {"vna/vnaDroitdeFace.png", [] { return dessinerVouteChevronDeFace(false); }},
@@ -70,6 +110,11 @@ int main(int argc, char *argv[])
         {"hly/hlyMontantC.jpg", [] { return dessinerHeliyourteMontantC(); }},
         {"hly/hlyCroix.jpg", [] { return dessinerHeliyourteCroix(); }},
         {"hly/hlyTraverse.jpg", [] { return dessinerHeliyourteTraverse(); }},
+        {"hly/hlyImplantation.png", [] { return dessinerHeliyourteImplantation(); }},
+        {"hly/hlyAssemblage.png", [] { return dessinerHeliyourteAssemblage(); }},
+        {"hly/hlyTonoo.png", [] { return dessinerHeliyourteTonoo(); }},
+        {"hly/hlyToileMur.jpg", [] { return dessinerToileMur(); }},
+        {"hly/hlyToileVue.jpg", [] { return dessinerToileVue(); }},
         {"geo/geoFace.png", [] { return dessinerGeodomeFace(); }},
         {"geo/geoArete.png", [] { return dessinerGeodomeArete(); }},
         {"fleche.png", [] { return dessinerFlecheBoiteOutils(); }},
@@ -82,6 +127,12 @@ int main(int argc, char *argv[])
 
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
+    if (liste) {
+        if (ecrireListeRessources(std::begin(images), std::end(images), dossier, sortieListe))
+            return 0;
+        erreurs << "Impossible d'écrire " << sortieListe << "\n";
+        return 1;
+    }
     int echecs = 0;
     for (const Image &image : images) {
         const QString chemin = QDir::cleanPath(QDir(dossier).filePath(QString::fromLatin1(image.chemin)));

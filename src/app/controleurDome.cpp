@@ -13,7 +13,6 @@
 
 #include <QMessageBox>
 #include <QPixmap>
-#include <cmath>
 
 void fenPrincipale::on_dnaChoixTypeDome_currentIndexChanged(int choix)
 {
@@ -28,74 +27,74 @@ void fenPrincipale::on_dnaChoixTypeDome_currentIndexChanged(int choix)
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaHauteurDome_valueChanged()
+void fenPrincipale::on_dnaHauteurDome_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiametreSol_valueChanged()
+void fenPrincipale::on_dnaDiametreSol_valueChanged(double)
 {
     verifierDiametresDome(true);
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiametreTonoo_valueChanged()
+void fenPrincipale::on_dnaDiametreTonoo_valueChanged(double)
 {
     verifierDiametresDome(false);
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRayonCourbureDome_valueChanged()
+void fenPrincipale::on_dnaRayonCourbureDome_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaNbreLosangesHorizontal_valueChanged()
+void fenPrincipale::on_dnaNbreLosangesHorizontal_valueChanged(int)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDiagonaleDernierLosange_valueChanged()
+void fenPrincipale::on_dnaDiagonaleDernierLosange_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurChevron_valueChanged()
+void fenPrincipale::on_dnaEpaisseurChevron_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRetombeeChevron_valueChanged()
+void fenPrincipale::on_dnaRetombeeChevron_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurTonoo_valueChanged()
+void fenPrincipale::on_dnaEpaisseurTonoo_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaRetombeeTonoo_valueChanged()
+void fenPrincipale::on_dnaRetombeeTonoo_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaEpaisseurSabliere_valueChanged()
+void fenPrincipale::on_dnaEpaisseurSabliere_valueChanged(double)
 {
     verifierRayonDome();
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDecalageNoeud_valueChanged()
+void fenPrincipale::on_dnaDecalageNoeud_valueChanged(double)
 {
     actualiserDome();
 }
 
-void fenPrincipale::on_dnaDistanceNoeudTonoo_valueChanged()
+void fenPrincipale::on_dnaDistanceNoeudTonoo_valueChanged(double)
 {
     actualiserDome();
 }
@@ -106,16 +105,29 @@ void fenPrincipale::on_dnaSelectionChevron_currentIndexChanged(int choix)
 }
 
 // The tab's values as the widgets show them; the calculation converts them.
+parametresDome fenPrincipale::parametresDomeDuFormulaire() const
+{
+    parametresDome p;
+    p.typeDome = ui->dnaChoixTypeDome->currentIndex();
+    p.hauteur = ui->dnaHauteurDome->value();
+    p.diametreSol = ui->dnaDiametreSol->value();
+    p.diametreTonoo = ui->dnaDiametreTonoo->value();
+    p.rayonCourbure = ui->dnaRayonCourbureDome->value();
+    p.nombreLosanges = ui->dnaNbreLosangesHorizontal->value();
+    p.diagonaleDernierLosange = ui->dnaDiagonaleDernierLosange->value();
+    p.epaisseurChevron = ui->dnaEpaisseurChevron->value();
+    p.retombeeChevron = ui->dnaRetombeeChevron->value();
+    p.epaisseurTonoo = ui->dnaEpaisseurTonoo->value();
+    p.retombeeTonoo = ui->dnaRetombeeTonoo->value();
+    p.epaisseurSabliere = ui->dnaEpaisseurSabliere->value();
+    p.decalageNoeud = ui->dnaDecalageNoeud->value();
+    p.distanceNoeudTonoo = ui->dnaDistanceNoeudTonoo->value();
+    return p;
+}
+
 void fenPrincipale::transmettreParametresDome()
 {
-    calculDome->setParametres(
-        ui->dnaChoixTypeDome->currentIndex(), ui->dnaHauteurDome->value(),
-        ui->dnaDiametreSol->value(), ui->dnaDiametreTonoo->value(),
-        ui->dnaRayonCourbureDome->value(), ui->dnaNbreLosangesHorizontal->value(),
-        ui->dnaDiagonaleDernierLosange->value(), ui->dnaEpaisseurChevron->value(),
-        ui->dnaRetombeeChevron->value(), ui->dnaEpaisseurTonoo->value(),
-        ui->dnaRetombeeTonoo->value(), ui->dnaEpaisseurSabliere->value(),
-        ui->dnaDecalageNoeud->value(), ui->dnaDistanceNoeudTonoo->value());
+    calculDome->setParametres(parametresDomeDuFormulaire());
 }
 
 void fenPrincipale::actualiserDome()
@@ -126,47 +138,32 @@ void fenPrincipale::actualiserDome()
     afficherChevronDome(0);
 }
 
-// The tonoo stands on the dome: it must be narrower than the ground. The
-// diameter just changed moves 0.5 m away from the other one, which runs
+// A refused pair of diameters moves the diameter just changed, which runs
 // the corrected box's own slot. The tonoo was narrower than the ground
 // before the change, so even a correction that its box clamps (a ground
 // diameter of at most 99.99 m, a tonoo of at least 0 m) leaves it so.
 void fenPrincipale::verifierDiametresDome(bool solModifie)
 {
-    QDoubleSpinBox *sol = ui->dnaDiametreSol;
-    QDoubleSpinBox *tonoo = ui->dnaDiametreTonoo;
-    if (tonoo->value() < sol->value())
+    const verificationDome v = verificationDiametresDome(parametresDomeDuFormulaire(), solModifie);
+    if (v.accepte)
         return;
-    QMessageBox::warning(this, QObject::tr("A noter") + QStringLiteral(" :"),
-                         QObject::tr("Le diamètre au sol ne peut être inférieur au diamètre du tonoo"),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(this, v.titre, v.texte, QMessageBox::Ok, QMessageBox::NoButton);
+    // The other diameter is read again once the box is closed.
+    const parametresDome p = parametresDomeDuFormulaire();
     if (solModifie)
-        sol->setValue(tonoo->value() + 0.5);
+        ui->dnaDiametreSol->setValue(verificationDiametresDome(p, true).correction);
     else
-        tonoo->setValue(sol->value() - 0.5);
+        ui->dnaDiametreTonoo->setValue(verificationDiametresDome(p, false).correction);
 }
 
-// The profile joins the outer edge of the sill ring, at half the ground
-// diameter and at the sill's thickness, to the outer edge of the tonoo, at
-// half its diameter and at the dome's height: an arc of radius R spans
-// that chord only when it is at most 2R.
+// The box keeps two decimals: the radius stored still exceeds the smallest.
 void fenPrincipale::verifierRayonDome()
 {
-    const double D = ui->dnaDiametreSol->value();
-    const double T = ui->dnaDiametreTonoo->value();
-    const double S = ui->dnaEpaisseurSabliere->value();
-    const double H = ui->dnaHauteurDome->value();
-    const double R = ui->dnaRayonCourbureDome->value();
-    const double d = std::sqrt(std::pow(D * 0.5 - T * 0.5, 2) + std::pow(S / 100 - H, 2));
-    if (d > 2 * R) {
-        QMessageBox::warning(this, QObject::tr("Rayon de courbure trop faible"),
-                             QObject::tr("Le rayon de courbure ne peut être inférieur à") +
-                                 QStringLiteral(" ") + rapport::nombre(d * 0.5, 1) +
-                                 QStringLiteral(" m."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
-        // The box keeps two decimals: the radius stored still exceeds d / 2.
-        ui->dnaRayonCourbureDome->setValue(d * 0.5 + 0.05);
-    }
+    const verificationDome v = verificationRayonDome(parametresDomeDuFormulaire());
+    if (v.accepte)
+        return;
+    QMessageBox::warning(this, v.titre, v.texte, QMessageBox::Ok, QMessageBox::NoButton);
+    ui->dnaRayonCourbureDome->setValue(v.correction);
 }
 
 void fenPrincipale::afficherResultatsDome()

@@ -38,89 +38,89 @@ void fenPrincipale::on_vnaChoixTypeVoute_currentIndexChanged(int choix)
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaAngleBeta_valueChanged()
+void fenPrincipale::on_vnaAngleBeta_valueChanged(int)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaProfondeurVoute_valueChanged()
+void fenPrincipale::on_vnaProfondeurVoute_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaHauteurVoute_valueChanged()
-{
-    if (ui->vnaChoixTypeVoute->currentIndex() == 2)
-        verifierRayonVoute();
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaPortee_valueChanged()
+void fenPrincipale::on_vnaHauteurVoute_valueChanged(double)
 {
     if (ui->vnaChoixTypeVoute->currentIndex() == 2)
         verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRayonCourbureVoute_valueChanged()
+void fenPrincipale::on_vnaPortee_valueChanged(double)
+{
+    if (ui->vnaChoixTypeVoute->currentIndex() == 2)
+        verifierRayonVoute();
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaRayonCourbureVoute_valueChanged(double)
 {
     verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRangeesVerticales_valueChanged()
+void fenPrincipale::on_vnaRangeesVerticales_valueChanged(int)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaEpaisseurChevron_valueChanged()
+void fenPrincipale::on_vnaEpaisseurChevron_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaRetombeeChevron_valueChanged()
+void fenPrincipale::on_vnaRetombeeChevron_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaEpaisseurFaitiere_valueChanged()
-{
-    verifierRayonVoute();
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaRetombeeFaitiere_valueChanged()
-{
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaEpaisseurRive_valueChanged()
-{
-    actualiserVoute();
-}
-
-void fenPrincipale::on_vnaEpaisseurSabliere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurFaitiere_valueChanged(double)
 {
     verifierRayonVoute();
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDecalageNoeud_valueChanged()
+void fenPrincipale::on_vnaRetombeeFaitiere_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudFaitiere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurRive_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudSabliere_valueChanged()
+void fenPrincipale::on_vnaEpaisseurSabliere_valueChanged(double)
+{
+    verifierRayonVoute();
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDecalageNoeud_valueChanged(double)
 {
     actualiserVoute();
 }
 
-void fenPrincipale::on_vnaDistanceNoeudRiveGauche_valueChanged()
+void fenPrincipale::on_vnaDistanceNoeudFaitiere_valueChanged(double)
+{
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDistanceNoeudSabliere_valueChanged(double)
+{
+    actualiserVoute();
+}
+
+void fenPrincipale::on_vnaDistanceNoeudRiveGauche_valueChanged(double)
 {
     actualiserVoute();
 }

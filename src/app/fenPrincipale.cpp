@@ -2,10 +2,14 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
+#include "toileHeliyourte.h"
+#include "geodome.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
+#include "zome.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 fenPrincipale::fenPrincipale(QWidget *parent)
@@ -17,8 +21,18 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueVouteChevronTronque(nullptr),
       vueDome(nullptr),
       vueDomeChevron(nullptr),
+      vueZome(nullptr),
+      vueZomeLosange(nullptr),
+      vueGeodome(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      calculZome(nullptr),
+      calculToile(nullptr),
+      calculGeodome(nullptr),
+      dessinToileGenerale(nullptr),
+      dessinMorceauToile(nullptr),
+      nbImagesFaces(-1),
+      nbImagesSommets(-1),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -32,6 +46,10 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresVoute();
     calculDome = new domenidabeille;
     transmettreParametresDome();
+    calculZome = new zome;
+    transmettreParametresZome();
+    calculGeodome = new geodome;
+    transmettreParametresGeodome();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -55,6 +73,23 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    vueZome = new GLWidget(calculZome, 0, nullptr);
+    vueZomeLosange = new GLWidget(calculZome, 1, nullptr);
+    vueZomeLosange->setFixedSize(280, 320);
+    ui->layout3dzome->addWidget(vueZome);
+    ui->layout3dzomelosange->addWidget(vueZomeLosange);
+    afficherResultatsZome();
+    calculToile = new toileHeliyourte;
+    transmettreParametresToile();
+    dessinToileGenerale = new QLabel;
+    dessinMorceauToile = new QLabel;
+    ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
+    ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
+    actualiserToile();
+    vueGeodome = new GLWidget(calculGeodome, 0, nullptr);
+    ui->layout3dgeo->addWidget(vueGeodome);
+    afficherResultatsGeodome();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -68,8 +103,14 @@ fenPrincipale::~fenPrincipale()
     delete vueVouteChevronTronque;
     delete vueDome;
     delete vueDomeChevron;
+    delete vueZome;
+    delete vueZomeLosange;
+    delete vueGeodome;
     delete calculVoute;
     delete calculDome;
+    delete calculZome;
+    delete calculToile;
+    delete calculGeodome;
     delete fenetreAPropos;
     delete ui;
 }
@@ -91,7 +132,7 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron})
+                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

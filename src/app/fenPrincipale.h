@@ -4,17 +4,28 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "projet.h"
+
 class GLWidget;
+class QLabel;
 class Ui_fenPrincipale;
+class QGridLayout;
+class QPaintDevice;
 class domenidabeille;
+class toileHeliyourte;
+struct parametresDome;
+class geodome;
 class vouteNidAbeille;
 struct parametresVoute;
+class zome;
+struct parametresZome;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
 // menus are in fenPrincipale.cpp; each structure tab has its controller file
 // (controleurVoute.cpp ...) holding that structure's refresh, result displays
-// and slots, and the document commands are members defined in src/documents.
+// and slots, and the document commands are in commandesDocuments.cpp, which
+// hands records of the form's values to src/documents.
 class fenPrincipale : public QMainWindow
 {
     Q_OBJECT
@@ -24,42 +35,83 @@ public:
     ~fenPrincipale() override;
 
 private slots:
+    // The form binds these slots by name: on_<widget>_<signal>(<arguments>)
+    // names a widget of the form and gives the signal's argument types.
+    // valueChanged of the spin boxes and currentIndexChanged of the combo
+    // boxes are overloaded (a number or a QString), so a slot without an
+    // argument would match two signals and Qt would warn at every start:
+    // write on_x_valueChanged(double) for a QDoubleSpinBox, (int) for a
+    // QSpinBox and on_x_currentIndexChanged(int) for a QComboBox.
+
     // Vault tab (controleurVoute.cpp)
     void on_vnaChoixTypeVoute_currentIndexChanged(int choix);
-    void on_vnaAngleBeta_valueChanged();
-    void on_vnaProfondeurVoute_valueChanged();
-    void on_vnaHauteurVoute_valueChanged();
-    void on_vnaPortee_valueChanged();
-    void on_vnaRayonCourbureVoute_valueChanged();
-    void on_vnaRangeesVerticales_valueChanged();
-    void on_vnaEpaisseurChevron_valueChanged();
-    void on_vnaRetombeeChevron_valueChanged();
-    void on_vnaEpaisseurFaitiere_valueChanged();
-    void on_vnaRetombeeFaitiere_valueChanged();
-    void on_vnaEpaisseurRive_valueChanged();
-    void on_vnaEpaisseurSabliere_valueChanged();
-    void on_vnaDecalageNoeud_valueChanged();
-    void on_vnaDistanceNoeudFaitiere_valueChanged();
-    void on_vnaDistanceNoeudSabliere_valueChanged();
-    void on_vnaDistanceNoeudRiveGauche_valueChanged();
+    void on_vnaAngleBeta_valueChanged(int);
+    void on_vnaProfondeurVoute_valueChanged(double);
+    void on_vnaHauteurVoute_valueChanged(double);
+    void on_vnaPortee_valueChanged(double);
+    void on_vnaRayonCourbureVoute_valueChanged(double);
+    void on_vnaRangeesVerticales_valueChanged(int);
+    void on_vnaEpaisseurChevron_valueChanged(double);
+    void on_vnaRetombeeChevron_valueChanged(double);
+    void on_vnaEpaisseurFaitiere_valueChanged(double);
+    void on_vnaRetombeeFaitiere_valueChanged(double);
+    void on_vnaEpaisseurRive_valueChanged(double);
+    void on_vnaEpaisseurSabliere_valueChanged(double);
+    void on_vnaDecalageNoeud_valueChanged(double);
+    void on_vnaDistanceNoeudFaitiere_valueChanged(double);
+    void on_vnaDistanceNoeudSabliere_valueChanged(double);
+    void on_vnaDistanceNoeudRiveGauche_valueChanged(double);
     void on_vnaSelectionChevronTronque_currentIndexChanged(int choix);
 
     // Honeycomb dome tab (controleurDome.cpp)
     void on_dnaChoixTypeDome_currentIndexChanged(int choix);
-    void on_dnaHauteurDome_valueChanged();
-    void on_dnaDiametreSol_valueChanged();
-    void on_dnaDiametreTonoo_valueChanged();
-    void on_dnaRayonCourbureDome_valueChanged();
-    void on_dnaNbreLosangesHorizontal_valueChanged();
-    void on_dnaDiagonaleDernierLosange_valueChanged();
-    void on_dnaEpaisseurChevron_valueChanged();
-    void on_dnaRetombeeChevron_valueChanged();
-    void on_dnaEpaisseurTonoo_valueChanged();
-    void on_dnaRetombeeTonoo_valueChanged();
-    void on_dnaEpaisseurSabliere_valueChanged();
-    void on_dnaDecalageNoeud_valueChanged();
-    void on_dnaDistanceNoeudTonoo_valueChanged();
+    void on_dnaHauteurDome_valueChanged(double);
+    void on_dnaDiametreSol_valueChanged(double);
+    void on_dnaDiametreTonoo_valueChanged(double);
+    void on_dnaRayonCourbureDome_valueChanged(double);
+    void on_dnaNbreLosangesHorizontal_valueChanged(int);
+    void on_dnaDiagonaleDernierLosange_valueChanged(double);
+    void on_dnaEpaisseurChevron_valueChanged(double);
+    void on_dnaRetombeeChevron_valueChanged(double);
+    void on_dnaEpaisseurTonoo_valueChanged(double);
+    void on_dnaRetombeeTonoo_valueChanged(double);
+    void on_dnaEpaisseurSabliere_valueChanged(double);
+    void on_dnaDecalageNoeud_valueChanged(double);
+    void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
+    // Heli-yurt cover pages (controleurToile.cpp)
+    void on_hlyToileLargeurLaize_valueChanged(double);
+    void on_hlyToileOrientation_valueChanged(int);
+    void on_hlyToileDecalage_valueChanged(double);
+    void on_hlyToileChoixMorceau_currentIndexChanged(int choix);
+    void on_hlyTypeCouture_currentIndexChanged(int choix);
+    void on_hlyLargeurCouture_valueChanged(double);
+
+    // Zome tab (controleurZome.cpp)
+    void on_zomeChoixMethodeConstructive_currentIndexChanged(int choix);
+    void on_zomeNombreOrdre_valueChanged(int);
+    void on_zomeNombreForme_valueChanged(double);
+    void on_zomeEchelle_valueChanged(double);
+    void on_zomeRangees_valueChanged(int);
+    void on_zomeEpaisseurChevronMethode1_valueChanged(double);
+    void on_zomeRetombeeChevronMethode1_valueChanged(double);
+    void on_zomeselectionLosange_currentIndexChanged(int choix);
+    // Project files (commandesDocuments.cpp)
+    void on_actionOuvrir_triggered();
+    void on_actionEnregistrer_triggered();
+    void on_actionEnregistrer_sous_triggered();
+    bool ouvrir(const QString &nom);
+
+    // Geodesic dome tab (controleurGeodome.cpp)
+    void on_geoSolideBase_currentIndexChanged(int choix);
+    void on_geoFrequenceA_valueChanged();
+    void on_geoFrequenceB_valueChanged();
+    void on_geoDiametre_valueChanged();
+    void on_geoHauteur_valueChanged();
+    void on_geoAngleRotation_valueChanged();
+    void on_geoSabliereHorizontale_currentIndexChanged(int choix);
+    void on_geoAffichage_currentIndexChanged(int choix);
+    void on_ongletsGeodome_currentChanged(int choix);
 
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
@@ -79,12 +131,50 @@ private:
     // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the
     // tab to the calculation, the refresh, the two input checks and the
     // displays.
+    parametresDome parametresDomeDuFormulaire() const;
     void transmettreParametresDome();
     void actualiserDome();
     void verifierDiametresDome(bool solModifie);
     void verifierRayonDome();
     void afficherResultatsDome();
     void afficherChevronDome(int type);
+    // Heli-yurt cover pages (controleurToile.cpp): the cover's values with
+    // the frame's wall height, slope, diameter and crown to the calculation,
+    // the refresh and the plan and piece displays, each drawing shown in the
+    // one label its grid cell holds.
+    void transmettreParametresToile();
+    double diametreTonooToile() const;
+    void actualiserToile();
+    void afficherToileGenerale();
+    void afficherMorceauToile(int i);
+
+    // Zome tab (controleurZome.cpp): the seven values of the tab to the
+    // calculation, the refresh, the order, rows and shape checks and the
+    // displays.
+    parametresZome parametresZomeDuFormulaire() const;
+    void transmettreParametresZome();
+    void actualiserZome();
+    void verifierOrdreZome();
+    void verifierRangeesZome();
+    void verifierNombreFormeZome();
+    void afficherResultatsZome();
+    void afficherLosangeZome(int i);
+    // Project files (commandesDocuments.cpp): the form's values to and from
+    // their record, the file dialogs, the write, and the checks and refreshes
+    // that follow an opening.
+    projet::valeursFormulaire valeursFormulaire() const;
+    void ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs);
+    QString demanderFichier(bool enregistrement);
+    bool enregistrer(const QString &nom);
+    void verifierEtActualiserTout();
+
+    // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
+    // to the calculation, the refresh, the displays and the picture grids.
+    void transmettreParametresGeodome();
+    void actualiserGeodome();
+    void afficherResultatsGeodome();
+    void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
+                              void (geodome::*dessiner)(QPaintDevice *, int) const);
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
@@ -96,8 +186,20 @@ private:
     GLWidget *vueVouteChevronTronque;
     GLWidget *vueDome;
     GLWidget *vueDomeChevron;
+    GLWidget *vueZome;
+    GLWidget *vueZomeLosange;
+    GLWidget *vueGeodome;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    zome *calculZome;
+    toileHeliyourte *calculToile;
+    geodome *calculGeodome;
+    QLabel *dessinToileGenerale;
+    QLabel *dessinMorceauToile;
+    // Cells of the face and vertex picture grids filled by their last fill;
+    // -1 before the first.
+    int nbImagesFaces;
+    int nbImagesSommets;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;

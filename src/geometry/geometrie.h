@@ -62,7 +62,9 @@ QVector2D centreArcRayonPlus(QVector2D a, QVector2D b, double rayon);
 QVector2D centreArcRayonMoins(QVector2D a, QVector2D b, double rayon);
 QVector2D centreCercle3Points2D(QVector2D a, QVector2D b, QVector2D c);
 float rayonCercle3Points2D(QVector2D a, QVector2D b, QVector2D c);
-// Direction angle of ab in the XZ plane (angleDroite) or the XY plane.
+// Direction angle of ab in the XZ plane (angleDroite) or the XY plane, over
+// the full turn in (-PI, PI]: 0 along +x, PI / 2 straight up, negative
+// below the horizontal on either side.
 double angleDroite(QVector3D a, QVector3D b);
 double angleDroite2D(QVector2D a, QVector2D b);
 // Polar angle of b - a in [0, 2 PI).
@@ -73,6 +75,8 @@ double anglePolaire(QVector2D a, QVector2D b);
 QQuaternion quaternionDepuisMatrice(QMatrix4x4 m);
 // v turned by the unit quaternion q.
 QVector3D tournerParQuaternion(QVector3D v, QQuaternion q);
+// Centre of the circle through a, b and c, in any plane; non-finite for
+// collinear points.
 QVector3D centreCercle3Points(QVector3D a, QVector3D b, QVector3D c);
 float rayonCercle3Points(QVector3D a, QVector3D b, QVector3D c);
 QVector3D normalePlan3Points(QVector3D a, QVector3D b, QVector3D c);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 // What the 3D classes of all structures share. Each holds two piece lists,
@@ -86,22 +87,105 @@ struct listeObj
 // of the file is unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
 
+// Hands on a piece of OBJ text made of whole lines; false when it could not
+// be written.
+using ecrivainLignes = std::function<bool(const QString &lignes)>;
+
+// The same text as texteObjModele, handed to ecrire in chunks of whole
+// lines, whatever the model's size; false as soon as a chunk could not be
+// written.
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire);
+
+// One piece list of a model on its mesh store, as the model draws it.
+struct listeDessinee
+{
+    const maillage3D *maillage;
+    const QList<piece3D *> *pieces;
+};
+
+// A sphere holding every vertex of a model, placed by its piece's matrix;
+// radius 0 for a model with no vertex.
+struct sphereEnglobante
+{
+    QVector3D centre;
+    float rayon = 0.0f;
+};
+
+// How a piece is best looked at, in the model's frame: the outward normal
+// of its largest plane face and the direction of its long side in that
+// face, two perpendicular unit vectors, with its bounding sphere. Both
+// vectors are null for a model with no triangle.
+struct cadragePiece
+{
+    QVector3D normale;
+    QVector3D longueur;
+    sphereEnglobante sphere;
+};
+
+// What a 3D view asks of the model of any structure: its piece lists as
+// drawn, its OBJ text, and where it lies for the camera. A model is built
+// whole by its constructor from the calculation it reads, and drawn as
+// those lists show it.
+class modele3D
+{
+public:
+    virtual ~modele3D() = default;
+
+    // The piece lists, each on its own store, in drawing order.
+    virtual QVector<listeDessinee> listesDessinees() const = 0;
+    // The Wavefront OBJ body of the model, pieces placed as drawn.
+    virtual QString texteObj() const = 0;
+    // The same text handed to ecrire in chunks of whole lines, for models
+    // whose text is too large for one string; false when a chunk could not
+    // be written.
+    virtual bool ecrireObj(const ecrivainLignes &ecrire) const;
+    // Draws every list with the arrays of its store: wire lines when
+    // filaire, else filled triangles.
+    virtual void dessiner(bool filaire) const;
+    // The sphere round every vertex drawn.
+    virtual sphereEnglobante sphere() const;
+    // The framing of the model's largest plane face (see cadragePiece).
+    virtual cadragePiece cadrage() const;
+};
+
+// A model turned into few draw calls: every vertex drawn, placed by its
+// piece's matrix (piece after piece, list after list), and for each colour,
+// in the order the colours first appear, a run of triangle indices and a
+// run of wire-line indices into those vertices, in the pieces' order. The
+// same triangles and lines as the pieces draw, under the same colours.
+struct geometrieGroupee
+{
+    struct lot
+    {
+        float couleur[4];
+        std::size_t debutFaces = 0, nombreFaces = 0;
+        std::size_t debutLignes = 0, nombreLignes = 0;
+    };
+    // Six floats per vertex: its position, then its normal.
+    std::vector<float> sommets;
+    std::vector<GLuint> faces;
+    std::vector<GLuint> lignes;
+    std::vector<lot> lots;
+};
+
+geometrieGroupee grouperParCouleur(const modele3D &modele);
+
 // The common shape of the structures' 3D models: two piece lists, each on
 // its own mesh store, with their group sizes and colour codes, drawn and
 // written as OBJ text together. A structure's 3D class derives from it
 // (after QObject), builds its pieces in its constructor and adds each
 // builder's pieces as one group. The pieces live in the model's reserve,
 // the two stores are the model's own.
-class modeleDeuxListes
+class modeleDeuxListes : public modele3D
 {
 public:
     modeleDeuxListes(const modeleDeuxListes &) = delete;
     modeleDeuxListes &operator=(const modeleDeuxListes &) = delete;
 
-    // Draws both lists, wire lines when filaire, else filled triangles.
-    void dessiner(bool filaire) const;
-    // The Wavefront OBJ body of the model, pieces placed as drawn.
-    QString texteObj() const;
+    // List 1, then list 2.
+    QVector<listeDessinee> listesDessinees() const override;
+    QString texteObj() const override;
+    bool ecrireObj(const ecrivainLignes &ecrire) const override;
 
     // true: each kind of piece gets its own colour; false: every piece gets
     // couleurUnie and colour code 0.
@@ -123,7 +207,7 @@ public:
 
 protected:
     modeleDeuxListes(bool couleursDistinctes, int modeVue, int selection);
-    ~modeleDeuxListes();
+    ~modeleDeuxListes() override;
 
     // Moves one builder's pieces into list 1 or 2 as a group: with the
     // kind's own colour and code when colours are distinct, else with

@@ -71,17 +71,21 @@ construireAnneau::construireAnneau(maillage3D *maillage, double rayonInterieur,
 
 construireChevronDome::construireChevronDome(maillage3D *maillage, typeChevronDome type)
 {
-    enum { VA, VB, VC, VD, WA, WB, WC, WD };
+    using T = typeChevronDome;
     const QVector3D *coins = type.coins;
     const QVector3D centre = type.centreArcPlanche;
     const double cx = centre.x(), cy = centre.y();
     const double e = type.epaisseurPlanche;
+    // An edge that the two end cuts reduced to their crossing point is that
+    // point, off the arc.
     auto arc = [&](double rayon, int debut, int fin, double z) {
+        if (coins[debut] == coins[fin])
+            rayon = std::hypot(double(coins[debut].x()) - cx, double(coins[debut].y()) - cy);
         return pointsArc(cx, cy, rayon, angleAutourDuCentre(coins[debut], centre),
                          angleAutourDuCentre(coins[fin], centre), z);
     };
-    pieces = assemblerPoutreCourbe(maillage, arc(type.rayonExtrados, VD, VA, 0.0),
-                                   arc(type.rayonIntrados, VC, VB, 0.0),
-                                   arc(type.rayonExtrados, WD, WA, -e),
-                                   arc(type.rayonIntrados, WC, WB, -e));
+    pieces = assemblerPoutreCourbe(maillage, arc(type.rayonExtrados, T::VD, T::VA, 0.0),
+                                   arc(type.rayonIntrados, T::VC, T::VB, 0.0),
+                                   arc(type.rayonExtrados, T::WD, T::WA, -e),
+                                   arc(type.rayonIntrados, T::WC, T::WB, -e));
 }

@@ -72,6 +72,13 @@ QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &cen
     return estNul(X) ? X : tournerAutourZ(X, azimut);
 }
 
+// How far p lies from the rafter: from the nearest of its two ends and its
+// node.
+double distanceAuChevron(const typeChevronDome &t, const QVector3D &p)
+{
+    return std::min({(p - t.extremiteBas).length(), (p - t.noeudMilieu).length(), (p - t.extremiteHaut).length()});
+}
+
 double azimutDe(const QVector3D &p)
 {
     return std::atan2(double(p.y()), double(p.x()));
@@ -79,36 +86,51 @@ double azimutDe(const QVector3D &p)
 
 // The four corners of the upper end against the tonoo cylinder, each sought
 // first next to the azimuth of the rafter's upper end, then next to the
-// corners of the same end already found.
+// corners of the same end already found. A crossing farther from the
+// rafter than the rafter is long is not on the rafter: the corner is not
+// found.
 Extremite extremiteContreCylindre(const typeChevronDome &t, double rayonCylindre)
 {
+    const double longueur = double((t.extremiteHaut - t.extremiteBas).length());
     const QVector3D centres[4] = {t.centreArcFace1, t.centreArcFace1, t.centreArcFace2, t.centreArcFace2};
     const QVector3D points[4] = {t.milieuFace1, t.milieuFace1, t.milieuFace2, t.milieuFace2};
     const double rayons[4] = {t.rayonExtrados, t.rayonIntrados, t.rayonExtrados, t.rayonIntrados};
+    auto coupe = [&](int c, double azimut) {
+        const QVector3D X = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimut);
+        return distanceAuChevron(t, X) <= longueur ? X : QVector3D();
+    };
     Extremite e;
     for (int c = 0; c < 4; ++c)
-        e[c] = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimutDe(t.extremiteHaut));
+        e[c] = coupe(c, azimutDe(t.extremiteHaut));
     for (int c = 0; c < 4; ++c)
         for (int autre = 0; autre < 4 && estNul(e[c]); ++autre)
             if (!estNul(e[autre]))
-                e[c] = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimutDe(e[autre]));
+                e[c] = coupe(c, azimutDe(e[autre]));
     return e;
 }
 
-// End A goes to VA, VB, WA, WB, end D to VD, VC, WD, WC.
+// Where the four corners of an end go: end A to VA, VB, WA, WB, end D to
+// VD, VC, WD, WC.
+const typeChevronDome::Coin *placesExtremite(bool extremiteA)
+{
+    using T = typeChevronDome;
+    static const T::Coin places[2][4] = {{T::VD, T::VC, T::WD, T::WC}, {T::VA, T::VB, T::WA, T::WB}};
+    return places[extremiteA ? 1 : 0];
+}
+
 void poserExtremite(typeChevronDome &t, const Extremite &e, bool extremiteA)
 {
-    const int indices[2][4] = {{3, 2, 7, 6}, {0, 1, 4, 5}};
+    const typeChevronDome::Coin *places = placesExtremite(extremiteA);
     for (int c = 0; c < 4; ++c)
-        t.coins3D[indices[extremiteA ? 1 : 0][c]] = e[c];
+        t.coins3D[places[c]] = e[c];
 }
 
 Extremite lireExtremite(const typeChevronDome &t, bool extremiteA)
 {
-    const int indices[2][4] = {{3, 2, 7, 6}, {0, 1, 4, 5}};
+    const typeChevronDome::Coin *places = placesExtremite(extremiteA);
     Extremite e;
     for (int c = 0; c < 4; ++c)
-        e[c] = t.coins3D[indices[extremiteA ? 1 : 0][c]];
+        e[c] = t.coins3D[places[c]];
     return e;
 }
 
@@ -157,15 +179,81 @@ bool planchePorteChevron(const typeChevronDome &t)
 // from which no board can be drawn.
 bool coinsSurLeursArcs(const typeChevronDome &t)
 {
-    for (int c = 0; c < 8; ++c) {
-        const bool face1 = c < 4;
-        const bool extrados = c == 0 || c == 3 || c == 4 || c == 7;
+    using T = typeChevronDome;
+    for (int c = T::VA; c <= T::WD; ++c) {
+        const bool face1 = c <= T::VD;
+        const bool extrados = c == T::VA || c == T::VD || c == T::WA || c == T::WD;
         const QVector3D &centre = face1 ? t.centreArcFace1 : t.centreArcFace2;
         const QVector3D &milieu = face1 ? t.milieuFace1 : t.milieuFace2;
         const double rayon = extrados ? t.rayonExtrados : t.rayonIntrados;
         if (!(std::fabs((t.coins3D[c] - centre).length() - rayon) <= 1e-3 * (1.0 + rayon))
             || !(std::fabs(QVector3D::dotProduct(t.normale, t.coins3D[c] - milieu)) <= 1e-3))
             return false;
+    }
+    return true;
+}
+
+// Signed angle of p about the axis `normale` through centre, from the
+// direction of the rafter's node.
+double angleSurArc(const typeChevronDome &t, const QVector3D &centre, const QVector3D &p)
+{
+    const QVector3D origine = (t.noeudMilieu - t.centreArc).normalized();
+    const QVector3D v = p - centre;
+    return std::atan2(double(QVector3D::dotProduct(t.normale, QVector3D::crossProduct(origine, v))),
+                      double(QVector3D::dotProduct(origine, v)));
+}
+
+// Where the line through a1 and a2 comes nearest the line through b1 and
+// b2: their crossing, for two lines of one plane.
+QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVector3D &b1, const QVector3D &b2)
+{
+    const QVector3D u = a2 - a1, v = b2 - b1, w = a1 - b1;
+    const double uu = QVector3D::dotProduct(u, u), uv = QVector3D::dotProduct(u, v);
+    const double vv = QVector3D::dotProduct(v, v), uw = QVector3D::dotProduct(u, w);
+    const double vw = QVector3D::dotProduct(v, w);
+    const double s = (uv * vw - vv * uw) / (uu * vv - uv * uv);
+    return a1 + float(s) * u;
+}
+
+// Each of the four edges of the piece, measured along its arc from the
+// lower-end corner to the upper-end corner, must not be negative. Where
+// the two end cuts cross inside the board, the edge beyond their crossing
+// runs backwards: the piece is what the cuts leave, so both corners of that
+// edge move to the crossing and the edge has length 0. False when both
+// edges of a face run backwards: nothing is left between the cuts.
+bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
+{
+    using T = typeChevronDome;
+    const double sens = angleSurArc(t, t.centreArc, t.extremiteHaut) > angleSurArc(t, t.centreArc, t.extremiteBas)
+                            ? 1.0
+                            : -1.0;
+    const bool basEstA = t.pencheAGauche == 0;
+    struct Face {
+        QVector3D centre;
+        T::Coin extradosA, intradosA, intradosD, extradosD;
+    };
+    const Face faces[2] = {{t.centreArcFace1, T::VA, T::VB, T::VC, T::VD},
+                           {t.centreArcFace2, T::WA, T::WB, T::WC, T::WD}};
+    for (const Face &f : faces) {
+        auto longueur = [&](T::Coin a, T::Coin d, double rayon) {
+            const double angleA = angleSurArc(t, f.centre, t.coins3D[a]);
+            const double angleD = angleSurArc(t, f.centre, t.coins3D[d]);
+            return sens * rayon * (basEstA ? angleD - angleA : angleA - angleD);
+        };
+        const bool extradosInverse = longueur(f.extradosA, f.extradosD, t.rayonExtrados) < 0.0;
+        const bool intradosInverse = longueur(f.intradosA, f.intradosD, t.rayonIntrados) < 0.0;
+        if (extradosInverse && intradosInverse)
+            return false;
+        if (!extradosInverse && !intradosInverse)
+            continue;
+        const QVector3D croisement = croisementDroites(t.coins3D[f.extradosA], t.coins3D[f.intradosA],
+                                                       t.coins3D[f.extradosD], t.coins3D[f.intradosD]);
+        if (!estFini(croisement))
+            return false;
+        const T::Coin a = extradosInverse ? f.extradosA : f.intradosA;
+        const T::Coin d = extradosInverse ? f.extradosD : f.intradosD;
+        t.coins3D[a] = croisement;
+        t.coins3D[d] = croisement;
     }
     return true;
 }
@@ -215,21 +303,41 @@ void domenidabeille::setParametres(int typeDome, double hauteur, double diametre
                                    double retombeeTonoo, double epaisseurSabliere, double decalageNoeud,
                                    double distanceNoeudTonoo)
 {
-    this->hauteur = hauteur;
-    this->diametreSol = diametreSol;
-    this->diametreTonoo = diametreTonoo;
-    this->typeDome = typeDome;
-    this->diametreInterieurSabliere = diametreSol - 0.2;
-    this->rayonCourbure = rayonCourbure;
-    this->nombreLosanges = nombreLosanges;
-    this->epaisseurChevron = epaisseurChevron / 100.0;
-    this->retombeeChevron = retombeeChevron / 100.0;
-    this->epaisseurTonoo = epaisseurTonoo / 100.0;
-    this->retombeeTonoo = retombeeTonoo / 100.0;
-    this->epaisseurSabliere = epaisseurSabliere / 100.0;
-    this->decalageNoeud = decalageNoeud / 100.0;
-    this->diagonaleDernierLosange = diagonaleDernierLosange / 100.0;
-    this->distanceNoeudTonoo = distanceNoeudTonoo / 100.0;
+    parametresDome p;
+    p.typeDome = typeDome;
+    p.hauteur = hauteur;
+    p.diametreSol = diametreSol;
+    p.diametreTonoo = diametreTonoo;
+    p.rayonCourbure = rayonCourbure;
+    p.nombreLosanges = nombreLosanges;
+    p.diagonaleDernierLosange = diagonaleDernierLosange;
+    p.epaisseurChevron = epaisseurChevron;
+    p.retombeeChevron = retombeeChevron;
+    p.epaisseurTonoo = epaisseurTonoo;
+    p.retombeeTonoo = retombeeTonoo;
+    p.epaisseurSabliere = epaisseurSabliere;
+    p.decalageNoeud = decalageNoeud;
+    p.distanceNoeudTonoo = distanceNoeudTonoo;
+    setParametres(p);
+}
+
+void domenidabeille::setParametres(const parametresDome &p)
+{
+    hauteur = p.hauteur;
+    diametreSol = p.diametreSol;
+    diametreTonoo = p.diametreTonoo;
+    typeDome = p.typeDome;
+    diametreInterieurSabliere = p.diametreSol - 0.2;
+    rayonCourbure = p.rayonCourbure;
+    nombreLosanges = p.nombreLosanges;
+    epaisseurChevron = p.epaisseurChevron / 100.0;
+    retombeeChevron = p.retombeeChevron / 100.0;
+    epaisseurTonoo = p.epaisseurTonoo / 100.0;
+    retombeeTonoo = p.retombeeTonoo / 100.0;
+    epaisseurSabliere = p.epaisseurSabliere / 100.0;
+    decalageNoeud = p.decalageNoeud / 100.0;
+    diagonaleDernierLosange = p.diagonaleDernierLosange / 100.0;
+    distanceNoeudTonoo = p.distanceNoeudTonoo / 100.0;
     calculer();
 }
 
@@ -248,8 +356,11 @@ void domenidabeille::calculer()
         abandonner(ProfilImpossible);
         return;
     }
+    // A profile that goes over its top before it comes back in to the
+    // crown edge is built when its rows work out; when they do not, that
+    // profile is the reason, which a larger radius flattens.
     if (!calculerAnglesRangees()) {
-        abandonner(RangeesImpossibles);
+        abandonner(angleTonoo > PI_SUR_2 ? ProfilTropHaut : RangeesImpossibles);
         return;
     }
     if (!calculerRangees()) {
@@ -286,13 +397,9 @@ void domenidabeille::reinitialiserResultats()
 
 // Nothing of a computation that failed is kept: the results are those of a
 // dome without profile, and the sill ring keeps the setter's inner diameter.
-// A profile that goes over its top before it comes back in to the crown edge
-// can be built only when its lattice works out; when it does not, the
-// reason given is that profile, which a larger radius flattens.
+// The reason is that of the stage that failed.
 void domenidabeille::abandonner(EtatGeometrie etatFinal)
 {
-    if (etatFinal != ParametresImpossibles && etatFinal != ProfilImpossible && angleTonoo > PI_SUR_2)
-        etatFinal = ProfilTropHaut;
     const double rayonDonne = rayonCourbure;
     reinitialiserResultats();
     rayonCourbure = estFini(rayonDonne) ? rayonDonne : 0.0;
@@ -631,20 +738,26 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
             if (estNul(c))
                 return TonooInaccessible;
 
+    for (typeChevronDome &t : typesDeChevrons) {
+        if (!coinsSurLeursArcs(t))
+            return ChevronsImpossibles;
+        if (!garderCeQueLaissentLesCoupes(t))
+            return ChevronTropCourt;
+    }
+
     // The sill ring is made just wide enough for the lowest rafters: those of
     // the first kept type and, when there is one, of the second.
     const QVector3D O(0.0f, 0.0f, S);
     const typeChevronDome &premier = typesDeChevrons[0];
-    float plusPetit = std::min((premier.coins3D[1] - O).length(), (premier.coins3D[5] - O).length());
+    using T = typeChevronDome;
+    float plusPetit = std::min((premier.coins3D[T::VB] - O).length(), (premier.coins3D[T::WB] - O).length());
     if (typesDeChevrons.size() > 1) {
         const typeChevronDome &second = typesDeChevrons[1];
-        plusPetit = std::min({plusPetit, (second.coins3D[2] - O).length(), (second.coins3D[6] - O).length()});
+        plusPetit = std::min({plusPetit, (second.coins3D[T::VC] - O).length(), (second.coins3D[T::WC] - O).length()});
     }
     diametreInterieurSabliere = 2.0 * double(plusPetit);
 
     for (typeChevronDome &t : typesDeChevrons) {
-        if (!coinsSurLeursArcs(t))
-            return ChevronsImpossibles;
         calculerPlanche(t);
         if (!planchePorteChevron(t))
             return ChevronTropCourt;
@@ -725,10 +838,11 @@ void domenidabeille::calculerCercleEtFaces(int i)
 // into the dome: dome point = rotationPose (board point + translationPose).
 void domenidabeille::calculerPlanche(typeChevronDome &t) const
 {
+    using T = typeChevronDome;
     const QVector3D P0 = t.noeudMilieu;
-    const bool cordeFace1 = (t.coins3D[1] - P0).length() > (t.coins3D[5] - P0).length();
-    const QVector3D ux = cordeFace1 ? (t.coins3D[2] - t.coins3D[1]).normalized()
-                                    : (t.coins3D[6] - t.coins3D[5]).normalized();
+    const bool cordeFace1 = (t.coins3D[T::VB] - P0).length() > (t.coins3D[T::WB] - P0).length();
+    const QVector3D ux = cordeFace1 ? (t.coins3D[T::VC] - t.coins3D[T::VB]).normalized()
+                                    : (t.coins3D[T::WC] - t.coins3D[T::WB]).normalized();
     const QVector3D uz = t.pencheAGauche == 0 ? -t.normale : t.normale;
     const QVector3D uy = QVector3D::crossProduct(uz, ux).normalized();
     QMatrix4x4 M;
@@ -741,34 +855,32 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
 
     QVector3D *coins = t.coins;
     QVector3D *traits = t.traits;
-    enum { n3, n1, n2, n0, m3, m1, m2, m0, s3, s1, s2, s0, q3, q1, q2, q0 };
     for (int c = 0; c < 8; ++c)
         coins[c] = tournerParQuaternion(t.coins3D[c], q);
-    traits[s1] = tournerParQuaternion(t.empreinteBas3D[0], q);
-    traits[s2] = tournerParQuaternion(t.empreinteBas3D[1], q);
-    traits[q1] = tournerParQuaternion(t.empreinteBas3D[2], q);
-    traits[q2] = tournerParQuaternion(t.empreinteBas3D[3], q);
-    traits[n1] = tournerParQuaternion(t.empreinteHaut3D[0], q);
-    traits[n2] = tournerParQuaternion(t.empreinteHaut3D[1], q);
-    traits[m1] = tournerParQuaternion(t.empreinteHaut3D[2], q);
-    traits[m2] = tournerParQuaternion(t.empreinteHaut3D[3], q);
+    traits[T::s1] = tournerParQuaternion(t.empreinteBas3D[0], q);
+    traits[T::s2] = tournerParQuaternion(t.empreinteBas3D[1], q);
+    traits[T::q1] = tournerParQuaternion(t.empreinteBas3D[2], q);
+    traits[T::q2] = tournerParQuaternion(t.empreinteBas3D[3], q);
+    traits[T::n1] = tournerParQuaternion(t.empreinteHaut3D[0], q);
+    traits[T::n2] = tournerParQuaternion(t.empreinteHaut3D[1], q);
+    traits[T::m1] = tournerParQuaternion(t.empreinteHaut3D[2], q);
+    traits[T::m2] = tournerParQuaternion(t.empreinteHaut3D[3], q);
     QVector3D Ce = tournerParQuaternion(t.centreArc, q);
     const QQuaternion qPose = q.normalized();
 
-    enum { VA, VB, VC, VD, WA, WB, WC, WD };
     // Re-levelling: when the intrados corner of end D on the other face lies
     // below the chord (and beyond its start), the board is turned in its
     // plane about the chord's start until that corner comes up to the chord;
     // the placement turns it back.
     QQuaternion releve;
     QVector3D decalageReleve;
-    const QVector3D pivot = cordeFace1 ? coins[VB] : coins[WB];
-    const QVector3D bas = coins[WC].y() > coins[VC].y() ? coins[VC] : coins[WC];
+    const QVector3D pivot = cordeFace1 ? coins[T::VB] : coins[T::WB];
+    const QVector3D bas = coins[T::WC].y() > coins[T::VC].y() ? coins[T::VC] : coins[T::WC];
     if (bas.y() < pivot.y() && bas.x() > pivot.x()) {
         const double theta = std::atan((double(pivot.y()) - bas.y()) / (double(bas.x()) - pivot.x()));
         for (int c = 0; c < 8; ++c)
             coins[c] = tournerAutourZCentre(coins[c], theta, pivot);
-        for (int l : {s1, s2, q1, q2, n1, n2, m1, m2})
+        for (int l : {T::s1, T::s2, T::q1, T::q2, T::n1, T::n2, T::m1, T::m2})
             traits[l] = tournerAutourZCentre(traits[l], theta, pivot);
         Ce = tournerAutourZCentre(Ce, theta, pivot);
         releve = QQuaternion::fromAxisAndAngle(0.0f, 0.0f, 1.0f, float(-radiansVersDegres(theta)));
@@ -776,32 +888,32 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     }
     t.rotationPose = qPose.conjugated() * releve;
 
-    const float zr = coins[VA].z();
-    const float xmin = minimumX4(coins[VA], coins[VB], coins[WA], coins[WB]);
-    const float xmax = maximumX4(coins[VC], coins[VD], coins[WC], coins[WD]);
-    const float ymin = minimumY4(coins[VB], coins[VC], coins[WB], coins[WC]);
+    const float zr = coins[T::VA].z();
+    const float xmin = minimumX4(coins[T::VA], coins[T::VB], coins[T::WA], coins[T::WB]);
+    const float xmax = maximumX4(coins[T::VC], coins[T::VD], coins[T::WC], coins[T::WD]);
+    const float ymin = minimumY4(coins[T::VB], coins[T::VC], coins[T::WB], coins[T::WC]);
     float ymax;
     if (Ce.x() > xmax)
-        ymax = std::max(coins[VD].y(), coins[WD].y());
+        ymax = std::max(coins[T::VD].y(), coins[T::WD].y());
     else if (Ce.x() < xmin)
-        ymax = std::max(coins[VA].y(), coins[WA].y());
+        ymax = std::max(coins[T::VA].y(), coins[T::WA].y());
     else
         ymax = float(double(Ce.y()) + t.rayonExtrados);
     // The corners come out of single-precision cuts a fraction of a
     // millimetre off their arc; the board is never narrower than its highest
     // corner.
-    ymax = std::max({ymax, coins[VA].y(), coins[WA].y(), coins[VD].y(), coins[WD].y()});
+    ymax = std::max({ymax, coins[T::VA].y(), coins[T::WA].y(), coins[T::VD].y(), coins[T::WD].y()});
     QVector3D *rect = t.rectangle;
-    rect[0] = QVector3D(xmin, ymax, zr);
-    rect[1] = QVector3D(xmin, ymin, zr);
-    rect[2] = QVector3D(xmax, ymin, zr);
-    rect[3] = QVector3D(xmax, ymax, zr);
+    rect[T::rectA] = QVector3D(xmin, ymax, zr);
+    rect[T::rectB] = QVector3D(xmin, ymin, zr);
+    rect[T::rectC] = QVector3D(xmax, ymin, zr);
+    rect[T::rectD] = QVector3D(xmax, ymax, zr);
 
-    const QVector3D B = rect[1];
+    const QVector3D B = rect[T::rectB];
     t.translationPose = B + decalageReleve;
     for (int c = 0; c < 8; ++c)
         coins[c] -= B;
-    for (int l : {s1, s2, q1, q2, m1, m2, n1, n2})
+    for (int l : {T::s1, T::s2, T::q1, T::q2, T::m1, T::m2, T::n1, T::n2})
         traits[l] -= B;
     Ce -= B;
     for (int c = 0; c < 4; ++c)
@@ -811,37 +923,37 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     // The footprints of a missing neighbour stay at the origin.
     if (estNul(t.empreinteBas3D[0]) && estNul(t.empreinteBas3D[1]) && estNul(t.empreinteBas3D[2])
         && estNul(t.empreinteBas3D[3]))
-        for (int l : {s1, s2, q1, q2})
+        for (int l : {T::s1, T::s2, T::q1, T::q2})
             traits[l] = QVector3D();
     if (estNul(t.empreinteHaut3D[0]) && estNul(t.empreinteHaut3D[1]) && estNul(t.empreinteHaut3D[2])
         && estNul(t.empreinteHaut3D[3]))
-        for (int l : {n1, n2, m1, m2})
+        for (int l : {T::n1, T::n2, T::m1, T::m2})
             traits[l] = QVector3D();
 
-    const double yA = rect[0].y();
-    traits[s3] = pointTrait(traits[s1], traits[s2], 0.0);
-    traits[q3] = pointTrait(traits[q1], traits[q2], 0.0);
-    traits[m3] = pointTrait(traits[m1], traits[m2], 0.0);
-    traits[n3] = pointTrait(traits[n1], traits[n2], 0.0);
-    traits[s0] = pointTrait(traits[s1], traits[s2], yA);
-    traits[q0] = pointTrait(traits[q1], traits[q2], yA);
-    traits[m0] = pointTrait(traits[m1], traits[m2], yA);
-    traits[n0] = pointTrait(traits[n1], traits[n2], yA);
+    const double yA = rect[T::rectA].y();
+    traits[T::s3] = pointTrait(traits[T::s1], traits[T::s2], 0.0);
+    traits[T::q3] = pointTrait(traits[T::q1], traits[T::q2], 0.0);
+    traits[T::m3] = pointTrait(traits[T::m1], traits[T::m2], 0.0);
+    traits[T::n3] = pointTrait(traits[T::n1], traits[T::n2], 0.0);
+    traits[T::s0] = pointTrait(traits[T::s1], traits[T::s2], yA);
+    traits[T::q0] = pointTrait(traits[T::q1], traits[T::q2], yA);
+    traits[T::m0] = pointTrait(traits[T::m1], traits[T::m2], yA);
+    traits[T::n0] = pointTrait(traits[T::n1], traits[T::n2], yA);
 
     t.pointO = QVector3D(Ce.x(), float(yA), 0.0f);
     t.pointO2 = QVector3D(Ce.x(), float(yA - retombeeChevron), 0.0f);
 
-    t.angleTracageA = angleEntreVecteurs(QVector3D(1.0f, 0.0f, 0.0f), coins[VB] - coins[VA]);
-    t.angleTracageD = angleEntreVecteurs(coins[VC] - coins[VD], QVector3D(-1.0f, 0.0f, 0.0f));
+    t.angleTracageA = angleEntreVecteurs(QVector3D(1.0f, 0.0f, 0.0f), coins[T::VB] - coins[T::VA]);
+    t.angleTracageD = angleEntreVecteurs(coins[T::VC] - coins[T::VD], QVector3D(-1.0f, 0.0f, 0.0f));
     t.angleCoupeA = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[VA] - coins[VB], coins[WB] - coins[VB]))
+                                       QVector3D::crossProduct(coins[T::VA] - coins[T::VB], coins[T::WB] - coins[T::VB]))
                     - PI_SUR_2;
     t.angleCoupeD = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[WC] - coins[VC], coins[VD] - coins[VC]))
+                                       QVector3D::crossProduct(coins[T::WC] - coins[T::VC], coins[T::VD] - coins[T::VC]))
                     - PI_SUR_2;
 
-    t.longueurPlanche = rect[2].length();
-    t.retombeePlanche = rect[0].length();
+    t.longueurPlanche = rect[T::rectC].length();
+    t.retombeePlanche = rect[T::rectA].length();
     t.epaisseurPlanche = epaisseurChevron;
 }
 
@@ -970,11 +1082,26 @@ void domenidabeille::typesChevrons(QVector<typeChevronDome> &resultat) const
     resultat = typesDeChevrons;
 }
 
+anneauxDome domenidabeille::anneaux() const
+{
+    anneauxDome a;
+    a.diametreSol = float(diametreSol);
+    a.epaisseurSabliere = float(epaisseurSabliere);
+    a.diametreInterieurSabliere = float(diametreInterieurSabliere);
+    a.diametreTonoo = float(diametreTonoo);
+    a.epaisseurTonoo = float(epaisseurTonoo);
+    a.retombeeTonoo = float(retombeeTonoo);
+    a.nombreLosanges = float(nombreLosanges);
+    a.hauteur = float(hauteur);
+    return a;
+}
+
 void domenidabeille::donneesAnneaux(QVector<QVector3D> &resultat) const
 {
-    resultat.append(QVector3D(float(diametreSol), float(epaisseurSabliere), float(diametreInterieurSabliere)));
-    resultat.append(QVector3D(float(diametreTonoo), float(epaisseurTonoo), float(retombeeTonoo)));
-    resultat.append(QVector3D(float(nombreLosanges), float(hauteur), 0.0f));
+    const anneauxDome a = anneaux();
+    resultat.append(QVector3D(a.diametreSol, a.epaisseurSabliere, a.diametreInterieurSabliere));
+    resultat.append(QVector3D(a.diametreTonoo, a.epaisseurTonoo, a.retombeeTonoo));
+    resultat.append(QVector3D(a.nombreLosanges, a.hauteur, 0.0f));
 }
 
 typeChevronDome domenidabeille::tournerTypeChevron(typeChevronDome modele, double angle) const

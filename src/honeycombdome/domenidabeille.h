@@ -8,6 +8,8 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include "parametresDome.h"
+
 // One row of nodes of the dome lattice, worked out in a frame where the
 // row's main node lies in the meridian plane of azimuth 0. Angles in radians.
 struct rangeeDome
@@ -25,6 +27,11 @@ struct rangeeDome
 // left of the board, end D on the right.
 struct typeChevronDome
 {
+    // Places in coins3D and coins, in rectangle and in traits.
+    enum Coin { VA, VB, VC, VD, WA, WB, WC, WD };
+    enum CoinRectangle { rectA, rectB, rectC, rectD };
+    enum Trait { n3, n1, n2, n0, m3, m1, m2, m0, s3, s1, s2, s0, q3, q1, q2, q0 };
+
     QVector3D noeudMilieu;
     QVector3D extremiteBas;
     QVector3D extremiteHaut;
@@ -58,6 +65,21 @@ struct typeChevronDome
     double angleCoupeD = 0.0;
 };
 
+// What the 3D model builds its two rings from, in the single precision it
+// reads them in: the sill ring and the tonoo, the number of rafters per
+// ring and the dome's height.
+struct anneauxDome
+{
+    float diametreSol = 0.0f;
+    float epaisseurSabliere = 0.0f;
+    float diametreInterieurSabliere = 0.0f;
+    float diametreTonoo = 0.0f;
+    float epaisseurTonoo = 0.0f;
+    float retombeeTonoo = 0.0f;
+    float nombreLosanges = 0.0f;
+    float hauteur = 0.0f;
+};
+
 // Calculation of the honeycomb dome: a dome of revolution whose roof is a
 // lattice of short curved rafters in rows of rhombi, standing on a sill ring
 // and closed at the top by the tonoo ring. z is the axis, the ground z = 0;
@@ -73,11 +95,11 @@ public:
         GeometrieValide,
         ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
         ProfilImpossible,      // the profile circle cannot join the sill and the crown
-        ProfilTropHaut,        // the profile rises above the crown edge and its lattice cannot be built
+        ProfilTropHaut,        // the profile rises above the crown edge and its rows do not reach the sill
         RangeesImpossibles,    // the rows of nodes do not reach down to the sill
         RetombeeTropGrande,    // the rafter depth exceeds the radius of a rafter
         TonooInaccessible,     // the rafters of a row never reach the tonoo
-        ChevronTropCourt,      // the two end cuts of a rafter cross each other
+        ChevronTropCourt,      // nothing of a rafter is left between its two end cuts
         ChevronsImpossibles    // the ends of a rafter cannot be cut
     };
 
@@ -90,6 +112,7 @@ public:
                        double epaisseurChevron, double retombeeChevron, double epaisseurTonoo,
                        double retombeeTonoo, double epaisseurSabliere, double decalageNoeud,
                        double distanceNoeudTonoo);
+    void setParametres(const parametresDome &p);
     void calculer();
 
     // False when the dome cannot be built from the parameters; every result
@@ -106,10 +129,12 @@ public:
     int nombreTypesChevrons() const;
     // 1 when the rafters of type i lean to the left; 0 for an index out of range.
     int chevronPencheAGauche(int i) const;
-    // What the 3D model reads: a copy of the rafter types, and the three ring
-    // vectors (diametreSol, epaisseurSabliere, diametreInterieurSabliere),
-    // (diametreTonoo, epaisseurTonoo, retombeeTonoo), (nombreLosanges, hauteur, 0).
+    // What the 3D model reads: a copy of the rafter types, and its rings.
     void typesChevrons(QVector<typeChevronDome> &resultat) const;
+    anneauxDome anneaux() const;
+    // The rings as three vectors appended to resultat: (diametreSol,
+    // epaisseurSabliere, diametreInterieurSabliere), (diametreTonoo,
+    // epaisseurTonoo, retombeeTonoo), (nombreLosanges, hauteur, 0).
     void donneesAnneaux(QVector<QVector3D> &resultat) const;
 
     // The face and arc members and the radii of the model turned about z.

@@ -43,12 +43,10 @@ domenidabeille3d::domenidabeille3d(QObject *parent, const domenidabeille *calcul
 void domenidabeille3d::construireModele()
 {
     if (calcul->geometrieValide()) {
-        QVector<QVector3D> anneaux;
-        calcul->donneesAnneaux(anneaux);
         QVector<typeChevronDome> types;
         calcul->typesChevrons(types);
         if (modeVue == 0)
-            construireDome(anneaux, types);
+            construireDome(calcul->anneaux(), types);
         else if (modeVue == 1 && selection >= 0 && selection < types.size())
             construireChevronSeul(types[selection]);
     }
@@ -56,12 +54,11 @@ void domenidabeille3d::construireModele()
     maillage2->finaliser();
 }
 
-void domenidabeille3d::construireDome(const QVector<QVector3D> &anneaux,
-                                      const QVector<typeChevronDome> &types)
+void domenidabeille3d::construireDome(const anneauxDome &anneaux, const QVector<typeChevronDome> &types)
 {
-    const float D = anneaux[0].x(), S = anneaux[0].y(), Di = anneaux[0].z();
-    const float T = anneaux[1].x(), eT = anneaux[1].y(), rT = anneaux[1].z();
-    const float n = anneaux[2].x(), H = anneaux[2].y();
+    const float D = anneaux.diametreSol, S = anneaux.epaisseurSabliere, Di = anneaux.diametreInterieurSabliere;
+    const float T = anneaux.diametreTonoo, eT = anneaux.epaisseurTonoo, rT = anneaux.retombeeTonoo;
+    const float n = anneaux.nombreLosanges, H = anneaux.hauteur;
     const QVector3D descente(0, 0, -H * 0.5f);
 
     construireAnneau constructeurSabliere(maillage1, rayonInterieurBorne(Di * 0.5, D * 0.5), D * 0.5, S);
@@ -111,7 +108,8 @@ void domenidabeille3d::construireChevronSeul(const typeChevronDome &type)
     QList<piece3D *> chevron = reserve.adopter(constructeur.pieces);
     // The middle of the board's box at the origin, the board in the
     // attitude it has in the dome, then stood up for the detail view.
-    const QVector3D centrage(-0.5f * type.rectangle[2].x(), -0.5f * type.rectangle[0].y(),
+    const QVector3D centrage(-0.5f * type.rectangle[typeChevronDome::rectC].x(),
+                             -0.5f * type.rectangle[typeChevronDome::rectA].y(),
                              float(0.5 * type.epaisseurPlanche));
     const QQuaternion quartY = QQuaternion(0.70710677f, 0, -0.70710677f, 0).normalized();
     const QQuaternion quartX = QQuaternion(0.70710677f, -0.70710677f, 0, 0).normalized();

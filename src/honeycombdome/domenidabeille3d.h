@@ -36,7 +36,7 @@ public:
 
 private:
     void construireModele();
-    void construireDome(const QVector<QVector3D> &anneaux, const QVector<typeChevronDome> &types);
+    void construireDome(const anneauxDome &anneaux, const QVector<typeChevronDome> &types);
     void construireChevronSeul(const typeChevronDome &type);
 };
 

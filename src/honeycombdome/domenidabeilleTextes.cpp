@@ -23,8 +23,7 @@ QString valeurGuide(const QString &valeur, const char *suite)
     return QStringLiteral(" <strong> ") + valeur + QStringLiteral(" </strong>") + QString::fromUtf8(suite);
 }
 
-// The face lines of a rafter type in the order of the table's groups.
-enum Trait { n3, n1, n2, n0, m3, m1, m2, m0, s3, s1, s2, s0, q3, q1, q2, q0 };
+using T = typeChevronDome;
 
 QString groupe(const char *libelle, const QVector3D &point)
 {
@@ -273,8 +272,8 @@ QString domenidabeille::texteChevron(int i) const
     texte += teteListe(QObject::tr("Dimensions des planches dans lesquelles ces chevrons seront taillés"),
                        FinTeteListe::DeuxPoints)
              + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurChevron, 1), cm, FinLigne::Suivie)
-             + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[0].y(), 1), cm, FinLigne::Suivie)
-             + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[2].x(), 1), cm, FinLigne::Derniere);
+             + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[T::rectA].y(), 1), cm, FinLigne::Suivie)
+             + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[T::rectC].x(), 1), cm, FinLigne::Derniere);
 
     texte += teteListe(QObject::tr("Dimensions des chevrons courbes"), FinTeteListe::DeuxPoints)
              + ligneValeur(QObject::tr("retombée"), centimetres(retombeeChevron, 1), cm, FinLigne::Suivie)
@@ -313,8 +312,8 @@ QString domenidabeille::tableChevron(int i) const
     const QVector3D *r = t.rectangle;
     const QVector3D *l = t.traits;
     const bool dessous = i != 0;
-    const bool dessus = i != nombreTypesChevrons() - 1 && l[n3].x() > 0.0f;
-    const bool pointO = t.pointO.x() > 0.0f && t.pointO.x() <= r[2].x();
+    const bool dessus = i != nombreTypesChevrons() - 1 && l[T::n3].x() > 0.0f;
+    const bool pointO = t.pointO.x() > 0.0f && t.pointO.x() <= r[T::rectC].x();
 
     auto rangee = [&](const char *libelle, const QVector3D &point, const char *libelleDessous, const QVector3D &bas,
                       const char *libelleDessus, const QVector3D &haut) {
@@ -323,18 +322,18 @@ QString domenidabeille::tableChevron(int i) const
     };
 
     QString texte = entetePoints(3);
-    texte += QStringLiteral("<tr>") + groupe("A", r[0]) + (pointO ? groupe("O", t.pointO) : QString())
+    texte += QStringLiteral("<tr>") + groupe("A", r[T::rectA]) + (pointO ? groupe("O", t.pointO) : QString())
              + QStringLiteral("</tr>");
-    texte += QStringLiteral("<tr>") + groupe("B", r[1]) + groupe("O2", t.pointO2) + QStringLiteral("</tr>");
-    texte += QStringLiteral("<tr>") + groupe("C", r[2]) + groupe("Ce", t.centreArcPlanche) + QStringLiteral("</tr>");
-    texte += rangee("D", r[3], "s0", l[s0], "m0", l[m0]);
-    texte += rangee("VA", c[0], "s1", l[s1], "m1", l[m1]);
-    texte += rangee("VB", c[1], "s2", l[s2], "m2", l[m2]);
-    texte += rangee("VC", c[2], "s3", l[s3], "m3", l[m3]);
-    texte += rangee("VD", c[3], "q0", l[q0], "n0", l[n0]);
-    texte += rangee("WA", c[4], "q1", l[q1], "n1", l[n1]);
-    texte += rangee("WB", c[5], "q2", l[q2], "n2", l[n2]);
-    texte += rangee("WC", c[6], "q3", l[q3], "n3", l[n3]);
-    texte += QStringLiteral("<tr>") + groupe("WD", c[7]) + groupeVide() + QStringLiteral("</tr>") + fermetureTable();
+    texte += QStringLiteral("<tr>") + groupe("B", r[T::rectB]) + groupe("O2", t.pointO2) + QStringLiteral("</tr>");
+    texte += QStringLiteral("<tr>") + groupe("C", r[T::rectC]) + groupe("Ce", t.centreArcPlanche) + QStringLiteral("</tr>");
+    texte += rangee("D", r[T::rectD], "s0", l[T::s0], "m0", l[T::m0]);
+    texte += rangee("VA", c[T::VA], "s1", l[T::s1], "m1", l[T::m1]);
+    texte += rangee("VB", c[T::VB], "s2", l[T::s2], "m2", l[T::m2]);
+    texte += rangee("VC", c[T::VC], "s3", l[T::s3], "m3", l[T::m3]);
+    texte += rangee("VD", c[T::VD], "q0", l[T::q0], "n0", l[T::n0]);
+    texte += rangee("WA", c[T::WA], "q1", l[T::q1], "n1", l[T::n1]);
+    texte += rangee("WB", c[T::WB], "q2", l[T::q2], "n2", l[T::n2]);
+    texte += rangee("WC", c[T::WC], "q3", l[T::q3], "n3", l[T::n3]);
+    texte += QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide() + QStringLiteral("</tr>") + fermetureTable();
     return texte;
 }

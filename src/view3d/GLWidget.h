@@ -1,6 +1,8 @@
 #ifndef GLWIDGET_H
 #define GLWIDGET_H
 
+#include "modele3D.h"
+
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
@@ -8,22 +10,31 @@
 #include <QString>
 #include <QVector3D>
 
+#include <functional>
+#include <memory>
+
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
-class domenidabeille3d;
+class heliyourte;
+class geodome;
+class modele3D;
+class tamponsModele;
 class vouteNidAbeille;
-class vouteNidAbeille3D;
+class zome;
 
 // The OpenGL view of one structure: the whole structure (modeVue 0) or one
 // of its pieces, piece types or rows. It reads its calculation and never
 // changes it; it owns the 3D object built from it, which it draws filled or
-// as wireframe under a camera that the user turns, pans and zooms.
+// as wireframe under a camera that the user turns, pans and zooms. A
+// detail view's camera frames its piece when the view is first shown and at
+// every rebuild that re-centres it (see cadrerPiece); a main view keeps the
+// camera it was made with, its angles reset by re-centring.
 //
-// Each structure brings one constructor, its calculation and 3D-object
-// pointers, and one case in each of the three switches on typeStructure
-// (the rebuild, the drawing and the OBJ text).
+// Each structure brings one constructor, which hands the shared one the
+// way to make its 3D object from its calculation (see fabriquePour); the
+// view knows the object only through the model interface.
 class GLWidget : public QGLWidget
 {
     Q_OBJECT
@@ -37,25 +48,50 @@ public:
         structureGeodome = 4
     };
 
+    // The selection value of mettreAJour that keeps the current selection.
+    static constexpr int garderSelection = 1000;
+
+    // Makes the 3D object of a view from the view's options, as a child of
+    // parent; the structure's constructor binds its calculation into it.
+    using fabriqueModele =
+        std::function<modele3D *(QObject *parent, bool couleursDistinctes, int modeVue, int selection)>;
+
     // The views of the honeycomb vault (modeVue 0 the whole vault, 1 and 2
     // the left- and right-leaning rafter, 3 a truncated type).
     GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent);
     // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
     // type).
     GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
+    // The views of the zome (modeVue 0 the whole zome, 1 the frame of one
+    // row).
+    GLWidget(zome *calcul, int modeVue, QWidget *parent);
+    // The views of the heli-yurt frame (modeVue 0 the whole frame, 1 a
+    // cross-bar, 2 a cross element, 3 a post, 4 to 6 uprights A, B and C,
+    // 7 a roof pole).
+    GLWidget(heliyourte *calcul, int modeVue, QWidget *parent);
+    // The view of the geodesic dome (modeVue 0 the whole dome, as the
+    // calculation's display mode shows it).
+    GLWidget(geodome *calcul, int modeVue, QWidget *parent);
+    ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
-    // Rebuilds the 3D object from the calculation. selection 1000 keeps the
-    // current selection; recentrer 1 resets the camera angles only. A view
-    // that was never shown only rebuilds its object: it is drawn when shown.
+    // Rebuilds the 3D object from the calculation. selection garderSelection
+    // keeps the current selection. recentrer 1 resets the camera angles of
+    // a main view, and brings a detail view back to the framing of its
+    // piece; 0 keeps the camera. A view that was never shown only rebuilds
+    // its object: it is drawn when shown.
     void mettreAJour(bool couleursDistinctes, int selection, int recentrer);
     // The view's frame, drawn afresh and read from the frame buffer without
     // alpha; a null image for a view that was never shown.
     QImage capturerImage();
     // The OBJ text of the 3D object shown; empty when there is none.
     QString texteObj() const;
+    // The same text handed to ecrire in chunks of whole lines, whatever the
+    // model's size; nothing for a view without a model. false when a chunk
+    // could not be written.
+    bool ecrireObj(const ecrivainLignes &ecrire) const;
 
 public slots:
     void setXRotation(double angle);
@@ -69,8 +105,19 @@ private slots:
 
 protected:
     // The set-up shared by the structures' constructors; hauteur is the
-    // structure's height, which places the main views' model.
-    GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent);
+    // structure's height, which places the main views' model; fabrique
+    // makes the 3D object (none when it is empty).
+    GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent, fabriqueModele fabrique);
+
+    // The making of a 3D object of class Modele from calcul, whose
+    // constructor takes (parent, calcul, couleursDistinctes, modeVue,
+    // selection).
+    template <class Modele, class Calcul> static fabriqueModele fabriquePour(const Calcul *calcul)
+    {
+        return [calcul](QObject *parent, bool couleursDistinctes, int modeVue, int selection) -> modele3D * {
+            return new Modele(parent, calcul, couleursDistinctes, modeVue, selection);
+        };
+    }
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -78,21 +125,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
+    // The camera and the model transform, then the model.
     void paintGL() override;
+    // Clears the frame, sets the light and the camera, then the model
+    // transform, in model-view mode.
+    void placerCamera();
 
-    // Replaces a 3D object by a new one built from calcul with the view's
-    // options, as a child of the view; no calculation, no object.
-    template <class Modele, class Calcul>
-    void remplacerModele(Modele *&modele, Calcul *calcul)
-    {
-        delete modele;
-        modele = calcul ? new Modele(this, calcul, couleursDistinctes, modeVue, selection) : nullptr;
-    }
-
-    vouteNidAbeille *calculVoute = nullptr;
-    vouteNidAbeille3D *modeleVoute = nullptr;
-    domenidabeille *calculDome = nullptr;
-    domenidabeille3d *modeleDome = nullptr;
+    // The 3D object shown, a child of the view that goes with it; null
+    // before the first rebuild.
+    std::unique_ptr<modele3D> modele;
+    // The model as drawn from the GL server's buffers, made at its first
+    // frame; null until then.
+    std::unique_ptr<tamponsModele> tampons;
     QVector3D oeil;
     QVector3D centre;
     QVector3D vertical;
@@ -113,11 +157,21 @@ protected:
 
 private:
     void placerCameraInitiale(double hauteur);
+    fabriqueModele fabrique;
     void reconstruireModele();
+    // The camera of a detail view: looking squarely at the piece's largest
+    // face, its long side horizontal, at the distance that fits its
+    // bounding sphere in the view with a tenth to spare. A model with
+    // nothing to frame leaves the camera as it is.
+    void cadrerPiece();
+    double distanceCadrage(double rayon) const;
     void changerDistance(double ecart);
 
     // Set once the toolkit has initialised the GL context of a shown view.
     bool glPret;
+    // Whether a detail view's camera frames its piece at the view's shown
+    // size; until then every rebuild frames it again.
+    bool cadree = false;
 };
 
 #endif

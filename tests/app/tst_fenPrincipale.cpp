@@ -68,6 +68,7 @@ class tst_fenPrincipale : public QObject
 
 private slots:
     void version();
+    void demarrageSilencieux();
     void quitterNonLaisseToutEnPlace();
     void quitterOuiTermine();
     void quitterOuiTermineMemeAvecAPropos();
@@ -83,6 +84,36 @@ private slots:
 void tst_fenPrincipale::version()
 {
     QCOMPARE(versionLogiciel(), QStringLiteral("15.03.05"));
+}
+
+namespace {
+
+// Messages that Qt or the program print while the handler is installed.
+QStringList messagesRecus;
+
+void recevoirMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    messagesRecus << message;
+}
+
+}
+
+// Building and showing the window prints nothing: every slot bound by name
+// finds its widget and exactly one signal.
+void tst_fenPrincipale::demarrageSilencieux()
+{
+    messagesRecus.clear();
+    const QtMessageHandler precedent = qInstallMessageHandler(recevoirMessage);
+    bool montree = false;
+    {
+        fenPrincipale fenetre;
+        fenetre.show();
+        montree = QTest::qWaitForWindowExposed(&fenetre);
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(precedent);
+    QVERIFY(montree);
+    QVERIFY2(messagesRecus.isEmpty(), qPrintable(messagesRecus.join(QLatin1Char('\n'))));
 }
 
 void tst_fenPrincipale::quitterNonLaisseToutEnPlace()

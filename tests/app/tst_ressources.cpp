@@ -1,73 +1,119 @@
 #include "lanceurTests.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QMap>
 #include <QSet>
+#include <QStringList>
 
-// Every embedded picture that the window, its tabs and the reports show
-// loads under its path, at the size of the label or report slot that shows
-// it, in the format it is stored in, and carries a drawing.
+// Every embedded picture loads, in PNG or JPEG, and carries a drawing; the
+// ones that the window, its tabs and the reports show in a slot of fixed size
+// are at that size, in the format they are stored in.
 class tst_ressources : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void emplacementsEmbarques();
     void imageEmbarquee_data();
     void imageEmbarquee();
 };
 
-void tst_ressources::imageEmbarquee_data()
-{
-    QTest::addColumn<QString>("chemin");
-    QTest::addColumn<QSize>("taille");
-    QTest::addColumn<QByteArray>("format");
+namespace {
 
+struct Emplacement
+{
+    QSize taille;
+    QByteArray format;
+};
+
+// The pictures shown in a slot of fixed size, by resource path.
+const QMap<QString, Emplacement> &emplacements()
+{
     const QSize chevron(526, 145);
     const QSize piece(1149, 302);
     const QByteArray png("png");
     const QByteArray jpeg("jpeg");
-    QTest::newRow("fleche") << ":/images/fleche" << QSize(16, 16) << png;
-    QTest::newRow("licenseCC") << ":/images/licenseCC" << QSize(88, 31) << png;
-    QTest::newRow("zoraVedared") << ":/images/zoraVedared" << QSize(220, 91) << png;
-    QTest::newRow("icone") << ":/images/icone" << QSize(64, 64) << png;
-    QTest::newRow("vnaAngleBeta") << ":/images/vna/vnaAngleBeta" << QSize(150, 150) << png;
-    QTest::newRow("vnaDecalage") << ":/images/vna/vnaDecalage" << QSize(150, 150) << png;
-    QTest::newRow("vnaDroitdeFace") << ":/images/vna/vnaDroitdeFace" << chevron << png;
-    QTest::newRow("vnaGauchedeFace") << ":/images/vna/vnaGauchedeFace" << chevron << png;
-    QTest::newRow("vnaDroitCoupeBas") << ":/images/vna/vnaDroitCoupeBas" << chevron << png;
-    QTest::newRow("vnaDroitCoupeHaut") << ":/images/vna/vnaDroitCoupeHaut" << chevron << png;
-    QTest::newRow("vnaGaucheCoupeBas") << ":/images/vna/vnaGaucheCoupeBas" << chevron << png;
-    QTest::newRow("vnaGaucheCoupeHaut") << ":/images/vna/vnaGaucheCoupeHaut" << chevron << png;
-    QTest::newRow("vnaCoupeDeuxBouts") << ":/images/vna/vnaCoupeDeuxBouts" << chevron << png;
-    QTest::newRow("dnaDroitdeFace") << ":/images/dna/dnaDroitdeFace" << chevron << png;
-    QTest::newRow("dnaGauchedeFace") << ":/images/dna/dnaGauchedeFace" << chevron << png;
-    QTest::newRow("zomLosange") << ":/images/zome/zomLosange" << QSize(358, 320) << png;
-    QTest::newRow("zomTriangle") << ":/images/zome/zomTriangle" << QSize(358, 320) << png;
-    QTest::newRow("hlyPerche") << ":/images/hly/hlyPerche" << piece << jpeg;
-    QTest::newRow("hlyMontantA") << ":/images/hly/hlyMontantA" << piece << jpeg;
-    QTest::newRow("hlyMontantC") << ":/images/hly/hlyMontantC" << piece << jpeg;
-    QTest::newRow("hlyCroix") << ":/images/hly/hlyCroix" << piece << jpeg;
-    QTest::newRow("hlyTraverse") << ":/images/hly/hlyTraverse" << piece << jpeg;
-    QTest::newRow("geoFace") << ":/images/geo/geoFace" << QSize(428, 325) << png;
-    QTest::newRow("geoArete") << ":/images/geo/geoArete" << QSize(461, 119) << png;
+    static const QMap<QString, Emplacement> tailles = {
+        {":/images/fleche", {QSize(16, 16), png}},
+        {":/images/licenseCC", {QSize(88, 31), png}},
+        {":/images/zoraVedared", {QSize(220, 91), png}},
+        {":/images/icone", {QSize(64, 64), png}},
+        {":/images/vna/vnaAngleBeta", {QSize(150, 150), png}},
+        {":/images/vna/vnaDecalage", {QSize(150, 150), png}},
+        {":/images/vna/vnaDroitdeFace", {chevron, png}},
+        {":/images/vna/vnaGauchedeFace", {chevron, png}},
+        {":/images/vna/vnaDroitCoupeBas", {chevron, png}},
+        {":/images/vna/vnaDroitCoupeHaut", {chevron, png}},
+        {":/images/vna/vnaGaucheCoupeBas", {chevron, png}},
+        {":/images/vna/vnaGaucheCoupeHaut", {chevron, png}},
+        {":/images/vna/vnaCoupeDeuxBouts", {chevron, png}},
+        {":/images/dna/dnaDroitdeFace", {chevron, png}},
+        {":/images/dna/dnaGauchedeFace", {chevron, png}},
+        {":/images/zome/zomLosange", {QSize(358, 320), png}},
+        {":/images/zome/zomTriangle", {QSize(358, 320), png}},
+        {":/images/hly/hlyPerche", {piece, jpeg}},
+        {":/images/hly/hlyMontantA", {piece, jpeg}},
+        {":/images/hly/hlyMontantC", {piece, jpeg}},
+        {":/images/hly/hlyCroix", {piece, jpeg}},
+        {":/images/hly/hlyTraverse", {piece, jpeg}},
+        {":/images/hly/hlyImplantation", {QSize(600, 649), png}},
+        {":/images/hly/hlyAssemblage", {QSize(297, 400), png}},
+        {":/images/hly/hlyTonoo", {QSize(400, 300), png}},
+        {":/images/geo/geoFace", {QSize(428, 325), png}},
+        {":/images/geo/geoArete", {QSize(461, 119), png}},
+    };
+    return tailles;
+}
+
+// Every embedded picture, as the resource list built from the picture
+// program's table embeds it.
+QStringList imagesEmbarquees()
+{
+    QStringList chemins;
+    QDirIterator iterateur(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+    while (iterateur.hasNext())
+        chemins << iterateur.next();
+    chemins.sort();
+    return chemins;
+}
+
+} // namespace
+
+void tst_ressources::emplacementsEmbarques()
+{
+    const QStringList embarquees = imagesEmbarquees();
+    for (const QString &chemin : emplacements().keys())
+        QVERIFY2(embarquees.contains(chemin), qPrintable(chemin));
+}
+
+void tst_ressources::imageEmbarquee_data()
+{
+    QTest::addColumn<QString>("chemin");
+    for (const QString &chemin : imagesEmbarquees())
+        QTest::newRow(qPrintable(chemin.section(QLatin1Char('/'), -1))) << chemin;
 }
 
 void tst_ressources::imageEmbarquee()
 {
     QFETCH(QString, chemin);
-    QFETCH(QSize, taille);
-    QFETCH(QByteArray, format);
 
     QImageReader lecteur(chemin);
-    QCOMPARE(lecteur.format(), format);
+    const QByteArray format = lecteur.format();
+    QVERIFY2(format == "png" || format == "jpeg", format.constData());
     const QImage image = lecteur.read();
     QVERIFY2(!image.isNull(), qPrintable(lecteur.errorString()));
-    QCOMPARE(image.size(), taille);
-
     const QPixmap pixmap(chemin);
     QVERIFY(!pixmap.isNull());
-    QCOMPARE(pixmap.size(), taille);
+    QCOMPARE(pixmap.size(), image.size());
+
+    const auto emplacement = emplacements().constFind(chemin);
+    if (emplacement != emplacements().constEnd()) {
+        QCOMPARE(format, emplacement->format);
+        QCOMPARE(image.size(), emplacement->taille);
+    }
 
     // A drawing, not a blank or flat placeholder: a fair share of the
     // pixels differ from the background and there are many tones.

@@ -4,7 +4,7 @@
 #include "domenidabeille3d.h"
 #include "geometrie.h"
 #include "palette.h"
-#include "parametresDome.h"
+#include "domesDeTest.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -493,12 +493,12 @@ void tst_domenidabeille3d::extremes_data()
                 for (const Forme &forme : formes) {
                     ParametresDome p = ParametresDome::defauts(type);
                     p.nombreLosanges = losanges;
-                    p.decalage = decalage;
+                    p.decalageNoeud = decalage;
                     p.diametreSol = forme.sol;
                     p.diametreTonoo = forme.tonoo;
                     p.hauteur = forme.hauteur;
                     p.rayonCourbure = forme.rayon;
-                    p.diagonale = forme.diagonale;
+                    p.diagonaleDernierLosange = forme.diagonale;
                     if (forme.sol < 1) {
                         p.epaisseurSabliere = 0.1;
                         p.distanceNoeudTonoo = 1;

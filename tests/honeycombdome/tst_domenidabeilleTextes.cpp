@@ -1,7 +1,7 @@
 #include "lanceurTests.h"
 
 #include "domenidabeille.h"
-#include "parametresDome.h"
+#include "domesDeTest.h"
 
 #include <QRegularExpression>
 
@@ -184,7 +184,7 @@ void tst_domenidabeilleTextes::guideEspacements()
     p.nombreLosanges = 12;
     p.diametreSol = 6;
     p.diametreTonoo = 1.5;
-    p.diagonale = 100;
+    p.diagonaleDernierLosange = 100;
     const domenidabeille d = calcule(p);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
     const QString guide = d.texteAideConstruction();

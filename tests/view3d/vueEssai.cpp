@@ -5,79 +5,63 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
-namespace {
-
-// The box from min to max, built as the structures build their boards and
-// moved into the list with the colour given.
-void ajouterBoite(maillage3D *maillage, QList<piece3D *> &liste, QVector3D min, QVector3D max, const QColor &couleur)
+modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes, int modeVue,
+                         int selection)
+    : QObject(parent), modeleDeuxListes(couleursDistinctes, modeVue, selection)
 {
-    const QVector3D taille = max - min;
-    QList<piece3D *> pieces = construirePave(maillage, taille.x(), taille.y(), taille.z()).pieces;
-    translaterPieces(pieces, QVector3D(min.x(), min.y(), max.z()));
-    colorerPieces(pieces, couleur);
-    liste.append(pieces);
-}
-
-} // namespace
-
-modeleEssai::modeleEssai(QObject *parent, cadreEssai *calcul, bool couleursDistinctes, int modeVue, int selection)
-    : QObject(parent),
-      couleursDistinctes(couleursDistinctes),
-      modeVue(modeVue),
-      selection(selection),
-      maillageCadre(new maillage3D),
-      maillageSol(new maillage3D)
-{
+    // The box from min to max, built as the structures build their boards,
+    // added to list 1 or 2 with the colour of palette entry code.
+    auto boite = [this](int liste, QVector3D min, QVector3D max, int code) {
+        const QVector3D taille = max - min;
+        construirePave pave(liste == 1 ? maillage1 : maillage2, taille.x(), taille.y(), taille.z());
+        QList<piece3D *> pieces = reserve.adopter(pave.pieces);
+        translaterPieces(pieces, QVector3D(min.x(), min.y(), max.z()));
+        ajouterGroupe(liste, pieces, couleurPalette(code), code);
+    };
     const float h = calcul->hauteur, l = calcul->largeur / 2;
-    const QColor bois = couleurPalette(0);
-    ajouterBoite(maillageCadre, piecesCadre, QVector3D(-l, 0, -0.1f), QVector3D(-l + 0.3f, h, 0.1f),
-                 couleursDistinctes ? couleurPalette(1) : bois);
-    ajouterBoite(maillageCadre, piecesCadre, QVector3D(l - 0.3f, 0, -0.1f), QVector3D(l, h, 0.1f),
-                 couleursDistinctes ? couleurPalette(2) : bois);
-    ajouterBoite(maillageCadre, piecesCadre, QVector3D(-l - 0.4f, h, -0.15f), QVector3D(l + 0.4f, h + 0.4f, 0.15f),
-                 couleursDistinctes ? couleurPalette(3) : bois);
-    ajouterBoite(maillageSol, piecesSol, QVector3D(-l - 1, -0.2f, -1.5f), QVector3D(l + 1, 0, 1.5f), couleurPalette(10));
-}
-
-modeleEssai::~modeleEssai()
-{
-    qDeleteAll(piecesCadre);
-    qDeleteAll(piecesSol);
-    delete maillageCadre;
-    delete maillageSol;
-}
-
-void modeleEssai::dessiner(bool filaire)
-{
-    dessinerPieces(*maillageCadre, piecesCadre, filaire);
-    dessinerPieces(*maillageSol, piecesSol, filaire);
+    boite(1, QVector3D(-l, 0, -0.1f), QVector3D(-l + 0.3f, h, 0.1f), 1);
+    boite(1, QVector3D(l - 0.3f, 0, -0.1f), QVector3D(l, h, 0.1f), 2);
+    boite(1, QVector3D(-l - 0.4f, h, -0.15f), QVector3D(l + 0.4f, h + 0.4f, 0.15f), 3);
+    // The slab keeps its own colour whatever the option.
+    QList<piece3D *> sol;
+    construirePave pave(maillage2, 2 * l + 2, 0.2f, 3);
+    sol = reserve.adopter(pave.pieces);
+    translaterPieces(sol, QVector3D(-l - 1, -0.2f, 1.5f));
+    ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, sol, couleurPalette(10), 10);
+    maillage1->finaliser();
+    maillage2->finaliser();
 }
 
 vueEssai::vueEssai(int typeStructure, int modeVue, double hauteur, cadreEssai *calcul)
-    : GLWidget(typeStructure, modeVue, hauteur, nullptr), calcul(calcul)
+    : GLWidget(typeStructure, modeVue, hauteur, nullptr,
+               calcul ? fabriquePour<modeleEssai>(static_cast<const cadreEssai *>(calcul)) : fabriqueModele())
 {
+}
+
+modeleEssai *vueEssai::modeleMontre() const
+{
+    return dynamic_cast<modeleEssai *>(modele.get());
 }
 
 void vueEssai::initializeGL()
 {
     ++initialisations;
     GLWidget::initializeGL();
-    remplacerModele(modele, calcul);
 }
 
 void vueEssai::paintGL()
 {
     ++dessins;
     GLWidget::paintGL();
-    if (modele)
-        modele->dessiner(filaire);
 }
 
-fenetreEssai::fenetreEssai(cadreEssai *calcul, QSize taille) : vue(new vueEssai(-1, 0, 0, calcul))
+fenetreEssai::fenetreEssai(cadreEssai *calcul, QSize taille, int modeVue)
+    : vue(new vueEssai(-1, modeVue, 0, calcul))
 {
     QVBoxLayout *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -112,4 +96,21 @@ bool couleursProches(QRgb a, QRgb b, int ecart)
 {
     return qAbs(qRed(a) - qRed(b)) <= ecart && qAbs(qGreen(a) - qGreen(b)) <= ecart &&
            qAbs(qBlue(a) - qBlue(b)) <= ecart;
+}
+
+int pixelsHorsFond(const QImage &image, QRgb fond)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!couleursProches(image.pixel(x, y), fond))
+                ++n;
+    return n;
+}
+
+void garderCapture(const QImage &image, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+    if (!dossier.isEmpty())
+        image.save(QDir(dossier).filePath(nom));
 }

@@ -2,7 +2,7 @@
 #define VUEESSAI_H
 
 #include "GLWidget.h"
-#include "piece3D.h"
+#include "modele3D.h"
 
 #include <QList>
 #include <QObject>
@@ -19,31 +19,20 @@ struct cadreEssai
 
 // A 3D object of the shape the structures' 3D classes have: built at
 // construction from its calculation on two mesh stores of box pieces,
-// drawn filled or as wireframe. It records the options it was given.
-class modeleEssai : public QObject
+// drawn filled or as wireframe. It records the options it was given (the
+// model's couleursDistinctes, modeVue and selection).
+class modeleEssai : public QObject, public modeleDeuxListes
 {
     Q_OBJECT
 
 public:
-    modeleEssai(QObject *parent, cadreEssai *calcul, bool couleursDistinctes, int modeVue, int selection);
-    ~modeleEssai() override;
-
-    void dessiner(bool filaire);
-
-    bool couleursDistinctes;
-    int modeVue;
-    int selection;
-
-private:
-    maillage3D *maillageCadre;
-    maillage3D *maillageSol;
-    QList<piece3D *> piecesCadre;
-    QList<piece3D *> piecesSol;
+    modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes, int modeVue, int selection);
 };
 
 // A view with no structure of the program's own that shows the test's
-// object through the view's rebuild, camera and drawing code, and counts
-// the GL calls that the toolkit and the view make.
+// object (when it is given a calculation) through the view's rebuild,
+// camera and drawing code, and counts the GL calls that the toolkit and the
+// view make.
 class vueEssai : public GLWidget
 {
 public:
@@ -64,16 +53,14 @@ public:
     using GLWidget::translation;
     using GLWidget::vertical;
 
-    modeleEssai *modele = nullptr;
+    // The object shown, null when there is none.
+    modeleEssai *modeleMontre() const;
     int initialisations = 0;
     int dessins = 0;
 
 protected:
     void initializeGL() override;
     void paintGL() override;
-
-private:
-    cadreEssai *calcul;
 };
 
 // A window holding one test view in its layout, the way the main window
@@ -82,7 +69,7 @@ private:
 class fenetreEssai : public QWidget
 {
 public:
-    explicit fenetreEssai(cadreEssai *calcul, QSize taille = QSize(300, 300));
+    explicit fenetreEssai(cadreEssai *calcul, QSize taille = QSize(300, 300), int modeVue = 0);
     // Shows the window and waits for the view's first frame.
     bool montrer();
 
@@ -96,5 +83,9 @@ void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint de, QPoint a, int etap
 
 // Whether two colours differ by at most ecart in each component.
 bool couleursProches(QRgb a, QRgb b, int ecart = 2);
+// The pixels of an image farther than 2 from the colour fond.
+int pixelsHorsFond(const QImage &image, QRgb fond);
+// Saves a frame for a person to look at when VIZU_CAPTURES names a folder.
+void garderCapture(const QImage &image, const QString &nom);
 
 #endif

@@ -1,4 +1,4 @@
-#include "parametresDome.h"
+#include "domesDeTest.h"
 
 #include "domenidabeille.h"
 
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 ParametresDome ParametresDome::defauts(int typeDome)
 {
@@ -17,22 +18,21 @@ ParametresDome ParametresDome::defauts(int typeDome)
 ParametresDome ParametresDome::corrige() const
 {
     ParametresDome p = *this;
-    if (p.diametreTonoo >= p.diametreSol)
-        p.diametreSol = std::min(99.99, p.diametreTonoo + 0.5);
-    if (p.diametreTonoo >= p.diametreSol)
-        p.diametreTonoo = std::max(0.0, p.diametreSol - 0.5);
-    const double corde = std::sqrt(std::pow(p.diametreSol * 0.5 - p.diametreTonoo * 0.5, 2)
-                                   + std::pow(p.epaisseurSabliere / 100 - p.hauteur, 2));
-    if (corde > 2 * p.rayonCourbure)
-        p.rayonCourbure = std::min(99.99, std::round((corde / 2 + 0.05) * 100) / 100);
+    const verificationDome sol = verificationDiametresDome(p, true);
+    if (!sol.accepte)
+        p.diametreSol = std::min(99.99, sol.correction);
+    const verificationDome tonoo = verificationDiametresDome(p, false);
+    if (!tonoo.accepte)
+        p.diametreTonoo = std::max(0.0, tonoo.correction);
+    const verificationDome rayon = verificationRayonDome(p);
+    if (!rayon.accepte)
+        p.rayonCourbure = std::min(99.99, std::round(rayon.correction * 100) / 100);
     return p;
 }
 
 void ParametresDome::appliquer(domenidabeille &d) const
 {
-    d.setParametres(typeDome, hauteur, diametreSol, diametreTonoo, rayonCourbure, nombreLosanges, diagonale,
-                    epaisseurChevron, retombeeChevron, epaisseurTonoo, retombeeTonoo, epaisseurSabliere, decalage,
-                    distanceNoeudTonoo);
+    d.setParametres(*this);
 }
 
 void tableDesExtremes()
@@ -54,7 +54,7 @@ void tableDesExtremes()
                     for (double hauteur : {0.0, 5.0, 99.99}) {
                         ParametresDome p = ParametresDome::defauts(type);
                         p.nombreLosanges = losanges;
-                        p.decalage = decalage;
+                        p.decalageNoeud = decalage;
                         p.diametreSol = dt.sol;
                         p.diametreTonoo = dt.tonoo;
                         p.hauteur = hauteur;
@@ -70,7 +70,7 @@ void tableDesExtremes()
         double ParametresDome::*champ;
         double minimum, maximum;
     };
-    const Borne bornes[] = {{"diagonale", &ParametresDome::diagonale, 1, 400},
+    const Borne bornes[] = {{"diagonale", &ParametresDome::diagonaleDernierLosange, 1, 400},
                             {"épaisseur chevron", &ParametresDome::epaisseurChevron, 0.1, 100},
                             {"retombée chevron", &ParametresDome::retombeeChevron, 0.1, 500},
                             {"épaisseur tonoo", &ParametresDome::epaisseurTonoo, 0.1, 1000},
@@ -107,6 +107,25 @@ bool fini(const QVector3D &v)
 }
 
 } // namespace
+
+double plusCourteArete(const typeChevronDome &t)
+{
+    const QVector3D &c = t.centreArcPlanche;
+    auto angle = [&](const QVector3D &p) { return std::atan2(double(p.y()) - c.y(), double(p.x()) - c.x()); };
+    using T = typeChevronDome;
+    struct Arete {
+        T::Coin a, d;
+        double rayon;
+    };
+    const Arete aretes[4] = {{T::VA, T::VD, t.rayonExtrados},
+                             {T::VB, T::VC, t.rayonIntrados},
+                             {T::WA, T::WD, t.rayonExtrados},
+                             {T::WB, T::WC, t.rayonIntrados}};
+    double plusCourte = std::numeric_limits<double>::infinity();
+    for (const Arete &arete : aretes)
+        plusCourte = std::min(plusCourte, arete.rayon * (angle(t.coins[arete.a]) - angle(t.coins[arete.d])));
+    return plusCourte;
+}
 
 QString resultatsDefectueux(const domenidabeille &d)
 {

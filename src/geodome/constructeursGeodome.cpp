@@ -1,0 +1,95 @@
+#include "constructeursGeodome.h"
+
+#include "geometrie.h"
+
+#include <QMatrix4x4>
+#include <cmath>
+
+namespace {
+
+piece3D *pieceFacettee(maillage3D *maillage)
+{
+    piece3D *piece = new piece3D(maillage);
+    piece->lissage = 0;
+    return piece;
+}
+
+void triangle(piece3D *piece, const QVector3D &a, const QVector3D &b, const QVector3D &c)
+{
+    piece->ajouterTriangle(a, b, c, QVector3D(), true, true, true);
+}
+
+// The side vector of a strut along D: square to D, and chosen again when the
+// strut's third axis would point straight down.
+QVector3D vecteurLateral(const QVector3D &D)
+{
+    const double dx = D.x(), dy = D.y(), dz = D.z();
+    const bool xNul = std::abs(dx) < 0.001, zNul = std::abs(dz) < 0.001;
+    QVector3D U;
+    if (!xNul)
+        U = QVector3D(float(-dy / dx), 1, 0);
+    else if (!zNul)
+        U = QVector3D(0, 1, float(-dy / dz));
+    else
+        U = QVector3D(1, 0, 0);
+    const QVector3D W = QVector3D::crossProduct(D, U).normalized();
+    if (std::abs(W.x()) < 0.0001f && std::abs(W.y()) < 0.0001f && std::abs(W.z() + 1) < 0.0001f) {
+        if (!xNul)
+            U = QVector3D(float((-dy - dz) / dx), 1, 1);
+        else if (!zNul)
+            U = QVector3D(0, -1, float(dy / dz));
+        else
+            U = QVector3D(-1, 0, 0);
+    }
+    return U;
+}
+
+} // namespace
+
+construireFaceTriangle::construireFaceTriangle(maillage3D *maillage, const QVector3D &a,
+                                               const QVector3D &b, const QVector3D &c)
+{
+    piece3D *piece = pieceFacettee(maillage);
+    triangle(piece, a, b, c);
+    pieces.append(piece);
+}
+
+construireMontant::construireMontant(maillage3D *maillage, const QVector3D &p1, const QVector3D &p2)
+{
+    const QVector3D D = p2 - p1;
+    const float L = D.length();
+    const QVector3D U = vecteurLateral(D);
+    const QVector3D Dn = D.normalized(), Un = U.normalized(),
+                    Wn = QVector3D::crossProduct(D, U).normalized();
+    const QMatrix4x4 repere(Dn.x(), Un.x(), Wn.x(), 0, Dn.y(), Un.y(), Wn.y(), 0, Dn.z(), Un.z(), Wn.z(), 0,
+                            0, 0, 0, 1);
+    const QQuaternion q = quaternionDepuisMatrice(repere);
+    QVector3D s[3], e[3];
+    for (int k = 0; k < 3; ++k) {
+        const double theta = k * geometrie::DEUX_PI / 3;
+        const float cy = float(0.05 * std::cos(theta)), cz = float(0.05 * std::sin(theta));
+        s[k] = tournerParQuaternion(QVector3D(0.15f, cy, cz), q) + p1;
+        e[k] = tournerParQuaternion(QVector3D(L - 0.15f, cy, cz), q) + p1;
+    }
+    piece3D *piece = pieceFacettee(maillage);
+    for (int k = 0; k < 3; ++k) {
+        const int suivant = (k + 1) % 3;
+        triangle(piece, p1, s[suivant], s[k]);
+        triangle(piece, p2, e[k], e[suivant]);
+        piece->ajouterQuadrilatere(s[k], s[suivant], e[suivant], e[k], true, true, true, true);
+    }
+    pieces.append(piece);
+}
+
+construireSommet::construireSommet(maillage3D *maillage, float x, float y, float z)
+{
+    const float d = 0.1f;
+    const QVector3D q[6] = {{x + d, y, z}, {x - d, y, z}, {x, y + d, z},
+                            {x, y, z + d}, {x, y - d, z}, {x, y, z - d}};
+    static const int triangles[8][3] = {{0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 2},
+                                        {1, 4, 3}, {1, 3, 2}, {1, 2, 5}, {1, 5, 4}};
+    piece3D *piece = pieceFacettee(maillage);
+    for (const auto &t : triangles)
+        triangle(piece, q[t[0]], q[t[1]], q[t[2]]);
+    pieces.append(piece);
+}

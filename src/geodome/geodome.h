@@ -1,0 +1,260 @@
+#ifndef GEODOME_H
+#define GEODOME_H
+
+#include <QPaintDevice>
+#include <QString>
+#include <QVector>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+// Calculation of the geodesic dome: a base solid (tetrahedron, octahedron or
+// icosahedron) inside a sphere, each face divided into a triangular grid of
+// frequencies A and B, the grid points pushed onto the sphere, the sphere
+// lowered so that its top stands at the calculation height, and the points
+// above the ground linked into edges and faces, all three sorted into types.
+// Metres and radians; z is vertical, the ground the plane z = 0. Ids are
+// indexes into the lists below, -1 meaning none; every look-up returns the
+// first match in index order, so the discovery orders fix every number the
+// tables, drawings and 3D model show.
+
+// The base solids, with what each one sets.
+enum class SolideBase { Tetraedre = 0, Octaedre = 1, Icosaedre = 2 };
+
+struct proprietesSolideBase
+{
+    bool existe;       // false for any other value: nothing is built
+    int voisinsCoin;   // neighbours of a corner of the solid
+    const char *code;  // Roman numeral of the dome's type code, with its blank
+};
+
+proprietesSolideBase proprietesSolide(int solideBase);
+
+// The form's values, in its units (metres, whole degrees, indexes).
+struct parametresGeodome
+{
+    int solideBase = 2; // 0 tetrahedron, 1 octahedron, 2 icosahedron
+    int frequenceA = 3;
+    int frequenceB = 0;
+    double diametre = 7.0;
+    double hauteur = 4.2;
+    int angleRotation = 0;
+    int sabliereHorizontale = 0; // 0 "non", 1 "oui"
+    int modeAffichage = 6;
+};
+
+// What the 3D model shows.
+enum class ModeAffichageGeodome {
+    Faces = 0,
+    Aretes = 1,
+    Sommets = 2,
+    FacesAretes = 3,
+    FacesSommets = 4,
+    AretesSommets = 5,
+    Tout = 6
+};
+
+struct proprietesModeAffichage
+{
+    bool faces;
+    bool aretes;
+    bool sommets;
+};
+
+// The passes of a display mode; any value outside the seven modes shows nothing.
+proprietesModeAffichage proprietesMode(int modeAffichage);
+
+// One point: a base-solid vertex, a sphere point or a dome vertex.
+struct sommetGeo
+{
+    float x = 0, y = 0, z = 0;
+    int numFaceSolide = -1; // base face whose subdivision made the point
+    int i = 0, j = 0;       // grid lines of the two families through the point
+    // Expected neighbour count at creation (3, 4 or 5 at a base corner, 6
+    // elsewhere); the linked count once the neighbours are known.
+    int nbVoisins = 6;
+    bool bord = false; // linked count differs from the expected one
+    int voisins[6] = {-1, -1, -1, -1, -1, -1};
+    int numTypeSommet = -1; // -1: a vertex without neighbours has no type
+};
+
+struct faceSolide
+{
+    int sommets[3];
+    // Entry k: the base face across the side from vertex k to vertex k + 1.
+    int voisines[3];
+};
+
+struct arete
+{
+    int sommet1; // the smaller vertex id
+    int sommet2;
+    int type = -1;
+};
+
+struct typeArete
+{
+    double longueur; // of the first edge of the type
+    QVector<int> aretes;
+};
+
+struct faceGeo
+{
+    // Smallest id first, counter-clockwise seen from outside the sphere.
+    int sommets[3];
+    int aretes[3]; // sides 0-1, 1-2, 2-0
+    int type;
+    int orientation; // 1 to 3: which rotation of the type's sides; 4 all sides of one type
+};
+
+struct typeFace
+{
+    int typesCotes[3];
+    QVector<int> faces;
+    double surface = 0;
+    double angle1 = 0; // between sides 0 and 2
+    double angle2 = 0; // between sides 0 and 1
+    double angle3 = 0; // between sides 1 and 2
+    double hauteurFace = 0; // over side 0
+};
+
+struct typeSommet
+{
+    QVector<int> sommets;
+    QVector<int> typesFacesAutour; // ring order
+    QVector<int> coins;            // corner code of each face seen from the vertex, -1 none
+    QVector<int> typesAretesAutour;
+    bool complet = true;
+    QVector<double> anglesFaces;
+    QVector<double> anglesAlpha;
+};
+
+class geodome
+{
+public:
+    // How the look-ups find their first match: through indexes (the
+    // program's way) or by plain scans in index order (the reference the
+    // indexes are checked against; quadratic in the size of the dome).
+    enum class Recherche { Indexee, Lineaire };
+
+    explicit geodome(Recherche recherche = Recherche::Indexee);
+
+    void setParametres(const parametresGeodome &parametres);
+    void setParametres(int solide, int frequenceA, int frequenceB, double diametre,
+                       double hauteur, int angle, int sabliere, int modeAffichage);
+
+    double surfaceAuSol() const;
+    double volume() const;
+    double diametreSol() const;
+    double hauteurReelle() const;
+    double surfaceDeToit() const;
+    // Sum of the lengths of every edge.
+    double metrageLineaire() const;
+
+    // Report texts (HTML), built afresh from the last results.
+    QString texteAideConstruction() const;
+    QString texteFaces() const;
+    QString texteMontants() const;
+    QString texteSommets() const;
+    QString tableFaces(bool sansLargeur) const;
+    QString tableMontants() const;
+    QString tableSommets(bool sansLargeur) const;
+
+    // The figure of face or vertex type i on the device; -1 (or any index
+    // that is no type) paints it white.
+    void dessinerFace(QPaintDevice *device, int i) const;
+    void dessinerSommet(QPaintDevice *device, int i) const;
+
+    // Topology look-ups, first match in index order, -1 when none.
+    int chercherSommetGrille(int i, int j, int face) const;
+    int chercherArete(int a, int b) const;
+    int chercherFace(int a, int b, int c) const;
+    int chercherTypeFace(int t0, int t1, int t2) const;
+    int voisinCommun(int a, int b) const;
+    int deuxiemeVoisinCommun(int a, int b, int c) const;
+    int troisiemeVoisinCommun(int a, int b, int c, int e) const;
+
+    // Parameters
+    int modeAffichage = 6;
+    int solideBase = 2;
+    double frequenceA = 3;
+    double frequenceB = 0;
+    double diametre = 7;
+    double hauteurCalcul = 4.2;
+    double rayon = 3.5;
+    // Results
+    double rayonSol = 0;
+    double hauteurDome = 0;
+    double angleRotation = 0;
+    int sabliereHorizontale = 0;
+    float centreSphere[3] = {0, 0, 0};
+    QVector<sommetGeo> sommetsSolide;
+    QVector<faceSolide> facesSolide;
+    QVector<sommetGeo> sommets;
+    QVector<sommetGeo> pointsSphere;
+    QVector<typeArete> typesAretes;
+    QVector<arete> aretes;
+    QVector<typeFace> typesFaces;
+    QVector<faceGeo> faces;
+    QVector<typeSommet> typesSommets;
+
+private:
+    void viderResultats();
+    void calculer();
+    // Steps of the subdivision.
+    void construireSolide();
+    void construireIcosaedre(double R);
+    int faceSolideVoisine(int u, int w, int face) const;
+    void tournerSolide();
+    QVector<sommetGeo> gabaritFace() const;
+    void subdiviserFaces();
+    bool pointExistant(const sommetGeo &point) const;
+    void ajouterPointSphere(const sommetGeo &point);
+    float zMaxSphere() const;
+    void abaisserSphere();
+    // Steps of the topology.
+    void indexerGrille();
+    void passeVoisins();
+    void chercherVoisin(int v, int d);
+    bool lierVoisins(int i, int j, int face, int r, int v, int d);
+    int positionCote(int F, int G) const;
+    int faceApres(int K, int G) const;
+    int faceAvant(int K, int G) const;
+    int passerI(int F, int G, int x, int y) const;
+    int passerJ(int F, int G, int x, int y) const;
+    int passerDirection(int F, int G, int d) const;
+    int contournerI(int F, int G, int x, int y) const;
+    int contournerJ(int F, int G, int x, int y) const;
+    int contournerDirection(int F, int G, int d) const;
+    bool essaiDansFace(int v, int d, int x, int y, int r);
+    bool essaiTraversee(int v, int d, int k, int x, int y, int r0);
+    bool essaiTraverseeContour(int v, int d, int k, bool apres, int x, int y, int r0);
+    bool essaiDoubleContour(int v, int d, int k, bool apres, int x, int y, int r0);
+    void compterVoisins();
+    void trouverBord();
+    void poserSabliere();
+    void classerAretes();
+    void passeFaces();
+    void ajouterFace(int a, int b, int c);
+    void ordreCanonique(int a, int b, int c, int ordre[3]) const;
+    void mesurerTypesFaces();
+    void classerSommets();
+    void ajouterTypeSommet(const int anneau[12], int n, bool bord, int v);
+    void listesTypesSommets();
+
+    Recherche recherche;
+    int A = 0, B = 0, S = 0, N = 0;
+    // Indexes of the look-ups; each holds the first id of its key.
+    std::vector<int> grilleSommets;
+    // Merge grid: the first sphere point of each cell, then each point's next
+    // point in its cell (-1 ends the chain).
+    std::unordered_map<long long, int> cellulesPoints;
+    std::vector<int> pointSuivant;
+    std::unordered_map<long long, int> indexAretes;
+    std::unordered_map<long long, int> indexFaces;
+    std::unordered_map<long long, int> indexTypesFaces;
+    std::multimap<double, int> indexLongueurs;
+    std::map<std::vector<int>, int> indexTypesSommets;
+};
+
+#endif

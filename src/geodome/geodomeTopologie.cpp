@@ -1,0 +1,698 @@
+// Neighbours, edges, faces and the three type lists of the geodesic dome.
+
+#include "geodome.h"
+
+#include <QVector3D>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Edges whose lengths differ by less than this are of one type.
+constexpr double ecartLongueurs = 0.001;
+
+QVector3D position(const sommetGeo &s)
+{
+    return QVector3D(s.x, s.y, s.z);
+}
+
+long long cleTriplet(int a, int b, int c)
+{
+    return ((long long)a << 42) | ((long long)b << 21) | (long long)c;
+}
+
+long long clePaire(int a, int b)
+{
+    return ((long long)a << 32) | (unsigned int)b;
+}
+
+// The lexicographically smallest rotation of (t0, t1, t2).
+void cleTypeFace(int t0, int t1, int t2, int cle[3])
+{
+    const int rotations[3][3] = {{t0, t1, t2}, {t1, t2, t0}, {t2, t0, t1}};
+    const int *plusPetite = rotations[0];
+    for (const auto &r : rotations)
+        if (std::lexicographical_compare(r, r + 3, plusPetite, plusPetite + 3))
+            plusPetite = r;
+    std::copy(plusPetite, plusPetite + 3, cle);
+}
+
+int modulo6(int d)
+{
+    return ((d % 6) + 6) % 6;
+}
+
+// A corner code seen from the face's first vertex, turned to the vertex v
+// of the face, which stands where p or q or the first vertex stands.
+int coinVuDe(int orientation, int premier, int v, int p, int q)
+{
+    if (orientation == 4 || premier == v)
+        return orientation;
+    if (premier == p)
+        return orientation == 1 ? 3 : orientation - 1;
+    if (premier == q)
+        return orientation == 3 ? 1 : orientation + 1;
+    return orientation;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- look-ups
+
+void geodome::indexerGrille()
+{
+    grilleSommets.assign(size_t(facesSolide.size()) * (S + 2) * (S + 2), -1);
+    if (recherche == Recherche::Lineaire)
+        return;
+    for (int v = sommets.size() - 1; v >= 0; --v) {
+        const sommetGeo &s = sommets[v];
+        grilleSommets[(size_t(s.numFaceSolide) * (S + 2) + s.i) * (S + 2) + s.j] = v;
+    }
+}
+
+int geodome::chercherSommetGrille(int i, int j, int face) const
+{
+    if (recherche == Recherche::Lineaire) {
+        for (int v = 0; v < sommets.size(); ++v)
+            if (sommets[v].i == i && sommets[v].j == j && sommets[v].numFaceSolide == face)
+                return v;
+        return -1;
+    }
+    if (i < 0 || j < 0 || i > S + 1 || j > S + 1 || face < 0 || face >= facesSolide.size())
+        return -1;
+    return grilleSommets[(size_t(face) * (S + 2) + i) * (S + 2) + j];
+}
+
+int geodome::chercherArete(int a, int b) const
+{
+    const int s1 = std::min(a, b), s2 = std::max(a, b);
+    if (recherche == Recherche::Lineaire) {
+        for (int k = 0; k < aretes.size(); ++k)
+            if (aretes[k].sommet1 == s1 && aretes[k].sommet2 == s2)
+                return k;
+        return -1;
+    }
+    const auto trouve = indexAretes.find(clePaire(s1, s2));
+    return trouve == indexAretes.end() ? -1 : trouve->second;
+}
+
+int geodome::chercherFace(int a, int b, int c) const
+{
+    int ordre[3];
+    ordreCanonique(a, b, c, ordre);
+    if (recherche == Recherche::Lineaire) {
+        for (int f = 0; f < faces.size(); ++f)
+            if (std::equal(ordre, ordre + 3, faces[f].sommets))
+                return f;
+        return -1;
+    }
+    const auto trouve = indexFaces.find(cleTriplet(ordre[0], ordre[1], ordre[2]));
+    return trouve == indexFaces.end() ? -1 : trouve->second;
+}
+
+int geodome::chercherTypeFace(int t0, int t1, int t2) const
+{
+    int cle[3];
+    cleTypeFace(t0, t1, t2, cle);
+    if (recherche == Recherche::Lineaire) {
+        for (int t = 0; t < typesFaces.size(); ++t)
+            if (std::equal(cle, cle + 3, typesFaces[t].typesCotes))
+                return t;
+        return -1;
+    }
+    const auto trouve = indexTypesFaces.find(cleTriplet(cle[0], cle[1], cle[2]));
+    return trouve == indexTypesFaces.end() ? -1 : trouve->second;
+}
+
+int geodome::voisinCommun(int a, int b) const
+{
+    return troisiemeVoisinCommun(a, b, -2, -2);
+}
+
+int geodome::deuxiemeVoisinCommun(int a, int b, int c) const
+{
+    if (c == -1)
+        return -1;
+    return troisiemeVoisinCommun(a, b, c, -2);
+}
+
+int geodome::troisiemeVoisinCommun(int a, int b, int c, int e) const
+{
+    if (c == -1)
+        return -1;
+    for (int va : sommets[a].voisins)
+        for (int vb : sommets[b].voisins)
+            if (va == vb && va != -1 && va != c && va != e)
+                return va;
+    return -1;
+}
+
+// ---------------------------------------------------------------- grid maps
+
+int geodome::positionCote(int F, int G) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (facesSolide[F].voisines[k] == G)
+            return k;
+    return 0;
+}
+
+int geodome::faceApres(int K, int G) const
+{
+    return facesSolide[G].voisines[(positionCote(G, K) + 1) % 3];
+}
+
+int geodome::faceAvant(int K, int G) const
+{
+    return facesSolide[G].voisines[(positionCote(G, K) + 2) % 3];
+}
+
+int geodome::passerI(int F, int G, int x, int y) const
+{
+    const int q = positionCote(G, F);
+    return q == 1 ? N - x - y : (q == 2 ? y : x);
+}
+
+int geodome::passerJ(int F, int G, int x, int y) const
+{
+    const int q = positionCote(G, F);
+    return q == 1 ? x : (q == 2 ? N - x - y : y);
+}
+
+int geodome::passerDirection(int F, int G, int d) const
+{
+    const int q = positionCote(G, F);
+    return modulo6(d + (q == 1 ? 4 : (q == 2 ? 2 : 0)));
+}
+
+namespace {
+
+// Which grid indexes a corner passage gives, by (pos(F, G), pos(G, F)).
+enum class Contour { YX, TY, XT };
+constexpr Contour tableContour[3][3] = {{Contour::YX, Contour::TY, Contour::XT},
+                                        {Contour::TY, Contour::XT, Contour::YX},
+                                        {Contour::XT, Contour::YX, Contour::TY}};
+
+} // namespace
+
+int geodome::contournerI(int F, int G, int x, int y) const
+{
+    switch (tableContour[positionCote(F, G)][positionCote(G, F)]) {
+    case Contour::YX: return y;
+    case Contour::TY: return N - x - y;
+    case Contour::XT: return x;
+    }
+    return x;
+}
+
+int geodome::contournerJ(int F, int G, int x, int y) const
+{
+    switch (tableContour[positionCote(F, G)][positionCote(G, F)]) {
+    case Contour::YX: return x;
+    case Contour::TY: return y;
+    case Contour::XT: return N - x - y;
+    }
+    return y;
+}
+
+int geodome::contournerDirection(int F, int G, int d) const
+{
+    return modulo6(d + 3 + 2 * (positionCote(F, G) - positionCote(G, F)));
+}
+
+// ---------------------------------------------------------------- neighbours
+
+bool geodome::lierVoisins(int i, int j, int face, int r, int v, int d)
+{
+    const int w = chercherSommetGrille(i, j, face);
+    if (w < 0 || !(sommets[w].z > 0))
+        return false;
+    sommets[v].voisins[d] = w;
+    sommets[w].voisins[r] = v;
+    const int s1 = std::min(v, w), s2 = std::max(v, w);
+    if (recherche == Recherche::Indexee)
+        indexAretes.emplace(clePaire(s1, s2), aretes.size());
+    aretes.append(arete{s1, s2, -1});
+    return true;
+}
+
+bool geodome::essaiDansFace(int v, int d, int x, int y, int r)
+{
+    return lierVoisins(x, y, sommets[v].numFaceSolide, r, v, d);
+}
+
+bool geodome::essaiTraversee(int v, int d, int k, int x, int y, int r0)
+{
+    const int K = sommets[v].numFaceSolide;
+    const int G = facesSolide[K].voisines[k];
+    return lierVoisins(passerI(K, G, x, y), passerJ(K, G, x, y), G, passerDirection(K, G, r0), v, d);
+}
+
+bool geodome::essaiTraverseeContour(int v, int d, int k, bool apres, int x, int y, int r0)
+{
+    const int K = sommets[v].numFaceSolide;
+    const int G = facesSolide[K].voisines[k];
+    const int x1 = passerI(K, G, x, y), y1 = passerJ(K, G, x, y);
+    const int r1 = passerDirection(K, G, r0);
+    const int H = apres ? faceApres(K, G) : faceAvant(K, G);
+    return lierVoisins(contournerI(G, H, x1, y1), contournerJ(G, H, x1, y1), H,
+                       contournerDirection(G, H, r1), v, d);
+}
+
+bool geodome::essaiDoubleContour(int v, int d, int k, bool apres, int x, int y, int r0)
+{
+    const int K = sommets[v].numFaceSolide;
+    const int G = facesSolide[K].voisines[k];
+    const int x1 = contournerI(K, G, x, y), y1 = contournerJ(K, G, x, y);
+    const int r1 = contournerDirection(K, G, r0);
+    const int H = apres ? faceApres(K, G) : faceAvant(K, G);
+    return lierVoisins(contournerI(G, H, x1, y1), contournerJ(G, H, x1, y1), H,
+                       contournerDirection(G, H, r1), v, d);
+}
+
+void geodome::chercherVoisin(int v, int d)
+{
+    const int i = sommets[v].i, j = sommets[v].j;
+    const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
+    const bool b0 = B == 0;
+    const bool avant = false, apres = true;
+    switch (d) {
+    case 0:
+        if (essaiDansFace(v, d, i - 1, j, 3)) return;
+        if (j <= A && essaiTraversee(v, d, 0, S - i + 1, A - j, 0)) return;
+        if (essaiTraversee(v, d, 2, i + j - A - 1, A - i + 1, 4)) return;
+        if (i == 1 && j == A && !tetraedre
+            && (essaiDoubleContour(v, d, 0, apres, 0, A, 3) || essaiDoubleContour(v, d, 2, avant, 0, A, 3)))
+            return;
+        if (i == 1 && b0 && j == A - 1 && essaiTraverseeContour(v, d, 0, apres, S, A - j, 0)) return;
+        break;
+    case 1:
+        if (essaiDansFace(v, d, i - 1, j + 1, 4)) return;
+        if (essaiTraversee(v, d, 2, i + j - A, A - i + 1, 5)) return;
+        if (b0 && i == 1 && j == A && essaiTraverseeContour(v, d, 2, avant, j + 1 - A, A, 5)) return;
+        if (b0 && i == 1 && j == A - 1
+            && (essaiDoubleContour(v, d, 2, avant, 0, A, 4) || essaiDoubleContour(v, d, 0, apres, 0, A, 4)))
+            return;
+        break;
+    case 2:
+        if (essaiDansFace(v, d, i, j + 1, 5)) return;
+        if (i >= A && essaiTraversee(v, d, 1, S - j - 1, i + j - S + 1, 4)) return;
+        if (essaiTraversee(v, d, 2, i + j - A + 1, A - i, 0)) return;
+        if (i == A && j == S - 1 && !tetraedre
+            && (essaiDoubleContour(v, d, 1, avant, A, S, 5) || essaiDoubleContour(v, d, 2, apres, A, S, 5)))
+            return;
+        if (b0 && i == A - 1 && j == A
+            && essaiTraverseeContour(v, d, 2, apres, i + j - A + 1, A - i, 0))
+            return;
+        break;
+    case 3:
+        if (essaiDansFace(v, d, i + 1, j, 0)) return;
+        if (essaiTraversee(v, d, 1, S - j, i + j - S + 1, 5)) return;
+        if (b0 && j == A - 1 && i == A
+            && essaiTraverseeContour(v, d, 1, avant, S - j, i + j - S + 1, 5))
+            return;
+        if (b0 && i == A - 1 && j == A
+            && (essaiDoubleContour(v, d, 1, avant, A, A, 0) || essaiDoubleContour(v, d, 2, apres, A, A, 0)))
+            return;
+        break;
+    case 4:
+        if (essaiDansFace(v, d, i + 1, j - 1, 1)) return;
+        if (i + j >= S && essaiTraversee(v, d, 1, S - j + 1, i + j - S, 0)) return;
+        if (essaiTraversee(v, d, 0, S - i - 1, A - j + 1, 4)) return;
+        if (i == S - 1 && j == 1 && !tetraedre
+            && (essaiDoubleContour(v, d, 0, avant, S, 0, 1) || essaiDoubleContour(v, d, 1, apres, S, 0, 1)))
+            return;
+        if (b0 && j == 1 && i == A && essaiTraverseeContour(v, d, 1, apres, S, i + 1 - S, 0)) return;
+        break;
+    case 5:
+        if (essaiDansFace(v, d, i, j - 1, 2)) return;
+        if (essaiTraversee(v, d, 0, S - i, A - j + 1, 5)) return;
+        if (b0 && j == 1 && i == A - 1 && essaiTraverseeContour(v, d, 0, avant, S - i, A, 5)) return;
+        if (b0 && j == 1 && i == A
+            && (essaiDoubleContour(v, d, 1, apres, A, 0, 2) || essaiDoubleContour(v, d, 0, avant, A, 0, 2)))
+            return;
+        break;
+    }
+}
+
+void geodome::passeVoisins()
+{
+    // Three edges and two faces per vertex, about.
+    aretes.reserve(3 * sommets.size() + 6);
+    faces.reserve(2 * sommets.size() + 4);
+    if (recherche == Recherche::Indexee) {
+        indexAretes.reserve(aretes.capacity());
+        indexFaces.reserve(faces.capacity());
+    }
+    for (int v = 0; v < sommets.size(); ++v) {
+        if (sommets[v].nbVoisins != 6)
+            continue;
+        for (int d = 0; d < 6; ++d)
+            if (sommets[v].voisins[d] == -1)
+                chercherVoisin(v, d);
+    }
+}
+
+// ---------------------------------------------------------------- border, sill, edge types
+
+void geodome::compterVoisins()
+{
+    for (sommetGeo &s : sommets) {
+        const int c = int(std::count_if(s.voisins, s.voisins + 6, [](int w) { return w != -1; }));
+        s.bord = c != s.nbVoisins;
+        s.nbVoisins = c;
+    }
+}
+
+void geodome::trouverBord()
+{
+    const double aucunBord = 5000.0;
+    double plusBas = aucunBord;
+    rayonSol = 0;
+    for (const sommetGeo &s : sommets)
+        if (s.bord && s.z < plusBas) {
+            plusBas = s.z;
+            rayonSol = std::sqrt(double(s.x) * s.x + double(s.y) * s.y);
+        }
+    hauteurDome = plusBas == aucunBord ? diametre : hauteurCalcul - plusBas;
+}
+
+void geodome::poserSabliere()
+{
+    if (sabliereHorizontale != 1)
+        return;
+    bool bordTrouve = false;
+    float plusBas = 5000.0f;
+    for (const sommetGeo &s : sommets)
+        if (s.bord) {
+            bordTrouve = true;
+            plusBas = std::min(plusBas, s.z);
+        }
+    if (!bordTrouve)
+        return;
+    for (sommetGeo &s : sommets) {
+        if (!s.bord)
+            continue;
+        s.z = plusBas;
+        const float r = std::sqrt(s.x * s.x + s.y * s.y);
+        // A vertex on the axis has no direction to move along: it stays.
+        if (r > 0) {
+            const float f = float(rayonSol) / r;
+            s.x *= f;
+            s.y *= f;
+        }
+    }
+}
+
+void geodome::classerAretes()
+{
+    for (int k = 0; k < aretes.size(); ++k) {
+        const double longueur =
+            (position(sommets[aretes[k].sommet1]) - position(sommets[aretes[k].sommet2])).length();
+        int type = -1;
+        if (recherche == Recherche::Lineaire) {
+            for (int t = 0; t < typesAretes.size() && type < 0; ++t)
+                if (std::abs(typesAretes[t].longueur - longueur) < ecartLongueurs)
+                    type = t;
+        } else {
+            // The first type in id order among those near enough.
+            auto it = indexLongueurs.lower_bound(longueur - ecartLongueurs);
+            for (; it != indexLongueurs.end() && it->first <= longueur + ecartLongueurs; ++it)
+                if (std::abs(it->first - longueur) < ecartLongueurs && (type < 0 || it->second < type))
+                    type = it->second;
+        }
+        if (type < 0) {
+            type = typesAretes.size();
+            typesAretes.append(typeArete{longueur, {}});
+            if (recherche == Recherche::Indexee)
+                indexLongueurs.emplace(longueur, type);
+        }
+        typesAretes[type].aretes.append(k);
+        aretes[k].type = type;
+    }
+}
+
+// ---------------------------------------------------------------- faces
+
+void geodome::passeFaces()
+{
+    const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
+    for (int k = 0; k < aretes.size(); ++k) {
+        const int a = aretes[k].sommet1, b = aretes[k].sommet2;
+        int c1 = voisinCommun(a, b);
+        int c2 = deuxiemeVoisinCommun(a, b, c1);
+        if (!tetraedre) {
+            if (c1 != -1)
+                ajouterFace(a, b, c1);
+            if (c2 != -1)
+                ajouterFace(a, b, c2);
+            continue;
+        }
+        if (c2 == -1) {
+            if (c1 != -1)
+                ajouterFace(a, b, c1);
+            continue;
+        }
+        const auto voisinDe = [this](int x, int y) {
+            const int *v = sommets[x].voisins;
+            return std::find(v, v + 6, y) != v + 6;
+        };
+        const int c3 = troisiemeVoisinCommun(a, b, c1, c2);
+        if (c3 != -1) {
+            if (sommets[c1].nbVoisins == 3) {
+                if (voisinDe(c1, c2))
+                    c2 = c3;
+            } else if (sommets[c2].nbVoisins == 3) {
+                if (voisinDe(c2, c1))
+                    c1 = c3;
+            } else if (sommets[c3].nbVoisins == 3) {
+                if (voisinDe(c3, c2))
+                    c2 = c3;
+                else
+                    c1 = c3;
+            }
+            ajouterFace(a, b, c1);
+            ajouterFace(a, b, c2);
+        } else {
+            if (sommets[c1].nbVoisins == 3) {
+                if (voisinDe(c1, c2))
+                    c2 = -1;
+            } else if (sommets[c2].nbVoisins == 3 && voisinDe(c2, c1)) {
+                c1 = c2;
+                c2 = -1;
+            }
+            ajouterFace(a, b, c1);
+            if (c2 != -1)
+                ajouterFace(a, b, c2);
+        }
+    }
+}
+
+void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
+{
+    int s0, P, Q;
+    if (a < b && a < c) {
+        s0 = a; P = c; Q = b;
+    } else if (b < a && b < c) {
+        s0 = b; P = c; Q = a;
+    } else {
+        s0 = c; P = b; Q = a;
+    }
+    const QVector3D p0 = position(sommets[s0]);
+    const QVector3D n = QVector3D::crossProduct(position(sommets[Q]) - p0, position(sommets[P]) - p0);
+    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
+    const bool versExterieur = QVector3D::dotProduct(n, p0 - o) > 0;
+    ordre[0] = s0;
+    ordre[1] = versExterieur ? Q : P;
+    ordre[2] = versExterieur ? P : Q;
+}
+
+void geodome::ajouterFace(int a, int b, int c)
+{
+    if (chercherFace(a, b, c) != -1)
+        return;
+    faceGeo face;
+    ordreCanonique(a, b, c, face.sommets);
+    const int *s = face.sommets;
+    int t[3];
+    for (int k = 0; k < 3; ++k) {
+        face.aretes[k] = chercherArete(s[k], s[(k + 1) % 3]);
+        t[k] = face.aretes[k] < 0 ? -1 : aretes[face.aretes[k]].type;
+    }
+    const int id = faces.size();
+    face.type = chercherTypeFace(t[0], t[1], t[2]);
+    if (face.type == -1) {
+        face.type = typesFaces.size();
+        typeFace type;
+        cleTypeFace(t[0], t[1], t[2], type.typesCotes);
+        if (recherche == Recherche::Indexee)
+            indexTypesFaces.emplace(cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]),
+                                    face.type);
+        typesFaces.append(type);
+    }
+    typeFace &type = typesFaces[face.type];
+    type.faces.append(id);
+    const int *cle = type.typesCotes;
+    if (cle[0] == cle[1] && cle[1] == cle[2])
+        face.orientation = 4;
+    else if (t[0] == cle[0] && t[1] == cle[1] && t[2] == cle[2])
+        face.orientation = 1;
+    else if (t[1] == cle[0] && t[2] == cle[1] && t[0] == cle[2])
+        face.orientation = 2;
+    else
+        face.orientation = 3;
+    if (recherche == Recherche::Indexee)
+        indexFaces.emplace(cleTriplet(s[0], s[1], s[2]), id);
+    faces.append(face);
+}
+
+void geodome::mesurerTypesFaces()
+{
+    const auto arcCosinus = [](double r) { return std::acos(std::clamp(r, -1.0, 1.0)); };
+    for (typeFace &t : typesFaces) {
+        const double a = typesAretes[t.typesCotes[0]].longueur;
+        const double b = typesAretes[t.typesCotes[1]].longueur;
+        const double c = typesAretes[t.typesCotes[2]].longueur;
+        t.angle1 = arcCosinus((a * a + c * c - b * b) / (2 * a * c));
+        t.angle2 = arcCosinus((a * a + b * b - c * c) / (2 * a * b));
+        t.angle3 = arcCosinus((b * b + c * c - a * a) / (2 * b * c));
+        const double s = (a + b + c) * 0.5;
+        t.surface = std::sqrt(std::max(0.0, s * (s - a) * (s - b) * (s - c)));
+        t.hauteurFace = std::sin(t.angle1) * c;
+    }
+}
+
+// ---------------------------------------------------------------- vertex types
+
+void geodome::classerSommets()
+{
+    for (int v = 0; v < sommets.size(); ++v) {
+        const sommetGeo &s = sommets[v];
+        if (s.nbVoisins == 0)
+            continue;
+        int anneau[6];
+        std::copy(s.voisins, s.voisins + 6, anneau);
+        const auto tourner = [&anneau]() { std::rotate(anneau, anneau + 1, anneau + 6); };
+        if (s.nbVoisins != 6) {
+            do tourner(); while (anneau[0] != -1);
+            do tourner(); while (anneau[0] == -1);
+            for (int k = 1; k <= 4 && k < s.nbVoisins; ++k)
+                while (anneau[k] == -1) {
+                    std::rotate(anneau + k, anneau + k + 1, anneau + 6);
+                    anneau[5] = -1;
+                }
+        }
+        const int n = s.bord ? s.nbVoisins - 1 : s.nbVoisins;
+        int entrees[12];
+        std::fill(entrees, entrees + 12, -1);
+        for (int k = 0; k < n; ++k) {
+            const bool fermeture = !s.bord && k == n - 1;
+            const int p = anneau[k], q = fermeture ? anneau[0] : anneau[k + 1];
+            const int f = chercherFace(v, p, q);
+            if (f == -1)
+                continue;
+            entrees[k] = faces[f].type;
+            entrees[k + 6] = coinVuDe(faces[f].orientation, faces[f].sommets[0], v, p, q);
+        }
+        ajouterTypeSommet(entrees, n, s.bord, v);
+    }
+}
+
+namespace {
+
+// The smallest rotation of a ring of (face type, corner code) pairs, with
+// its length: two rings of one vertex type have the same.
+std::vector<int> cleAnneau(const int *types, const int *coins, int n)
+{
+    std::vector<int> meilleure;
+    for (int r = 0; r < n; ++r) {
+        std::vector<int> cle;
+        for (int k = 0; k < n; ++k) {
+            cle.push_back(types[(k + r) % n]);
+            cle.push_back(coins[(k + r) % n]);
+        }
+        if (meilleure.empty() || cle < meilleure)
+            meilleure = cle;
+    }
+    meilleure.push_back(n);
+    return meilleure;
+}
+
+} // namespace
+
+void geodome::ajouterTypeSommet(const int anneau[12], int n, bool bord, int v)
+{
+    int trouve = -1;
+    if (n >= 1 && recherche == Recherche::Lineaire) {
+        for (int t = 0; t < typesSommets.size() && trouve < 0; ++t) {
+            const typeSommet &T = typesSommets[t];
+            if (T.typesFacesAutour.size() != n)
+                continue;
+            for (int r = 0; r < n && trouve < 0; ++r) {
+                bool egal = true;
+                for (int k = 0; k < n && egal; ++k)
+                    egal = anneau[k] == T.typesFacesAutour[(k + r) % n]
+                           && anneau[k + 6] == T.coins[(k + r) % n];
+                if (egal)
+                    trouve = t;
+            }
+        }
+    }
+    std::vector<int> cle;
+    if (n >= 1 && recherche == Recherche::Indexee) {
+        cle = cleAnneau(anneau, anneau + 6, n);
+        const auto it = indexTypesSommets.find(cle);
+        if (it != indexTypesSommets.end())
+            trouve = it->second;
+    }
+    if (trouve < 0) {
+        trouve = typesSommets.size();
+        typeSommet T;
+        T.typesFacesAutour = QVector<int>(anneau, anneau + n);
+        T.coins = QVector<int>(anneau + 6, anneau + 6 + n);
+        T.complet = !bord;
+        typesSommets.append(T);
+        if (!cle.empty())
+            indexTypesSommets.emplace(cle, trouve);
+    }
+    sommets[v].numTypeSommet = trouve;
+    typesSommets[trouve].sommets.append(v);
+}
+
+void geodome::listesTypesSommets()
+{
+    const double R = diametre * 0.5;
+    const auto arcCosinus = [](double r) { return std::acos(std::clamp(r, -1.0, 1.0)); };
+    for (typeSommet &T : typesSommets) {
+        const int n = T.typesFacesAutour.size();
+        if (n >= 1 && T.typesFacesAutour[0] >= 0) {
+            const int *cotes = typesFaces[T.typesFacesAutour[0]].typesCotes;
+            const int code = T.coins[0];
+            T.typesAretesAutour.append(code == 1 ? cotes[2] : (code == 2 ? cotes[1] : cotes[0]));
+        }
+        for (int k = 0; k < n; ++k) {
+            if (T.typesFacesAutour[k] < 0)
+                continue;
+            const typeFace &F = typesFaces[T.typesFacesAutour[k]];
+            const int code = T.coins[k];
+            const int apres = code == 2 ? F.typesCotes[2] : (code == 3 ? F.typesCotes[1] : F.typesCotes[0]);
+            const double angle = code == 2 ? F.angle3 : (code == 3 ? F.angle2 : F.angle1);
+            if (!(T.complet && k == n - 1))
+                T.typesAretesAutour.append(apres);
+            T.anglesFaces.append(angle);
+        }
+        for (int l = 0; l < T.anglesFaces.size(); ++l) {
+            const bool dernier = T.complet && l == T.anglesFaces.size() - 1;
+            const int suivante = dernier ? 0 : l + 1;
+            if (l >= T.typesAretesAutour.size() || suivante >= T.typesAretesAutour.size())
+                break;
+            const double L1 = typesAretes[T.typesAretesAutour[l]].longueur;
+            const double L2 = typesAretes[T.typesAretesAutour[suivante]].longueur;
+            const double a1 = arcCosinus(L1 / (2 * R)), a2 = arcCosinus(L2 / (2 * R));
+            const double p1 = R / std::cos(a1), p2 = R / std::cos(a2);
+            const double x1 = p1 * std::sin(a1), x2 = p2 * std::sin(a2);
+            const double d2 = p1 * p1 + p2 * p2 - std::cos(T.anglesFaces[l]) * 2 * p1 * p2;
+            T.anglesAlpha.append(arcCosinus((x1 * x1 + x2 * x2 - d2) / (2 * x1 * x2)));
+        }
+    }
+}

@@ -1,0 +1,384 @@
+#include "constructeursHeliyourte.h"
+
+#include <QVector3D>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using Points = QVector<QVector3D>;
+
+struct Quad
+{
+    int a, b, c, d;
+    bool ab, bc, cd, da;
+};
+
+piece3D *nouvellePiece(maillage3D *maillage, int lissage)
+{
+    piece3D *piece = new piece3D(maillage);
+    piece->lissage = lissage;
+    return piece;
+}
+
+void ajouterQuads(piece3D *piece, const Points &p, std::initializer_list<Quad> quads)
+{
+    for (const Quad &q : quads)
+        piece->ajouterQuadrilatere(p[q.a], p[q.b], p[q.c], p[q.d], q.ab, q.bc, q.cd, q.da);
+}
+
+// The wall of each outline edge i -> j between the back list B and the
+// front list F, every edge wired; faceted.
+piece3D *murs(maillage3D *maillage, const Points &B, const Points &F,
+              std::initializer_list<std::pair<int, int>> aretes)
+{
+    piece3D *piece = nouvellePiece(maillage, 0);
+    for (const auto &[i, j] : aretes)
+        piece->ajouterQuadrilatere(B[i], F[i], F[j], B[j], true, true, true, true);
+    return piece;
+}
+
+void deplacer(Points &points, const QVector3D &v)
+{
+    for (QVector3D &p : points)
+        p += v;
+}
+
+// A board point (X along the board, Y across from its long edge) in an
+// upright's outline frame: x across with the long edge at x = w, y along.
+QVector3D pointMontant(const QPointF &p, double w)
+{
+    return QVector3D(float(w - p.y()), float(p.x()), 0);
+}
+
+QVector3D pointMontant(double X, double Y, double w)
+{
+    return pointMontant(QPointF(X, Y), w);
+}
+
+} // namespace
+
+construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *calcul)
+{
+    const double a = calcul->longueurTenonTraverse, h = calcul->hauteurTenonTraverse;
+    const double r = calcul->retombeeTraverse, t = calcul->epaisseurTraverse;
+    auto contour = [&](double L, double z) {
+        return Points{QVector3D(0, 0, float(z)),         QVector3D(float(a), 0, float(z)),
+                      QVector3D(float(a + L), 0, float(z)), QVector3D(float(2 * a + L), 0, float(z)),
+                      QVector3D(float(2 * a + L), float(h), float(z)),
+                      QVector3D(float(a + L), float(h), float(z)),
+                      QVector3D(float(a + L), float(r), float(z)),
+                      QVector3D(float(a), float(r), float(z)), QVector3D(float(a), float(h), float(z)),
+                      QVector3D(0, float(h), float(z))};
+    };
+    Points F = contour(calcul->longueurTraverseV, 0);
+    Points B = contour(calcul->longueurTraverseW, -t);
+    // The W face is shifted by the V face's half-length too: the two
+    // lengths differ at the slanted right end only.
+    const QVector3D centrage(float(-(calcul->longueurTraverseV / 2 + a)), float(-h), float(t / 2));
+    deplacer(F, centrage);
+    deplacer(B, centrage);
+
+    piece3D *faceV = nouvellePiece(maillage, 1);
+    ajouterQuads(faceV, F, {{0, 1, 8, 9, 1, 0, 1, 1}, {8, 5, 6, 7, 0, 1, 1, 1},
+                            {1, 2, 5, 8, 1, 0, 0, 0}, {2, 3, 4, 5, 1, 1, 1, 0}});
+    piece3D *faceW = nouvellePiece(maillage, 1);
+    ajouterQuads(faceW, B, {{3, 2, 5, 4, 1, 0, 1, 1}, {2, 1, 8, 5, 1, 0, 0, 0},
+                            {5, 8, 7, 6, 0, 1, 1, 1}, {1, 0, 9, 8, 1, 1, 1, 0}});
+    piece3D *parois = murs(maillage, B, F, {{0, 9}, {9, 8}, {8, 7}, {7, 6}, {6, 5}, {5, 4}, {4, 3}, {3, 0}});
+    pieces << faceV << faceW << parois;
+}
+
+construireMontantA::construireMontantA(maillage3D *maillage, const heliyourte *calcul)
+{
+    const double w = calcul->retombeeMontants, t = calcul->epaisseurMontantsAC;
+    const double h = calcul->hauteurMur;
+    const pointsMontant p = calcul->planMontantA();
+    Points F(28), B;
+    F[0] = pointMontant(p.V[3], w);
+    F[1] = pointMontant(p.V[0], w);
+    F[2] = pointMontant(p.V[1], w);
+    F[3] = pointMontant(p.V[2], w);
+    // Each hole: a point on the short edge, its two corners, a point on
+    // the long edge, at its start and at its end.
+    for (int k = 0; k < 3; ++k) {
+        const int i = 4 + 8 * k, v = 4 + 4 * k;
+        const double debut = p.V[v].x(), fin = p.V[v + 1].x();
+        F[i] = pointMontant(debut, w, w);
+        F[i + 1] = pointMontant(p.V[v + 3], w);
+        F[i + 2] = pointMontant(p.V[v], w);
+        F[i + 3] = pointMontant(debut, 0, w);
+        F[i + 4] = pointMontant(fin, w, w);
+        F[i + 5] = pointMontant(p.V[v + 2], w);
+        F[i + 6] = pointMontant(p.V[v + 1], w);
+        F[i + 7] = pointMontant(fin, 0, w);
+    }
+    B = extruder(F, t);
+    // On the inner face the holes lie at their W positions: they cross the
+    // board at a slant.
+    for (int k = 0; k < 3; ++k) {
+        const int i = 4 + 8 * k, v = 4 + 4 * k;
+        B[i + 1] = pointMontant(p.W[v + 3], w) + QVector3D(0, 0, float(-t));
+        B[i + 2] = pointMontant(p.W[v], w) + QVector3D(0, 0, float(-t));
+        B[i + 5] = pointMontant(p.W[v + 2], w) + QVector3D(0, 0, float(-t));
+        B[i + 6] = pointMontant(p.W[v + 1], w) + QVector3D(0, 0, float(-t));
+    }
+    const QVector3D centrage(float(-w / 2), float(-h / 2), float(t / 2));
+    deplacer(F, centrage);
+    deplacer(B, centrage);
+
+    piece3D *exterieure = nouvellePiece(maillage, 1);
+    ajouterQuads(exterieure, F,
+                 {{0, 1, 7, 4, 1, 1, 0, 1},     {4, 5, 9, 8, 0, 1, 0, 1},    {6, 7, 11, 10, 0, 1, 0, 1},
+                  {8, 11, 15, 12, 0, 1, 0, 1},  {12, 13, 17, 16, 0, 1, 0, 1}, {14, 15, 19, 18, 0, 1, 0, 1},
+                  {16, 19, 23, 20, 0, 1, 0, 1}, {20, 21, 25, 24, 0, 1, 0, 1}, {22, 23, 27, 26, 0, 1, 0, 1},
+                  {24, 27, 2, 3, 0, 1, 0, 1}});
+    piece3D *interieure = nouvellePiece(maillage, 1);
+    ajouterQuads(interieure, B,
+                 {{1, 0, 4, 7, 1, 1, 0, 1},     {5, 4, 8, 9, 0, 1, 0, 1},    {7, 6, 10, 11, 0, 1, 0, 1},
+                  {11, 8, 12, 15, 0, 1, 0, 1},  {13, 12, 16, 17, 0, 1, 0, 1}, {15, 14, 18, 19, 0, 1, 0, 1},
+                  {19, 16, 20, 23, 0, 1, 0, 1}, {21, 20, 24, 25, 0, 1, 0, 1}, {23, 22, 26, 27, 0, 1, 0, 1},
+                  {27, 24, 3, 2, 0, 1, 0, 1}});
+    pieces << exterieure << interieure << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 1}, {1, 0}})
+           << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
+           << murs(maillage, B, F, {{13, 14}, {14, 18}, {18, 17}, {17, 13}})
+           << murs(maillage, B, F, {{21, 22}, {22, 26}, {26, 25}, {25, 21}});
+}
+
+construireMontantB::construireMontantB(maillage3D *maillage, const heliyourte *calcul)
+{
+    const double w = calcul->retombeeMontants, t = calcul->epaisseurMontantB;
+    const double h = calcul->hauteurMur;
+    const logementMontant *bouts[3] = {&calcul->boutB1, &calcul->boutB2, &calcul->boutB3};
+    Points F;
+    for (const logementMontant *b : bouts)
+        F << QVector3D(0, float(b->debut), 0) << QVector3D(float(w), float(b->debut), 0)
+          << QVector3D(float(w), float(b->fin), 0) << QVector3D(0, float(b->fin), 0);
+    Points B = extruder(F, t);
+    const QVector3D centrage(float(-w / 2), float(-h / 2), float(t / 2));
+    deplacer(F, centrage);
+    deplacer(B, centrage);
+
+    // A piece that would be built inside out is left out. Each piece takes
+    // all its faces before the next one starts on the store.
+    QVector<int> debuts;
+    for (int k = 0; k < 3; ++k)
+        if (bouts[k]->longueur > 0)
+            debuts << 4 * k;
+    piece3D *exterieures = nouvellePiece(maillage, 0);
+    for (int i : debuts)
+        exterieures->ajouterQuadrilatere(F[i], F[i + 1], F[i + 2], F[i + 3], true, true, true, true);
+    piece3D *interieures = nouvellePiece(maillage, 0);
+    for (int i : debuts)
+        interieures->ajouterQuadrilatere(B[i + 1], B[i], B[i + 3], B[i + 2], true, true, true, true);
+    piece3D *parois = nouvellePiece(maillage, 0);
+    for (int i : debuts)
+        for (const auto &[a, b] : {std::pair<int, int>{0, 3}, {3, 2}, {2, 1}, {1, 0}})
+            parois->ajouterQuadrilatere(B[i + a], F[i + a], F[i + b], B[i + b], true, true, true, true);
+    pieces << exterieures << interieures << parois;
+}
+
+construireMontantC::construireMontantC(maillage3D *maillage, const heliyourte *calcul)
+{
+    const double w = calcul->retombeeMontants, t = calcul->epaisseurMontantsAC;
+    const double h = calcul->hauteurMur;
+    const pointsMontant p = calcul->planMontantC();
+    const logementMontant &basC = calcul->trouBasC, &encoche = calcul->encocheHautC;
+    const logementMontant &hautC = calcul->trouTraverseC;
+    Points F(26);
+    F[0] = pointMontant(p.V[3], w);
+    F[1] = pointMontant(p.V[0], w);
+    F[2] = pointMontant(p.V[1], w);
+    F[3] = pointMontant(p.V[2], w);
+    F[4] = pointMontant(basC.debut, w, w);
+    F[5] = pointMontant(p.V[7], w);
+    F[6] = pointMontant(p.V[4], w);
+    F[7] = pointMontant(basC.debut, 0, w);
+    F[8] = pointMontant(basC.fin, w, w);
+    F[9] = pointMontant(p.V[6], w);
+    F[10] = pointMontant(p.V[5], w);
+    F[11] = pointMontant(basC.fin, 0, w);
+    F[12] = pointMontant(encoche.debut, w, w);
+    F[13] = pointMontant(p.V[11], w);
+    F[14] = pointMontant(p.V[8], w);
+    F[15] = pointMontant(encoche.fin, w, w);
+    F[16] = pointMontant(p.V[10], w);
+    F[17] = pointMontant(p.V[9], w);
+    F[18] = pointMontant(hautC.debut, w, w);
+    F[19] = pointMontant(p.V[15], w);
+    F[20] = pointMontant(p.V[12], w);
+    F[21] = pointMontant(hautC.debut, 0, w);
+    F[22] = pointMontant(hautC.fin, w, w);
+    F[23] = pointMontant(p.V[14], w);
+    F[24] = pointMontant(p.V[13], w);
+    F[25] = pointMontant(hautC.fin, 0, w);
+    Points B = extruder(F, t);
+    const QVector3D centrage(float(-w / 2), float(-h / 2), float(t / 2));
+    deplacer(F, centrage);
+    deplacer(B, centrage);
+
+    piece3D *avant = nouvellePiece(maillage, 1);
+    ajouterQuads(avant, F,
+                 {{0, 1, 7, 4, 1, 1, 0, 1},     {4, 5, 9, 8, 0, 1, 0, 1},    {6, 7, 11, 10, 0, 1, 0, 1},
+                  {8, 11, 14, 12, 0, 1, 0, 1},  {12, 13, 16, 15, 0, 1, 0, 1}, {15, 17, 21, 18, 0, 1, 0, 1},
+                  {18, 19, 23, 22, 0, 1, 0, 1}, {20, 21, 25, 24, 0, 1, 0, 1}, {22, 25, 2, 3, 0, 1, 0, 1}});
+    piece3D *arriere = nouvellePiece(maillage, 1);
+    ajouterQuads(arriere, B,
+                 {{1, 0, 4, 7, 1, 1, 0, 1},     {5, 4, 8, 9, 0, 1, 0, 1},    {7, 6, 10, 11, 0, 1, 0, 1},
+                  {11, 8, 12, 14, 0, 1, 0, 1},  {13, 12, 15, 16, 0, 1, 0, 1}, {17, 15, 18, 21, 0, 1, 0, 1},
+                  {19, 18, 22, 23, 0, 1, 0, 1}, {21, 20, 24, 25, 0, 1, 0, 1}, {25, 22, 3, 2, 0, 1, 0, 1}});
+    pieces << avant << arriere << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 17}, {14, 1}, {1, 0}})
+           << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
+           << murs(maillage, B, F, {{13, 14}, {16, 13}, {17, 16}})
+           << murs(maillage, B, F, {{19, 20}, {20, 24}, {24, 23}, {23, 19}});
+}
+
+construireCroix::construireCroix(maillage3D *maillage, const heliyourte *calcul)
+{
+    const QVector<QVector2D> &C = calcul->contourCroix;
+    const double e = calcul->epaisseurCroix, r = calcul->retombeeCroix, l = calcul->longueurCroix;
+    auto c = [&](int k) { return QVector3D(C[k].x(), C[k].y(), 0); };
+    const QVector3D V2 = c(14), V3 = c(13), V4 = c(23), V9 = c(1), V10 = c(0), V11 = c(10);
+    // Each tip is drawn with a bulge on both of its sides.
+    const QVector3D R1 = (V3 + V4) / 2 + (V4 - V2) / 6;
+    const QVector3D R2 = (V3 + V2) / 2 + (V2 - V4) / 6;
+    const QVector3D R3 = (V10 + V11) / 2 + (V11 - V9) / 6;
+    const QVector3D R4 = (V10 + V9) / 2 + (V9 - V11) / 6;
+    Points F{V9,  c(3),  c(18), c(17), c(22), V4, R1,  V3, R2,
+             V2,  c(16), c(5),  c(4),  c(9),  V11, R3, V10, R4};
+    Points B = extruder(F, e);
+    const QVector3D centrage(float(-l / 2), float(-r / 2), float(e / 2));
+    deplacer(F, centrage);
+    deplacer(B, centrage);
+
+    piece3D *arriere = nouvellePiece(maillage, 1);
+    ajouterQuads(arriere, B, {{10, 11, 1, 2, 1, 0, 1, 0}, {11, 12, 0, 1, 1, 0, 1, 0},
+                              {12, 13, 14, 0, 1, 1, 0, 0}, {14, 15, 16, 0, 1, 1, 0, 0}});
+    arriere->ajouterTriangle(B[0], B[16], B[17], QVector3D(), false, true, true);
+    ajouterQuads(arriere, B, {{9, 10, 2, 3, 1, 0, 1, 0}, {3, 4, 5, 9, 1, 1, 0, 0}, {5, 6, 7, 9, 1, 1, 0, 0}});
+    arriere->ajouterTriangle(B[9], B[7], B[8], QVector3D(), false, true, true);
+
+    piece3D *avant = nouvellePiece(maillage, 1);
+    ajouterQuads(avant, F, {{11, 10, 2, 1, 1, 0, 1, 0}, {12, 11, 1, 0, 1, 0, 1, 0},
+                            {14, 13, 12, 0, 1, 1, 0, 0}, {16, 15, 14, 0, 1, 1, 0, 0}});
+    avant->ajouterTriangle(F[16], F[0], F[17], QVector3D(), false, true, true);
+    ajouterQuads(avant, F, {{10, 9, 3, 2, 1, 0, 1, 0}, {5, 4, 3, 9, 1, 1, 0, 0}, {7, 6, 5, 9, 1, 1, 0, 0}});
+    avant->ajouterTriangle(F[7], F[9], F[8], QVector3D(), false, true, true);
+
+    piece3D *parois = nouvellePiece(maillage, 0);
+    for (int i = 0; i < 18; ++i) {
+        const int j = (i + 1) % 18;
+        parois->ajouterQuadrilatere(B[i], F[i], F[j], B[j], true, true, true, true);
+    }
+    pieces << avant << arriere << parois;
+}
+
+construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcul)
+{
+    const sectionPerche &S = calcul->section;
+    const float e = float(calcul->epaisseurPerche);
+    const QVector3D centrage(float(-calcul->centrePercheX), float(-calcul->centrePercheY), e / 2);
+    auto W = [&](const QVector3D &p) { return p + centrage; };
+    auto V = [&](const QVector3D &p) { return p + QVector3D(0, 0, e) + centrage; };
+
+    // Face W (primes) and face V.
+    const QVector3D V10p = W(S.V10), V11p = W(S.V11), V12p = W(S.V12), V13p = W(S.V13), V0p = W(S.V0);
+    const QVector3D Hp = W(S.H), V9p = W(S.V9), W8 = W(S.W8), W7 = W(S.W7), V6p = W(S.V6);
+    const QVector3D W2 = W(S.W2), W1 = W(S.W1), V3p = W(S.V3), V4p = W(S.V4), V5p = W(S.V5);
+    const QVector3D V10 = V(S.V10), V11 = V(S.V11), V12 = V(S.V12), V13 = V(S.V13), V0 = V(S.V0);
+    const QVector3D H = V(S.H), V9 = V(S.V9), V3 = V(S.V3), V4 = V(S.V4), V5 = V(S.V5);
+    const QVector3D V8 = V(S.V8), V7 = V(S.V7), V2 = V(S.V2), V1 = V(S.V1);
+    const QVector3D V6 = W(S.V6) + QVector3D(0, 0, S.zV6);
+
+    // The square openings of the hole J and the tenon I at mid-thickness,
+    // on the seats, and the same raised into the pole or above the seat.
+    const float z1 = e / 2 - 0.005f, z2 = e / 2 + 0.005f;
+    auto carre = [&](float x, float dx1, float z) { return W(QVector3D(x + dx1, S.siege, z)); };
+    const QVector3D j1 = carre(S.xJ, 0.005f, z1), j2 = carre(S.xJ, -0.005f, z1);
+    const QVector3D j3 = carre(S.xJ, -0.005f, z2), j4 = carre(S.xJ, 0.005f, z2);
+    const QVector3D i1 = carre(S.xI, 0.005f, z1), i2 = carre(S.xI, -0.005f, z1);
+    const QVector3D i3 = carre(S.xI, -0.005f, z2), i4 = carre(S.xI, 0.005f, z2);
+    const QVector3D haut(0, float(0.66 * calcul->retombeeTonoo), 0);
+    const QVector3D j1h = j1 + haut, j2h = j2 + haut, j3h = j3 + haut, j4h = j4 + haut;
+    const QVector3D i1h = i1 + haut, i2h = i2 + haut, i3h = i3 + haut, i4h = i4 + haut;
+    const QVector3D n;
+
+    piece3D *faceW = nouvellePiece(maillage, 1);
+    faceW->ajouterQuadrilatere(V10p, Hp, V12p, V11p, 1, 0, 1, 1);
+    faceW->ajouterTriangle(V13p, Hp, V0p, n, 0, 0, 1);
+    faceW->ajouterQuadrilatere(V0p, Hp, V9p, W1, 0, 1, 0, 1);
+    faceW->ajouterTriangle(W1, V9p, W2, n, 0, 0, 1);
+    faceW->ajouterQuadrilatere(W2, W8, W7, V6p, 0, 1, 1, 0);
+    faceW->ajouterTriangle(W2, V6p, V3p, n, 0, 0, 1);
+    faceW->ajouterQuadrilatere(V3p, V6p, V5p, V4p, 0, 1, 1, 1);
+
+    piece3D *faceV = nouvellePiece(maillage, 1);
+    faceV->ajouterQuadrilatere(V10, V11, V12, H, 1, 1, 0, 1);
+    faceV->ajouterTriangle(V13, V0, H, n, 1, 0, 0);
+    faceV->ajouterQuadrilatere(V0, V1, V9, H, 1, 0, 1, 0);
+    faceV->ajouterTriangle(V1, V2, V9, n, 1, 0, 0);
+    if (S.plafonne) {
+        faceV->ajouterQuadrilatere(V2, V3, V7, V8, 1, 0, 1, 0);
+        faceV->ajouterQuadrilatere(V3, V4, V5, V7, 1, 1, 1, 0);
+    } else {
+        faceV->ajouterQuadrilatere(V2, V6, V7, V8, 0, 1, 1, 0);
+        faceV->ajouterTriangle(V2, V3, V6, n, 1, 0, 0);
+        faceV->ajouterQuadrilatere(V3, V4, V5, V6, 1, 1, 1, 0);
+    }
+
+    piece3D *parois = nouvellePiece(maillage, 0);
+    auto mur = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &d) {
+        parois->ajouterQuadrilatere(a, b, c, d, 1, 1, 1, 1);
+    };
+    mur(V0, V0p, W1, V1);
+    mur(V1, W1, W2, V2);
+    mur(V3, V3p, V4p, V4);
+    mur(V4, V4p, V5p, V5);
+    if (S.plafonne) {
+        parois->ajouterQuadrilatere(V5, V5p, V6p, V7, 1, 1, 0, 1);
+        parois->ajouterTriangle(V6, V7, V6p, n, 1, 0, 1);
+        parois->ajouterTriangle(V6, V6p, W7, n, 1, 1, 1);
+        // V6, where the top cut, the upper edge and the seat's wall meet,
+        // lies above the line from W7 to V7: the seat's wall reaches up to
+        // it, or the solid would be open there.
+        parois->ajouterTriangle(W7, V7, V6, n, 0, 1, 1);
+    } else {
+        mur(V5, V5p, V6p, V6);
+        mur(V6, V6p, W7, V7);
+    }
+    mur(V7, W7, W8, V8);
+    mur(V9, V9p, V10p, V10);
+    mur(V10, V10p, V11p, V11);
+    mur(V11, V11p, V12p, V12);
+    mur(V12, V12p, V13p, V13);
+    mur(V13, V13p, V0p, V0);
+
+    piece3D *siegeBas = nouvellePiece(maillage, 1);
+    siegeBas->ajouterQuadrilatere(V2, W2, j2, j3, 1, 0, 1, 0);
+    siegeBas->ajouterQuadrilatere(j2, W2, V3p, j1, 0, 1, 0, 1);
+    siegeBas->ajouterQuadrilatere(V2, j3, j4, V3, 0, 1, 0, 1);
+    siegeBas->ajouterQuadrilatere(j4, j1, V3p, V3, 1, 0, 1, 0);
+
+    piece3D *siegeHaut = nouvellePiece(maillage, 1);
+    siegeHaut->ajouterQuadrilatere(V8, W8, i1, i4, 1, 0, 1, 0);
+    siegeHaut->ajouterQuadrilatere(i1, W8, V9p, i2, 0, 1, 0, 1);
+    siegeHaut->ajouterQuadrilatere(V8, i4, i3, V9, 0, 1, 0, 1);
+    siegeHaut->ajouterQuadrilatere(i3, i2, V9p, V9, 1, 0, 1, 0);
+
+    piece3D *trouEtTeton = nouvellePiece(maillage, 0);
+    auto face = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &d) {
+        trouEtTeton->ajouterQuadrilatere(a, b, c, d, 1, 1, 1, 1);
+    };
+    face(j4, j3, j3h, j4h);
+    face(j1, j4, j4h, j1h);
+    face(j2, j1, j1h, j2h);
+    face(j3, j2, j2h, j3h);
+    face(j4h, j3h, j2h, j1h);
+    face(i1, i2, i2h, i1h);
+    face(i2, i3, i3h, i2h);
+    face(i3, i4, i4h, i3h);
+    face(i4, i1, i1h, i4h);
+    face(i1h, i2h, i3h, i4h);
+
+    pieces << faceW << faceV << parois << siegeBas << siegeHaut << trouEtTeton;
+}

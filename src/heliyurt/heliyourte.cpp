@@ -1,0 +1,651 @@
+// The heli-yurt frame calculation: pans, crown and roof-pole section, post
+// section, cross-bar plan, wall cross, post housings, cross plan angles and
+// roof-pole outline, in that order, each stage reading only what the earlier
+// ones computed.
+
+#include "heliyourte.h"
+
+#include "geometrie.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+using geometrie::DEUX_PI;
+using geometrie::PI;
+using geometrie::PI_SUR_2;
+
+namespace {
+
+double carre(double x)
+{
+    return x * x;
+}
+
+// Arc cosine of a computed ratio, which rounding may carry just past 1.
+double arcCosinus(double rapport)
+{
+    return std::acos(std::clamp(rapport, -1.0, 1.0));
+}
+
+// The height at abscissa x of the line through p and q.
+double hauteurSurDroite(QVector2D p, QVector2D q, double x)
+{
+    const double m = (double(p.y()) - q.y()) / (double(p.x()) - q.x());
+    return p.y() + m * (x - p.x());
+}
+
+bool fini(double v)
+{
+    return std::isfinite(v);
+}
+
+bool finis(const QVector<QVector2D> &points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const QVector2D &p) { return fini(p.x()) && fini(p.y()); });
+}
+
+bool finis(const logementMontant &l)
+{
+    for (double v : {l.debut, l.fin, l.longueur, l.largeur, l.angleBiais, l.decalage})
+        if (!fini(v))
+            return false;
+    return true;
+}
+
+void fixerLongueur(logementMontant &l)
+{
+    l.longueur = l.fin - l.debut;
+}
+
+} // namespace
+
+void appliquerParametres(heliyourte &calcul, const parametresHeliyourte &p)
+{
+    calcul.setParametres(p.diametre, p.hauteurMur, p.nombrePans, p.penteToit, p.epaisseurPerche,
+                         p.retombeePerches, p.depassementHautPerche, p.retombeeTonoo,
+                         p.retombeeTraverse, p.epaisseurCroix, p.retombeeCroix);
+}
+
+int nombreMinimalPans()
+{
+    return 5;
+}
+
+avertissementSaisie verifierNombrePans(int nombrePans)
+{
+    avertissementSaisie a;
+    if (nombrePans >= nombreMinimalPans())
+        return a;
+    a.corriger = true;
+    a.titre = QObject::tr("Nombre de pans trop faible");
+    a.texte = QObject::tr("L'héliyourte doit avoir au moins") + QStringLiteral(" ")
+              + QString::number(nombreMinimalPans()) + QStringLiteral(" ")
+              + QObject::tr("pans : avec moins de pans, le tonoo touche les poteaux et les perches ne peuvent pas s'appuyer les unes sur les autres")
+              + QStringLiteral(".");
+    a.valeur = nombreMinimalPans();
+    return a;
+}
+
+bornesDepassementPerche::bornesDepassementPerche(double diametre, int nombrePans,
+                                                 double penteDegres, double epaisseurPercheCm)
+{
+    if (nombrePans < nombreMinimalPans())
+        return;
+    // The crown and the pole of the calculation's first stage, on the
+    // tab's values.
+    const double R = diametre * 0.5;
+    const double a = DEUX_PI / nombrePans;
+    const double b = a * 0.5;
+    const double l = R * std::tan(b);
+    const double m = std::sqrt(R * R - carre(l * std::cos(b)));
+    const double c = 2 * l * std::sin(b);
+    const double e = epaisseurPercheCm / 100;
+    const double u = (e / std::tan(a) + e / std::sin(a)) * 0.5;
+    const double o = c * 0.5 - m;
+    const double w = std::sqrt(carre(std::tan(degresVersRadians(penteDegres))) * carre(R - l) + o * o);
+    inclinaison = arcCosinus(std::fabs(o) / w);
+    pente = std::tan(inclinaison);
+    retombee = std::sin(inclinaison) * (2 * u + c);
+    valide = fini(inclinaison) && fini(pente) && fini(retombee) && pente > 0;
+}
+
+double bornesDepassementPerche::maximum(double retombeeTonooCm) const
+{
+    return retombeeTonooCm / pente;
+}
+
+double bornesDepassementPerche::minimum(double retombeeTonooCm) const
+{
+    return (retombeeTonooCm - retombee * 100 / std::cos(inclinaison)) / pente;
+}
+
+avertissementSaisie bornesDepassementPerche::verifierMaximum(double depassementCm,
+                                                             double retombeeTonooCm) const
+{
+    avertissementSaisie a;
+    if (!valide || !(depassementCm * pente > retombeeTonooCm))
+        return a;
+    const double borne = maximum(retombeeTonooCm);
+    a.corriger = true;
+    a.titre = QObject::tr("Dépassement haut de perche trop important");
+    a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre supérieur à")
+              + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
+              + QObject::tr("ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit")
+              + QStringLiteral(".");
+    a.valeur = borne - 0.01;
+    return a;
+}
+
+avertissementSaisie bornesDepassementPerche::verifierMinimum(double depassementCm,
+                                                             double retombeeTonooCm) const
+{
+    avertissementSaisie a;
+    const double borne = minimum(retombeeTonooCm);
+    if (!valide || !(depassementCm < borne))
+        return a;
+    a.corriger = true;
+    a.titre = QObject::tr("Dépassement haut de perche trop faible");
+    a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre inférieur à")
+              + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
+              + QObject::tr("ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit")
+              + QStringLiteral(".");
+    a.valeur = borne + 0.01;
+    return a;
+}
+
+heliyourte::heliyourte() = default;
+
+void heliyourte::setParametres(double diametre, double hauteurMur, int nombrePans,
+                               double penteToitDegres, double epaisseurPercheCm,
+                               double retombeePerchesCm, double depassementHautPercheCm,
+                               double retombeeTonooCm, double retombeeTraverseCm,
+                               double epaisseurCroixCm, double retombeeCroixCm)
+{
+    this->diametre = diametre;
+    this->hauteurMur = hauteurMur;
+    this->nombrePans = nombrePans;
+    penteToit = degresVersRadians(penteToitDegres);
+    epaisseurPerche = epaisseurPercheCm / 100;
+    retombeePerches = retombeePerchesCm / 100;
+    depassementHautPerche = depassementHautPercheCm / 100;
+    retombeeTonoo = retombeeTonooCm / 100;
+    retombeeTraverse = retombeeTraverseCm / 100;
+    epaisseurCroix = epaisseurCroixCm / 100;
+    retombeeCroix = retombeeCroixCm / 100;
+    calculer();
+}
+
+void heliyourte::reinitialiserResultats()
+{
+    heliyourte vierge;
+    vierge.diametre = diametre;
+    vierge.hauteurMur = hauteurMur;
+    vierge.nombrePans = nombrePans;
+    vierge.penteToit = penteToit;
+    vierge.epaisseurPerche = epaisseurPerche;
+    vierge.retombeePerches = retombeePerches;
+    vierge.depassementHautPerche = depassementHautPerche;
+    vierge.retombeeTonoo = retombeeTonoo;
+    vierge.retombeeTraverse = retombeeTraverse;
+    vierge.epaisseurCroix = epaisseurCroix;
+    vierge.retombeeCroix = retombeeCroix;
+    *this = vierge;
+}
+
+void heliyourte::abandonner(const QString &raison)
+{
+    reinitialiserResultats();
+    m_message = raison;
+}
+
+void heliyourte::calculer()
+{
+    reinitialiserResultats();
+    if (nombrePans < nombreMinimalPans()) {
+        abandonner(QObject::tr("L'héliyourte ne peut pas être construite avec moins de") + QStringLiteral(" ")
+                   + QString::number(nombreMinimalPans()) + QStringLiteral(" ")
+                   + QObject::tr("pans : le tonoo toucherait les poteaux") + QStringLiteral("."));
+        return;
+    }
+    calculerPansTonooPerches();
+    calculerSectionPoteaux();
+    calculerPlanTraverse();
+    // The band of the cross fills the height under the cross-bar only when
+    // the pan's diagonal is at least twice the cross depth.
+    const double dL = hauteurMur - 0.1 - retombeeTraverse;
+    const double S = longueurPan + epaisseurMontantB;
+    if (dL <= 0 || S * S + dL * dL < 4 * retombeeCroix * retombeeCroix) {
+        abandonner(QObject::tr("Les croix ne tiennent pas dans les pans : la diagonale d'un pan sous la traverse est plus courte que deux fois la retombée des croix. Il faut augmenter la hauteur des murs ou le diamètre, diminuer le nombre de pans ou la retombée des croix")
+                   + QStringLiteral("."));
+        return;
+    }
+    calculerCroix();
+    calculerPointsTravail();
+    calculerLongueurCroix();
+    calculerContourCroix();
+    calculerLogements();
+    calculerAnglesPlanCroix();
+    calculerContourPerche();
+    calculerCentrePerche();
+    if (!perchesTaillables()) {
+        abandonner(QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur des perches ou le nombre de pans, ou augmenter le diamètre")
+                   + QStringLiteral("."));
+        return;
+    }
+    if (!resultatsFinis())
+        abandonner(QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
+                   + QStringLiteral("."));
+}
+
+void heliyourte::calculerPansTonooPerches()
+{
+    const double R = diametre * 0.5;
+    const double b = DEUX_PI / nombrePans * 0.5;
+    rayon = R;
+    anglePan = DEUX_PI / nombrePans;
+    longueurPan = 2 * R * std::sin(b);
+    // The crown polygon left open when each pole starts at a post and
+    // rests on the next one: its sides lie on the chords of the post circle
+    // that miss the centre by R sin b, so its radius is R tan b (from five
+    // pans on, the only ones computed).
+    rayonTonoo = R * std::tan(b);
+    diametreDuTonoo = 2 * rayonTonoo;
+    const double m = std::sqrt(R * R - carre(rayonTonoo * std::cos(b)));
+    coteTonoo = 2 * rayonTonoo * std::sin(b);
+    const double e = epaisseurPerche;
+    decalageAppui = (e / std::tan(anglePan) + e / std::sin(anglePan)) * 0.5;
+    const double o = coteTonoo / 2 - m;
+    longueurAppuiPerche = std::sqrt(carre(R - rayonTonoo) * carre(std::tan(penteToit)) + o * o);
+    inclinaisonPerche = arcCosinus(std::fabs(o) / longueurAppuiPerche);
+    retombeePercheCalculee = std::sin(inclinaisonPerche) * (2 * decalageAppui + coteTonoo);
+}
+
+void heliyourte::calculerSectionPoteaux()
+{
+    retombeeMontants = (epaisseurCroix + 0.005) * 3;
+    epaisseurMontantsAC = epaisseurCroix;
+    epaisseurMontantB = epaisseurPerche;
+    epaisseurTraverse = epaisseurPerche;
+    angleComplementPan = PI_SUR_2 - anglePan;
+}
+
+// One pan seen from above: the left post's centre at the origin, its faces
+// along x; the right post's centre at (longueurPan, 0), its faces turned by
+// the pan angle; the cross-bar between them. Points in single precision.
+void heliyourte::calculerPlanTraverse()
+{
+    const double w = retombeeMontants, t = epaisseurMontantsAC, tb = epaisseurMontantB;
+    const double tt = epaisseurTraverse, k = angleComplementPan, a = anglePan;
+    const QVector2D P6(float((t + tb) * 0.5), float(-w * 0.5));
+    const QVector2D P8(float(longueurPan - std::cos(a) * P6.x()), float(std::sin(a) * P6.x()));
+    const QVector2D P5(float(P8.x() - std::cos(k) * w * 0.5), float(P8.y() - std::sin(k) * w * 0.5));
+    const double th = std::atan((double(P5.y()) - P6.y()) / (double(P5.x()) - P6.x()));
+    angleTraverse = th;
+    const double demi = tt * 0.5;
+    const QVector2D P10(float(P6.x() - std::sin(th) * demi), float(std::cos(th) * demi + P6.y()));
+    const QVector2D P11(float(tb * 0.5 + t), P10.y());
+    const QVector2D P9(P11.x(), float(std::tan(k) * (double(P11.x()) - P10.x()) + P10.y()));
+    const QVector2D P18(float(std::sin(th) * demi + P6.x()), float(P6.y() - std::cos(th) * demi));
+    const QVector2D P19(float(tb * 0.5 + t), P18.y());
+    const QVector2D P12(P19.x(), float(std::tan(th) * (double(P19.x()) - P18.x()) + P18.y()));
+    const QVector2D P15(float(P5.x() - std::sin(th) * demi), float(P5.y() - std::cos(th) * demi));
+    const QVector2D P16(float(longueurPan - std::cos(a) * (tb * 0.5 + t)),
+                        float(std::sin(a) * (tb * 0.5 + t)));
+    const QVector2D P17(float(std::sin(th) * demi + P5.x()), float(std::cos(th) * demi + P5.y()));
+    // The right post's face: the line through P16 of slope tan k.
+    const double j = P16.y() - std::tan(k) * P16.x();
+    auto surFace = [&](QVector2D p) {
+        const double i = p.y() - std::tan(th) * p.x();
+        const double x = (j - i) / (std::tan(th) - std::tan(k));
+        return QVector2D(float(x), float(i + std::tan(th) * x));
+    };
+    const QVector2D P14 = surFace(P15);
+    const QVector2D P13 = surFace(P17);
+    longueurTraverseV = (P12 - P14).length();
+    longueurTraverseW = (P9 - P13).length();
+    longueurTenonTraverse = t + tb * 0.5 - 0.002;
+    hauteurTenonTraverse = retombeeTraverse * 0.5;
+}
+
+// The inclination at which a band of the cross depth, crossing the span,
+// fills the height under the cross-bar less 10 cm; at most 45 degrees, the
+// band then centred in the wall's height under the cross-bar.
+void heliyourte::calculerCroix()
+{
+    const double h = hauteurMur, rT = retombeeTraverse, dc = retombeeCroix;
+    const double dL = h - 0.1 - rT;
+    const double S = longueurPan + epaisseurMontantB;
+    const double P = S * S + dL * dL;
+    const double M = -4 * dc * dL;
+    const double Q = M * M - 4 * P * (4 * dc * dc - S * S);
+    double th = arcCosinus((std::sqrt(Q) - M) / (2 * P));
+    if (degresVersRadians(45) < th)
+        th = degresVersRadians(45);
+    angleCroix = th;
+    margeCroix = (S * std::tan(th) + 2 * dc / std::cos(th) - h + rT) * -0.5;
+}
+
+// Both ends of a cross element in the wall plane, heights from margeCroix;
+// the line y = -T x through the origin is the element's lower edge.
+void heliyourte::calculerPointsTravail()
+{
+    const double T = std::tan(angleCroix), K = std::cos(angleCroix);
+    const double t = epaisseurMontantsAC, tb = epaisseurMontantB, dc = retombeeCroix;
+    const double ec = epaisseurCroix, k = angleComplementPan;
+    auto rencontre = [T](QVector2D p, QVector2D q) {
+        const double m = (double(p.y()) - q.y()) / (double(p.x()) - q.x());
+        const double i = p.y() - m * p.x();
+        const double x = i / (-T - m);
+        return QVector2D(float(x), float(-T * x));
+    };
+    auto point = [](double x, double y) { return QVector2D(float(x), float(y)); };
+    QVector<QVector2D> W(28, QVector2D(0, 0));
+
+    // End at the post whose faces are square to the pan.
+    W[0] = point(-tb * 0.5, T * tb * 0.5 + 0.005);
+    W[1] = point(-tb, W[0].y() + tb);
+    W[6] = point(-tb - t, W[1].y());
+    W[2] = point(W[6].x(), W[1].y() + 0.007);
+    W[3] = rencontre(W[1], W[2]);
+    W[12] = point(W[6].x(), dc / K + T * (t + tb));
+    W[11] = point(W[1].x(), T * tb);
+    W[4] = point(W[12].x(), double(W[12].y()) - (double(W[1].y()) - W[11].y()));
+    W[5] = point(W[3].x(), dc / K + W[3].y());
+    W[7] = point(-tb, W[4].y());
+    W[8] = point(W[7].x(), double(W[7].y()) - (double(W[2].y()) - W[6].y()));
+    W[10] = point(-0.002, W[1].y());
+    W[9] = point(W[10].x(), hauteurSurDroite(W[4], W[8], W[10].x()) - 0.025);
+
+    // End at the post whose faces are turned by the pan angle.
+    const double v = ec / std::tan(k);
+    const double z = t / std::sin(k) + v;
+    const double q = tb / std::sin(k) - v;
+    W[13] = point(-q * 0.5, W[0].y());
+    W[14] = point(-q, W[1].y());
+    W[19] = point(-q - z, W[14].y());
+    W[15] = point(W[19].x(), W[2].y());
+    W[16] = rencontre(W[14], W[15]);
+    W[25] = point(W[19].x(), dc / K + T * (q + z));
+    W[24] = point(W[14].x(), q * T);
+    W[17] = point(W[19].x(), double(W[25].y()) - (double(W[14].y()) - W[24].y()));
+    W[18] = point(W[16].x(), dc / K + W[16].y());
+    W[20] = point(-q, W[17].y());
+    W[21] = point(W[20].x(), double(W[20].y()) - (double(W[15].y()) - W[19].y()));
+    W[23] = point(0, W[14].y());
+    W[22] = point(0, hauteurSurDroite(W[17], W[21], 0) - 0.025);
+
+    const double x26 = -t - tb - (longueurTraverseV + longueurTraverseW) * 0.25;
+    W[26] = point(x26, -T * float(x26) + dc / (2 * K));
+    pointsTravail = W;
+}
+
+// The distance along the element between the feet, on its lower edge, of
+// the reference point of each end.
+void heliyourte::calculerLongueurCroix()
+{
+    const double T = std::tan(angleCroix), K = std::cos(angleCroix);
+    const double t = epaisseurMontantsAC, tb = epaisseurMontantB, w = retombeeMontants;
+    const double k = angleComplementPan, a = anglePan, ec = epaisseurCroix, dc = retombeeCroix;
+    const QVector<QVector2D> &W = pointsTravail;
+    const double d = longueurPan - tb * 0.5
+                     - (std::cos(k) * (w - (std::tan(a) * t + ec / std::sin(k))) * 0.5
+                        + tb * std::sin(k) * 0.5);
+    const double f1 = (W[14].x() / T - W[14].y()) / (T + 1 / T);
+    const double px = W[14].x() - d;
+    hauteurReportee = (d - W[14].x()) * T + dc / K - (double(W[1].y()) - W[11].y());
+    const double f2 = (px / T - hauteurReportee) / (T + 1 / T);
+    longueurCroix = std::hypot(f1 - f2, -T * f1 + T * f2);
+}
+
+// The element in its board frame: the lower edge on y = 0, the first end
+// mirrored about its reference point W1 to x = 0, the second end moved
+// along the board by the element's length.
+void heliyourte::calculerContourCroix()
+{
+    const double th = angleCroix, dc = retombeeCroix;
+    QVector<QVector2D> X(28, QVector2D(0, 0));
+    for (int i = 0; i <= 26; ++i) {
+        const double x = pointsTravail[i].x(), y = pointsTravail[i].y();
+        X[i] = QVector2D(float(std::cos(th) * x - std::sin(th) * y),
+                         float(std::sin(th) * x + std::cos(th) * y));
+    }
+    X[27] = QVector2D(X[26].x(), 0);
+    const float x1 = X[1].x();
+    for (int i = 0; i <= 12; ++i)
+        X[i] = QVector2D(x1 - X[i].x(), float(dc - X[i].y()));
+    const float x14 = X[14].x();
+    for (int i = 13; i <= 25; ++i)
+        X[i].setX(float(double(X[i].x()) - x14 + longueurCroix));
+    contourCroix = X;
+}
+
+void heliyourte::calculerLogements()
+{
+    const double w = retombeeMontants, t = epaisseurMontantsAC, a = anglePan;
+    const double k = angleComplementPan, ec = epaisseurCroix, dc = retombeeCroix;
+    const double K = std::cos(angleCroix);
+    const QVector<QVector2D> &W = pointsTravail;
+    jeu = 0.001;
+    const double y1 = W[1].y(), y4 = W[4].y(), y13 = W[13].y(), y14 = W[14].y(), y17 = W[17].y();
+
+    trouBasA.debut = margeCroix + y14;
+    trouBasA.fin = jeu + margeCroix + y17;
+    trouBasA.largeur = (jeu + ec) / std::cos(a);
+    trouBasA.angleBiais = 90 - radiansVersDegres(k - angleTraverse);
+    trouBasA.decalage = (w - (std::tan(a) * t + trouBasA.largeur)) / 2;
+
+    trouBasC.debut = margeCroix + y14 + dc / K;
+    trouBasC.fin = jeu + margeCroix + y4 + dc / K;
+    trouBasC.largeur = jeu + ec;
+    trouBasC.decalage = (w - trouBasC.largeur) / 2;
+
+    encocheHautC.fin = jeu + hauteurReportee - y14 + trouBasA.debut;
+    encocheHautC.debut = (encocheHautC.fin - jeu) - (y4 - y1);
+    encocheHautC.largeur = jeu + ec;
+
+    trouHautA.fin = hauteurReportee + jeu + trouBasC.debut - y14;
+    trouHautA.debut = (trouHautA.fin - jeu) - (y17 - y14);
+    trouHautA.largeur = (jeu + ec) / std::cos(a);
+    trouHautA.angleBiais = trouBasA.angleBiais;
+    trouHautA.decalage = (w - (std::tan(a) * t + trouHautA.largeur)) / 2;
+
+    trouTraverseC.debut = hauteurMur - retombeeTraverse;
+    trouTraverseC.fin = jeu + trouTraverseC.debut + hauteurTenonTraverse;
+    trouTraverseC.largeur = jeu + epaisseurTraverse;
+    trouTraverseC.decalage = (w - trouTraverseC.largeur) / 2;
+
+    trouTraverseA.debut = trouTraverseC.debut;
+    trouTraverseA.fin = trouTraverseC.fin;
+    trouTraverseA.largeur = trouTraverseC.largeur / std::cos(a);
+    trouTraverseA.angleBiais = trouBasA.angleBiais;
+    trouTraverseA.decalage = (w - (std::tan(a) * t + trouTraverseA.largeur)) / 2;
+
+    boutB1.debut = 0;
+    boutB1.fin = trouBasA.debut - (y14 - y13) - 5 * jeu;
+    boutB2.debut = trouBasC.fin;
+    boutB2.fin = encocheHautC.debut;
+    boutB3.debut = trouHautA.fin + (y14 - y13) + 5 * jeu;
+    boutB3.fin = trouTraverseC.debut;
+
+    for (logementMontant *l : {&trouBasA, &trouBasC, &encocheHautC, &trouHautA, &trouTraverseC,
+                               &trouTraverseA, &boutB1, &boutB2, &boutB3})
+        fixerLongueur(*l);
+}
+
+void heliyourte::calculerAnglesPlanCroix()
+{
+    const double tb = epaisseurMontantB, k = angleComplementPan, w = retombeeMontants;
+    const double r1 = tb * std::cos(k) / 2;
+    const double r2 = longueurCroix - tb * std::sin(k) / 2;
+    angleCroixPlan1 = std::atan(((r1 - trouBasA.decalage * std::sin(k)) - (encocheHautC.largeur - w))
+                                / ((r2 - trouBasA.decalage * std::cos(k)) - tb / 2));
+    angleCroixPlan2 = std::atan(
+        ((r1 - trouHautA.decalage * std::sin(k))
+         - (jeu + trouBasC.largeur - w + trouBasC.decalage))
+        / ((r2 - trouHautA.decalage * std::cos(k)) - tb / 2));
+}
+
+// The roof pole in its section frame, then in its board frame. The upper
+// edge is the line y = T x + h through the top of the wall at the post,
+// the lower edge the parallel line y = T x + B at the board's depth below.
+void heliyourte::calculerContourPerche()
+{
+    const double h = hauteurMur, g = inclinaisonPerche, T = std::tan(g);
+    const double C = retombeePercheCalculee, u = decalageAppui, c = coteTonoo;
+    const double e = epaisseurPerche, a = anglePan, w = retombeeMontants;
+    const double s = depassementHautPerche, to = retombeeTonoo;
+    const double B = (h - C * std::cos(g)) - T * C * std::sin(g);
+    const float X = float(std::cos(g) * longueurAppuiPerche);
+    auto point = [](double x, double y) { return QVector2D(float(x), float(y)); };
+    const double haut = boutB3.fin;
+
+    QVector<QVector2D> p(17);
+    p[0] = point(0, h);
+    p[1] = point(0, haut + hauteurTenonTraverse);
+    p[2] = point(w - trouTraverseC.decalage, p[1].y());
+    p[3] = point(p[2].x(), haut);
+    p[4] = point((p[3].y() - B) / T, p[3].y());
+    p[5] = point(p[2].x(), T * p[2].x() + h);
+    p[6] = point(X - u, T * (X - u) + h);
+    p[7] = point(p[6].x() + e / std::sin(a), p[6].y());
+    p[8] = point(p[7].x(), T * p[7].x() + h);
+    p[9] = point((p[7].y() + to - h) / T, double(p[7].y()) + to);
+    p[10] = point(X + c - u + e / std::tan(a), p[7].y());
+    p[11] = point(p[10].x(), T * p[10].x() + B);
+    p[12] = point((p[10].y() - B) / T, p[10].y());
+    p[13] = point(p[12].x() + s, T * (double(p[12].x()) + s) + B);
+    p[14] = point(p[13].x(), p[9].y());
+    p[15] = point(X, p[7].y());
+    p[16] = point(X + c, p[7].y());
+    hauteurDuTonoo = p[9].y();
+
+    QVector<QVector2D> v = p;
+    v[7].setX(float(X + u));
+    v[8].setX(v[7].x());
+    v[8].setY(float(T * v[8].x() + h));
+    const bool plafonne = v[8].x() > v[9].x();
+    if (plafonne)
+        v[8].setY(v[9].y());
+    v[10].setX(float(X + c - u));
+    v[11].setX(v[10].x());
+    v[11].setY(float(T * v[11].x() + B));
+
+    // The 3D piece is built from the same section points.
+    auto en3D = [](QVector2D q) { return QVector3D(q.x(), q.y(), 0); };
+    sectionPerche &S = section;
+    S.V10 = en3D(p[0]);
+    S.V11 = en3D(p[1]);
+    S.V12 = en3D(p[2]);
+    S.V13 = en3D(p[3]);
+    S.V0 = en3D(p[4]);
+    S.H = en3D(p[5]);
+    S.V9 = en3D(p[6]);
+    S.W8 = en3D(p[7]);
+    S.W7 = en3D(p[8]);
+    S.V6 = en3D(p[9]);
+    S.W2 = en3D(p[10]);
+    S.W1 = en3D(p[11]);
+    S.V3 = en3D(p[12]);
+    S.V4 = en3D(p[13]);
+    S.V5 = en3D(p[14]);
+    S.V8 = en3D(v[7]);
+    S.V7 = en3D(v[8]);
+    S.V2 = en3D(v[10]);
+    S.V1 = en3D(v[11]);
+    S.plafonne = plafonne;
+    S.zV6 = plafonne ? float(e * (double(S.W7.x()) - S.V6.x()) / (double(S.W7.x()) - S.V7.x()))
+                     : float(e);
+    S.xI = p[15].x();
+    S.xJ = p[16].x();
+    S.siege = p[7].y();
+
+    // Board frame: V0 (point 4) at the origin, the edges turned level, the
+    // wall end's foot V11 (point 1) at x = 0.
+    const QVector2D origine = p[4];
+    auto versPlanche = [&](QVector<QVector2D> &liste) {
+        for (QVector2D &q : liste) {
+            const double x = double(q.x()) - origine.x(), y = double(q.y()) - origine.y();
+            q = point(x * std::cos(g) + y * std::sin(g), -x * std::sin(g) + y * std::cos(g));
+        }
+    };
+    versPlanche(p);
+    versPlanche(v);
+    const float x1 = p[1].x();
+    for (QVector2D &q : p)
+        q.setX(q.x() - x1);
+    for (QVector2D &q : v)
+        q.setX(q.x() - x1);
+    contourPercheW = p;
+    contourPercheV = v;
+    longueurPerche = contourPercheW[14].x();
+}
+
+// The middle of the wall end V10 and the top end V5 in the section frame.
+void heliyourte::calculerCentrePerche()
+{
+    centrePercheX = (double(section.V5.x()) - section.V10.x()) / 2;
+    centrePercheY = hauteurMur + (double(section.V5.y()) - section.V10.y()) / 2;
+}
+
+bool heliyourte::resultatsFinis() const
+{
+    for (double v : {rayon, anglePan, longueurPan, hauteurDuTonoo, rayonTonoo, diametreDuTonoo,
+                     coteTonoo, decalageAppui, inclinaisonPerche, retombeePercheCalculee,
+                     longueurAppuiPerche, longueurPerche, angleComplementPan, retombeeMontants,
+                     hauteurTenonTraverse, longueurTenonTraverse, margeCroix, angleCroix,
+                     longueurTraverseV, longueurTraverseW, angleTraverse, centrePercheX,
+                     centrePercheY, longueurCroix, angleCroixPlan1, angleCroixPlan2,
+                     surfaceAuSol(), surfaceMur(), surfaceDeToit(), volume()})
+        if (!fini(v))
+            return false;
+    for (const logementMontant *l : {&trouBasA, &trouBasC, &encocheHautC, &trouHautA,
+                                     &trouTraverseC, &trouTraverseA, &boutB1, &boutB2, &boutB3})
+        if (!finis(*l))
+            return false;
+    return finis(pointsTravail) && finis(contourCroix) && finis(contourPercheW)
+           && finis(contourPercheV) && fini(section.zV6);
+}
+
+// Along the board, the wall end's step comes before the upper seat, the
+// foot's cut on the lower edge before the lower seat, and the seats before
+// the top end; otherwise the cuts overlap and the pole cannot be cut.
+bool heliyourte::perchesTaillables() const
+{
+    const sectionPerche &S = section;
+    return S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x()
+           && S.V8.x() < S.V4.x() && S.W7.x() < S.V4.x() && longueurPerche > 0;
+}
+
+bool heliyourte::montantBRealisable() const
+{
+    return boutB1.longueur > 0 && boutB2.longueur > 0 && boutB3.longueur > 0;
+}
+
+double heliyourte::surfaceAuSol() const
+{
+    return std::cos(anglePan * 0.5) * (nombrePans * longueurPan * rayon) * 0.5;
+}
+
+double heliyourte::surfaceMur() const
+{
+    return nombrePans * longueurPan * hauteurMur;
+}
+
+double heliyourte::surfaceDeToit() const
+{
+    const double R = rayon, l = rayonTonoo, h = hauteurMur;
+    const double L = std::sqrt(R * R + carre(R * std::tan(penteToit)));
+    const double L2 = std::sqrt(l * l + carre(R * std::tan(penteToit) + h - hauteurDuTonoo));
+    return PI * R * L - PI * l * L2;
+}
+
+double heliyourte::volume() const
+{
+    const double A = surfaceAuSol(), R = rayon, h = hauteurMur, l = rayonTonoo;
+    const double s = std::tan(penteToit);
+    return A * h + A * R * s / 3 - PI * l * l * (h + R * s - hauteurDuTonoo) / 3;
+}

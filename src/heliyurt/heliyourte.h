@@ -1,0 +1,271 @@
+#ifndef HELIYOURTE_H
+#define HELIYOURTE_H
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QVector2D>
+#include <QVector3D>
+
+// One opening of an upright (a hole, a mortise, a notch) or one piece of
+// upright B. debut and fin are heights above the ground along the post,
+// longueur = fin - debut, largeur the size across the upright's depth,
+// angleBiais the slant through the board's thickness (degrees, 0 when cut
+// square), decalage the distance from the upright's long edge. The pieces
+// of upright B set debut, fin and longueur only. Metres.
+struct logementMontant
+{
+    double debut = 0.0;
+    double fin = 0.0;
+    double longueur = 0.0;
+    double largeur = 0.0;
+    double angleBiais = 0.0;
+    double decalage = 0.0;
+};
+
+// The heli-yurt tab's eleven values in the widgets' units (metres, a count,
+// whole degrees, then centimetres), as the form starts.
+struct parametresHeliyourte
+{
+    double diametre = 8;
+    double hauteurMur = 2;
+    int nombrePans = 16;
+    double penteToit = 30;
+    double epaisseurPerche = 3;
+    double retombeePerches = 20;
+    double depassementHautPerche = 10;
+    double retombeeTonoo = 10;
+    double retombeeTraverse = 12;
+    double epaisseurCroix = 2.4;
+    double retombeeCroix = 10;
+};
+
+// The roof pole in its section frame (x horizontal from the wall end toward
+// the crown, y the height above the ground), face W at z = 0: the points
+// the pole's 3D piece is built from, named as in its table (a prime marks
+// the face-W copy of a V point). Face V lies at z = epaisseurPerche with
+// its own V1, V2, V7, V8; when `plafonne` the upper seat's wall reaches
+// past the top cut, V7 takes the crown height and V6 of face V leaves that
+// face, at depth zV6. xJ and xI are the abscissas of the hole J and the
+// tenon I, `siege` the height of both seats.
+struct sectionPerche
+{
+    QVector3D V10, V11, V12, V13, V0, H, V9, W8, W7, V6, W2, W1, V3, V4, V5;
+    QVector3D V8, V7, V2, V1;
+    bool plafonne = false;
+    float zV6 = 0.0f;
+    float xJ = 0.0f;
+    float xI = 0.0f;
+    float siege = 0.0f;
+};
+
+// The labelled points of an upright's board (X along the board from its
+// foot, Y across it from its long edge, metres), indexed by their numbers:
+// V on the outer face, W on the inner one (the same as V where the cuts are
+// square).
+struct pointsMontant
+{
+    QPointF V[16];
+    QPointF W[16];
+};
+
+class heliyourte;
+
+// Passes the values to the calculation's setter, in its argument order.
+void appliquerParametres(heliyourte &calcul, const parametresHeliyourte &p);
+
+// The tab's input checks. A check that finds nothing to say leaves
+// `corriger` false; otherwise it gives the warning box's title and text
+// and the value to write back into the box.
+struct avertissementSaisie
+{
+    bool corriger = false;
+    QString titre;
+    QString texte;
+    double valeur = 0.0;
+};
+
+// The frame needs at least five pans: with three or four the crown polygon
+// reaches the posts and the roof poles have no slope to rest on.
+int nombreMinimalPans();
+avertissementSaisie verifierNombrePans(int nombrePans);
+
+// The bounds of the roof poles' top overhang (centimetres) on the tab's
+// values: the top end must stay below the crown height and above the
+// pole's lower edge. Only valid from five pans on; otherwise, or when a
+// value makes the angles undefined, neither test ever fails.
+class bornesDepassementPerche
+{
+public:
+    bornesDepassementPerche(double diametre, int nombrePans, double penteDegres,
+                            double epaisseurPercheCm);
+    // s G > t: the overhang reaches above the crown height.
+    avertissementSaisie verifierMaximum(double depassementCm, double retombeeTonooCm) const;
+    // s < H: the overhang stays inside the next pole.
+    avertissementSaisie verifierMinimum(double depassementCm, double retombeeTonooCm) const;
+    // t / G and H, the largest and smallest allowed overhangs.
+    double maximum(double retombeeTonooCm) const;
+    double minimum(double retombeeTonooCm) const;
+    bool applicable() const { return valide; }
+
+private:
+    bool valide = false;
+    double inclinaison = 0.0; // g
+    double pente = 0.0;       // G = tan g
+    double retombee = 0.0;    // C, metres
+};
+
+// Calculation of the heli-yurt frame: a ring of posts (each three uprights
+// A, B, C) on a regular polygon, joined at the top by cross-bars, braced in
+// every pan by a cross of two elements, under roof poles that rest on each
+// other around an open crown. Lengths in metres, angles in radians.
+//
+// The fields are the parameters as last set and the results of the last
+// computation; readers only read them.
+class heliyourte
+{
+public:
+    heliyourte();
+
+    // Diameter and wall height in metres, the number of pans, the slope in
+    // degrees, then seven sizes in centimetres: pole thickness, pole depth,
+    // top overhang of the poles, crown drop, cross-bar depth, cross
+    // thickness, cross depth. Converts the units and computes everything.
+    void setParametres(double diametre, double hauteurMur, int nombrePans, double penteToitDegres,
+                       double epaisseurPercheCm, double retombeePerchesCm,
+                       double depassementHautPercheCm, double retombeeTonooCm,
+                       double retombeeTraverseCm, double epaisseurCroixCm, double retombeeCroixCm);
+    void calculer();
+
+    // False when the frame cannot be built from the values: every result is
+    // then zero, the lists empty, and messageGeometrie says why in French.
+    bool geometrieValide() const { return m_message.isEmpty(); }
+    QString messageGeometrie() const { return m_message; }
+    // False when the three pieces of upright B do not all have a positive
+    // length (very short pans): that upright cannot be made.
+    bool montantBRealisable() const;
+
+    // The board points of uprights A and C, which their tables print and
+    // their 3D pieces are built from.
+    pointsMontant planMontantA() const;
+    pointsMontant planMontantC() const;
+
+    double diametreTonoo() const { return diametreDuTonoo; }
+    double hauteurTonoo() const { return hauteurDuTonoo; }
+    double surfaceAuSol() const;
+    double surfaceMur() const;
+    double surfaceDeToit() const;
+    double volume() const;
+
+    // Report texts (HTML), built afresh on every call. When the frame cannot
+    // be built the prose texts hold messageGeometrie and the tables are
+    // empty.
+    QString texteTraverses() const;
+    QString tableTraverse() const;
+    QString texteCroix() const;
+    QString tableCroix() const;
+    QString textePoteaux() const;
+    QString texteMontantA() const;
+    QString tableMontantA() const;
+    QString texteMontantB() const;
+    QString texteMontantC() const;
+    QString tableMontantC() const;
+    QString textePerches() const;
+    QString tablePerche() const;
+    QString texteDebit() const;
+    QString texteAideConstruction() const;
+
+    // Parameters
+    double diametre = 0.0;
+    double hauteurMur = 0.0;
+    int nombrePans = 0;
+    double penteToit = 0.0;
+    double epaisseurPerche = 0.0;
+    double retombeePerches = 0.0;
+    double depassementHautPerche = 0.0;
+    double retombeeTonoo = 0.0;
+    double retombeeTraverse = 0.0;
+    double epaisseurCroix = 0.0;
+    double retombeeCroix = 0.0;
+
+    // Pans, crown and roof-pole section
+    double rayon = 0.0;
+    double anglePan = 0.0;
+    double longueurPan = 0.0;
+    double hauteurDuTonoo = 0.0;
+    double rayonTonoo = 0.0;
+    double diametreDuTonoo = 0.0;
+    double coteTonoo = 0.0;
+    double decalageAppui = 0.0;
+    double inclinaisonPerche = 0.0;
+    double retombeePercheCalculee = 0.0;
+    double longueurAppuiPerche = 0.0;
+    double longueurPerche = 0.0;
+    double angleComplementPan = 0.0;
+
+    // Post section and cross-bar
+    double retombeeMontants = 0.0;
+    double epaisseurMontantsAC = 0.0;
+    double epaisseurMontantB = 0.0;
+    double epaisseurTraverse = 0.0;
+    double hauteurTenonTraverse = 0.0;
+    double longueurTenonTraverse = 0.0;
+
+    // Wall cross: the work outline of both ends (heights from margeCroix)
+    // and the element's outline in its board frame, 28 points each.
+    double margeCroix = 0.0;
+    double angleCroix = 0.0;
+    QVector<QVector2D> pointsTravail;
+    QVector<QVector2D> contourCroix;
+
+    // Roof-pole outline in the board frame, 17 points on each face.
+    QVector<QVector2D> contourPercheW;
+    QVector<QVector2D> contourPercheV;
+
+    double jeu = 0.0;
+    logementMontant trouBasA;
+    logementMontant trouBasC;
+    logementMontant encocheHautC;
+    logementMontant trouHautA;
+    logementMontant trouTraverseC;
+    logementMontant trouTraverseA;
+    logementMontant boutB1;
+    logementMontant boutB2;
+    logementMontant boutB3;
+
+    double longueurTraverseV = 0.0;
+    double longueurTraverseW = 0.0;
+    double angleTraverse = 0.0;
+    // Centre of the roof pole's section outline (the middle of its wall end
+    // V10 and top end V5), where the pole builder centres the pole and the
+    // 3D model moves it back.
+    double centrePercheX = 0.0;
+    double centrePercheY = 0.0;
+    sectionPerche section;
+    double longueurCroix = 0.0;
+    double angleCroixPlan1 = 0.0;
+    double angleCroixPlan2 = 0.0;
+
+private:
+    void reinitialiserResultats();
+    void calculerPansTonooPerches();
+    void calculerSectionPoteaux();
+    void calculerPlanTraverse();
+    void calculerCroix();
+    void calculerPointsTravail();
+    void calculerLongueurCroix();
+    void calculerContourCroix();
+    void calculerLogements();
+    void calculerAnglesPlanCroix();
+    void calculerContourPerche();
+    void calculerCentrePerche();
+    bool perchesTaillables() const;
+    bool resultatsFinis() const;
+    void abandonner(const QString &raison);
+
+    // py of the cross length: the reference point carried to the other post.
+    double hauteurReportee = 0.0;
+    QString m_message;
+};
+
+#endif

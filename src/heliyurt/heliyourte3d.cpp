@@ -1,0 +1,219 @@
+#include "heliyourte3d.h"
+
+#include "constructeursHeliyourte.h"
+#include "palette.h"
+
+#include <cmath>
+
+namespace {
+
+// Palette colour of each kind, in the order of pieceHeliyourte.
+constexpr int codes[] = {1, 2, 3, 4, 5, 6, 7};
+
+QQuaternion autourDeY(double angle)
+{
+    return QQuaternion(float(std::cos(angle / 2)), 0, float(std::sin(angle / 2)), 0).normalized();
+}
+
+QQuaternion autourDeX(double angle)
+{
+    return QQuaternion(float(std::cos(angle / 2)), float(std::sin(angle / 2)), 0, 0).normalized();
+}
+
+// The offset (p, q, c) turned by theta about y, as the rotation of that angle.
+QVector3D decalageTourne(double p, double q, double c, double theta)
+{
+    return QVector3D(float(p * std::cos(theta) + c * std::sin(theta)), float(q),
+                     float(c * std::cos(theta) - p * std::sin(theta)));
+}
+
+const QQuaternion quartDeTourY = QQuaternion(0.70710677f, 0, 0.70710677f, 0).normalized();
+const QQuaternion demiTourX = QQuaternion(1.7948966e-9f, 1, 0, 0).normalized();
+
+} // namespace
+
+int codeCouleurPiece(pieceHeliyourte piece)
+{
+    return codes[int(piece)];
+}
+
+bool pieceDeLaVue(vueHeliyourte vue, pieceHeliyourte &piece)
+{
+    switch (vue) {
+    case vueHeliyourte::Traverse: piece = pieceHeliyourte::Traverse; return true;
+    case vueHeliyourte::Croix: piece = pieceHeliyourte::PremiereCroix; return true;
+    case vueHeliyourte::MontantA: piece = pieceHeliyourte::MontantA; return true;
+    case vueHeliyourte::MontantB: piece = pieceHeliyourte::MontantB; return true;
+    case vueHeliyourte::MontantC: piece = pieceHeliyourte::MontantC; return true;
+    case vueHeliyourte::Perche: piece = pieceHeliyourte::Perche; return true;
+    case vueHeliyourte::Yourte:
+    case vueHeliyourte::Poteau: return false;
+    }
+    return false;
+}
+
+heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool couleursDistinctes,
+                           int modeVue, int selection)
+    : QObject(parent),
+      modeleDeuxListes(couleursDistinctes, modeVue, selection),
+      calcul(calcul)
+{
+    construireModele();
+}
+
+void heliyourte3d::construireModele()
+{
+    if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 7) {
+        const vueHeliyourte vue = vueHeliyourte(modeVue);
+        pieceHeliyourte piece;
+        if (vue == vueHeliyourte::Yourte) {
+            construireYourte();
+        } else if (vue == vueHeliyourte::Poteau) {
+            construirePoteau();
+        } else if (pieceDeLaVue(vue, piece)) {
+            QList<piece3D *> pieces = construirePieces(piece);
+            ajouter(pieces, piece);
+        }
+    }
+    maillage1->finaliser();
+}
+
+QList<piece3D *> heliyourte3d::construirePieces(pieceHeliyourte piece)
+{
+    switch (piece) {
+    case pieceHeliyourte::Traverse: {
+        construireTraverse b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    case pieceHeliyourte::MontantA: {
+        construireMontantA b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    case pieceHeliyourte::MontantC: {
+        construireMontantC b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    case pieceHeliyourte::MontantB: {
+        construireMontantB b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    case pieceHeliyourte::Perche: {
+        construirePerche b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    case pieceHeliyourte::PremiereCroix:
+    case pieceHeliyourte::SecondeCroix: {
+        construireCroix b(maillage1, calcul);
+        return reserve.adopter(b.pieces);
+    }
+    }
+    return {};
+}
+
+void heliyourte3d::ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece)
+{
+    ajouterGroupe(1, pieces, couleurPalette(codeCouleurPiece(piece)), codeCouleurPiece(piece));
+}
+
+// Every pan's pieces are the same boards: each kind is built once and the
+// pans hold placed copies of it.
+void heliyourte3d::construireYourte()
+{
+    const pieceHeliyourte ordre[] = {pieceHeliyourte::Traverse, pieceHeliyourte::MontantA,
+                                     pieceHeliyourte::MontantC, pieceHeliyourte::MontantB,
+                                     pieceHeliyourte::Perche,   pieceHeliyourte::PremiereCroix,
+                                     pieceHeliyourte::SecondeCroix};
+    QList<piece3D *> modeles[7];
+    for (int i = 0; i < calcul->nombrePans; ++i) {
+        for (pieceHeliyourte piece : ordre) {
+            QList<piece3D *> &modele = modeles[int(piece)];
+            QList<piece3D *> pieces;
+            if (modele.isEmpty()) {
+                modele = construirePieces(piece);
+                pieces = modele;
+            } else {
+                pieces = reserve.dupliquer(modele);
+            }
+            placerDansPan(pieces, piece, i);
+            ajouter(pieces, piece);
+        }
+    }
+}
+
+void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece, int pan) const
+{
+    const heliyourte &h = *calcul;
+    const double R = h.rayon, a = h.anglePan;
+    const QVector3D K(float(-R * std::cos(a / 2)), 0, float(R * std::sin(a / 2)));
+    const double w = h.retombeeMontants, tAC = h.epaisseurMontantsAC, tB = h.epaisseurMontantB;
+    const QVector3D poteau(float(w / 2), float(h.hauteurMur / 2), 0);
+    const float cote = float(tAC / 2 + tB / 2);
+    const double y1 = h.contourCroix[1].y();
+    tournerPiecesQuaternion(pieces, autourDeY(pan * a));
+    switch (piece) {
+    case pieceHeliyourte::Traverse: {
+        const double p = h.epaisseurTraverse / 2 + w - h.trouTraverseC.largeur - h.trouTraverseC.decalage;
+        const double q = h.hauteurTenonTraverse + h.trouTraverseA.debut;
+        const double c = -(h.longueurTraverseV / 2 + h.longueurTenonTraverse + 0.002);
+        translaterPieces(pieces, decalageTourne(p, q, c, h.angleTraverse));
+        translaterPieces(pieces, K);
+        tournerPiecesQuaternion(pieces, autourDeY(h.angleTraverse));
+        tournerPiecesQuaternion(pieces, quartDeTourY);
+        break;
+    }
+    case pieceHeliyourte::MontantA:
+    case pieceHeliyourte::MontantC:
+        translaterPieces(pieces, QVector3D(0, 0, piece == pieceHeliyourte::MontantA ? cote : -cote));
+        translaterPieces(pieces, poteau);
+        translaterPieces(pieces, K);
+        break;
+    case pieceHeliyourte::MontantB:
+        translaterPieces(pieces, poteau);
+        translaterPieces(pieces, K);
+        break;
+    case pieceHeliyourte::Perche:
+        translaterPieces(pieces, QVector3D(float(h.centrePercheX), float(h.centrePercheY),
+                                           float(-h.epaisseurPerche)));
+        translaterPieces(pieces, K);
+        break;
+    case pieceHeliyourte::PremiereCroix: {
+        const double plan = h.angleCroixPlan1;
+        translaterPieces(pieces, K);
+        translaterPieces(pieces, decalageTourne(w - h.encocheHautC.largeur, h.encocheHautC.fin - h.jeu,
+                                                -tB / 2, plan));
+        tournerPiecesQuaternion(pieces, autourDeX(-h.angleCroix));
+        translaterPieces(pieces, decalageTourne(h.epaisseurCroix / 2, h.retombeeCroix / 2 - y1,
+                                                -h.longueurCroix / 2, plan));
+        tournerPiecesQuaternion(pieces, autourDeY(plan));
+        tournerPiecesQuaternion(pieces, quartDeTourY);
+        break;
+    }
+    case pieceHeliyourte::SecondeCroix: {
+        const double plan = h.angleCroixPlan2;
+        translaterPieces(pieces, K);
+        translaterPieces(pieces, decalageTourne(w - h.trouBasC.largeur - h.trouBasC.decalage,
+                                                h.trouBasC.debut, -tB / 2, plan));
+        tournerPiecesQuaternion(pieces, autourDeX(h.angleCroix));
+        translaterPieces(pieces, decalageTourne(h.epaisseurCroix / 2, y1 - h.retombeeCroix / 2,
+                                                -h.longueurCroix / 2, plan));
+        tournerPiecesQuaternion(pieces, autourDeY(h.angleTraverse));
+        tournerPiecesQuaternion(pieces, quartDeTourY);
+        tournerPiecesQuaternion(pieces, demiTourX);
+        break;
+    }
+    }
+}
+
+// Uprights A and C on either side of B, each touching it.
+void heliyourte3d::construirePoteau()
+{
+    const float cote = float(calcul->epaisseurMontantsAC / 2 + calcul->epaisseurMontantB / 2);
+    QList<piece3D *> a = construirePieces(pieceHeliyourte::MontantA);
+    translaterPieces(a, QVector3D(0, 0, cote));
+    ajouter(a, pieceHeliyourte::MontantA);
+    QList<piece3D *> c = construirePieces(pieceHeliyourte::MontantC);
+    translaterPieces(c, QVector3D(0, 0, -cote));
+    ajouter(c, pieceHeliyourte::MontantC);
+    QList<piece3D *> b = construirePieces(pieceHeliyourte::MontantB);
+    ajouter(b, pieceHeliyourte::MontantB);
+}
