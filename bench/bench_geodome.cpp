@@ -1,9 +1,21 @@
 // Times of the geodesic dome: the calculation on the icosahedron at
 // frequencies 3, 10, 20, 50 and 99, as a whole sphere (the sphere lifted off
-// the ground) and at the form's cut (4.2 m under the top of a 7 m sphere).
+// the ground) and at the form's cut (4.2 m under the top of a 7 m sphere);
+// at the form's frequency 3 and at 20, the 3D model in "Tout", its OBJ text,
+// every report text and a whole tab refresh through the real form (the
+// view not shown, so it rebuilds its model without drawing); and the start
+// of the program to a painted window on the geodesic tab.
 
+#include "GLWidget.h"
+#include "fenPrincipale.h"
 #include "geodome.h"
+#include "geodome3D.h"
 
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLayout>
+#include <QSpinBox>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,6 +29,13 @@ parametresGeodome parametresBanc(const benchmark::State &etat)
     return p;
 }
 
+parametresGeodome frequence(int a)
+{
+    parametresGeodome p;
+    p.frequenceA = a;
+    return p;
+}
+
 void BM_geodome_calcul(benchmark::State &etat)
 {
     const parametresGeodome p = parametresBanc(etat);
@@ -27,9 +46,84 @@ void BM_geodome_calcul(benchmark::State &etat)
     etat.counters["typesFaces"] = g.typesFaces.size();
 }
 
+void BM_geodome_modele(benchmark::State &etat)
+{
+    geodome g;
+    g.setParametres(frequence(int(etat.range(0))));
+    int pieces = 0;
+    for (auto _ : etat) {
+        geodome3D modele(nullptr, &g, true, 0, 0);
+        pieces = modele.listePieces1.size();
+        benchmark::DoNotOptimize(pieces);
+    }
+    etat.counters["pieces"] = pieces;
+}
+
+void BM_geodome_texteObj(benchmark::State &etat)
+{
+    geodome g;
+    g.setParametres(frequence(int(etat.range(0))));
+    const geodome3D modele(nullptr, &g, true, 0, 0);
+    qint64 caracteres = 0;
+    for (auto _ : etat) {
+        caracteres = modele.texteObj().size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    etat.counters["caracteres"] = double(caracteres);
+}
+
+void BM_geodome_textes(benchmark::State &etat)
+{
+    geodome g;
+    g.setParametres(frequence(int(etat.range(0))));
+    qint64 caracteres = 0;
+    for (auto _ : etat) {
+        caracteres = g.texteAideConstruction().size() + g.texteFaces().size() + g.texteMontants().size()
+                     + g.texteSommets().size() + g.tableFaces(false).size() + g.tableMontants().size()
+                     + g.tableSommets(false).size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    etat.counters["caracteres"] = double(caracteres);
+}
+
+// One change of the diameter: the calculation, the view's model and every
+// display of the tab.
+void BM_geodome_rafraichissementOnglet(benchmark::State &etat)
+{
+    fenPrincipale fenetre;
+    fenetre.findChild<QSpinBox *>(QStringLiteral("geoFrequenceA"))->setValue(int(etat.range(0)));
+    QDoubleSpinBox *diametre = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("geoDiametre"));
+    bool bascule = false;
+    for (auto _ : etat) {
+        diametre->setValue(bascule ? 7.01 : 7.0);
+        bascule = !bascule;
+    }
+}
+
+// From the main window's construction to its first frame on screen, the
+// geodesic view's dome drawn.
+void BM_geodome_demarrage(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        fenPrincipale fenetre;
+        fenetre.show();
+        while (!fenetre.windowHandle() || !fenetre.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        QLayout *disposition = fenetre.findChild<QLayout *>(QStringLiteral("layout3dgeo"));
+        auto *vue = qobject_cast<GLWidget *>(disposition->itemAt(0)->widget());
+        benchmark::DoNotOptimize(vue->capturerImage().width());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_geodome_calcul)
     ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}})
     ->ArgNames({"frequence", "sphere"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_modele)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_texteObj)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_textes)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_rafraichissementOnglet)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_demarrage)->Unit(benchmark::kMillisecond)->Iterations(3);

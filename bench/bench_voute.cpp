@@ -2,10 +2,13 @@
 // largest vault (depth 99.99 m, 30 rows, the smallest rhombus angle): the
 // calculation, the 3D model of each of the four views, all the report
 // texts, a whole tab refresh through the real form (the four views are not shown, so they
-// rebuild their models without drawing), and one frame of the main view, shown.
+// rebuild their models without drawing), and one frame of the main view, shown,
+// beside the same frame drawn from the model's stores and the floor of that
+// frame: the same triangles or lines in one buffer, drawn by one call.
 
 #include "GLWidget.h"
 #include "fenPrincipale.h"
+#include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 
@@ -13,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QSpinBox>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -96,13 +100,66 @@ void BM_rafraichissementOnglet(benchmark::State &etat)
     }
 }
 
-// One frame of the main view, shown, filled (range(1) 0) or as wire lines
-// (1), drawn and read back from the frame buffer.
-void BM_image(benchmark::State &etat)
+// The main view of the vault with nothing of its own to draw: under the
+// same camera, light and model transform it draws the vault's triangles or
+// lines gathered into one colour, by one call.
+class vueSol : public GLWidget
 {
-    vouteNidAbeille v;
-    calculer(v, valeurs(etat));
-    GLWidget vue(&v, 0, nullptr);
+public:
+    explicit vueSol(const vouteNidAbeille &v)
+        : GLWidget(structureVoute, 0, v.hauteur(), nullptr, fabriqueModele()),
+          geometrie(grouperParCouleur(vouteNidAbeille3D(nullptr, &v, true, 0, 0)))
+    {
+        geometrieGroupee::lot tout = geometrie.lots.front();
+        tout.debutFaces = tout.debutLignes = 0;
+        tout.nombreFaces = geometrie.faces.size();
+        tout.nombreLignes = geometrie.lignes.size();
+        geometrie.lots = {tout};
+    }
+    ~vueSol() override
+    {
+        makeCurrent();
+        sol.reset();
+    }
+
+protected:
+    void paintGL() override
+    {
+        GLWidget::paintGL();
+        if (!sol)
+            sol.reset(new tamponsModele(geometrie));
+        sol->dessiner(filaire);
+    }
+
+private:
+    geometrieGroupee geometrie;
+    std::unique_ptr<tamponsModele> sol;
+};
+
+// The main view of the vault drawn from its model's stores, one call per
+// run of pieces under one matrix and one colour, as drawn before the
+// buffers.
+class vueTableaux : public GLWidget
+{
+public:
+    explicit vueTableaux(const vouteNidAbeille &v)
+        : GLWidget(structureVoute, 0, v.hauteur(), nullptr, fabriquePour<vouteNidAbeille3D>(&v))
+    {
+    }
+
+protected:
+    void paintGL() override
+    {
+        placerCamera();
+        if (modele)
+            modele->dessiner(filaire);
+    }
+};
+
+// Frames of a shown view, filled (range(1) 0) or as wire lines (1), drawn
+// and read back from the frame buffer.
+void mesurerImages(benchmark::State &etat, GLWidget &vue)
+{
     vue.resize(800, 600);
     vue.show();
     QElapsedTimer attente;
@@ -111,10 +168,39 @@ void BM_image(benchmark::State &etat)
         QApplication::processEvents();
     if (etat.range(1) == 1)
         vue.passerEnFilaire();
+    // The first frame in each drawing makes the model's buffers.
+    vue.capturerImage();
     for (auto _ : etat) {
         QImage image = vue.capturerImage();
         benchmark::DoNotOptimize(image);
     }
+}
+
+// One frame of the main view.
+void BM_image(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    GLWidget vue(&v, 0, nullptr);
+    mesurerImages(etat, vue);
+}
+
+// That frame drawn from the stores.
+void BM_imageTableaux(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    vueTableaux vue(v);
+    mesurerImages(etat, vue);
+}
+
+// The floor of that frame.
+void BM_imageSol(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    vueSol vue(v);
+    mesurerImages(etat, vue);
 }
 
 } // namespace
@@ -127,6 +213,14 @@ BENCHMARK(BM_modele)
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_image)
+    ->ArgNames({"maximale", "filaire"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_imageSol)
+    ->ArgNames({"maximale", "filaire"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_imageTableaux)
     ->ArgNames({"maximale", "filaire"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

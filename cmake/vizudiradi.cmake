@@ -42,6 +42,19 @@ function(vizu_tests dossier)
   # Tests have no form of their own: they read the application's generated one.
   set_target_properties(${nom} PROPERTIES AUTOUIC OFF)
   target_link_libraries(${nom} PRIVATE ${ARG_LIENS} ressources Qt5::Test Qt5::Widgets)
-  add_test(NAME ${dossier} COMMAND ${nom})
-  set_tests_properties(${dossier} PROPERTIES TIMEOUT 600)
+  # One CTest test per tst_*.cpp file ("app.tst_formulaire"), so that
+  # "ctest -j" runs the files of a folder side by side, each on an X screen
+  # of its own when Xvfb is there.
+  find_program(VIZU_XVFB Xvfb)
+  set(ecran "")
+  if(VIZU_XVFB)
+    set(ecran ${PROJECT_SOURCE_DIR}/cmake/ecranVirtuel.sh)
+  endif()
+  foreach(source IN LISTS sources)
+    get_filename_component(fichier ${source} NAME_WE)
+    if(fichier MATCHES "^tst_")
+      add_test(NAME ${dossier}.${fichier} COMMAND ${ecran} $<TARGET_FILE:${nom}> --fichier ${fichier})
+      set_tests_properties(${dossier}.${fichier} PROPERTIES TIMEOUT 600)
+    endif()
+  endforeach()
 endfunction()

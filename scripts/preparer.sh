@@ -12,6 +12,7 @@ PAQUETS=(
   libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   assimp-utils
+  libxml2-utils clang libclang-rt-14-dev
 )
 
 manquants=()

@@ -49,6 +49,9 @@ QImage dessinerHeliyourteTraverse();
 QImage dessinerHeliyourteImplantation();
 QImage dessinerHeliyourteAssemblage();
 QImage dessinerHeliyourteTonoo();
+// The wall cloth with its hems, and the roof cover with its foot band.
+QImage dessinerToileMur();
+QImage dessinerToileVue();
 
 // Geodesic dome
 QImage dessinerGeodomeFace();

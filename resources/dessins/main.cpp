@@ -113,6 +113,8 @@ int main(int argc, char *argv[])
         {"hly/hlyImplantation.png", [] { return dessinerHeliyourteImplantation(); }},
         {"hly/hlyAssemblage.png", [] { return dessinerHeliyourteAssemblage(); }},
         {"hly/hlyTonoo.png", [] { return dessinerHeliyourteTonoo(); }},
+        {"hly/hlyToileMur.jpg", [] { return dessinerToileMur(); }},
+        {"hly/hlyToileVue.jpg", [] { return dessinerToileVue(); }},
         {"geo/geoFace.png", [] { return dessinerGeodomeFace(); }},
         {"geo/geoArete.png", [] { return dessinerGeodomeArete(); }},
         {"fleche.png", [] { return dessinerFlecheBoiteOutils(); }},

@@ -3,10 +3,14 @@
 #include "GLWidget.h"
 #include "domenidabeille.h"
 #include "heliyourte.h"
+#include "toileHeliyourte.h"
+#include "geodome.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
+#include "zome.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 fenPrincipale::fenPrincipale(QWidget *parent)
@@ -18,6 +22,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueVouteChevronTronque(nullptr),
       vueDome(nullptr),
       vueDomeChevron(nullptr),
+      vueZome(nullptr),
+      vueZomeLosange(nullptr),
+      vueGeodome(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
       vueHeliyourte(nullptr),
@@ -29,6 +36,13 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueHeliyourteMontantC(nullptr),
       vueHeliyourtePerche(nullptr),
       calculHeliyourte(nullptr),
+      calculZome(nullptr),
+      calculToile(nullptr),
+      calculGeodome(nullptr),
+      dessinToileGenerale(nullptr),
+      dessinMorceauToile(nullptr),
+      nbImagesFaces(-1),
+      nbImagesSommets(-1),
       fenetreAPropos(nullptr),
       couleursDistinctes(false),
       nomFichier(QLatin1String(""))
@@ -42,8 +56,12 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresVoute();
     calculDome = new domenidabeille;
     transmettreParametresDome();
+    calculZome = new zome;
+    transmettreParametresZome();
     calculHeliyourte = new heliyourte;
     transmettreParametresHeliyourte();
+    calculGeodome = new geodome;
+    transmettreParametresGeodome();
 
     // Each structure's views exist before its displays are filled: filling
     // a piece-type list re-targets its detail view. The detail views have
@@ -67,6 +85,13 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3ddnaChevron->addWidget(vueDomeChevron);
     afficherResultatsDome();
 
+    vueZome = new GLWidget(calculZome, 0, nullptr);
+    vueZomeLosange = new GLWidget(calculZome, 1, nullptr);
+    vueZomeLosange->setFixedSize(280, 320);
+    ui->layout3dzome->addWidget(vueZome);
+    ui->layout3dzomelosange->addWidget(vueZomeLosange);
+    afficherResultatsZome();
+
     vueHeliyourte = new GLWidget(calculHeliyourte, 0, nullptr);
     vueHeliyourteTraverse = new GLWidget(calculHeliyourte, 1, nullptr);
     vueHeliyourteCroix = new GLWidget(calculHeliyourte, 2, nullptr);
@@ -88,6 +113,17 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3dhlyPerche->addWidget(vueHeliyourtePerche);
     afficherResultatsHeliyourte();
 
+    calculToile = new toileHeliyourte;
+    transmettreParametresToile();
+    dessinToileGenerale = new QLabel;
+    dessinMorceauToile = new QLabel;
+    ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
+    ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
+    actualiserToile();
+    vueGeodome = new GLWidget(calculGeodome, 0, nullptr);
+    ui->layout3dgeo->addWidget(vueGeodome);
+    afficherResultatsGeodome();
+
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
 }
@@ -101,12 +137,18 @@ fenPrincipale::~fenPrincipale()
     delete vueVouteChevronTronque;
     delete vueDome;
     delete vueDomeChevron;
+    delete vueZome;
+    delete vueZomeLosange;
+    delete vueGeodome;
     delete calculVoute;
     delete calculDome;
     for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
                           vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         delete vue;
     delete calculHeliyourte;
+    delete calculZome;
+    delete calculToile;
+    delete calculGeodome;
     delete fenetreAPropos;
     delete ui;
 }
@@ -128,9 +170,9 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron, vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix,
-                          vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
-                          vueHeliyourteMontantC, vueHeliyourtePerche})
+                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte,
+                          vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
+                          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

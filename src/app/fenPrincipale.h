@@ -4,20 +4,30 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "projet.h"
+
 class GLWidget;
+class QLabel;
 class Ui_fenPrincipale;
+class QGridLayout;
+class QPaintDevice;
 class domenidabeille;
 class heliyourte;
 struct parametresHeliyourte;
+class toileHeliyourte;
 struct parametresDome;
+class geodome;
 class vouteNidAbeille;
 struct parametresVoute;
+class zome;
+struct parametresZome;
 
 // The main window: the generated form (one tab per structure, menus), the
 // about window and the menu actions of the window itself. Construction and
 // menus are in fenPrincipale.cpp; each structure tab has its controller file
 // (controleurVoute.cpp ...) holding that structure's refresh, result displays
-// and slots, and the document commands are members defined in src/documents.
+// and slots, and the document commands are in commandesDocuments.cpp, which
+// hands records of the form's values to src/documents.
 class fenPrincipale : public QMainWindow
 {
     Q_OBJECT
@@ -71,6 +81,39 @@ private slots:
     void on_dnaDecalageNoeud_valueChanged(double);
     void on_dnaDistanceNoeudTonoo_valueChanged(double);
     void on_dnaSelectionChevron_currentIndexChanged(int choix);
+    // Heli-yurt cover pages (controleurToile.cpp)
+    void on_hlyToileLargeurLaize_valueChanged(double);
+    void on_hlyToileOrientation_valueChanged(int);
+    void on_hlyToileDecalage_valueChanged(double);
+    void on_hlyToileChoixMorceau_currentIndexChanged(int choix);
+    void on_hlyTypeCouture_currentIndexChanged(int choix);
+    void on_hlyLargeurCouture_valueChanged(double);
+
+    // Zome tab (controleurZome.cpp)
+    void on_zomeChoixMethodeConstructive_currentIndexChanged(int choix);
+    void on_zomeNombreOrdre_valueChanged(int);
+    void on_zomeNombreForme_valueChanged(double);
+    void on_zomeEchelle_valueChanged(double);
+    void on_zomeRangees_valueChanged(int);
+    void on_zomeEpaisseurChevronMethode1_valueChanged(double);
+    void on_zomeRetombeeChevronMethode1_valueChanged(double);
+    void on_zomeselectionLosange_currentIndexChanged(int choix);
+    // Project files (commandesDocuments.cpp)
+    void on_actionOuvrir_triggered();
+    void on_actionEnregistrer_triggered();
+    void on_actionEnregistrer_sous_triggered();
+    bool ouvrir(const QString &nom);
+
+    // Geodesic dome tab (controleurGeodome.cpp)
+    void on_geoSolideBase_currentIndexChanged(int choix);
+    void on_geoFrequenceA_valueChanged();
+    void on_geoFrequenceB_valueChanged();
+    void on_geoDiametre_valueChanged();
+    void on_geoHauteur_valueChanged();
+    void on_geoAngleRotation_valueChanged();
+    void on_geoSabliereHorizontale_currentIndexChanged(int choix);
+    void on_geoAffichage_currentIndexChanged(int choix);
+    void on_ongletsGeodome_currentChanged(int choix);
 
     // Heli-yurt tab (controleurHeliyourte.cpp)
     void on_hlyDiametreYourte_valueChanged(double);
@@ -110,6 +153,43 @@ private:
     void verifierRayonDome();
     void afficherResultatsDome();
     void afficherChevronDome(int type);
+    // Heli-yurt cover pages (controleurToile.cpp): the cover's values with
+    // the frame's wall height, slope, diameter and crown to the calculation,
+    // the refresh and the plan and piece displays, each drawing shown in the
+    // one label its grid cell holds.
+    void transmettreParametresToile();
+    double diametreTonooToile() const;
+    void actualiserToile();
+    void afficherToileGenerale();
+    void afficherMorceauToile(int i);
+
+    // Zome tab (controleurZome.cpp): the seven values of the tab to the
+    // calculation, the refresh, the order, rows and shape checks and the
+    // displays.
+    parametresZome parametresZomeDuFormulaire() const;
+    void transmettreParametresZome();
+    void actualiserZome();
+    void verifierOrdreZome();
+    void verifierRangeesZome();
+    void verifierNombreFormeZome();
+    void afficherResultatsZome();
+    void afficherLosangeZome(int i);
+    // Project files (commandesDocuments.cpp): the form's values to and from
+    // their record, the file dialogs, the write, and the checks and refreshes
+    // that follow an opening.
+    projet::valeursFormulaire valeursFormulaire() const;
+    void ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs);
+    QString demanderFichier(bool enregistrement);
+    bool enregistrer(const QString &nom);
+    void verifierEtActualiserTout();
+
+    // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
+    // to the calculation, the refresh, the displays and the picture grids.
+    void transmettreParametresGeodome();
+    void actualiserGeodome();
+    void afficherResultatsGeodome();
+    void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
+                              void (geodome::*dessiner)(QPaintDevice *, int) const);
 
     // Heli-yurt tab (controleurHeliyourte.cpp): the eleven values of the
     // tab to the calculation, the refresh of the frame and its eight views,
@@ -122,7 +202,6 @@ private:
     void verifierNombrePansHeliyourte();
     void verifierDepassementPerche();
     void afficherResultatsHeliyourte();
-    void actualiserToile();
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
@@ -134,6 +213,9 @@ private:
     GLWidget *vueVouteChevronTronque;
     GLWidget *vueDome;
     GLWidget *vueDomeChevron;
+    GLWidget *vueZome;
+    GLWidget *vueZomeLosange;
+    GLWidget *vueGeodome;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
     GLWidget *vueHeliyourte;
@@ -145,6 +227,15 @@ private:
     GLWidget *vueHeliyourteMontantC;
     GLWidget *vueHeliyourtePerche;
     heliyourte *calculHeliyourte;
+    zome *calculZome;
+    toileHeliyourte *calculToile;
+    geodome *calculGeodome;
+    QLabel *dessinToileGenerale;
+    QLabel *dessinMorceauToile;
+    // Cells of the face and vertex picture grids filled by their last fill;
+    // -1 before the first.
+    int nbImagesFaces;
+    int nbImagesSommets;
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;

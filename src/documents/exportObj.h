@@ -1,6 +1,8 @@
 #ifndef EXPORTOBJ_H
 #define EXPORTOBJ_H
 
+#include "modele3D.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,7 +26,7 @@ QString texteMtl(int codeMaximal);
 
 // Writes the body of an OBJ file chunk by chunk: each call of ecrire hands
 // on whole lines; it returns false when a write failed.
-using ecrivainCorpsObj = std::function<bool(const std::function<bool(const QString &)> &ecrire)>;
+using ecrivainCorpsObj = std::function<bool(const ecrivainLignes &ecrire)>;
 
 // Writes nomChoisi (the OBJ file) and nomBaseObj(nomChoisi) + ".mtl" (its
 // materials). The OBJ file opens with "#" and the model's name, then

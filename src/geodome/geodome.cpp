@@ -64,6 +64,18 @@ proprietesModeAffichage proprietesMode(int modeAffichage)
     return table[modeAffichage];
 }
 
+proprietesSolideBase proprietesSolide(int solideBase)
+{
+    static const proprietesSolideBase table[] = {
+        {true, 3, "III "}, // tetrahedron
+        {true, 4, "IV "},  // octahedron
+        {true, 5, "V "},   // icosahedron
+    };
+    if (solideBase < 0 || solideBase > int(SolideBase::Icosaedre))
+        return {false, 0, ""};
+    return table[solideBase];
+}
+
 geodome::geodome(Recherche recherche) : recherche(recherche) {}
 
 void geodome::setParametres(const parametresGeodome &p)
@@ -82,7 +94,7 @@ void geodome::setParametres(int solide, int frequenceA, int frequenceB, double d
     solideBase = solide;
     this->modeAffichage = modeAffichage;
     hauteurCalcul = hauteur;
-    angleRotation = solide == 2 ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
+    angleRotation = solide == int(SolideBase::Icosaedre) ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
     sabliereHorizontale = sabliere;
     viderResultats();
     calculer();
@@ -173,7 +185,7 @@ void geodome::calculer()
 void geodome::construireSolide()
 {
     const double R = rayon;
-    if (solideBase == 0) {
+    if (solideBase == int(SolideBase::Tetraedre)) {
         const double k = 4.242640687119286;
         const double s60 = std::sin(degresVersRadians(60)), c60 = std::cos(degresVersRadians(60));
         sommetsSolide = {sommetSolide(0, 0, R), sommetSolide(-4 * R / k, 0, -R / 3),
@@ -181,13 +193,13 @@ void geodome::construireSolide()
                          sommetSolide(4 * R * c60 / k, -4 * R * s60 / k, -R / 3)};
         facesSolide = {{{0, 2, 1}, {2, 3, 1}}, {{0, 1, 3}, {0, 3, 2}},
                        {{0, 3, 2}, {1, 3, 0}}, {{3, 1, 2}, {1, 0, 2}}};
-    } else if (solideBase == 1) {
+    } else if (solideBase == int(SolideBase::Octaedre)) {
         sommetsSolide = {sommetSolide(0, 0, R),  sommetSolide(0, 0, -R), sommetSolide(0, R, 0),
                          sommetSolide(0, -R, 0), sommetSolide(R, 0, 0),  sommetSolide(-R, 0, 0)};
         facesSolide = {{{0, 3, 4}, {3, 4, 1}}, {{0, 4, 2}, {0, 5, 2}}, {{0, 2, 5}, {1, 6, 3}},
                        {{0, 5, 3}, {2, 7, 0}}, {{1, 4, 3}, {5, 0, 7}}, {{1, 2, 4}, {6, 1, 4}},
                        {{1, 5, 2}, {7, 2, 5}}, {{1, 3, 5}, {4, 3, 6}}};
-    } else if (solideBase == 2) {
+    } else if (solideBase == int(SolideBase::Icosaedre)) {
         construireIcosaedre(R);
     }
 }
@@ -255,7 +267,7 @@ QVector<sommetGeo> geodome::gabaritFace() const
     const double m2 = t * s60 / (1 - c60 * t);
     const double b2 = -m2 * L;
     const double d2 = b2 / A;
-    const int coinsAttendus = solideBase == 0 ? 3 : (solideBase == 1 ? 4 : 5);
+    const int coinsAttendus = proprietesSolide(solideBase).voisinsCoin;
     for (int i = 0; i <= S + 1; ++i) {
         for (int j = 0; j <= S + 1; ++j) {
             double x, y;

@@ -18,6 +18,18 @@
 // first match in index order, so the discovery orders fix every number the
 // tables, drawings and 3D model show.
 
+// The base solids, with what each one sets.
+enum class SolideBase { Tetraedre = 0, Octaedre = 1, Icosaedre = 2 };
+
+struct proprietesSolideBase
+{
+    bool existe;       // false for any other value: nothing is built
+    int voisinsCoin;   // neighbours of a corner of the solid
+    const char *code;  // Roman numeral of the dome's type code, with its blank
+};
+
+proprietesSolideBase proprietesSolide(int solideBase);
+
 // The form's values, in its units (metres, whole degrees, indexes).
 struct parametresGeodome
 {

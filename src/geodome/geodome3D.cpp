@@ -7,6 +7,17 @@ namespace {
 
 constexpr int nombreCouleursPalette = 76;
 
+// What each part adds to the store: vertices (one per triangle corner) and
+// wire-line indices (two per side).
+struct tailleMaillage
+{
+    int sommets;
+    int lignes;
+};
+constexpr tailleMaillage tailleFace = {3, 6};
+constexpr tailleMaillage tailleMontant = {36, 60};
+constexpr tailleMaillage tailleNoeud = {24, 48};
+
 QVector3D position(const sommetGeo &s)
 {
     return QVector3D(s.x, s.y, s.z);
@@ -26,6 +37,20 @@ geodome3D::geodome3D(QObject *parent, const geodome *calcul, bool couleursDistin
 void geodome3D::construireModele()
 {
     const proprietesModeAffichage mode = proprietesMode(calcul->modeAffichage);
+    // A large dome holds millions of vertices: the store takes its room at
+    // once rather than growing by copies.
+    const qint64 faces = mode.faces ? 2 * calcul->faces.size() : 0;
+    const qint64 montants = mode.aretes ? calcul->aretes.size() : 0;
+    const qint64 noeuds = mode.sommets ? calcul->sommets.size() : 0;
+    const qint64 sommets = faces * tailleFace.sommets + montants * tailleMontant.sommets + noeuds * tailleNoeud.sommets;
+    const qint64 lignes = faces * tailleFace.lignes + montants * tailleMontant.lignes + noeuds * tailleNoeud.lignes;
+    maillage1->sommets.reserve(int(sommets));
+    maillage1->normales.reserve(int(sommets));
+    maillage1->faces.reserve(int(sommets));
+    maillage1->lignes.reserve(int(lignes));
+    listePieces1.reserve(int(faces + montants + noeuds));
+    taillesGroupes1.reserve(int(faces + montants + noeuds));
+    codesCouleurs1.reserve(int(faces + montants + noeuds));
     if (mode.faces)
         construireFaces();
     if (mode.aretes)

@@ -133,9 +133,9 @@ QString geodome::texteMontants() const
 
 QString geodome::texteAideConstruction() const
 {
-    static const char *codesSolides[] = {"III ", "IV ", "V "};
-    const QString code = solideBase >= 0 && solideBase <= 2
-                             ? QString::fromLatin1(codesSolides[solideBase]) + nombreCourt(frequenceA)
+    const proprietesSolideBase solide = proprietesSolide(solideBase);
+    const QString code = solide.existe
+                             ? QString::fromLatin1(solide.code) + nombreCourt(frequenceA)
                                    + QLatin1Char(' ') + nombreCourt(frequenceB)
                              : QString();
     QString texte = paragrapheGeo(

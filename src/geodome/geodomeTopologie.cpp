@@ -273,7 +273,7 @@ bool geodome::essaiDoubleContour(int v, int d, int k, bool apres, int x, int y, 
 void geodome::chercherVoisin(int v, int d)
 {
     const int i = sommets[v].i, j = sommets[v].j;
-    const bool tetraedre = solideBase == 0;
+    const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
     const bool b0 = B == 0;
     const bool avant = false, apres = true;
     switch (d) {
@@ -436,7 +436,7 @@ void geodome::classerAretes()
 
 void geodome::passeFaces()
 {
-    const bool tetraedre = solideBase == 0;
+    const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
     for (int k = 0; k < aretes.size(); ++k) {
         const int a = aretes[k].sommet1, b = aretes[k].sommet2;
         int c1 = voisinCommun(a, b);

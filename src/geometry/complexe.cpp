@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 complexe::complexe() : re(0), im(0) {}
 
@@ -165,59 +166,112 @@ QVector<complexe> resoudreQuartique(double a, double b, double c, double d, doub
     return racines;
 }
 
+namespace {
+
+// The circle where the plane through B with normal C cuts the cylinder of
+// radius R about the z axis, by its azimuth phi: X(phi) = (R cos phi,
+// R sin phi, z(phi)), z from the plane. ecart(phi) = |X - A|^2 - r^2 is
+// nought where X lies at distance r from A.
+struct cerclePlanCylindre
+{
+    double R, r, d, cx, cy, cz;
+    QVector3D A;
+
+    double z(double phi) const
+    {
+        return (d - R * std::cos(phi) * cx - R * std::sin(phi) * cy) / cz;
+    }
+    double ecart(double phi) const
+    {
+        const double ex = R * std::cos(phi) - A.x(), ey = R * std::sin(phi) - A.y(), ez = z(phi) - A.z();
+        return ex * ex + ey * ey + ez * ez - r * r;
+    }
+    double derivee(double phi) const
+    {
+        const double c = std::cos(phi), s = std::sin(phi);
+        const double ex = R * c - A.x(), ey = R * s - A.y(), ez = z(phi) - A.z();
+        const double dz = (R * s * cx - R * c * cy) / cz;
+        return 2.0 * (-ex * R * s + ey * R * c + ez * dz);
+    }
+    // Newton steps from phi, keeping the azimuth of the smallest gap: a
+    // root found by the closed-form solver to a few 1e-5 comes to full
+    // precision, and the double root of an edge that grazes the cylinder
+    // comes as near as the gap allows.
+    double affiner(double phi) const
+    {
+        double meilleur = phi;
+        double plusPetit = std::abs(ecart(phi));
+        for (int pas = 0; pas < 30 && plusPetit > 0.0; ++pas) {
+            const double pente = derivee(phi);
+            if (!(std::abs(pente) > 0.0))
+                break;
+            phi -= ecart(phi) / pente;
+            const double e = std::abs(ecart(phi));
+            if (!std::isfinite(e))
+                break;
+            if (e < plusPetit) {
+                plusPetit = e;
+                meilleur = phi;
+            }
+        }
+        return meilleur;
+    }
+};
+
+} // namespace
+
 QVector3D intersectionQuartique(double R, double r, QVector3D A, QVector3D B, QVector3D C)
 {
     const double cx = C.x(), cy = C.y(), cz = C.z();
-    const double d = B.x() * cx + B.y() * cy + B.z() * cz;
-    const double ax = A.x(), ay = A.y(), az = A.z();
-    // With z taken from the plane and y^2 = R^2 - x^2, the sphere about A
-    // becomes K + L x + M x^2 + N y + P x y = 0.
-    const double K = d * d / (cz * cz) + R * R * cy * cy / (cz * cz) + (az * az + ax * ax + ay * ay + R * R - r * r)
-                     - 2.0 * az * d / cz;
-    const double L = 2.0 * az * cx / cz - 2.0 * ax - 2.0 * d * cx / (cz * cz);
-    const double M = cx * cx / (cz * cz) - cy * cy / (cz * cz);
-    const double N = -2.0 * ay + 2.0 * az * cy / cz - 2.0 * d * cy / (cz * cz);
-    const double P = 2.0 * cx * cy / (cz * cz);
-    // y (N + P x) = -(K + L x + M x^2), squared.
-    const QVector<complexe> racines =
-        resoudreQuartique(M * M + P * P, 2.0 * L * M + 2.0 * N * P, L * L + 2.0 * K * M - R * R * P * P + N * N,
-                          2.0 * K * L - 2.0 * R * R * N * P, K * K - R * R * N * N);
+    const cerclePlanCylindre cercle{R, r, B.x() * cx + B.y() * cy + B.z() * cz, cx, cy, cz, A};
 
-    // Reference: the point of the plane's trace on x = R at distance r from A.
-    const QVector3D reference =
-        intersectionDroiteSphere(B, C, QVector3D(float(R), 0, 0), QVector3D(1, 0, 0), A, r);
+    // With z - A.z = k0 + k1 cos + k2 sin, the gap is
+    // F0 + Fc cos + Fs sin + Fcc cos^2 + Fss sin^2 + Fcs cos sin, and with
+    // t = tan(phi / 2) times (1 + t^2)^2 a quartic in t.
+    const double k0 = (cercle.d - A.z() * cz) / cz;
+    const double k1 = -R * cx / cz;
+    const double k2 = -R * cy / cz;
+    const double F0 = R * R + double(A.x()) * A.x() + double(A.y()) * A.y() - r * r + k0 * k0;
+    const double Fc = -2.0 * R * A.x() + 2.0 * k0 * k1;
+    const double Fs = -2.0 * R * A.y() + 2.0 * k0 * k2;
+    const double Fcc = k1 * k1;
+    const double Fss = k2 * k2;
+    const double Fcs = 2.0 * k1 * k2;
+    const double a4 = F0 - Fc + Fcc;
+    const double a3 = 2.0 * Fs - 2.0 * Fcs;
+    const double a2 = 2.0 * F0 - 2.0 * Fcc + 4.0 * Fss;
+    const double a1 = 2.0 * Fs + 2.0 * Fcs;
+    const double a0 = F0 + Fc + Fcc;
 
-    // Two candidates per root, on either side of the XZ plane. Squaring and
-    // the absolute value of the root also make candidates that are not at
-    // distance r from A; only those that are can be the result.
-    struct Candidat {
-        QVector3D point;
-        double distance;
-        bool racineReelle;
-        bool surSphere;
-    };
-    QVector<Candidat> candidats;
-    candidats.reserve(8);
-    for (const complexe &racine : racines) {
-        const float x = float(std::abs(racine.re));
-        for (double cote : {-1.0, 1.0}) {
-            const float y = float(cote * std::sqrt(R * R - double(x) * x));
-            const float z = float((d - x * cx - y * cy) / cz);
-            const QVector3D point(x, y, z);
-            const bool surSphere = std::abs(double((point - A).length()) - r) <= 1e-3 * (1.0 + std::abs(r));
-            candidats << Candidat{point, double((point - reference).length()), racine.im == 0, surSphere};
-        }
-    }
+    QVector<double> azimuts;
+    // The azimuth PI, where t is infinite, is the root that a nought
+    // leading coefficient loses.
+    azimuts << geometrie::PI;
+    const double echelle = std::max({std::abs(a4), std::abs(a3), std::abs(a2), std::abs(a1), std::abs(a0)});
+    QVector<complexe> racines;
+    if (std::abs(a4) > 1e-12 * echelle)
+        racines = resoudreQuartique(a4, a3, a2, a1, a0);
+    else if (std::abs(a3) > 1e-12 * echelle)
+        racines = resoudreCubique(a3, a2, a1, a0);
+    for (const complexe &racine : racines)
+        azimuts << 2.0 * std::atan(racine.re);
 
-    double meilleure = 90000.0;
-    for (const Candidat &candidat : candidats) {
-        if (candidat.distance < meilleure && candidat.point.x() <= R && candidat.racineReelle && candidat.surSphere)
-            meilleure = candidat.distance;
-    }
+    // A root is kept by its gap, whatever the imaginary part the solver
+    // left on it; of the crossings kept, the one nearest B.
+    const double tolerance = 1e-5 * (1.0 + std::abs(r));
     QVector3D resultat(0, 0, 0);
-    for (const Candidat &candidat : candidats) {
-        if (std::abs(candidat.distance - meilleure) < 0.01 && candidat.surSphere)
-            resultat = candidat.point;
+    double plusProche = std::numeric_limits<double>::infinity();
+    for (double azimut : azimuts) {
+        const double phi = cercle.affiner(azimut);
+        const QVector3D X(float(R * std::cos(phi)), float(R * std::sin(phi)), float(cercle.z(phi)));
+        const double distanceA = double((X - A).length());
+        if (!(std::abs(distanceA - r) <= tolerance))
+            continue;
+        const double distanceB = double((X - B).length());
+        if (distanceB <= plusProche) {
+            plusProche = distanceB;
+            resultat = X;
+        }
     }
     return resultat;
 }

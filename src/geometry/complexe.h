@@ -44,9 +44,8 @@ QVector<complexe> resoudreCubique(double a, double b, double c, double d);
 // resolvent cubic.
 QVector<complexe> resoudreQuartique(double a, double b, double c, double d, double e);
 // A point X on the cylinder x^2 + y^2 = R^2 about the z axis, on the plane
-// through B with normal C, at distance r from A. It is sought on the side
-// x >= 0, nearest the plane's point at distance r from A in the plane x = R;
-// (0, 0, 0) when there is none. C.z must not be 0.
+// through B with normal C, at distance r from A: of such points, the one
+// nearest B; (0, 0, 0) when there is none. C.z must not be 0.
 QVector3D intersectionQuartique(double R, double r, QVector3D A, QVector3D B, QVector3D C);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using geometrie::DEUX_PI;
 using geometrie::PI;
@@ -27,13 +28,17 @@ void racinesSecondDegre(double A, double B, double C, double &plus, double &moin
     moins = (-B - racineDelta) / (2.0 * A);
 }
 
-// Direction angle of the step (dx, dz); the sign of dz is lost when dx < 0.
+// Direction angle of the step (dx, dz) over the full turn, in (-PI, PI]: a
+// step backwards keeps the sign of dz, so a step down and back lies below
+// the horizontal.
 double angleDirection(double dx, double dz)
 {
     if (dx > 0)
         return std::atan(dz / dx);
-    if (dx < 0)
-        return PI - std::abs(std::atan(dz / dx));
+    if (dx < 0) {
+        const double arriere = PI - std::abs(std::atan(dz / dx));
+        return dz < 0 ? -arriere : arriere;
+    }
     return std::atan(dz / denominateurMinimal);
 }
 
@@ -343,31 +348,22 @@ QVector3D tournerParQuaternion(QVector3D v, QQuaternion q)
         float(vz + 2.0 * ((x * z - w * y) * vx + (y * z + w * x) * vy - (x * x + y * y) * vz)));
 }
 
+// The circumcentre in vector form, about a: with u = b - a, w = c - a and
+// n = u x w, a + (|u|^2 (w x n) + |w|^2 (n x u)) / (2 |n|^2). It divides only
+// by |n|^2, which vanishes for collinear points alone, whatever the plane
+// of the three points.
 QVector3D centreCercle3Points(QVector3D a, QVector3D b, QVector3D c)
 {
-    const QVector3D m1 = (a + b) * 0.5f;
-    const QVector3D m2 = (b + c) * 0.5f;
-    const QVector3D u = a - b;
-    const QVector3D v = c - b;
-    const QVector3D n = QVector3D::normal(u, v);
-    // Each plane solved for x: the bisector planes of ab and bc, and the
-    // plane of the three points.
-    const float alpha1 = float(-double(u.y()) / u.x());
-    const float beta1 = float(-double(u.z()) / u.x());
-    const float d1 = float(double(QVector3D::dotProduct(u, m1)) / u.x());
-    const float alpha2 = float(double(v.y()) / v.x());
-    const float beta2 = float(double(v.z()) / v.x());
-    const float d2 = float(double(QVector3D::dotProduct(v, m2)) / v.x());
-    const float alpha3 = float(double(n.y()) / n.x());
-    const float beta3 = float(double(n.z()) / n.x());
-    const float d3 = float(double(QVector3D::dotProduct(n, b)) / n.x());
-    const double K = (double(d2) - d1) / (double(alpha1) + alpha2);
-    const double L = -(double(beta1) + beta2) / (double(alpha1) + alpha2);
-    const float z =
-        float(((double(d3) - d1) / (double(alpha1) + alpha3) - K) / ((double(beta1) + beta3) / (double(alpha1) + alpha3) + L));
-    const float y = float(K + L * z);
-    const float x = float(double(d1) + double(alpha1) * y + double(beta1) * z);
-    return QVector3D(x, y, z);
+    const double ux = double(b.x()) - a.x(), uy = double(b.y()) - a.y(), uz = double(b.z()) - a.z();
+    const double wx = double(c.x()) - a.x(), wy = double(c.y()) - a.y(), wz = double(c.z()) - a.z();
+    const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+    const double uu = ux * ux + uy * uy + uz * uz;
+    const double ww = wx * wx + wy * wy + wz * wz;
+    const double deuxNn = 2.0 * (nx * nx + ny * ny + nz * nz);
+    const double x = (uu * (wy * nz - wz * ny) + ww * (ny * uz - nz * uy)) / deuxNn;
+    const double y = (uu * (wz * nx - wx * nz) + ww * (nz * ux - nx * uz)) / deuxNn;
+    const double z = (uu * (wx * ny - wy * nx) + ww * (nx * uy - ny * ux)) / deuxNn;
+    return QVector3D(float(a.x() + x), float(a.y() + y), float(a.z() + z));
 }
 
 float rayonCercle3Points(QVector3D a, QVector3D b, QVector3D c)
@@ -443,4 +439,75 @@ QVector3D intersectionPlanCercle(QVector3D p, QVector3D n, QVector3D centre, dou
     if (xMoins < xPlus)
         return QVector3D(xPlus, 0, zPlus);
     return QVector3D(xMoins, 0, zMoins);
+}
+
+namespace {
+
+using vecteurDouble = std::array<double, 3>;
+
+vecteurDouble enDouble(QVector3D v)
+{
+    return {double(v.x()), double(v.y()), double(v.z())};
+}
+
+double scalaire(const vecteurDouble &a, const vecteurDouble &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+vecteurDouble vectoriel(const vecteurDouble &a, const vecteurDouble &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+} // namespace
+
+bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, droiteEspace &droite)
+{
+    const vecteurDouble n1 = enDouble(N1), n2 = enDouble(N2);
+    const vecteurDouble u = vectoriel(n1, n2);
+    const double uu = scalaire(u, u);
+    // Parallel planes, or a normal of no length.
+    if (!(uu > 0) || !std::isfinite(uu))
+        return false;
+    const double d1 = scalaire(n1, enDouble(P1)), d2 = scalaire(n2, enDouble(P2));
+    // X0 = (d1 (N2 x u) + d2 (u x N1)) / |u|^2 lies on both planes, on the
+    // plane through the origin square to u.
+    const vecteurDouble a = vectoriel(n2, u), b = vectoriel(u, n1);
+    const double longueur = std::sqrt(uu);
+    for (int k = 0; k < 3; ++k) {
+        droite.point[k] = (d1 * a[k] + d2 * b[k]) / uu;
+        droite.direction[k] = u[k] / longueur;
+    }
+    return true;
+}
+
+QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2,
+                                  QVector3D centre, double r)
+{
+    const float rien = std::numeric_limits<float>::quiet_NaN();
+    droiteEspace droite;
+    if (!droiteDeuxPlans(P1, N1, P2, N2, droite))
+        return QVector3D(rien, rien, rien);
+    // X = X0 + t u with |X - centre| = r: t^2 + 2 b t + c = 0, u of unit length.
+    const vecteurDouble c = enDouble(centre);
+    const vecteurDouble w = {droite.point[0] - c[0], droite.point[1] - c[1], droite.point[2] - c[2]};
+    const double b = scalaire(w, droite.direction);
+    const double discriminant = b * b - (scalaire(w, w) - r * r);
+    if (!(discriminant >= 0))
+        return QVector3D(rien, rien, rien);
+    const double racine = std::sqrt(discriminant);
+    const vecteurDouble p1 = enDouble(P1);
+    auto pointA = [&](double t) {
+        return vecteurDouble{droite.point[0] + t * droite.direction[0],
+                             droite.point[1] + t * droite.direction[1],
+                             droite.point[2] + t * droite.direction[2]};
+    };
+    auto distanceP1 = [&](const vecteurDouble &q) {
+        const vecteurDouble d = {q[0] - p1[0], q[1] - p1[1], q[2] - p1[2]};
+        return scalaire(d, d);
+    };
+    const vecteurDouble plus = pointA(-b + racine), moins = pointA(-b - racine);
+    const vecteurDouble &q = distanceP1(plus) < distanceP1(moins) ? plus : moins;
+    return QVector3D(float(q[0]), float(q[1]), float(q[2]));
 }

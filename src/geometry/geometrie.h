@@ -6,6 +6,8 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include <array>
+
 // Plane and space geometry shared by every structure. Angles are radians,
 // radii and lengths doubles, points the toolkit's float vectors. The
 // functions hold no state; a construction whose precondition does not hold
@@ -60,7 +62,9 @@ QVector2D centreArcRayonPlus(QVector2D a, QVector2D b, double rayon);
 QVector2D centreArcRayonMoins(QVector2D a, QVector2D b, double rayon);
 QVector2D centreCercle3Points2D(QVector2D a, QVector2D b, QVector2D c);
 float rayonCercle3Points2D(QVector2D a, QVector2D b, QVector2D c);
-// Direction angle of ab in the XZ plane (angleDroite) or the XY plane.
+// Direction angle of ab in the XZ plane (angleDroite) or the XY plane, over
+// the full turn in (-PI, PI]: 0 along +x, PI / 2 straight up, negative
+// below the horizontal on either side.
 double angleDroite(QVector3D a, QVector3D b);
 double angleDroite2D(QVector2D a, QVector2D b);
 // Polar angle of b - a in [0, 2 PI).
@@ -71,6 +75,8 @@ double anglePolaire(QVector2D a, QVector2D b);
 QQuaternion quaternionDepuisMatrice(QMatrix4x4 m);
 // v turned by the unit quaternion q.
 QVector3D tournerParQuaternion(QVector3D v, QQuaternion q);
+// Centre of the circle through a, b and c, in any plane; non-finite for
+// collinear points.
 QVector3D centreCercle3Points(QVector3D a, QVector3D b, QVector3D c);
 float rayonCercle3Points(QVector3D a, QVector3D b, QVector3D c);
 QVector3D normalePlan3Points(QVector3D a, QVector3D b, QVector3D c);
@@ -81,5 +87,25 @@ QVector3D intersectionDroiteSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVe
 // The trace in y = 0 of the plane (p, n) cut with the circle of radius r
 // about (centre.x, centre.z): the crossing with the larger x.
 QVector3D intersectionPlanCercle(QVector3D p, QVector3D n, QVector3D centre, double r);
+
+// A line in space in double precision: a point of it and its unit direction.
+struct droiteEspace
+{
+    std::array<double, 3> point{};
+    std::array<double, 3> direction{};
+};
+
+// The line common to the planes (P1, N1) and (P2, N2), from the cross
+// product of their normals, in double precision: its point nearest the
+// origin and the direction of N1 x N2. False, and the line untouched, when
+// the planes are parallel.
+bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, droiteEspace &droite);
+
+// The same line as intersectionDroiteSphere, cut with the sphere (centre,
+// r), computed in double precision whatever the planes' normals: the
+// crossing nearer P1. Not a number when the planes are parallel or when the
+// line misses the sphere.
+QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2,
+                                  QVector3D centre, double r);
 
 #endif

@@ -179,6 +179,8 @@ void ajouterLigneVecteur(QString &texte, const char *entete, const QVector3D &v)
 // than a thousand million characters, and a model whose text would not fit
 // gives no text rather than ending the program.
 constexpr int tailleMaximale = 1000000000;
+// The text handed on at a time when a model is written chunk by chunk.
+constexpr int tailleTroncon = 8 << 20;
 
 // Writes n in decimal digits at c; returns the end of the digits.
 char *ecrireEntier(char *c, qint64 n)
@@ -198,24 +200,55 @@ char *ecrireEntier(char *c, qint64 n)
     return c;
 }
 
+// Where the OBJ text goes: lines gather in `texte`; with a writer, every
+// time it passes a chunk's size the text is handed on and emptied (its room
+// kept), so that a model of any size is written without holding its whole
+// text; without one, the text is the whole result, up to its largest size.
+struct sortieObj
+{
+    QString texte;
+    const ecrivainLignes *ecrire = nullptr;
+
+    // Hands a full chunk on; false when the writer failed, or the whole
+    // text grew past its largest size.
+    bool avancer()
+    {
+        if (!ecrire)
+            return texte.size() <= tailleMaximale;
+        if (texte.size() < tailleTroncon)
+            return true;
+        return terminer();
+    }
+
+    // Hands the rest on; false when the writer failed.
+    bool terminer()
+    {
+        if (!ecrire)
+            return true;
+        const bool ecrit = texte.isEmpty() || (*ecrire)(texte);
+        texte.resize(0);
+        return ecrit;
+    }
+};
+
 // The vertex lines, then the normal lines, of the pieces of one list; false
 // when the text grows past its largest size.
-bool ajouterSommets(QString &texte, const listeObj &liste)
+bool ajouterSommets(sortieObj &sortie, const listeObj &liste)
 {
     const QVector<QVector3D> &sommets = liste.maillage.sommets;
     const QVector<QVector3D> &normales = liste.maillage.normales;
     for (const piece3D *piece : liste.pieces) {
         const int fin = int(piece->premierSommet + piece->nombreSommets);
         for (int w = int(piece->premierSommet); w < fin; ++w)
-            ajouterLigneVecteur(texte, "v", piece->matrice.map(sommets.at(w)));
-        if (texte.size() > tailleMaximale)
+            ajouterLigneVecteur(sortie.texte, "v", piece->matrice.map(sommets.at(w)));
+        if (!sortie.avancer())
             return false;
     }
     for (const piece3D *piece : liste.pieces) {
         const int fin = int(piece->premierSommet + piece->nombreSommets);
         for (int w = int(piece->premierSommet); w < fin; ++w)
-            ajouterLigneVecteur(texte, "vn", piece->matrice.mapVector(normales.at(w)));
-        if (texte.size() > tailleMaximale)
+            ajouterLigneVecteur(sortie.texte, "vn", piece->matrice.mapVector(normales.at(w)));
+        if (!sortie.avancer())
             return false;
     }
     return true;
@@ -225,21 +258,21 @@ bool ajouterSommets(QString &texte, const listeObj &liste)
 // has the number premierIndice, the first object the number `objet`, which
 // is left at the next object number; false when the text grows past its
 // largest size.
-bool ajouterObjets(QString &texte, const listeObj &liste, int &objet, qint64 premierIndice)
+bool ajouterObjets(sortieObj &sortie, const listeObj &liste, int &objet, qint64 premierIndice)
 {
     qint64 indicePiece = premierIndice;
     int premierePiece = 0;
     for (int g = 0; g < liste.tailles.size(); ++g, ++objet) {
-        texte += QStringLiteral("o objet") + QString::number(objet) + QLatin1Char('\n');
-        texte += QStringLiteral("usemtl couleur") + QString::number(liste.codes.value(g)) +
+        sortie.texte += QStringLiteral("o objet") + QString::number(objet) + QLatin1Char('\n');
+        sortie.texte += QStringLiteral("usemtl couleur") + QString::number(liste.codes.value(g)) +
                  QLatin1Char('\n');
         const int finGroupe = std::min(premierePiece + liste.tailles.at(g), liste.pieces.size());
         for (int p = premierePiece, partie = 1; p < finGroupe; ++p, ++partie) {
             const piece3D *piece = liste.pieces.at(p);
-            texte += QStringLiteral("g part") + QString::number(objet) + QLatin1Char('_') +
+            sortie.texte += QStringLiteral("g part") + QString::number(objet) + QLatin1Char('_') +
                      QString::number(partie) + QLatin1Char('\n');
             if (piece->lissage == 1)
-                texte += QStringLiteral("s ") + QString::number(p + 1) + QLatin1Char('\n');
+                sortie.texte += QStringLiteral("s ") + QString::number(p + 1) + QLatin1Char('\n');
             const qint64 decalage = indicePiece - qint64(piece->premierSommet);
             const GLuint fin = piece->debutFaces + piece->nombreFaces;
             for (GLuint q = piece->debutFaces; q + 3 <= fin; q += 3) {
@@ -257,10 +290,10 @@ bool ajouterObjets(QString &texte, const listeObj &liste, int &objet, qint64 pre
                     c = ecrireEntier(c, indice);
                 }
                 *c++ = '\n';
-                texte += QLatin1String(ligne, int(c - ligne));
+                sortie.texte += QLatin1String(ligne, int(c - ligne));
             }
             indicePiece += piece->nombreSommets;
-            if (texte.size() > tailleMaximale)
+            if (!sortie.avancer())
                 return false;
         }
         premierePiece = finGroupe;
@@ -279,24 +312,47 @@ qint64 nombreSommetsEcrits(const listeObj &liste)
 
 } // namespace
 
-QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
+namespace {
+
+// The estimated length of a model's OBJ text: vertex and normal lines of
+// some 33 characters, triangle lines of some 50.
+qint64 estimationTexte(const listeObj &premiere, const listeObj &seconde)
 {
-    // Room for the whole text at once (vertex and normal lines of some 33
-    // characters, triangle lines of some 50): a whole vault's text runs to
-    // hundreds of millions of characters, which growing step by step would
-    // copy over and over.
     qint64 estimation = 0;
     for (const listeObj *liste : {&premiere, &seconde})
         for (const piece3D *piece : liste->pieces)
             estimation += qint64(piece->nombreSommets) * 66 + qint64(piece->nombreFaces) * 17 + 24;
-    QString texte;
-    texte.reserve(int(std::min<qint64>(estimation, tailleMaximale)));
+    return estimation;
+}
+
+bool ecrireListes(sortieObj &sortie, const listeObj &premiere, const listeObj &seconde)
+{
     int objet = 0;
-    if (ajouterSommets(texte, premiere) && ajouterObjets(texte, premiere, objet, 1) &&
-        ajouterSommets(texte, seconde) &&
-        ajouterObjets(texte, seconde, objet, 1 + nombreSommetsEcrits(premiere)))
-        return texte;
+    return ajouterSommets(sortie, premiere) && ajouterObjets(sortie, premiere, objet, 1) &&
+           ajouterSommets(sortie, seconde) &&
+           ajouterObjets(sortie, seconde, objet, 1 + nombreSommetsEcrits(premiere)) && sortie.terminer();
+}
+
+} // namespace
+
+QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
+{
+    // Room for the whole text at once: a whole vault's text runs to
+    // hundreds of millions of characters, which growing step by step would
+    // copy over and over.
+    sortieObj sortie;
+    sortie.texte.reserve(int(std::min<qint64>(estimationTexte(premiere, seconde), tailleMaximale)));
+    if (ecrireListes(sortie, premiere, seconde))
+        return sortie.texte;
     return QString();
+}
+
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire)
+{
+    sortieObj sortie;
+    sortie.ecrire = &ecrire;
+    sortie.texte.reserve(int(std::min<qint64>(estimationTexte(premiere, seconde), tailleTroncon + 4096)));
+    return ecrireListes(sortie, premiere, seconde);
 }
 
 modeleDeuxListes::modeleDeuxListes(bool couleursDistinctes, int modeVue, int selection)
@@ -337,6 +393,19 @@ QString modeleDeuxListes::texteObj() const
 {
     return texteObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
                           {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2});
+}
+
+bool modeleDeuxListes::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    return ecrireObjModele({listePieces1, *maillage1, taillesGroupes1, codesCouleurs1},
+                           {listePieces2, *maillage2, taillesGroupes2, codesCouleurs2}, ecrire);
+}
+
+// A model that writes its text whole hands it on in one piece.
+bool modele3D::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    const QString texte = texteObj();
+    return texte.isEmpty() || ecrire(texte);
 }
 
 void modele3D::dessiner(bool filaire) const
@@ -423,8 +492,8 @@ QVector3D normaleFaceMaitresse(const modele3D &modele)
 // The direction of the long side of the vertices seen along n: the one
 // across the narrowest width of their shadow on the plane normal to n,
 // searched by half degrees then refined to a hundredth of a degree. Of its
-// two senses, the one that leaves n x longueur pointing up (+y), or else
-// along +z, +x.
+// two senses, the one that leaves n x longueur, the piece's up on screen,
+// pointing up (+y); when that is level, the one along +x, else +y, +z.
 QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
 {
     // Any unit vector across n, then the one across both.
@@ -462,11 +531,14 @@ QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
     angle = plusEtroit(angle - pasLarge, pasFin, 101);
     // The width is measured across angle: the long side lies a quarter turn on.
     const double c = std::cos(angle + geometrie::PI_SUR_2), s = std::sin(angle + geometrie::PI_SUR_2);
-    QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
+    const QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
     const QVector3D haut = QVector3D::crossProduct(n, longueur);
-    if (std::make_tuple(haut.y(), haut.z(), haut.x()) < std::make_tuple(0.0f, 0.0f, 0.0f))
-        longueur = -longueur;
-    return longueur;
+    const float seuil = 1e-3f;
+    const bool renverser = std::fabs(haut.y()) > seuil      ? haut.y() < 0.0f
+                           : std::fabs(longueur.x()) > seuil ? longueur.x() < 0.0f
+                           : std::fabs(longueur.y()) > seuil ? longueur.y() < 0.0f
+                                                             : longueur.z() < 0.0f;
+    return renverser ? -longueur : longueur;
 }
 
 } // namespace
@@ -497,4 +569,68 @@ cadragePiece modele3D::cadrage() const
     if (!c.normale.isNull())
         c.longueur = directionLongue(*this, c.normale);
     return c;
+}
+
+geometrieGroupee grouperParCouleur(const modele3D &modele)
+{
+    geometrieGroupee g;
+    const QVector<listeDessinee> listes = modele.listesDessinees();
+    std::size_t nombreSommets = 0;
+    for (const listeDessinee &liste : listes)
+        for (const piece3D *piece : *liste.pieces)
+            nombreSommets += piece->nombreSommets;
+    g.sommets.reserve(nombreSommets * 6);
+
+    // The indices of each colour, gathered apart, then laid end to end.
+    struct indicesCouleur
+    {
+        std::vector<GLuint> faces, lignes;
+    };
+    std::vector<indicesCouleur> parCouleur;
+    std::size_t courant = 0;
+    for (const listeDessinee &liste : listes) {
+        const maillage3D &maillage = *liste.maillage;
+        for (const piece3D *piece : *liste.pieces) {
+            if (piece->nombreSommets == 0)
+                continue;
+            // Pieces of a colour come in long runs: the last colour first.
+            if (courant >= g.lots.size() ||
+                std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0) {
+                courant = 0;
+                while (courant < g.lots.size() &&
+                       std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0)
+                    ++courant;
+                if (courant == g.lots.size()) {
+                    g.lots.emplace_back();
+                    std::copy(std::begin(piece->couleur), std::end(piece->couleur), g.lots.back().couleur);
+                    parCouleur.emplace_back();
+                }
+            }
+            // The piece's own vertices, placed, from index base on.
+            const GLuint base = GLuint(g.sommets.size() / 6);
+            const int fin = int(piece->premierSommet + piece->nombreSommets);
+            for (int w = int(piece->premierSommet); w < fin; ++w) {
+                const QVector3D p = piece->matrice.map(maillage.sommets.at(w));
+                const QVector3D n = piece->matrice.mapVector(maillage.normales.at(w));
+                g.sommets.insert(g.sommets.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
+            }
+            const GLuint decalage = base - piece->premierSommet;
+            indicesCouleur &indices = parCouleur[courant];
+            for (GLuint q = piece->debutFaces; q < piece->debutFaces + piece->nombreFaces; ++q)
+                indices.faces.push_back(maillage.faces.at(int(q)) + decalage);
+            for (GLuint q = piece->debutLignes; q < piece->debutLignes + piece->nombreLignes; ++q)
+                indices.lignes.push_back(maillage.lignes.at(int(q)) + decalage);
+        }
+    }
+    for (std::size_t k = 0; k < g.lots.size(); ++k) {
+        geometrieGroupee::lot &lot = g.lots[k];
+        lot.debutFaces = g.faces.size();
+        lot.nombreFaces = parCouleur[k].faces.size();
+        g.faces.insert(g.faces.end(), parCouleur[k].faces.begin(), parCouleur[k].faces.end());
+        lot.debutLignes = g.lignes.size();
+        lot.nombreLignes = parCouleur[k].lignes.size();
+        g.lignes.insert(g.lignes.end(), parCouleur[k].lignes.begin(), parCouleur[k].lignes.end());
+        parCouleur[k] = indicesCouleur();
+    }
+    return g;
 }

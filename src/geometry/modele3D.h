@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 // What the 3D classes of all structures share. Each holds two piece lists,
@@ -86,6 +87,15 @@ struct listeObj
 // of the file is unreadable.
 QString texteObjModele(const listeObj &premiere, const listeObj &seconde);
 
+// Hands on a piece of OBJ text made of whole lines; false when it could not
+// be written.
+using ecrivainLignes = std::function<bool(const QString &lignes)>;
+
+// The same text as texteObjModele, handed to ecrire in chunks of whole
+// lines, whatever the model's size; false as soon as a chunk could not be
+// written.
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire);
+
 // One piece list of a model on its mesh store, as the model draws it.
 struct listeDessinee
 {
@@ -125,6 +135,10 @@ public:
     virtual QVector<listeDessinee> listesDessinees() const = 0;
     // The Wavefront OBJ body of the model, pieces placed as drawn.
     virtual QString texteObj() const = 0;
+    // The same text handed to ecrire in chunks of whole lines, for models
+    // whose text is too large for one string; false when a chunk could not
+    // be written.
+    virtual bool ecrireObj(const ecrivainLignes &ecrire) const;
     // Draws every list with the arrays of its store: wire lines when
     // filaire, else filled triangles.
     virtual void dessiner(bool filaire) const;
@@ -133,6 +147,28 @@ public:
     // The framing of the model's largest plane face (see cadragePiece).
     virtual cadragePiece cadrage() const;
 };
+
+// A model turned into few draw calls: every vertex drawn, placed by its
+// piece's matrix (piece after piece, list after list), and for each colour,
+// in the order the colours first appear, a run of triangle indices and a
+// run of wire-line indices into those vertices, in the pieces' order. The
+// same triangles and lines as the pieces draw, under the same colours.
+struct geometrieGroupee
+{
+    struct lot
+    {
+        float couleur[4];
+        std::size_t debutFaces = 0, nombreFaces = 0;
+        std::size_t debutLignes = 0, nombreLignes = 0;
+    };
+    // Six floats per vertex: its position, then its normal.
+    std::vector<float> sommets;
+    std::vector<GLuint> faces;
+    std::vector<GLuint> lignes;
+    std::vector<lot> lots;
+};
+
+geometrieGroupee grouperParCouleur(const modele3D &modele);
 
 // The common shape of the structures' 3D models: two piece lists, each on
 // its own mesh store, with their group sizes and colour codes, drawn and
@@ -149,6 +185,7 @@ public:
     // List 1, then list 2.
     QVector<listeDessinee> listesDessinees() const override;
     QString texteObj() const override;
+    bool ecrireObj(const ecrivainLignes &ecrire) const override;
 
     // true: each kind of piece gets its own colour; false: every piece gets
     // couleurUnie and colour code 0.

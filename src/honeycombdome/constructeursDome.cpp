@@ -76,7 +76,11 @@ construireChevronDome::construireChevronDome(maillage3D *maillage, typeChevronDo
     const QVector3D centre = type.centreArcPlanche;
     const double cx = centre.x(), cy = centre.y();
     const double e = type.epaisseurPlanche;
+    // An edge that the two end cuts reduced to their crossing point is that
+    // point, off the arc.
     auto arc = [&](double rayon, int debut, int fin, double z) {
+        if (coins[debut] == coins[fin])
+            rayon = std::hypot(double(coins[debut].x()) - cx, double(coins[debut].y()) - cy);
         return pointsArc(cx, cy, rayon, angleAutourDuCentre(coins[debut], centre),
                          angleAutourDuCentre(coins[fin], centre), z);
     };

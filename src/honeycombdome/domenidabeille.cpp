@@ -72,6 +72,13 @@ QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &cen
     return estNul(X) ? X : tournerAutourZ(X, azimut);
 }
 
+// How far p lies from the rafter: from the nearest of its two ends and its
+// node.
+double distanceAuChevron(const typeChevronDome &t, const QVector3D &p)
+{
+    return std::min({(p - t.extremiteBas).length(), (p - t.noeudMilieu).length(), (p - t.extremiteHaut).length()});
+}
+
 double azimutDe(const QVector3D &p)
 {
     return std::atan2(double(p.y()), double(p.x()));
@@ -79,19 +86,26 @@ double azimutDe(const QVector3D &p)
 
 // The four corners of the upper end against the tonoo cylinder, each sought
 // first next to the azimuth of the rafter's upper end, then next to the
-// corners of the same end already found.
+// corners of the same end already found. A crossing farther from the
+// rafter than the rafter is long is not on the rafter: the corner is not
+// found.
 Extremite extremiteContreCylindre(const typeChevronDome &t, double rayonCylindre)
 {
+    const double longueur = double((t.extremiteHaut - t.extremiteBas).length());
     const QVector3D centres[4] = {t.centreArcFace1, t.centreArcFace1, t.centreArcFace2, t.centreArcFace2};
     const QVector3D points[4] = {t.milieuFace1, t.milieuFace1, t.milieuFace2, t.milieuFace2};
     const double rayons[4] = {t.rayonExtrados, t.rayonIntrados, t.rayonExtrados, t.rayonIntrados};
+    auto coupe = [&](int c, double azimut) {
+        const QVector3D X = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimut);
+        return distanceAuChevron(t, X) <= longueur ? X : QVector3D();
+    };
     Extremite e;
     for (int c = 0; c < 4; ++c)
-        e[c] = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimutDe(t.extremiteHaut));
+        e[c] = coupe(c, azimutDe(t.extremiteHaut));
     for (int c = 0; c < 4; ++c)
         for (int autre = 0; autre < 4 && estNul(e[c]); ++autre)
             if (!estNul(e[autre]))
-                e[c] = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimutDe(e[autre]));
+                e[c] = coupe(c, azimutDe(e[autre]));
     return e;
 }
 
@@ -175,6 +189,71 @@ bool coinsSurLeursArcs(const typeChevronDome &t)
         if (!(std::fabs((t.coins3D[c] - centre).length() - rayon) <= 1e-3 * (1.0 + rayon))
             || !(std::fabs(QVector3D::dotProduct(t.normale, t.coins3D[c] - milieu)) <= 1e-3))
             return false;
+    }
+    return true;
+}
+
+// Signed angle of p about the axis `normale` through centre, from the
+// direction of the rafter's node.
+double angleSurArc(const typeChevronDome &t, const QVector3D &centre, const QVector3D &p)
+{
+    const QVector3D origine = (t.noeudMilieu - t.centreArc).normalized();
+    const QVector3D v = p - centre;
+    return std::atan2(double(QVector3D::dotProduct(t.normale, QVector3D::crossProduct(origine, v))),
+                      double(QVector3D::dotProduct(origine, v)));
+}
+
+// Where the line through a1 and a2 comes nearest the line through b1 and
+// b2: their crossing, for two lines of one plane.
+QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVector3D &b1, const QVector3D &b2)
+{
+    const QVector3D u = a2 - a1, v = b2 - b1, w = a1 - b1;
+    const double uu = QVector3D::dotProduct(u, u), uv = QVector3D::dotProduct(u, v);
+    const double vv = QVector3D::dotProduct(v, v), uw = QVector3D::dotProduct(u, w);
+    const double vw = QVector3D::dotProduct(v, w);
+    const double s = (uv * vw - vv * uw) / (uu * vv - uv * uv);
+    return a1 + float(s) * u;
+}
+
+// Each of the four edges of the piece, measured along its arc from the
+// lower-end corner to the upper-end corner, must not be negative. Where
+// the two end cuts cross inside the board, the edge beyond their crossing
+// runs backwards: the piece is what the cuts leave, so both corners of that
+// edge move to the crossing and the edge has length 0. False when both
+// edges of a face run backwards: nothing is left between the cuts.
+bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
+{
+    using T = typeChevronDome;
+    const double sens = angleSurArc(t, t.centreArc, t.extremiteHaut) > angleSurArc(t, t.centreArc, t.extremiteBas)
+                            ? 1.0
+                            : -1.0;
+    const bool basEstA = t.pencheAGauche == 0;
+    struct Face {
+        QVector3D centre;
+        T::Coin extradosA, intradosA, intradosD, extradosD;
+    };
+    const Face faces[2] = {{t.centreArcFace1, T::VA, T::VB, T::VC, T::VD},
+                           {t.centreArcFace2, T::WA, T::WB, T::WC, T::WD}};
+    for (const Face &f : faces) {
+        auto longueur = [&](T::Coin a, T::Coin d, double rayon) {
+            const double angleA = angleSurArc(t, f.centre, t.coins3D[a]);
+            const double angleD = angleSurArc(t, f.centre, t.coins3D[d]);
+            return sens * rayon * (basEstA ? angleD - angleA : angleA - angleD);
+        };
+        const bool extradosInverse = longueur(f.extradosA, f.extradosD, t.rayonExtrados) < 0.0;
+        const bool intradosInverse = longueur(f.intradosA, f.intradosD, t.rayonIntrados) < 0.0;
+        if (extradosInverse && intradosInverse)
+            return false;
+        if (!extradosInverse && !intradosInverse)
+            continue;
+        const QVector3D croisement = croisementDroites(t.coins3D[f.extradosA], t.coins3D[f.intradosA],
+                                                       t.coins3D[f.extradosD], t.coins3D[f.intradosD]);
+        if (!estFini(croisement))
+            return false;
+        const T::Coin a = extradosInverse ? f.extradosA : f.intradosA;
+        const T::Coin d = extradosInverse ? f.extradosD : f.intradosD;
+        t.coins3D[a] = croisement;
+        t.coins3D[d] = croisement;
     }
     return true;
 }
@@ -277,8 +356,11 @@ void domenidabeille::calculer()
         abandonner(ProfilImpossible);
         return;
     }
+    // A profile that goes over its top before it comes back in to the
+    // crown edge is built when its rows work out; when they do not, that
+    // profile is the reason, which a larger radius flattens.
     if (!calculerAnglesRangees()) {
-        abandonner(RangeesImpossibles);
+        abandonner(angleTonoo > PI_SUR_2 ? ProfilTropHaut : RangeesImpossibles);
         return;
     }
     if (!calculerRangees()) {
@@ -315,13 +397,9 @@ void domenidabeille::reinitialiserResultats()
 
 // Nothing of a computation that failed is kept: the results are those of a
 // dome without profile, and the sill ring keeps the setter's inner diameter.
-// A profile that goes over its top before it comes back in to the crown edge
-// can be built only when its lattice works out; when it does not, the
-// reason given is that profile, which a larger radius flattens.
+// The reason is that of the stage that failed.
 void domenidabeille::abandonner(EtatGeometrie etatFinal)
 {
-    if (etatFinal != ParametresImpossibles && etatFinal != ProfilImpossible && angleTonoo > PI_SUR_2)
-        etatFinal = ProfilTropHaut;
     const double rayonDonne = rayonCourbure;
     reinitialiserResultats();
     rayonCourbure = estFini(rayonDonne) ? rayonDonne : 0.0;
@@ -660,6 +738,13 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
             if (estNul(c))
                 return TonooInaccessible;
 
+    for (typeChevronDome &t : typesDeChevrons) {
+        if (!coinsSurLeursArcs(t))
+            return ChevronsImpossibles;
+        if (!garderCeQueLaissentLesCoupes(t))
+            return ChevronTropCourt;
+    }
+
     // The sill ring is made just wide enough for the lowest rafters: those of
     // the first kept type and, when there is one, of the second.
     const QVector3D O(0.0f, 0.0f, S);
@@ -673,8 +758,6 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     diametreInterieurSabliere = 2.0 * double(plusPetit);
 
     for (typeChevronDome &t : typesDeChevrons) {
-        if (!coinsSurLeursArcs(t))
-            return ChevronsImpossibles;
         calculerPlanche(t);
         if (!planchePorteChevron(t))
             return ChevronTropCourt;

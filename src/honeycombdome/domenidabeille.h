@@ -95,11 +95,11 @@ public:
         GeometrieValide,
         ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
         ProfilImpossible,      // the profile circle cannot join the sill and the crown
-        ProfilTropHaut,        // the profile rises above the crown edge and its lattice cannot be built
+        ProfilTropHaut,        // the profile rises above the crown edge and its rows do not reach the sill
         RangeesImpossibles,    // the rows of nodes do not reach down to the sill
         RetombeeTropGrande,    // the rafter depth exceeds the radius of a rafter
         TonooInaccessible,     // the rafters of a row never reach the tonoo
-        ChevronTropCourt,      // the two end cuts of a rafter cross each other
+        ChevronTropCourt,      // nothing of a rafter is left between its two end cuts
         ChevronsImpossibles    // the ends of a rafter cannot be cut
     };
 

@@ -75,31 +75,6 @@ bool penteVersExterieur(const QVector3D &v, const QVector3D &u, const QVector3D 
     return QVector3D::dotProduct(QVector3D::crossProduct(v, u), QVector3D::crossProduct(v, w)) < 0;
 }
 
-// Widest miss between two circles of a board outline that is taken for
-// rounding: a millimetre, finer than any trace on a plank.
-constexpr double ecartCerclesTolere = 0.001;
-
-// The point of the board arc (centre, r) at the chord d from K, on the side
-// of the larger x (plusGrandX) or of the smaller x. Rounding can leave K a
-// hair off the arc, so that the two circles just miss each other: the arc
-// point nearest K is then taken. A wider miss has no point: its coordinates
-// are not numbers, and the vault is refused.
-QVector3D pointSurArc(const QVector3D &K, double d, const QVector3D &centre, double r,
-                      bool plusGrandX)
-{
-    const QVector3D point = intersectionCercles(K, d, centre, r, plusGrandX);
-    if (!point.isNull())
-        return point;
-    const double dx = double(K.x()) - centre.x(), dy = double(K.y()) - centre.y();
-    const double l = std::hypot(dx, dy);
-    const double ecart = std::max(std::abs(l - r) - d, d - (l + r));
-    if (!(std::abs(ecart) <= ecartCerclesTolere) || !(l > 0)) {
-        const float rien = std::numeric_limits<float>::quiet_NaN();
-        return QVector3D(rien, rien, rien);
-    }
-    return QVector3D(float(centre.x() + r * dx / l), float(centre.y() + r * dy / l), K.z());
-}
-
 } // namespace
 
 vouteNidAbeille::vouteNidAbeille() = default;
@@ -513,13 +488,13 @@ void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, Q
     const int intradosV = boutBas ? coinVB : coinVC;
     const int intradosW = boutBas ? coinWB : coinWC;
     coins[extradosV] =
-        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
+        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
     coins[extradosW] =
-        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
+        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
     coins[intradosV] =
-        intersectionDroiteSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
+        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
     coins[intradosW] =
-        intersectionDroiteSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
+        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
 }
 
 std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double phi,
@@ -734,79 +709,186 @@ void vouteNidAbeille::calculerChevronsTronques()
     });
 }
 
+namespace {
+
+// A corner of a cut end that lies beyond the standard rafter's end cut by
+// more than this is no corner of the piece; nearer, it is rounding.
+constexpr double ecartArrondi = 0.00001;
+
+using pointPlanche = std::array<double, 2>;
+
+// Signed distance of p from the line through a and b, positive on the side
+// of `dedans`.
+double coteLigne(const pointPlanche &a, const pointPlanche &b, const pointPlanche &dedans,
+                 const pointPlanche &p)
+{
+    const double ux = b[0] - a[0], uy = b[1] - a[1];
+    const double l = std::hypot(ux, uy);
+    auto cote = [&](const pointPlanche &q) { return (ux * (q[1] - a[1]) - uy * (q[0] - a[0])) / l; };
+    return cote(dedans) > 0 ? cote(p) : -cote(p);
+}
+
+// The corners of one cut end of one face of type t (`exterieur` on the
+// outer arc, `interieurCoin` on the inner arc, laid on the board in `plan`),
+// bounded by the standard rafter's board, whose end cuts are the lines
+// through the standard corners of each end (`autreExterieur`,
+// `autreInterieur` for the other end). `milieu` is a board point inside the
+// standard board; `standard` the standard rafter's corners in the vault.
+// - A cut corner beyond its own end's cut is no corner of the piece: the
+//   standard corner stays there, and when only one of the two is beyond,
+//   the point where the cut crosses that end cut is the face's fifth corner.
+// - A cut that runs on beyond the other end's cut stops there: the corner
+//   beyond it and the other end's corner that the cut removes become that
+//   crossing, and the face is a triangle.
+template <typename VersPlanche>
+void bornerCoupe(typeChevronTronque &t, std::array<pointPlanche, 8> &plan, int exterieur,
+                 int interieurCoin, int autreExterieur, int autreInterieur,
+                 const pointPlanche &milieu, const std::array<QVector3D, 8> &standard,
+                 VersPlanche versPlanche)
+{
+    const pointPlanche a = versPlanche(standard[exterieur]);
+    const pointPlanche b = versPlanche(standard[interieurCoin]);
+    auto cote = [&](const pointPlanche &p) { return coteLigne(a, b, milieu, p); };
+    auto dehors = [&](int k) { return cote(plan[k]) < -ecartArrondi; };
+    // The point of the cut line from corner i to corner j where the
+    // signed distance f changes sign, on the board and in the vault.
+    auto croisement = [&](int i, int j, double fi, double fj) {
+        const double k = fi / (fi - fj);
+        const pointPlanche p = {plan[i][0] + k * (plan[j][0] - plan[i][0]),
+                                plan[i][1] + k * (plan[j][1] - plan[i][1])};
+        const QVector3D q = t.coins[i] + float(k) * (t.coins[j] - t.coins[i]);
+        return std::make_pair(p, q);
+    };
+
+    const bool exterieurDehors = dehors(exterieur), interieurDehors = dehors(interieurCoin);
+    if (exterieurDehors != interieurDehors) {
+        const int garde = exterieurDehors ? interieurCoin : exterieur;
+        const int remplace = exterieurDehors ? exterieur : interieurCoin;
+        const pointPlanche x =
+            croisement(garde, remplace, cote(plan[garde]), cote(plan[remplace])).first;
+        t.facesParticulieres.append({false, indiceCoin(garde), indiceCoin(remplace),
+                                     QVector3D(float(x[0]), float(x[1]), 0)});
+    }
+    for (int k : {exterieur, interieurCoin})
+        if (dehors(k)) {
+            t.coins[k] = standard[k];
+            plan[k] = versPlanche(t.coins[k]);
+        }
+    if (exterieurDehors || interieurDehors)
+        return;
+
+    // The other end's cut.
+    const pointPlanche c = versPlanche(standard[autreExterieur]);
+    const pointPlanche d = versPlanche(standard[autreInterieur]);
+    auto coteAutre = [&](const pointPlanche &p) { return coteLigne(c, d, milieu, p); };
+    for (int garde : {exterieur, interieurCoin}) {
+        const int loin = garde == exterieur ? interieurCoin : exterieur;
+        const double fg = coteAutre(plan[garde]), fl = coteAutre(plan[loin]);
+        if (!(fl < -ecartArrondi) || !(fg > 0))
+            continue;
+        const auto x = croisement(garde, loin, fg, fl);
+        // The other end's corner on the far side of the cut from the piece
+        // (the side of the standard corner this cut removes) is cut away.
+        const pointPlanche &o = plan[garde], &l = plan[loin];
+        auto coteCoupe = [&](const pointPlanche &p) {
+            return (l[0] - o[0]) * (p[1] - o[1]) - (l[1] - o[1]) * (p[0] - o[0]);
+        };
+        const double enleve = coteCoupe(versPlanche(standard[garde]));
+        const int perdu = coteCoupe(c) * enleve > 0 ? autreExterieur : autreInterieur;
+        for (int k : {loin, perdu}) {
+            plan[k] = x.first;
+            t.coins[k] = x.second;
+        }
+        t.facesParticulieres.append({true, indiceCoin(std::min(loin, perdu)),
+                                     indiceCoin(std::max(loin, perdu)), QVector3D()});
+        return;
+    }
+}
+
+} // namespace
+
 void vouteNidAbeille::calculerPlanchesTronquees()
 {
-    const float e2 = float(m_param.demiEpaisseurChevron);
-    const float ret = float(m_param.retombeeChevron);
-    const double rE = m_rayonExtrados, rI = m_rayonIntrados;
-    const QVector3D cV = m_centreDessus, cW = m_centreDessous;
-    const auto &s = m_coinsChevron;
-    const auto surArc = pointSurArc;
-    auto distance = [](const QVector3D &a, const QVector3D &b) { return double((a - b).length()); };
+    const double e2 = m_param.demiEpaisseurChevron;
+    const double ret = m_param.retombeeChevron;
+
+    // The board frame of the standard rafter in the vault: origin at the
+    // node N0 (the board's x = 0 on the mid-plane between the faces), z
+    // along N1 (the top face on its + side), y from the arc's centre out
+    // through the middle of the outer arc, x square to both, toward the
+    // upper end. Every corner of every type is taken into this frame by the
+    // same rigid placement, so that each outline is the cut piece itself.
+    using vecteur = std::array<double, 3>;
+    auto enDouble = [](const QVector3D &v) {
+        return vecteur{double(v.x()), double(v.y()), double(v.z())};
+    };
+    auto scalaire = [](const vecteur &a, const vecteur &b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    auto unitaire = [&](vecteur v) {
+        const double l = std::sqrt(scalaire(v, v));
+        return vecteur{v[0] / l, v[1] / l, v[2] / l};
+    };
+    const vecteur origine = enDouble(m_noeudReference);
+    const vecteur ez = unitaire(enDouble(m_normalesChevrons[0]));
+    vecteur ey = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
+    const double composante = scalaire(ey, ez);
+    ey = unitaire({ey[0] - composante * ez[0], ey[1] - composante * ez[1],
+                   ey[2] - composante * ez[2]});
+    vecteur ex = {ey[1] * ez[2] - ey[2] * ez[1], ey[2] * ez[0] - ey[0] * ez[2],
+                  ey[0] * ez[1] - ey[1] * ez[0]};
+    auto relatif = [&](const QVector3D &p) {
+        const vecteur q = enDouble(p);
+        return vecteur{q[0] - origine[0], q[1] - origine[1], q[2] - origine[2]};
+    };
+    if (scalaire(relatif(m_coinsChevron[coinVD]), ex) < 0)
+        ex = {-ex[0], -ex[1], -ex[2]};
+    // Board y has its top line at y = 0, the outer arc's middle.
+    const double hautPlanche = scalaire(relatif(m_facesMilieu[0]), ey);
+
+    auto versPlanche = [&](const QVector3D &coin) {
+        const vecteur q = relatif(coin);
+        return pointPlanche{scalaire(q, ex), scalaire(q, ey) - hautPlanche};
+    };
+    // A point well inside the standard board: the middle between its arcs.
+    const pointPlanche interieur = {0.0, 0.5 * (m_rayonIntrados - m_rayonExtrados)};
 
     for (typeChevronTronque &t : m_typesChevronsTronques) {
-        const auto &c = t.coins;
-        auto placerA = [&] {
-            t.A = QVector3D(minimumX4(t.VA, t.VB, t.WA, t.WB), 0, e2);
-            t.B = QVector3D(t.A.x(), -ret, e2);
-        };
-        auto placerD = [&] {
-            t.D = QVector3D(maximumX4(t.VD, t.VC, t.WD, t.WC), 0, e2);
-            t.C = QVector3D(t.D.x(), -ret, e2);
-        };
-        // A left-leaning rafter is drawn as the mirror image of the standard
-        // one: its cut upper end lies at the low-x end of the board.
+        std::array<pointPlanche, 8> plan;
+        for (int k = 0; k < 8; ++k)
+            plan[k] = versPlanche(t.coins[k]);
         const proprietesGenre &g = proprietes(t.genre);
-        const bool coupeBas = g.bas != bordCoupe::aucun, coupeHaut = g.haut != bordCoupe::aucun;
-        if (coupeBas && coupeHaut) {
-            t.VD = surArc(m_pointVD, distance(c[coinVD], s[coinVD]), cV, rE, false);
-            t.VC = surArc(m_pointVC, distance(c[coinVC], s[coinVC]), cV, rI, false);
-            t.WD = surArc(m_pointWD, distance(c[coinWD], s[coinWD]), cW, rE, false);
-            t.WC = surArc(m_pointWC, distance(c[coinWC], s[coinWC]), cW, rI, false);
-            t.VA = surArc(m_pointVA, distance(c[coinVA], s[coinVA]), cV, rE, true);
-            t.VB = surArc(m_pointVB, distance(c[coinVB], s[coinVB]), cV, rI, true);
-            t.WA = surArc(m_pointWA, distance(c[coinWA], s[coinWA]), cW, rE, true);
-            t.WB = surArc(m_pointWB, distance(c[coinWB], s[coinWB]), cW, rI, true);
-            placerD();
-            placerA();
-        } else if (coupeBas != g.pencheAGauche) {
-            t.VC = m_pointVC;
-            t.VD = m_pointVD;
-            t.WC = m_pointWC;
-            t.WD = m_pointWD;
-            t.C = m_pointC;
-            t.D = m_pointD;
-            t.VA = surArc(t.VD, distance(c[coinVA], c[coinVD]), cV, rE, false);
-            t.VB = surArc(t.VC, distance(c[coinVB], c[coinVC]), cV, rI, false);
-            t.WA = surArc(t.WD, distance(c[coinWA], c[coinWD]), cW, rE, false);
-            t.WB = surArc(t.WC, distance(c[coinWB], c[coinWC]), cW, rI, false);
-            placerA();
-        } else if (coupeBas || coupeHaut) {
-            t.VA = m_pointVA;
-            t.VB = m_pointVB;
-            t.WA = m_pointWA;
-            t.WB = m_pointWB;
-            t.A = m_pointA;
-            t.B = m_pointB;
-            t.VD = surArc(t.VA, distance(c[coinVA], c[coinVD]), cV, rE, true);
-            t.VC = surArc(t.VB, distance(c[coinVB], c[coinVC]), cV, rI, true);
-            t.WD = surArc(t.WA, distance(c[coinWA], c[coinWD]), cW, rE, true);
-            t.WC = surArc(t.WB, distance(c[coinWB], c[coinWC]), cW, rI, true);
-            placerD();
-        }
-    }
+        if (g.bas != bordCoupe::aucun)
+            for (int face : {coinVA, coinWA})
+                bornerCoupe(t, plan, face + coinVA, face + coinVB, face + coinVD,
+                            face + coinVC, interieur, m_coinsChevron, versPlanche);
+        if (g.haut != bordCoupe::aucun)
+            for (int face : {coinVA, coinWA})
+                bornerCoupe(t, plan, face + coinVD, face + coinVC, face + coinVA,
+                            face + coinVB, interieur, m_coinsChevron, versPlanche);
 
-    // Every plank starts at its corner B = (0, 0).
-    for (typeChevronTronque &t : m_typesChevronsTronques) {
-        const float bx = t.B.x(), by = t.B.y();
-        t.A = QVector3D(0, ret, t.A.z());
-        t.C = QVector3D(t.C.x() - bx, 0, t.C.z());
-        t.D = QVector3D(t.D.x() - bx, ret, t.D.z());
-        for (QVector3D *p : {&t.VA, &t.VB, &t.VC, &t.VD})
-            *p = QVector3D(p->x() - bx, p->y() - by, e2);
-        for (QVector3D *p : {&t.WA, &t.WB, &t.WC, &t.WD})
-            *p = QVector3D(p->x() - bx, p->y() - by, -e2);
-        t.B = QVector3D(0, 0, t.B.z());
+        // The plank runs from the lowest x of the lower end to the highest
+        // of the upper end; it starts at x = 0 and its bottom line is y = 0.
+        const double debut =
+            std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
+        const double fin =
+            std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
+        auto surPlanche = [&](const pointPlanche &p, bool dessus) {
+            return QVector3D(float(p[0] - debut), float(p[1] + ret), float(dessus ? e2 : -e2));
+        };
+        std::array<QVector3D, 8> planche;
+        for (int k = 0; k < 8; ++k)
+            planche[k] = surPlanche(plan[k], k < coinWA);
+        t.placerCoinsPlanche(planche);
+        for (typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+            f.point = f.triangle ? planche[f.a]
+                                 : surPlanche({double(f.point.x()), double(f.point.y())},
+                                              f.a < coinWA);
+        const float longueur = float(fin - debut);
+        t.A = QVector3D(0, float(ret), float(e2));
+        t.B = QVector3D(0, 0, float(e2));
+        t.C = QVector3D(longueur, 0, float(e2));
+        t.D = QVector3D(longueur, float(ret), float(e2));
     }
 }
 

@@ -34,6 +34,20 @@ struct typeChevronTronque
     int derniereRangee = -1;
     int nombre = 0;
     genreTronque genre = genreAucun;
+    // A face of the cut piece that is no quadrilateral. Where a cut meets
+    // the standard rafter's end cut of the same end before it reaches an
+    // arc, the face is a pentagon: its outline keeps the standard corner of
+    // that arc and has a fifth corner `point` on the board (same frame as
+    // VA ... WD) between the corners `a` and `b`. Where a cut runs across the
+    // whole rafter to its other end's cut, the face is a triangle: the
+    // corners `a` and `b` are one point, where the cut meets that end.
+    struct faceParticuliere
+    {
+        bool triangle;
+        indiceCoin a, b;
+        QVector3D point;
+    };
+    QVector<faceParticuliere> facesParticulieres;
 
     // The outline corners in the order of indiceCoin.
     std::array<QVector3D, 8> coinsPlanche() const { return {VA, VB, VC, VD, WA, WB, WC, WD}; }

@@ -2,17 +2,23 @@
 
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
+#include "geodome.h"
+#include "geodome3D.h"
 #include "geometrie.h"
 #include "heliyourte.h"
 #include "heliyourte3d.h"
 #include "modele3D.h"
+#include "tamponsModele.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
+#include "zome.h"
+#include "zome3D.h"
 
 #include <GL/glu.h>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +30,10 @@
 namespace {
 
 const double distanceMinimale = 0.1;
+// Half the vertical field of the perspective, degrees.
+const double demiChampVertical = 35.0;
+// Room left round a detail view's piece, as a share of its size.
+const double margeCadrage = 0.1;
 // Camera angle per pixel of a left drag, model units per pixel of a right drag.
 const double pasRotation = 0.005;
 const double pasTranslation = 0.005;
@@ -80,12 +90,29 @@ GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
 {
 }
 
+GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureZome, modeVue, calcul->hauteur(), parent, fabriquePour<zome3D>(calcul))
+{
+}
+
 GLWidget::GLWidget(heliyourte *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent, fabriquePour<heliyourte3d>(calcul))
 {
 }
 
-GLWidget::~GLWidget() = default;
+// The geodesic dome stands on the ground as it is: no height to lower it by.
+GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
+    : GLWidget(structureGeodome, modeVue, 0, parent, fabriquePour<geodome3D>(calcul))
+{
+}
+
+GLWidget::~GLWidget()
+{
+    if (tampons) {
+        makeCurrent();
+        tampons.reset();
+    }
+}
 
 void GLWidget::initialisationCommune()
 {
@@ -174,6 +201,8 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
     if (recentrer == 1) {
         azimut = geometrie::PI_SUR_2;
         elevation = 0;
+        // A detail view frames its piece afresh once it is rebuilt.
+        cadree = false;
     }
     if (glPret) {
         makeCurrent();
@@ -188,10 +217,65 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
 
 void GLWidget::reconstruireModele()
 {
-    // The old object goes first: a large one holds much memory.
+    // The old object and its buffers go first: a large one holds much
+    // memory. Buffers exist only once the GL context is set up, and every
+    // rebuild after that runs with the context current.
+    tampons.reset();
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
+    if (modeVue != 0 && !cadree)
+        cadrerPiece();
+}
+
+void GLWidget::cadrerPiece()
+{
+    const cadragePiece c = modele ? modele->cadrage() : cadragePiece();
+    if (c.normale.isNull() || !(c.sphere.rayon > 0.0f))
+        return;
+    // The model turn takes the long side onto x and the largest face's
+    // normal onto z, towards the eye: its rows are the long side, the
+    // piece's "up" n x longueur, and the normal.
+    const QVector3D l = c.longueur, n = c.normale, u = QVector3D::crossProduct(n, l);
+    // The turn is glRotate about x, then y, then z: R = Rx(a) Ry(b) Rz(c),
+    // whose first row ends in sin b.
+    const double sinB = std::clamp(double(l.z()), -1.0, 1.0);
+    const double b = std::asin(sinB);
+    double a, cz;
+    if (std::fabs(sinB) < 0.99999) {
+        a = std::atan2(-double(u.z()), double(n.z()));
+        cz = std::atan2(-double(l.y()), double(l.x()));
+    } else {
+        // Straight up or down, the x and z turns act about one axis.
+        a = std::atan2(double(n.y()), double(u.y()));
+        cz = 0.0;
+    }
+    const double seiziemesParRadian = 16.0 * 180.0 / geometrie::PI;
+    rotX = a * seiziemesParRadian;
+    rotY = b * seiziemesParRadian;
+    rotZ = cz * seiziemesParRadian;
+    QMatrix4x4 tour;
+    tour.rotate(float(rotX / 16.0), 1, 0, 0);
+    tour.rotate(float(rotY / 16.0), 0, 1, 0);
+    tour.rotate(float(rotZ / 16.0), 0, 0, 1);
+    // The middle of the piece at the look-at point, the origin.
+    translation = -tour.map(c.sphere.centre);
+    centre = QVector3D(0, 0, 0);
+    vertical = QVector3D(0, 1, 0);
+    azimut = geometrie::PI_SUR_2;
+    elevation = 0;
+    distance = std::max(distanceMinimale, distanceCadrage(c.sphere.rayon));
+    cadree = glPret;
+}
+
+double GLWidget::distanceCadrage(double rayon) const
+{
+    // The half field of the narrower side of the view; the sphere of the
+    // piece seen under it, less a tenth for the margin.
+    const double demiVertical = geometrie::PI * demiChampVertical / 180.0;
+    const double aspect = height() > 0 && width() > 0 ? double(width()) / height() : 1.0;
+    const double demiHorizontal = std::atan(std::tan(demiVertical) * aspect);
+    return rayon * (1.0 + margeCadrage) / std::sin(std::min(demiVertical, demiHorizontal));
 }
 
 QImage GLWidget::capturerImage()
@@ -210,8 +294,15 @@ QString GLWidget::texteObj() const
     return modele ? modele->texteObj() : QString();
 }
 
+bool GLWidget::ecrireObj(const ecrivainLignes &ecrire) const
+{
+    return !modele || modele->ecrireObj(ecrire);
+}
+
 void GLWidget::initializeGL()
 {
+    // From here on a frame can be drawn, at the view's true size.
+    glPret = true;
     qglClearColor(couleurFond.darker(200));
     reconstruireModele();
 
@@ -228,7 +319,6 @@ void GLWidget::initializeGL()
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, speculaire);
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambiante);
-    glPret = true;
 }
 
 void GLWidget::resizeGL(int w, int h)
@@ -237,11 +327,30 @@ void GLWidget::resizeGL(int w, int h)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A view squeezed to no height keeps a finite projection.
-    gluPerspective(70.0, double(w) / std::max(h, 1), 0.1, 200.0);
+    gluPerspective(2.0 * demiChampVertical, double(w) / std::max(h, 1), 0.1, 200.0);
     glMatrixMode(GL_MODELVIEW);
 }
 
 void GLWidget::paintGL()
+{
+    placerCamera();
+    if (!modele)
+        return;
+    // The model's buffers are made at its first frame, in the view's GL
+    // context: a view never shown only rebuilds its model. A model too large
+    // for the buffers is drawn from its stores.
+    if (!tampons) {
+        const geometrieGroupee geometrie = grouperParCouleur(*modele);
+        if (tamponsModele::peutContenir(geometrie))
+            tampons.reset(new tamponsModele(geometrie));
+    }
+    if (tampons)
+        tampons->dessiner(filaire);
+    else
+        modele->dessiner(filaire);
+}
+
+void GLWidget::placerCamera()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
@@ -261,9 +370,6 @@ void GLWidget::paintGL()
     glRotatef(GLfloat(rotX / 16.0), 1, 0, 0);
     glRotatef(GLfloat(rotY / 16.0), 0, 1, 0);
     glRotatef(GLfloat(rotZ / 16.0), 0, 0, 1);
-
-    if (modele)
-        modele->dessiner(filaire);
 }
 
 void GLWidget::mousePressEvent(QMouseEvent *event)

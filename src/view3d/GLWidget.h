@@ -1,6 +1,8 @@
 #ifndef GLWIDGET_H
 #define GLWIDGET_H
 
+#include "modele3D.h"
+
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
@@ -16,13 +18,19 @@ class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
 class heliyourte;
+class geodome;
 class modele3D;
+class tamponsModele;
 class vouteNidAbeille;
+class zome;
 
 // The OpenGL view of one structure: the whole structure (modeVue 0) or one
 // of its pieces, piece types or rows. It reads its calculation and never
 // changes it; it owns the 3D object built from it, which it draws filled or
-// as wireframe under a camera that the user turns, pans and zooms.
+// as wireframe under a camera that the user turns, pans and zooms. A
+// detail view's camera frames its piece when the view is first shown and at
+// every rebuild that re-centres it (see cadrerPiece); a main view keeps the
+// camera it was made with, its angles reset by re-centring.
 //
 // Each structure brings one constructor, which hands the shared one the
 // way to make its 3D object from its calculation (see fabriquePour); the
@@ -54,24 +62,36 @@ public:
     // The views of the honeycomb dome (modeVue 0 the whole dome, 1 a rafter
     // type).
     GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent);
+    // The views of the zome (modeVue 0 the whole zome, 1 the frame of one
+    // row).
+    GLWidget(zome *calcul, int modeVue, QWidget *parent);
     // The views of the heli-yurt frame (modeVue 0 the whole frame, 1 a
     // cross-bar, 2 a cross element, 3 a post, 4 to 6 uprights A, B and C,
     // 7 a roof pole).
     GLWidget(heliyourte *calcul, int modeVue, QWidget *parent);
+    // The view of the geodesic dome (modeVue 0 the whole dome, as the
+    // calculation's display mode shows it).
+    GLWidget(geodome *calcul, int modeVue, QWidget *parent);
     ~GLWidget() override;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
     // Rebuilds the 3D object from the calculation. selection garderSelection
-    // keeps the current selection; recentrer 1 resets the camera angles only. A view
-    // that was never shown only rebuilds its object: it is drawn when shown.
+    // keeps the current selection. recentrer 1 resets the camera angles of
+    // a main view, and brings a detail view back to the framing of its
+    // piece; 0 keeps the camera. A view that was never shown only rebuilds
+    // its object: it is drawn when shown.
     void mettreAJour(bool couleursDistinctes, int selection, int recentrer);
     // The view's frame, drawn afresh and read from the frame buffer without
     // alpha; a null image for a view that was never shown.
     QImage capturerImage();
     // The OBJ text of the 3D object shown; empty when there is none.
     QString texteObj() const;
+    // The same text handed to ecrire in chunks of whole lines, whatever the
+    // model's size; nothing for a view without a model. false when a chunk
+    // could not be written.
+    bool ecrireObj(const ecrivainLignes &ecrire) const;
 
 public slots:
     void setXRotation(double angle);
@@ -105,11 +125,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
+    // The camera and the model transform, then the model.
     void paintGL() override;
+    // Clears the frame, sets the light and the camera, then the model
+    // transform, in model-view mode.
+    void placerCamera();
 
     // The 3D object shown, a child of the view that goes with it; null
     // before the first rebuild.
     std::unique_ptr<modele3D> modele;
+    // The model as drawn from the GL server's buffers, made at its first
+    // frame; null until then.
+    std::unique_ptr<tamponsModele> tampons;
     QVector3D oeil;
     QVector3D centre;
     QVector3D vertical;
@@ -132,10 +159,19 @@ private:
     void placerCameraInitiale(double hauteur);
     fabriqueModele fabrique;
     void reconstruireModele();
+    // The camera of a detail view: looking squarely at the piece's largest
+    // face, its long side horizontal, at the distance that fits its
+    // bounding sphere in the view with a tenth to spare. A model with
+    // nothing to frame leaves the camera as it is.
+    void cadrerPiece();
+    double distanceCadrage(double rayon) const;
     void changerDistance(double ecart);
 
     // Set once the toolkit has initialised the GL context of a shown view.
     bool glPret;
+    // Whether a detail view's camera frames its piece at the view's shown
+    // size; until then every rebuild frames it again.
+    bool cadree = false;
 };
 
 #endif

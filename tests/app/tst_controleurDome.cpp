@@ -344,7 +344,7 @@ private slots:
     }
 
     // Both views draw: the dome, filled and as wire lines, and the rafter,
-    // once the camera stands back from it.
+    // framed as the view opens.
     void vuesDessinent()
     {
         boiteDialogue repondeur;
@@ -366,8 +366,6 @@ private slots:
         objet<QComboBox>(f, "dnaSelectionChevron")->setCurrentIndex(1);
         QTest::qWait(100);
         GLWidget *chevron = vue(f, "layout3ddnaChevron");
-        chevron->setXRotation(0.0);
-        chevron->zoom(-1000);
         QVERIFY(partDessinee(chevron->capturerImage()) > 0.01);
     }
 

@@ -52,7 +52,9 @@ const char *const planches =
 const char *const reel = "QDoubleSpinBox";
 const char *const entier = "QSpinBox";
 
-// Every spin box of the five structure tabs, the heli-yurt cover included.
+// Every spin box of the five structure tabs, the heli-yurt cover included,
+// one line each.
+// clang-format off
 const Boite boites[] = {
     {"vnaProfondeurVoute", reel, 0.2, 99.99, 2, 1, 10, " m", true, "vnaProfondeurVoutetexte", "profondeur voute", ""},
     {"vnaHauteurVoute", reel, 0, 99.99, 2, 1, 4, " m", true, "vnaHauteurVoutetexte", "hauteur", "hauteur dessus faitiere"},
@@ -114,6 +116,7 @@ const Boite boites[] = {
     {"geoHauteur", reel, 0.5, 150, 2, 0.1, 4.2, " m", true, "geoHauteurTexte", "hauteur de calcul", ""},
     {"geoAngleRotation", entier, -90, 90, 0, 1, 0, " °", true, "geoAngleRotationTexte", "angle rotation", ""},
 };
+// clang-format on
 
 QString u(const char *texte)
 {
@@ -144,6 +147,25 @@ QStringList entreesDe(const QMenu *menu)
         entrees << (action->isSeparator() ? QStringLiteral("|") : action->text());
     return entrees;
 }
+
+// Puts a box back to the value it had when built, its slots blocked, so
+// that the next row of a table meets the form as it was.
+class ValeurRendue
+{
+public:
+    explicit ValeurRendue(QAbstractSpinBox *boite) : boite_(boite), valeur_(boite->property("value")) {}
+    ~ValeurRendue()
+    {
+        const QSignalBlocker blocage(boite_);
+        boite_->setProperty("value", valeur_);
+    }
+    ValeurRendue(const ValeurRendue &) = delete;
+    ValeurRendue &operator=(const ValeurRendue &) = delete;
+
+private:
+    QAbstractSpinBox *boite_;
+    QVariant valeur_;
+};
 
 // The label beside a field in its form layout.
 QWidget *etiquetteDe(QWidget *champ)
@@ -210,16 +232,21 @@ private:
 
     std::unique_ptr<QMainWindow> formulaire_;
     Ui_fenPrincipale ui_;
+    // One whole window for the rows of the box tables, each row putting its
+    // box back as it found it.
+    std::unique_ptr<fenPrincipale> fenetre_;
 };
 
 void tst_formulaire::initTestCase()
 {
     formulaire_ = std::make_unique<QMainWindow>();
     ui_.setupUi(formulaire_.get());
+    fenetre_ = std::make_unique<fenPrincipale>();
 }
 
 void tst_formulaire::cleanupTestCase()
 {
+    fenetre_.reset();
     formulaire_.reset();
 }
 
@@ -325,11 +352,11 @@ void tst_formulaire::bornes()
     QFETCH(double, maximum);
     QFETCH(int, decimales);
 
-    fenPrincipale autre;
-    auto *boite = autre.findChild<QAbstractSpinBox *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto *boite = fenetre_->findChild<QAbstractSpinBox *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(boite);
     // The box alone: the tabs' input checks would correct some values.
     const QSignalBlocker blocage(boite);
+    const ValeurRendue rendue(boite);
     boite->setProperty("value", maximum + 100000);
     QCOMPARE(boite->property("value").toDouble(), maximum);
     boite->setProperty("value", minimum - 100000);
@@ -362,9 +389,9 @@ void tst_formulaire::saisieHorsBornes()
 
     const QString nom = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
     boiteDialogue repondeur;
-    fenPrincipale autre;
-    auto *boite = autre.findChild<QAbstractSpinBox *>(nom);
+    auto *boite = fenetre_->findChild<QAbstractSpinBox *>(nom);
     QVERIFY(boite);
+    const ValeurRendue rendue(boite);
     boite->selectAll();
     QTest::keyClicks(boite, saisie);
     QTest::keyClick(boite, Qt::Key_Enter);

@@ -5,17 +5,26 @@
 #include <functional>
 #include <vector>
 
-// Every test class of a folder registers itself here; the shared main runs
-// them all in one executable and fails when any of them fails.
+// Every test class of a folder registers itself here with the name of its
+// file (tst_x for tst_x.cpp); the shared main runs them all in one
+// executable and fails when any of them fails. "--fichier tst_x" as first
+// arguments runs only the classes of that file: CTest runs each file as a
+// test of its own, so that the files of one folder run side by side.
 using ExecutionTest = std::function<int(int, char **)>;
-std::vector<ExecutionTest> &registreTests();
+struct ClasseTest
+{
+    QString fichier;
+    ExecutionTest execution;
+};
+std::vector<ClasseTest> &registreTests();
 
 #define ENREGISTRER_TEST(Classe)                                                  \
     static const bool enregistrement_##Classe = [] {                              \
-        registreTests().push_back([](int argc, char **argv) {                     \
-            Classe test;                                                          \
-            return QTest::qExec(&test, argc, argv);                               \
-        });                                                                       \
+        registreTests().push_back({QFileInfo(QStringLiteral(__FILE__)).baseName(), \
+                                   [](int argc, char **argv) {                    \
+                                       Classe test;                               \
+                                       return QTest::qExec(&test, argc, argv);    \
+                                   }});                                           \
         return true;                                                              \
     }();
 

@@ -21,7 +21,7 @@ QString lire(const QString &nom)
 // A body of two objects using colours 0 and code, written in two chunks.
 ecrivainCorpsObj corpsEssai(int code)
 {
-    return [code](const std::function<bool(const QString &)> &ecrire) {
+    return [code](const ecrivainLignes &ecrire) {
         return ecrire(QStringLiteral("v 0 0 0\nv 1 0 0\nv 0 1 0\no objet0\nusemtl couleur0\nf 1 2 3\n")) &&
                ecrire(QStringLiteral("o objet1\nusemtl couleur%1\nf 1 3 2\n").arg(code));
     };
@@ -119,7 +119,7 @@ void TestExportObj::echecsDEcriture()
     const QString nom = dossier.filePath("m.obj");
     QVERIFY(ecrireObjEtMtl(nom, "M", corpsEssai(0), erreur));
     const QString avant = lire(nom);
-    const ecrivainCorpsObj corpsEchoue = [](const std::function<bool(const QString &)> &ecrire) {
+    const ecrivainCorpsObj corpsEchoue = [](const ecrivainLignes &ecrire) {
         return ecrire(QStringLiteral("v 1 1 1\n")) && false;
     };
     erreur.clear();

@@ -32,6 +32,9 @@ private slots:
     void modeAffichageSansEffet();
     void extremes_data();
     void extremes();
+    void voisinesIcosaedre();
+    void octaedre2V();
+    void solideInconnu();
 };
 
 namespace {
@@ -472,6 +475,50 @@ void tst_geodome::extremes()
         for (double v : t.anglesAlpha)
             QVERIFY(std::isfinite(v));
     verifierFaces(g);
+}
+
+// Entry k of a base face's neighbours lies across its side from corner k to
+// corner k + 1.
+void tst_geodome::voisinesIcosaedre()
+{
+    geodome g;
+    g.setParametres(parametresGeodome());
+    const int attendues[][4] = {{0, 15, 12, 1}, {12, 0, 4, 11}, {19, 2, 5, 9}};
+    for (const auto &a : attendues)
+        QVERIFY(std::equal(a + 1, a + 4, g.facesSolide[a[0]].voisines));
+    for (int f = 0; f < g.facesSolide.size(); ++f)
+        for (int k = 0; k < 3; ++k) {
+            const int *s = g.facesSolide[f].sommets;
+            const int *autre = g.facesSolide[g.facesSolide[f].voisines[k]].sommets;
+            QVERIFY(std::count(autre, autre + 3, s[k]) == 1 && std::count(autre, autre + 3, s[(k + 1) % 3]) == 1);
+        }
+}
+
+// The octahedron 2V on a 2 m sphere set 2 m high: 6 corners and 12 side
+// middles, the top corner at (0, 0, 2), the bottom one on the ground.
+void tst_geodome::octaedre2V()
+{
+    geodome g;
+    g.setParametres(parametres(1, 2, 0, 2, 2));
+    QCOMPARE(g.pointsSphere.size(), 18);
+    QCOMPARE(g.sommets.size(), 17);
+    QCOMPARE(g.sommets[0].z, 2.0f);
+    QCOMPARE(g.centreSphere[2], 1.0f);
+    int auSol = 0;
+    for (const sommetGeo &p : g.pointsSphere)
+        auSol += p.z == 0.0f;
+    QCOMPARE(auSol, 1);
+}
+
+// A base solid outside the three builds nothing: empty lists, a guide
+// without type code.
+void tst_geodome::solideInconnu()
+{
+    geodome g;
+    g.setParametres(parametres(3, 3, 0));
+    QVERIFY(g.sommets.isEmpty() && g.faces.isEmpty() && g.typesSommets.isEmpty());
+    QCOMPARE(g.hauteurReelle(), 2.0);
+    QVERIFY(g.texteAideConstruction().contains(QStringLiteral("Type de géodome : <strong></strong> (")));
 }
 
 ENREGISTRER_TEST(tst_geodome)

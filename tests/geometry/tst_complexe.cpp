@@ -46,6 +46,8 @@ private slots:
     void intersectionQuartique_data();
     void intersectionQuartique();
     void intersectionQuartiqueSansPoint();
+    void intersectionQuartiqueRasante_data();
+    void intersectionQuartiqueRasante();
 };
 
 void TestComplexe::racineCarree_data()
@@ -186,11 +188,47 @@ void TestComplexe::intersectionQuartique_data()
                            << QVector3D(0.3f, 0.2f, 1) << QVector3D(0.5f, -0.2f, 0.4f);
     QTest::newRow("R = 3") << 3.0 << QVector3D(float(3 * std::cos(aMoins25)), float(3 * std::sin(aMoins25)), 0.5f)
                            << QVector3D(-0.1f, 0.4f, 1) << QVector3D(0.3f, 0.6f, -0.2f);
+    // On the x axis, where x is R and y = sqrt(R^2 - x^2) would lose every
+    // digit, and far round the cylinder, on its side x < 0.
+    QTest::newRow("R = 2, azimut 0") << 2.0 << QVector3D(2, 0, 1) << QVector3D(0.3f, 0.2f, 1)
+                                     << QVector3D(0.5f, -0.2f, 0.4f);
+    const double a130 = 130 * M_PI / 180;
+    QTest::newRow("R = 1.5, azimut 130°") << 1.5 << QVector3D(float(1.5 * std::cos(a130)), float(1.5 * std::sin(a130)), 2)
+                                          << QVector3D(0.2f, -0.3f, 1) << QVector3D(0.1f, 0.4f, 0.3f);
 }
 
-// B lies on the cylinder (on its side x > 0, where the candidates are
-// sought) and on the plane, A at distance r from B: the point found is B,
-// and it meets all three conditions.
+// A sphere that only touches the cylinder: the double root of its one
+// point of contact is that point, whatever imaginary remainder the solver
+// leaves on it.
+void TestComplexe::intersectionQuartiqueRasante_data()
+{
+    QTest::addColumn<QVector3D>("A");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QVector3D>("attendu");
+    // In the plane z = 0, the circle about (3, 0) of radius 1 touches the
+    // cylinder of radius 2 from outside at (2, 0), the circle about (1, 0)
+    // of radius 1 from inside at (2, 0).
+    QTest::newRow("contact extérieur") << QVector3D(3, 0, 0) << 1.0 << QVector3D(2, 0, 0);
+    QTest::newRow("contact intérieur") << QVector3D(1, 0, 0) << 1.0 << QVector3D(2, 0, 0);
+    const float c = float(std::cos(0.3)), s = float(std::sin(0.3));
+    QTest::newRow("contact extérieur, azimut 0.3") << QVector3D(3 * c, 3 * s, 0) << 1.0 << QVector3D(2 * c, 2 * s, 0);
+}
+
+void TestComplexe::intersectionQuartiqueRasante()
+{
+    QFETCH(QVector3D, A);
+    QFETCH(double, r);
+    QFETCH(QVector3D, attendu);
+    const QVector3D B = A + QVector3D(0, float(r), 0);
+    const QVector3D X = ::intersectionQuartique(2, r, A, B, QVector3D(0, 0, 1));
+    const QByteArray message = QByteArray::number(X.x()) + ", " + QByteArray::number(X.y()) + ", "
+                               + QByteArray::number(X.z());
+    QVERIFY2((X - attendu).length() < 1e-4, message.constData());
+}
+
+// B lies on the cylinder and on the plane, A at distance r from B: the
+// point found is B, the crossing nearest B, and it meets all three
+// conditions.
 void TestComplexe::intersectionQuartique()
 {
     QFETCH(double, R);

@@ -99,6 +99,8 @@ private slots:
     void tournerParQuaternion_data();
     void tournerParQuaternion();
     void cercle3Points();
+    void cercle3PointsDansToutPlan_data();
+    void cercle3PointsDansToutPlan();
     void normalePlan3Points();
     void intersectionDroiteSphere_data();
     void intersectionDroiteSphere();
@@ -376,9 +378,13 @@ void TestGeometrie::anglesDeDroites_data()
     const QVector2D o(1, 1);
     QTest::newRow("(1, 1)") << o << QVector2D(2, 2) << M_PI / 4 << M_PI / 4;
     QTest::newRow("(1, -1)") << o << QVector2D(2, 0) << -M_PI / 4 << DEUX_PI - M_PI / 4;
-    // Leftwards the direction angle loses the sign of the rise.
+    // Leftwards the direction angle keeps the sign of the rise: a step down
+    // and back lies below the horizontal.
     QTest::newRow("(-1, 1)") << o << QVector2D(0, 2) << PI - M_PI / 4 << PI - M_PI / 4;
-    QTest::newRow("(-1, -1)") << o << QVector2D(0, 0) << PI - M_PI / 4 << DEUX_PI - (PI - M_PI / 4);
+    QTest::newRow("(-1, -1)") << o << QVector2D(0, 0) << -(PI - M_PI / 4) << DEUX_PI - (PI - M_PI / 4);
+    QTest::newRow("(-3, -0.5)") << o << QVector2D(-2, 0.5f) << -(PI - std::atan(0.5 / 3))
+                                << DEUX_PI - (PI - std::atan(0.5 / 3));
+    QTest::newRow("(-2, 0)") << o << QVector2D(-1, 1) << PI << PI;
     QTest::newRow("verticale vers le haut") << o << QVector2D(1, 3) << std::atan(2 / 0.0001) << PI_SUR_2;
     QTest::newRow("verticale vers le bas") << o << QVector2D(1, -1) << std::atan(-2 / 0.0001)
                                            << DEUX_PI - PI_SUR_2;
@@ -472,6 +478,37 @@ void TestGeometrie::cercle3Points()
     VERIFIER_PROCHES_REEL(double((centre - b).length()), rayon, 1e-4);
     VERIFIER_PROCHES_REEL(double((centre - c).length()), rayon, 1e-4);
     VERIFIER_PROCHES_REEL(double(QVector3D::dotProduct(centre - a, ::normalePlan3Points(a, b, c))), 0.0, 1e-4);
+}
+
+// Three points in a vertical plane, in a plane parallel to the x axis, in
+// a horizontal plane and in a plane of general slope: the centre is as far
+// from each point and lies in their plane.
+void TestGeometrie::cercle3PointsDansToutPlan_data()
+{
+    QTest::addColumn<QVector3D>("a");
+    QTest::addColumn<QVector3D>("b");
+    QTest::addColumn<QVector3D>("c");
+    QTest::addColumn<QVector3D>("centre");
+    QTest::newRow("plan vertical x = 2") << QVector3D(2, 1, 0) << QVector3D(2, -1, 0) << QVector3D(2, 0, 1)
+                                         << QVector3D(2, 0, 0);
+    QTest::newRow("plan vertical y = 3") << QVector3D(1, 3, 5) << QVector3D(5, 3, 5) << QVector3D(3, 3, 7)
+                                         << QVector3D(3, 3, 5);
+    QTest::newRow("plan parallèle à x") << QVector3D(0, 2, 0) << QVector3D(4, 0, 2) << QVector3D(4, 2, 0)
+                                        << QVector3D(2, 1, 1);
+    QTest::newRow("plan horizontal") << QVector3D(0, 0, 1) << QVector3D(4, 0, 1) << QVector3D(0, 2, 1)
+                                     << QVector3D(2, 1, 1);
+    QTest::newRow("deux points de même x") << QVector3D(1, 0, 0) << QVector3D(1, 2, 2) << QVector3D(3, 0, 2)
+                                           << QVector3D(5.0f / 3, 2.0f / 3, 4.0f / 3);
+}
+
+void TestGeometrie::cercle3PointsDansToutPlan()
+{
+    QFETCH(QVector3D, a);
+    QFETCH(QVector3D, b);
+    QFETCH(QVector3D, c);
+    QFETCH(QVector3D, centre);
+    VERIFIER_PROCHES(centreCercle3Points(a, b, c), centre, 1e-5);
+    VERIFIER_PROCHES_REEL(double(rayonCercle3Points(a, b, c)), double((centre - a).length()), 1e-5);
 }
 
 void TestGeometrie::normalePlan3Points()

@@ -27,6 +27,12 @@ struct modeleEssai
         return texteObjModele({pieces1, maillage1, tailles1, codes1},
                               {pieces2, maillage2, tailles2, codes2});
     }
+
+    bool ecrire(const ecrivainLignes &ecrivain) const
+    {
+        return ecrireObjModele({pieces1, maillage1, tailles1, codes1},
+                               {pieces2, maillage2, tailles2, codes2}, ecrivain);
+    }
 };
 
 piece3D *triangleUnite(maillage3D *maillage, int lissage)
@@ -47,7 +53,33 @@ QStringList lignesCommencant(const QString &texte, const QString &debut)
     return resultat;
 }
 
+// A model of one board, L by H by P along x, y and z (from z = -P to 0),
+// turned by `tour`, through the shared model shape; or an empty model.
+class modelePlanche : public modeleDeuxListes
+{
+public:
+    modelePlanche(bool vide, float L, float H, float P, const QQuaternion &tour)
+        : modeleDeuxListes(false, 1, 0)
+    {
+        if (!vide) {
+            construirePave pave(maillage1, L, H, P);
+            QList<piece3D *> pieces = reserve.adopter(pave.pieces);
+            tournerPiecesQuaternion(pieces, tour);
+            ajouterGroupe(1, pieces, couleurPalette(0), 0);
+        }
+        maillage1->finaliser();
+        maillage2->finaliser();
+    }
+};
+
+bool memeDirection(const QVector3D &a, const QVector3D &b)
+{
+    return (a - b).length() < 1e-4f;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QQuaternion)
 
 class TestModele3D : public QObject
 {
@@ -123,6 +155,39 @@ private slots:
         const int premierSommet2 = lignes.indexOf(QStringLiteral("v 0.000000 0.000000 0.000000"), 36 * 2);
         QVERIFY(premierSommet2 > lignes.indexOf(QStringLiteral("g part0_2")));
         QVERIFY(premierSommet2 < lignes.indexOf(QStringLiteral("o objet1")));
+    }
+
+    // A model written chunk by chunk gives the same text as a whole, in
+    // pieces of whole lines; a failed write stops the writing at once.
+    void ecritureParTroncons()
+    {
+        modeleEssai modele;
+        // Some 20 million characters: several chunks.
+        for (int k = 0; k < 7000; ++k) {
+            construirePave pave(&modele.maillage1, 1 + k, 2, 3);
+            ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces, couleurPalette(k), k % 76);
+        }
+        QList<piece3D *> triangle{triangleUnite(&modele.maillage2, 1)};
+        ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, triangle, couleurPalette(3), 3);
+        modele.maillage1.finaliser();
+        modele.maillage2.finaliser();
+
+        QStringList troncons;
+        QVERIFY(modele.ecrire([&](const QString &lignes) {
+            troncons << lignes;
+            return true;
+        }));
+        QVERIFY(troncons.size() > 1);
+        for (const QString &troncon : troncons)
+            QVERIFY(troncon.endsWith(QLatin1Char('\n')));
+        QCOMPARE(troncons.join(QString()), modele.texte());
+
+        int appels = 0;
+        QVERIFY(!modele.ecrire([&](const QString &) { return ++appels < 2; }));
+        QCOMPARE(appels, 2);
+
+        modeleEssai vide;
+        QVERIFY(vide.ecrire([](const QString &) { return false; }));
     }
 
     // Vertices are written where the piece's matrix puts them, normals
@@ -220,6 +285,52 @@ private slots:
         const QString texte = modele.texte();
         QVERIFY(!texte.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         QCOMPARE(lignesCommencant(texte, "v ").first(), QStringLiteral("v 0.000000 0.000000 0.000000"));
+    }
+
+    // The board's largest faces are its two L by H sides, normal to its z;
+    // its long side runs along its x. Of the two sides, the one facing
+    // +z; the long side's sense leaves the board's up, normal x longueur,
+    // pointing to +y, or when level along +x, else +y.
+    void cadragePlanche_data()
+    {
+        QTest::addColumn<QQuaternion>("tour");
+        QTest::addColumn<QVector3D>("normale");
+        QTest::addColumn<QVector3D>("longueur");
+        QTest::newRow("a plat devant") << QQuaternion() << QVector3D(0, 0, 1) << QVector3D(1, 0, 0);
+        QTest::newRow("debout en long") << QQuaternion::fromAxisAndAngle(0, 0, 1, 90) << QVector3D(0, 0, 1)
+                                        << QVector3D(0, 1, 0);
+        QTest::newRow("couchee") << QQuaternion::fromAxisAndAngle(1, 0, 0, -90) << QVector3D(0, 1, 0)
+                                 << QVector3D(1, 0, 0);
+        const QQuaternion quelconque = QQuaternion::fromAxisAndAngle(QVector3D(1, 2, 3).normalized(), 50);
+        const QVector3D n = quelconque.rotatedVector(QVector3D(0, 0, 1));
+        const QVector3D l = quelconque.rotatedVector(QVector3D(1, 0, 0));
+        const bool versZ = n.z() > 0;
+        const QVector3D normale = versZ ? n : -n;
+        const bool monte = QVector3D::crossProduct(normale, l).y() > 0;
+        QTest::newRow("quelconque") << quelconque << normale << (monte ? l : -l);
+    }
+
+    void cadragePlanche()
+    {
+        QFETCH(QQuaternion, tour);
+        QFETCH(QVector3D, normale);
+        QFETCH(QVector3D, longueur);
+        const modelePlanche planche(false, 2.0f, 0.3f, 0.05f, tour);
+        const cadragePiece c = planche.cadrage();
+        QVERIFY(memeDirection(c.normale, normale));
+        QVERIFY(memeDirection(c.longueur, longueur));
+        // The sphere round the box: its middle, and half its diagonal.
+        QVERIFY(memeDirection(c.sphere.centre, tour.rotatedVector(QVector3D(1.0f, 0.15f, -0.025f))));
+        QVERIFY(qAbs(c.sphere.rayon - std::sqrt(1.0f + 0.0225f + 0.000625f)) < 1e-5f);
+        QCOMPARE(planche.sphere().rayon, c.sphere.rayon);
+    }
+
+    void cadrageModeleVide()
+    {
+        const cadragePiece c = modelePlanche(true, 1, 1, 1, QQuaternion()).cadrage();
+        QVERIFY(c.normale.isNull());
+        QVERIFY(c.longueur.isNull());
+        QCOMPARE(c.sphere.rayon, 0.0f);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 ParametresDome ParametresDome::defauts(int typeDome)
 {
@@ -106,6 +107,25 @@ bool fini(const QVector3D &v)
 }
 
 } // namespace
+
+double plusCourteArete(const typeChevronDome &t)
+{
+    const QVector3D &c = t.centreArcPlanche;
+    auto angle = [&](const QVector3D &p) { return std::atan2(double(p.y()) - c.y(), double(p.x()) - c.x()); };
+    using T = typeChevronDome;
+    struct Arete {
+        T::Coin a, d;
+        double rayon;
+    };
+    const Arete aretes[4] = {{T::VA, T::VD, t.rayonExtrados},
+                             {T::VB, T::VC, t.rayonIntrados},
+                             {T::WA, T::WD, t.rayonExtrados},
+                             {T::WB, T::WC, t.rayonIntrados}};
+    double plusCourte = std::numeric_limits<double>::infinity();
+    for (const Arete &arete : aretes)
+        plusCourte = std::min(plusCourte, arete.rayon * (angle(t.coins[arete.a]) - angle(t.coins[arete.d])));
+    return plusCourte;
+}
 
 QString resultatsDefectueux(const domenidabeille &d)
 {

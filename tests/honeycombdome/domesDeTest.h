@@ -7,6 +7,7 @@
 #include "parametresDome.h"
 
 class domenidabeille;
+struct typeChevronDome;
 
 // The dome tab's values as the main window passes them to the calculation.
 struct ParametresDome : parametresDome
@@ -22,6 +23,12 @@ Q_DECLARE_METATYPE(ParametresDome)
 
 // A _data table of the form's extremes, corrected as the main window would.
 void tableDesExtremes();
+
+// The shortest of the four edges of a rafter type's piece on its board:
+// each edge's length along its arc about the board's arc centre, from its
+// end-A corner to its end-D corner; negative for an edge that runs
+// backwards.
+double plusCourteArete(const typeChevronDome &t);
 
 // The first result that is not a number, infinite, or a negative count;
 // empty when every result is sound.

@@ -4,6 +4,7 @@
 #include "domesDeTest.h"
 
 #include <cmath>
+#include <limits>
 
 // The dome calculation: profile, rows, rafter types and boards.
 class tst_domenidabeille : public QObject
@@ -26,6 +27,11 @@ private slots:
     void extremes();
     void refusMotives_data();
     void refusMotives();
+    void domesConstruits_data();
+    void domesConstruits();
+    void bordDuCercleDeProfil_data();
+    void bordDuCercleDeProfil();
+    void grilleDeDomesCourants();
     void calculRepartDeZero();
     void indicesHorsLimites();
     void paquetsDuModele3D();
@@ -285,6 +291,9 @@ void tst_domenidabeille::extremitesDesChevrons()
         const typeChevronDome &t = d.typesDeChevrons[i];
         const QByteArray type = "type " + QByteArray::number(i);
         const double echelle = 1e-4 * (1 + t.rayonExtrados);
+        // The other corner of the same edge: an edge that the end cuts
+        // reduce to their crossing has both its corners there, off the arc.
+        const int autreBout[8] = {3, 2, 1, 0, 7, 6, 5, 4};
         for (int c = 0; c < 8; ++c) {
             const QVector3D &coin = t.coins3D[c];
             const bool face1 = c < 4;
@@ -292,7 +301,9 @@ void tst_domenidabeille::extremitesDesChevrons()
             const QVector3D centre = face1 ? t.centreArcFace1 : t.centreArcFace2;
             const QVector3D milieu = face1 ? t.milieuFace1 : t.milieuFace2;
             const double rayon = extrados ? t.rayonExtrados : t.rayonIntrados;
-            QVERIFY2(proche((coin - centre).length(), rayon, 1e-3 * (1 + rayon)), type + " coin " + QByteArray::number(c));
+            if (coin != t.coins3D[autreBout[c]])
+                QVERIFY2(proche((coin - centre).length(), rayon, 1e-3 * (1 + rayon)),
+                         type + " coin " + QByteArray::number(c));
             QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3), type + " face " + QByteArray::number(c));
         }
         const bool basEstA = i % 2 == 0;
@@ -502,9 +513,14 @@ void tst_domenidabeille::refusMotives_data()
     p = ParametresDome::defauts(1);
     p.hauteur = std::nan("");
     QTest::newRow("hauteur non numérique") << p << int(domenidabeille::ParametresImpossibles);
+    // The rows of a profile that rises above the crown edge do not reach
+    // the sill.
     p = ParametresDome::defauts(1);
-    p.hauteur = 10;
-    p.rayonCourbure = 5.25;
+    p.hauteur = 3;
+    p.diametreSol = 12;
+    p.diametreTonoo = 1.5;
+    p.rayonCourbure = 3.06;
+    p.nombreLosanges = 20;
     QTest::newRow("profil plus haut que le tonoo") << p << int(domenidabeille::ProfilTropHaut);
     p = ParametresDome::defauts(1);
     p.distanceNoeudTonoo = 700;
@@ -518,6 +534,144 @@ void tst_domenidabeille::refusMotives_data()
     p = ParametresDome::defauts(1);
     p.retombeeChevron = 500;
     QTest::newRow("retombée trop grande") << p << int(domenidabeille::RetombeeTropGrande);
+}
+
+// Domes that were refused for a reason that did not hold: an end that a lost
+// sign put on the wrong side of the profile, a wrong reason given for a
+// profile that rises above the crown edge, two end cuts that cross inside
+// the board on one edge only. Each is built, and every edge of every piece
+// runs forwards.
+void tst_domenidabeille::domesConstruits_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<bool>("areteNulle");
+    // The height of the sill rafter's lower end, where it is checked.
+    QTest::addColumn<double>("zBasSabliere");
+    const double libre = std::nan("");
+    ParametresDome p = ParametresDome::defauts(1);
+    p.hauteur = 3;
+    p.diametreSol = 12;
+    p.diametreTonoo = 2.5;
+    p.rayonCourbure = 3;
+    p.nombreLosanges = 20;
+    QTest::newRow("bout bas de la sablière sous le profil") << p.corrige() << false << -2.36056;
+    p = ParametresDome::defauts(0);
+    QTest::newRow("sphérique par défaut, coin de sablière") << p << true << libre;
+    p = ParametresDome::defauts(0);
+    p.hauteur = 3;
+    p.diametreSol = 12;
+    p.diametreTonoo = 2.5;
+    p.nombreLosanges = 30;
+    QTest::newRow("sphérique bas, coupes croisées") << p.corrige() << true << libre;
+    p = ParametresDome::defauts(1);
+    p.hauteur = 4;
+    p.diametreSol = 12;
+    p.diametreTonoo = 1.5;
+    p.rayonCourbure = 4;
+    p.nombreLosanges = 20;
+    QTest::newRow("profil plus haut que le tonoo, construit") << p.corrige() << false << libre;
+    p = ParametresDome::defauts(1);
+    p.hauteur = 3;
+    p.diametreSol = 6;
+    p.diametreTonoo = 4;
+    p.rayonCourbure = 8;
+    p.nombreLosanges = 30;
+    p.decalageNoeud = 30;
+    QTest::newRow("tonoo atteint au-delà du bout du chevron") << p.corrige() << false << libre;
+}
+
+void tst_domenidabeille::domesConstruits()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(bool, areteNulle);
+    QFETCH(double, zBasSabliere);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    double plusCourte = std::numeric_limits<double>::infinity();
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        plusCourte = std::min(plusCourte, plusCourteArete(t));
+    QVERIFY2(plusCourte >= -1e-5, QByteArray::number(plusCourte));
+    if (areteNulle)
+        QVERIFY2(plusCourte < 1e-5, QByteArray::number(plusCourte));
+    // The lower end of the sill rafter lies below the sill, on the profile.
+    const typeChevronDome &sabliere = d.typesDeChevrons[0];
+    QVERIFY(sabliere.extremiteBas.z() < d.epaisseurSabliere);
+    if (!std::isnan(zBasSabliere))
+        QVERIFY2(proche(sabliere.extremiteBas.z(), zBasSabliere, 1e-4), texte(sabliere.extremiteBas));
+}
+
+// The profile circle joins the sill edge to the crown edge only when its
+// radius is at least half of their chord: a millimetre under it the
+// profile is impossible, a millimetre over it is not.
+void tst_domenidabeille::bordDuCercleDeProfil_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<double>("ecart");
+    struct Forme {
+        const char *nom;
+        double hauteur, sol, tonoo;
+    };
+    const Forme formes[] = {{"défauts", 5, 9, 3}, {"haut", 10, 9, 3}, {"bas et large", 3, 15, 1.5}};
+    for (const Forme &f : formes)
+        for (double ecart : {-0.001, 0.001}) {
+            ParametresDome p = ParametresDome::defauts(1);
+            p.hauteur = f.hauteur;
+            p.diametreSol = f.sol;
+            p.diametreTonoo = f.tonoo;
+            const double corde = std::hypot(f.sol / 2 - f.tonoo / 2, f.hauteur - p.epaisseurSabliere / 100);
+            p.rayonCourbure = corde / 2 + ecart;
+            QTest::addRow("%s, %+g m", f.nom, ecart) << p << ecart;
+        }
+}
+
+void tst_domenidabeille::bordDuCercleDeProfil()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(double, ecart);
+    domenidabeille d;
+    p.appliquer(d);
+    QCOMPARE(d.etatGeometrie() == domenidabeille::ProfilImpossible, ecart < 0);
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+}
+
+// Ordinary domes, as a user tries them: every dome built has pieces whose
+// four edges run forwards.
+void tst_domenidabeille::grilleDeDomesCourants()
+{
+    int construits = 0;
+    for (int type : {0, 1})
+        for (double hauteur : {3.0, 5.0, 8.0})
+            for (double sol : {6.0, 12.0, 15.0})
+                for (double tonoo : {1.5, 4.0})
+                    for (double rayon : {3.0, 5.0, 8.0})
+                        for (int losanges : {20, 40})
+                            for (double decalage : {6.0, 30.0}) {
+                                if (type == 0 && rayon != 3.0)
+                                    continue;
+                                ParametresDome p = ParametresDome::defauts(type);
+                                p.hauteur = hauteur;
+                                p.diametreSol = sol;
+                                p.diametreTonoo = tonoo;
+                                p.rayonCourbure = rayon;
+                                p.nombreLosanges = losanges;
+                                p.decalageNoeud = decalage;
+                                domenidabeille d;
+                                p.corrige().appliquer(d);
+                                const QByteArray nom = QByteArray::number(type) + " H " + QByteArray::number(hauteur)
+                                                       + " D " + QByteArray::number(sol) + " T "
+                                                       + QByteArray::number(tonoo) + " R " + QByteArray::number(rayon)
+                                                       + " n " + QByteArray::number(losanges) + " décalage "
+                                                       + QByteArray::number(decalage);
+                                QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
+                                if (!d.geometrieValide())
+                                    continue;
+                                ++construits;
+                                for (const typeChevronDome &t : d.typesDeChevrons)
+                                    QVERIFY2(plusCourteArete(t) >= -1e-5, nom);
+                            }
+    QVERIFY(construits > 0);
 }
 
 // Each reason why a dome cannot be built has its own state and sentence, and

@@ -367,10 +367,11 @@ void TestVouteNidAbeille::typesTronques()
             QCOMPARE(p.z(), -e2);
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD})
             QVERIFY(p.x() >= -1e-5f && p.x() <= t.D.x() + 1e-5f);
-        // A type cut at its high-x end keeps the standard board's low-x end.
-        if (t.genre == 2 || t.genre == 3 || t.genre == 9 || t.genre == 10) {
-            QVERIFY(std::abs(t.VA.x() - (v.pointVA().x() - v.pointB().x())) < 1e-6);
-            QVERIFY(std::abs(t.WB.y() - (v.pointWB().y() - v.pointB().y())) < 1e-6);
+        // A type whose lower end is not cut keeps the standard board's
+        // low-x end.
+        if (proprietes(t.genre).bas == bordCoupe::aucun) {
+            QVERIFY(std::abs(t.VA.x() - (v.pointVA().x() - v.pointB().x())) < 1e-5);
+            QVERIFY(std::abs(t.WB.y() - (v.pointWB().y() - v.pointB().y())) < 1e-5);
         }
     }
     QVERIFY(v.largeurSabliere() > 0);

@@ -1,8 +1,9 @@
 #include "lanceurTests.h"
 #include "vueEssai.h"
 
-#include <QDir>
+#include <QMatrix4x4>
 #include <QPushButton>
+#include <cmath>
 #include <QScreen>
 #include <QWindow>
 
@@ -30,24 +31,6 @@ int pixelsDifferents(const QImage &a, const QImage &b)
     return n;
 }
 
-int pixelsHorsFond(const QImage &image, QRgb fond)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!couleursProches(image.pixel(x, y), fond))
-                ++n;
-    return n;
-}
-
-// Saves a frame for a person to look at when VIZU_CAPTURES names a folder.
-void garderCapture(const QImage &image, const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
-    if (!dossier.isEmpty())
-        image.save(QDir(dossier).filePath(nom));
-}
-
 } // namespace
 
 class tst_GLWidget : public QObject
@@ -61,6 +44,7 @@ private slots:
     void vueJamaisMontree();
     void fondPleinEtFilaire();
     void reconstructions();
+    void cadrageVueDetail();
 };
 
 void tst_GLWidget::cameraInitiale_data()
@@ -290,6 +274,71 @@ void tst_GLWidget::reconstructions()
     QCOMPARE(vue.translation, QVector3D(0, 0, 0));
     QCOMPARE(vue.modeleMontre()->selection, 2);
     QCOMPARE(vue.findChildren<modeleEssai *>().size(), 1);
+}
+
+void tst_GLWidget::cadrageVueDetail()
+{
+    // The gate's largest face is the top of its 6 m by 3 m slab, its long
+    // side along x; the box round the gate runs from (-3, -0.2, -1.5) to
+    // (3, 3.4, 1.5).
+    cadreEssai cadre;
+    fenetreEssai fenetre(&cadre, QSize(300, 300), 1);
+    vueEssai &vue = *fenetre.vue;
+    QVERIFY(fenetre.montrer());
+
+    struct camera
+    {
+        double azimut, elevation, distance, rotX, rotY, rotZ;
+        QVector3D centre, translation;
+    };
+    auto lire = [&vue]() {
+        return camera{vue.azimut, vue.elevation, vue.distance, vue.rotX,
+                      vue.rotY,   vue.rotZ,      vue.centre,   vue.translation};
+    };
+    auto verifierCadrage = [&vue]() {
+        QMatrix4x4 tour;
+        tour.rotate(float(vue.rotX / 16), 1, 0, 0);
+        tour.rotate(float(vue.rotY / 16), 0, 1, 0);
+        tour.rotate(float(vue.rotZ / 16), 0, 0, 1);
+        // The slab's top faces the eye, which looks down -z; the slab's
+        // length lies across.
+        QVERIFY((tour.mapVector(QVector3D(0, 1, 0)) - QVector3D(0, 0, 1)).length() < 1e-5f);
+        QVERIFY((tour.mapVector(QVector3D(1, 0, 0)) - QVector3D(1, 0, 0)).length() < 1e-5f);
+        // The middle of the box at the look-at point, the origin.
+        QVERIFY((tour.map(QVector3D(0, 1.6f, 0)) + vue.translation).length() < 1e-5f);
+        QCOMPARE(vue.centre, QVector3D(0, 0, 0));
+        QCOMPARE(vue.azimut, 1.570796325);
+        QCOMPARE(vue.elevation, 0.0);
+        // The sphere of radius sqrt(3^2 + 1.8^2 + 1.5^2) seen under the
+        // half field of 35 degrees, with a tenth to spare.
+        const double rayon = std::sqrt(9.0 + 3.24 + 2.25);
+        QVERIFY(qAbs(vue.distance - 1.1 * rayon / std::sin(35.0 * M_PI / 180.0)) < 1e-5);
+    };
+    verifierCadrage();
+    const camera cadrage = lire();
+
+    // The user turns, zooms and pans: a rebuild that keeps the camera keeps
+    // all of it.
+    glisser(&vue, Qt::LeftButton, QPoint(150, 150), QPoint(190, 120));
+    vue.zoom(-500);
+    glisser(&vue, Qt::RightButton, QPoint(150, 150), QPoint(130, 170));
+    const camera utilisateur = lire();
+    QVERIFY(utilisateur.azimut != cadrage.azimut && utilisateur.elevation != cadrage.elevation);
+    QVERIFY(utilisateur.distance != cadrage.distance && utilisateur.centre != cadrage.centre);
+    vue.mettreAJour(true, GLWidget::garderSelection, 0);
+    const camera apres = lire();
+    QCOMPARE(apres.azimut, utilisateur.azimut);
+    QCOMPARE(apres.elevation, utilisateur.elevation);
+    QCOMPARE(apres.distance, utilisateur.distance);
+    QCOMPARE(apres.centre, utilisateur.centre);
+    QCOMPARE(apres.translation, cadrage.translation);
+
+    // Re-centring brings the whole framing back.
+    vue.mettreAJour(false, 2, 1);
+    QCOMPARE(vue.modeleMontre()->selection, 2);
+    verifierCadrage();
+    QCOMPARE(vue.distance, cadrage.distance);
+    QCOMPARE(vue.translation, cadrage.translation);
 }
 
 ENREGISTRER_TEST(tst_GLWidget)

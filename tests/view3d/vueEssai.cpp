@@ -5,6 +5,7 @@
 #include "palette.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -59,7 +60,8 @@ void vueEssai::paintGL()
     GLWidget::paintGL();
 }
 
-fenetreEssai::fenetreEssai(cadreEssai *calcul, QSize taille) : vue(new vueEssai(-1, 0, 0, calcul))
+fenetreEssai::fenetreEssai(cadreEssai *calcul, QSize taille, int modeVue)
+    : vue(new vueEssai(-1, modeVue, 0, calcul))
 {
     QVBoxLayout *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -94,4 +96,21 @@ bool couleursProches(QRgb a, QRgb b, int ecart)
 {
     return qAbs(qRed(a) - qRed(b)) <= ecart && qAbs(qGreen(a) - qGreen(b)) <= ecart &&
            qAbs(qBlue(a) - qBlue(b)) <= ecart;
+}
+
+int pixelsHorsFond(const QImage &image, QRgb fond)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!couleursProches(image.pixel(x, y), fond))
+                ++n;
+    return n;
+}
+
+void garderCapture(const QImage &image, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+    if (!dossier.isEmpty())
+        image.save(QDir(dossier).filePath(nom));
 }

@@ -69,7 +69,7 @@ protected:
 class fenetreEssai : public QWidget
 {
 public:
-    explicit fenetreEssai(cadreEssai *calcul, QSize taille = QSize(300, 300));
+    explicit fenetreEssai(cadreEssai *calcul, QSize taille = QSize(300, 300), int modeVue = 0);
     // Shows the window and waits for the view's first frame.
     bool montrer();
 
@@ -83,5 +83,9 @@ void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint de, QPoint a, int etap
 
 // Whether two colours differ by at most ecart in each component.
 bool couleursProches(QRgb a, QRgb b, int ecart = 2);
+// The pixels of an image farther than 2 from the colour fond.
+int pixelsHorsFond(const QImage &image, QRgb fond);
+// Saves a frame for a person to look at when VIZU_CAPTURES names a folder.
+void garderCapture(const QImage &image, const QString &nom);
 
 #endif

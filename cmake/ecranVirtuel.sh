@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one test executable on a virtual X screen of its own (Xvfb), so that
+# tests run side by side never see each other's windows in a screen capture.
+# Usage: ecranVirtuel.sh <program> [arguments...]
+set -u
+numero=$(mktemp)
+# -displayfd: the server picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$numero" 2>/dev/null &
+serveur=$!
+while [ ! -s "$numero" ]; do
+  if ! kill -0 "$serveur" 2>/dev/null; then
+    echo "Xvfb n'a pas démarré" >&2
+    rm -f "$numero"
+    exit 1
+  fi
+  sleep 0.05
+done
+DISPLAY=":$(tr -d '\n' < "$numero")" "$@"
+code=$?
+kill "$serveur" 2>/dev/null
+wait "$serveur" 2>/dev/null
+rm -f "$numero"
+exit $code

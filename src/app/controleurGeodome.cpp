@@ -1,0 +1,132 @@
+// The geodesic dome tab: every change of one of its parameter widgets sends
+// the tab's values to the calculation, rebuilds the dome's view and fills the
+// results, texts and tables again; the face and vertex picture grids are
+// drawn when their pages are opened.
+
+#include "fenPrincipale.h"
+
+#include "GLWidget.h"
+#include "geodome.h"
+#include "rapport.h"
+#include "ui_fenPrincipale.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <algorithm>
+
+namespace {
+
+// The pages of the tab's own tab widget that hold a picture grid.
+constexpr int pageFaces = 1;
+constexpr int pageSommets = 3;
+constexpr int largeurImage = 300;
+constexpr int hauteurImage = 370;
+constexpr int imagesParLigne = 3;
+
+} // namespace
+
+void fenPrincipale::on_geoSolideBase_currentIndexChanged(int)
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoFrequenceA_valueChanged()
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoFrequenceB_valueChanged()
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoDiametre_valueChanged()
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoHauteur_valueChanged()
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoAngleRotation_valueChanged()
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoSabliereHorizontale_currentIndexChanged(int)
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_geoAffichage_currentIndexChanged(int)
+{
+    actualiserGeodome();
+}
+
+void fenPrincipale::on_ongletsGeodome_currentChanged(int choix)
+{
+    if (choix == pageFaces)
+        remplirGrilleGeodome(ui->geoFaceGrille, nbImagesFaces, calculGeodome->typesFaces.size(),
+                             &geodome::dessinerFace);
+    else if (choix == pageSommets)
+        remplirGrilleGeodome(ui->geoSommetsGrilleImages, nbImagesSommets, calculGeodome->typesSommets.size(),
+                             &geodome::dessinerSommet);
+}
+
+// The tab's values as the widgets show them (metres, whole degrees, indexes).
+void fenPrincipale::transmettreParametresGeodome()
+{
+    calculGeodome->setParametres(ui->geoSolideBase->currentIndex(), ui->geoFrequenceA->value(),
+                                 ui->geoFrequenceB->value(), ui->geoDiametre->value(), ui->geoHauteur->value(),
+                                 ui->geoAngleRotation->value(), ui->geoSabliereHorizontale->currentIndex(),
+                                 ui->geoAffichage->currentIndex());
+}
+
+void fenPrincipale::actualiserGeodome()
+{
+    transmettreParametresGeodome();
+    vueGeodome->mettreAJour(couleursDistinctes, GLWidget::garderSelection, 0);
+    afficherResultatsGeodome();
+}
+
+void fenPrincipale::afficherResultatsGeodome()
+{
+    ui->geoSurfaceAuSol->setText(rapport::nombre(calculGeodome->surfaceAuSol(), 1) + QStringLiteral(" m2 "));
+    ui->geoSurfaceDeToit->setText(rapport::nombre(calculGeodome->surfaceDeToit(), 1) + QStringLiteral(" m2 "));
+    ui->geoVolume->setText(rapport::nombre(calculGeodome->volume(), 1) + QStringLiteral(" m3 "));
+    ui->geoHauteurReelle->setText(rapport::nombre(calculGeodome->hauteurReelle(), 2) + QStringLiteral(" m "));
+    ui->geoDiametreSol->setText(rapport::nombre(calculGeodome->diametreSol(), 2) + QStringLiteral(" m "));
+    ui->geoFacesTable->setText(calculGeodome->tableFaces(false));
+    ui->geoMontantTable->setText(calculGeodome->tableMontants());
+    ui->geoMontantText->setText(calculGeodome->texteMontants());
+    ui->geoSommetTable->setText(calculGeodome->tableSommets(false));
+    ui->geoFacesText->setText(calculGeodome->texteFaces());
+    ui->geoSommetTexte->setText(calculGeodome->texteSommets());
+    ui->geoAideConstruction->setHtml(calculGeodome->texteAideConstruction());
+}
+
+// Cell i of a grid (row i / 3, column i % 3) shows type i's picture; the
+// cells an earlier fill used beyond the new count show a white picture.
+// Each cell keeps its one label, whose picture is replaced.
+void fenPrincipale::remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
+                                         void (geodome::*dessiner)(QPaintDevice *, int) const)
+{
+    const int cellules = std::max(nombrePrecedent, nombre);
+    for (int i = 0; i < cellules; ++i) {
+        const int ligne = i / imagesParLigne, colonne = i % imagesParLigne;
+        QLabel *etiquette = nullptr;
+        if (QLayoutItem *element = grille->itemAtPosition(ligne, colonne))
+            etiquette = qobject_cast<QLabel *>(element->widget());
+        if (!etiquette) {
+            etiquette = new QLabel;
+            grille->addWidget(etiquette, ligne, colonne);
+        }
+        QPixmap image(largeurImage, hauteurImage);
+        (calculGeodome->*dessiner)(&image, i < nombre ? i : -1);
+        etiquette->setPixmap(image);
+    }
+    nombrePrecedent = nombre;
+}

@@ -1,0 +1,768 @@
+#include "toileHeliyourte.h"
+
+#include "geometrie.h"
+
+#include <QLineF>
+#include <QObject>
+
+#include <algorithm>
+#include <cmath>
+
+using geometrie::DEUX_PI;
+using geometrie::PI;
+
+namespace {
+
+// Two crossings closer than this are one point: the strip lines and the
+// edge ends are computed along different paths and meet only up to rounding.
+constexpr double TOLERANCE = 1e-5;
+// Longest chord of an arc on a cut piece, and the largest gap between the
+// chords and their arc.
+constexpr double CORDE_MAX = 0.3;
+constexpr double FLECHE_MAX = 0.003;
+
+double borne(double v)
+{
+    return std::max(-1.0, std::min(1.0, v));
+}
+
+pointToile point(double x, double y, TypePoint type)
+{
+    return pointToile{x, y, int(type)};
+}
+
+bool estBout(int type)
+{
+    return type == int(TypePoint::BoutPremierBord) || type == int(TypePoint::BoutSecondBord);
+}
+
+bool estBord(int type)
+{
+    return type == int(TypePoint::PremierBord) || type == int(TypePoint::SecondBord);
+}
+
+// Which of two crossings at one place stays: an edge end along which the
+// line runs, then an arc crossing (found away from the arc's ends, so where
+// the roof overlaps itself at the closing seam), then an edge crossing.
+int rang(int type)
+{
+    return estBout(type) ? 2 : estBord(type) ? 0 : 1;
+}
+
+// The number of equal parts of an arc of this radius and sweep, each chord
+// at most CORDE_MAX long and at most FLECHE_MAX away from its arc.
+int nombreCordes(double rayon, double ouverture)
+{
+    if (!(ouverture > 0) || !(rayon > 0))
+        return 0;
+    const double pasFleche = 2.0 * std::acos(borne(1.0 - FLECHE_MAX / rayon));
+    const double pasCorde = 2.0 * std::asin(borne(CORDE_MAX / (2.0 * rayon)));
+    const double pas = std::min(pasFleche, pasCorde);
+    return std::max(1, int(std::ceil(ouverture / pas - 1e-9)));
+}
+
+} // namespace
+
+double angleDuPoint(double x, double y)
+{
+    if (x == 0.0)
+        return y > 0 ? geometrie::PI_SUR_2 : 4.712388975;
+    if (y == 0.0)
+        return x > 0 ? 0.0 : PI;
+    const double t = std::atan(std::abs(y / x));
+    if (x > 0)
+        return y > 0 ? t : DEUX_PI - t;
+    return y > 0 ? PI - t : PI + t;
+}
+
+toileHeliyourte::toileHeliyourte() = default;
+
+void toileHeliyourte::setParametres(double hauteurMur_, int pente_, double diametre_,
+                                    double diametreTonoo_, double largeurLaize_,
+                                    int orientation_, double decalage_, int typeCouture_,
+                                    double largeurCouture_)
+{
+    hauteurMur = hauteurMur_;
+    pente = degresVersRadians(pente_);
+    diametre = diametre_;
+    diametreTonoo = diametreTonoo_;
+    largeurLaize = largeurLaize_;
+    orientation = degresVersRadians(orientation_);
+    decalage = decalage_;
+    typeCouture = typeCouture_;
+    largeurCouture = largeurCouture_;
+    calculer();
+}
+
+void toileHeliyourte::setParametres(const parametresToile &p)
+{
+    setParametres(p.hauteurMur, p.pente, p.diametre, p.diametreTonoo, p.largeurLaize,
+                  p.orientation, p.decalage, p.typeCouture, p.largeurCouture);
+}
+
+toileHeliyourte::EtatToile toileHeliyourte::etat() const
+{
+    return etatToile;
+}
+
+QString toileHeliyourte::messageToile() const
+{
+    switch (etatToile) {
+    case LaizeTropEtroite:
+        return QObject::tr("La laize de %1 m est trop étroite pour ses coutures : il ne reste "
+                           "aucune largeur utile entre les deux surplus de couture de %2 cm. "
+                           "Le toit est donné en un seul morceau, à découper dans une laize "
+                           "plus large ou avec une couture plus étroite")
+            .arg(QString::number(largeurLaize, 'f', 2),
+                 QString::number(surplusCouture * 100.0, 'f', 1));
+    case TonooTropPetit:
+        return QObject::tr("La toile ne peut pas être découpée : le tonoo de %1 m est trop "
+                           "petit pour la pente et la couture choisies (l'ouverture du haut du "
+                           "toit développé n'existe plus). Il faut un tonoo plus grand ou une "
+                           "couture plus étroite")
+            .arg(QString::number(std::isfinite(diametreTonoo) ? diametreTonoo : 0.0, 'f', 2));
+    case ToileValide:
+        break;
+    }
+    return QString();
+}
+
+int toileHeliyourte::nombreMorceaux() const
+{
+    return morceauxDecoupes.size();
+}
+
+void toileHeliyourte::reinitialiserResultats()
+{
+    morceaux.clear();
+    morceauxDecoupes.clear();
+    pointsIntersection.clear();
+    lignes.clear();
+    bandesSansDecoupe.clear();
+    surfaceDeveloppee = 0.0;
+    surfaceMorceaux = 0.0;
+}
+
+void toileHeliyourte::calculer()
+{
+    reinitialiserResultats();
+    if (!calculerContour()) {
+        etatToile = TonooTropPetit;
+        return;
+    }
+    etatToile = largeurUtile > 0 ? ToileValide : LaizeTropEtroite;
+    calculerLignes();
+    calculerMorceaux();
+    decouperMorceaux();
+    mesurerSurfaces();
+}
+
+void toileHeliyourte::mesurerSurfaces()
+{
+    // The outline's area by Green's formula: each arc adds its sector, each
+    // straight edge its triangle with the origin.
+    const auto triangle = [](QVector2D a, QVector2D b) {
+        return 0.5 * (double(a.x()) * b.y() - double(b.x()) * a.y());
+    };
+    surfaceDeveloppee = 0.5 * rayonExterieur * rayonExterieur * ouvertureArcExterieur
+                        + triangle(bord2Exterieur, bord2Interieur)
+                        - 0.5 * rayonInterieur * rayonInterieur * ouvertureArcInterieur
+                        + triangle(bord1Interieur, bord1Exterieur);
+    surfaceMorceaux = 0.0;
+    for (const morceauToile &m : qAsConst(morceauxDecoupes)) {
+        const int n = m.contourPlan.size();
+        double s = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const pointToile &p = m.contourPlan[i];
+            const pointToile &q = m.contourPlan[(i + 1) % n];
+            s += p.x * q.y - q.x * p.y;
+        }
+        surfaceMorceaux += 0.5 * s;
+    }
+}
+
+bool toileHeliyourte::calculerContour()
+{
+    const double c = std::cos(pente);
+    const double a = typeCouture == 0 ? largeurCouture * 1.5 / 100.0 : largeurCouture * 0.5 / 100.0;
+    surplusCouture = a;
+    doubleLargeurCouture = 2.0 * largeurCouture / 100.0;
+    rayonExterieur = diametre / (2.0 * c) + 0.04 + a;
+    rayonInterieur = diametreTonoo / (2.0 * c) - 0.02 - doubleLargeurCouture;
+    largeurUtile = largeurLaize - 2.0 * a;
+    perimetreExterieur = DEUX_PI * rayonExterieur;
+    longueurArcExterieur = c * perimetreExterieur;
+    perimetreInterieur = DEUX_PI * rayonInterieur;
+    longueurArcInterieur = c * perimetreInterieur;
+    bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QVector2D();
+    debutArcInterieur = debutArcExterieur = ouvertureArcInterieur = ouvertureArcExterieur = 0.0;
+
+    const double R1 = rayonExterieur;
+    const double R2 = rayonInterieur;
+    const double theta = degresVersRadians(60);
+    hauteurBord = R2 * std::sin(theta);
+    hauteurBord1 = hauteurBord - 2.0 * a;
+    angleSecteur = DEUX_PI * c;
+    // The first straight edge runs at the height of the second one lowered by
+    // twice the allowance; it must still meet the inner circle.
+    if (!(R2 > 0) || !(R1 > R2) || !(c > 0) || !std::isfinite(R1)
+        || std::abs(hauteurBord1) > R2)
+        return false;
+
+    const double alphaI = std::asin(borne(hauteurBord1 / R2));
+    ouvertureArcInterieur = angleSecteur + theta - alphaI;
+    const double betaI = alphaI + ouvertureArcInterieur;
+    const double gamma = std::asin(borne(hauteurBord / R1));
+    const double alphaE = std::asin(borne(hauteurBord1 / R1));
+    ouvertureArcExterieur = angleSecteur + gamma - alphaE;
+    const double betaE = alphaE + ouvertureArcExterieur;
+
+    const double o = orientation;
+    auto tourne = [o](double r, double angle) {
+        return tourner2D(QVector2D(float(r * std::cos(angle)), float(r * std::sin(angle))), -o);
+    };
+    bord1Interieur = tourne(R2, alphaI);
+    bord2Interieur = tourne(R2, betaI);
+    bord1Exterieur = tourne(R1, alphaE);
+    bord2Exterieur = tourne(R1, betaE);
+    debutArcInterieur = alphaI + o;
+    debutArcExterieur = alphaE + o;
+    return true;
+}
+
+bool toileHeliyourte::dansToile(double x, double y) const
+{
+    const double co = std::cos(orientation);
+    const double so = std::sin(orientation);
+    const double qx = x * co + y * so;
+    const double qy = -x * so + y * co;
+    const double r = std::hypot(qx, qy);
+    if (!(r > rayonInterieur) || !(r < rayonExterieur))
+        return false;
+    // At radius r the roof runs counter-clockwise from the first edge to the
+    // second: the sweep may pass a whole turn where the seams overlap.
+    const double debut = std::asin(borne(hauteurBord1 / r));
+    const double ouverture = angleSecteur + std::asin(borne(hauteurBord / r)) - debut;
+    if (ouverture >= DEUX_PI)
+        return true;
+    double ecart = std::fmod(std::atan2(qy, qx) - debut, DEUX_PI);
+    if (ecart < 0)
+        ecart += DEUX_PI;
+    return ecart < ouverture;
+}
+
+pointToile toileHeliyourte::intersectionArc(int cote, double y, double rayon, double debut,
+                                            double ouverture, TypePoint type) const
+{
+    pointToile p = point(0, y, TypePoint::Absent);
+    if (!(y > -rayon && y < rayon))
+        return p;
+    double t = cote == 0 ? PI - std::asin(y / rayon) : std::asin(y / rayon);
+    if (t < 0)
+        t += DEUX_PI;
+    p.x = rayon * std::cos(t);
+    // A crossing within rounding of an end of the arc is that end, which the
+    // straight edge holds.
+    const double marge = TOLERANCE / rayon;
+    const auto dedans = [debut, ouverture, marge](double u) {
+        return debut + marge < u && u < debut + ouverture - marge;
+    };
+    if (dedans(t) || dedans(t + DEUX_PI) || dedans(t - DEUX_PI))
+        p.type = int(type);
+    return p;
+}
+
+pointToile toileHeliyourte::intersectionArcExterieur(int cote, double y) const
+{
+    return intersectionArc(cote, y, rayonExterieur, debutArcExterieur, ouvertureArcExterieur,
+                           TypePoint::ArcExterieur);
+}
+
+pointToile toileHeliyourte::intersectionArcInterieur(int cote, double y) const
+{
+    return intersectionArc(cote, y, rayonInterieur, debutArcInterieur, ouvertureArcInterieur,
+                           TypePoint::ArcInterieur);
+}
+
+pointToile toileHeliyourte::intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
+                                             TypePoint type) const
+{
+    const double x1 = interieur.x(), y1 = interieur.y();
+    const double x2 = exterieur.x(), y2 = exterieur.y();
+    pointToile p = point(0, y, TypePoint::Absent);
+    if (y < std::min(y1, y2) - TOLERANCE || y > std::max(y1, y2) + TOLERANCE)
+        return p;
+    p.type = int(type);
+    if (std::abs(y1 - y2) <= TOLERANCE)
+        p.type = int(TypePoint::LeLongDuBord);
+    else if (std::abs(y - y1) <= TOLERANCE)
+        p.x = x1;
+    else if (std::abs(y - y2) <= TOLERANCE)
+        p.x = x2;
+    else
+        p.x = x1 + (y - y1) * (x2 - x1) / (y2 - y1);
+    return p;
+}
+
+pointToile toileHeliyourte::intersectionPremierBord(double y) const
+{
+    return intersectionBord(y, bord1Interieur, bord1Exterieur, TypePoint::PremierBord);
+}
+
+pointToile toileHeliyourte::intersectionSecondBord(double y) const
+{
+    return intersectionBord(y, bord2Interieur, bord2Exterieur, TypePoint::SecondBord);
+}
+
+int toileHeliyourte::indicePlusPetitX() const
+{
+    int indice = 0;
+    for (int i = 1; i < pointsIntersection.size(); ++i)
+        if (pointsIntersection[i].x < pointsIntersection[indice].x)
+            indice = i;
+    return indice;
+}
+
+void toileHeliyourte::chercherCroisements(double y)
+{
+    pointsIntersection.clear();
+    const auto garder = [this](const pointToile &p) {
+        if (p.type != int(TypePoint::Absent))
+            pointsIntersection.append(p);
+    };
+    // Each crossing with an arc is sought on its own: a line whose left
+    // crossing falls in the opening may still cross the arc on its right.
+    for (int cote = 0; cote < 2; ++cote)
+        garder(intersectionArcExterieur(cote, y));
+    for (int cote = 0; cote < 2; ++cote)
+        garder(intersectionArcInterieur(cote, y));
+    const auto bord = [this, y, &garder](const pointToile &p, QVector2D bout1, QVector2D bout2,
+                                         TypePoint typeBout) {
+        if (p.type == int(TypePoint::LeLongDuBord)) {
+            pointsIntersection.append(point(bout1.x(), y, typeBout));
+            pointsIntersection.append(point(bout2.x(), y, typeBout));
+        } else {
+            garder(p);
+        }
+    };
+    bord(intersectionPremierBord(y), bord1Interieur, bord1Exterieur, TypePoint::BoutPremierBord);
+    bord(intersectionSecondBord(y), bord2Interieur, bord2Exterieur, TypePoint::BoutSecondBord);
+}
+
+void toileHeliyourte::garderEntreesSorties(ligneLaize &ligne) const
+{
+    // Crossings in increasing x; those that meet within rounding are one
+    // point, an edge crossing standing for an arc crossing at the edge's end.
+    QVector<pointToile> restants = pointsIntersection;
+    QVector<pointToile> tries;
+    while (!restants.isEmpty()) {
+        int indice = 0;
+        for (int i = 1; i < restants.size(); ++i)
+            if (restants[i].x < restants[indice].x)
+                indice = i;
+        const pointToile p = restants.takeAt(indice);
+        if (!tries.isEmpty() && p.x - tries.last().x <= TOLERANCE) {
+            if (rang(p.type) > rang(tries.last().type))
+                tries.last() = p;
+            continue;
+        }
+        tries.append(p);
+    }
+    // Between the two ends of an edge the line runs along it: crossings
+    // there are the edge's own.
+    for (int type : {int(TypePoint::BoutPremierBord), int(TypePoint::BoutSecondBord)}) {
+        int premier = -1, dernier = -1;
+        for (int k = 0; k < tries.size(); ++k)
+            if (tries[k].type == type) {
+                premier = premier < 0 ? k : premier;
+                dernier = k;
+            }
+        for (int k = dernier - 1; k > premier; --k)
+            if (tries[k].type != type)
+                tries.remove(k);
+    }
+    // Only the points where the line enters or leaves the roof stay: a line
+    // that touches a corner, or crosses an arc or edge beyond the roof, adds
+    // nothing.
+    const int n = tries.size();
+    QVector<int> dedans(n + 1, 0); // dedans[k]: the stretch ending at point k
+    for (int k = 1; k < n; ++k) {
+        if (estBout(tries[k - 1].type) && tries[k].type == tries[k - 1].type)
+            dedans[k] = -1;
+        else
+            dedans[k] = dansToile(0.5 * (tries[k - 1].x + tries[k].x), ligne.y) ? 1 : 0;
+    }
+    for (int k = 0; k < n; ++k) {
+        if (estBout(tries[k].type) || dedans[k] != dedans[k + 1]) {
+            pointToile p = tries[k];
+            p.y = ligne.y;
+            ligne.points.append(p);
+            ligne.code += QString::number(p.type);
+        }
+    }
+}
+
+void toileHeliyourte::calculerLignes()
+{
+    if (!(largeurUtile > 0))
+        return;
+    const int n = int((rayonExterieur + 3.0) / largeurUtile + 1.0);
+    const double y0 = double(bord1Interieur.y()) + decalage;
+    for (int k = -n; k <= n; ++k) {
+        ligneLaize ligne;
+        ligne.y = k * largeurUtile + y0;
+        chercherCroisements(ligne.y);
+        if (pointsIntersection.isEmpty())
+            continue;
+        garderEntreesSorties(ligne);
+        if (!ligne.points.isEmpty())
+            lignes.append(ligne);
+    }
+    pointsIntersection.clear();
+}
+
+pointToile toileHeliyourte::coin(int indice) const
+{
+    const QVector2D bouts[4] = {bord1Interieur, bord1Exterieur, bord2Interieur, bord2Exterieur};
+    const QVector2D b = bouts[std::max(0, std::min(3, indice - 1))];
+    return point(b.x(), b.y(), TypePoint::Coin);
+}
+
+void toileHeliyourte::ajouterMorceau(const pieceTable &piece, const ligneLaize *basse,
+                                     const ligneLaize *haute, double ligneBasse)
+{
+    morceauToile m;
+    m.ligneBasse = ligneBasse;
+    for (const coinTable &c : piece.coins) {
+        if (c.source == SourceCoin::Bord) {
+            m.contour.append(coin(c.indice));
+            continue;
+        }
+        const ligneLaize *ligne = c.source == SourceCoin::LigneBasse ? basse : haute;
+        if (!ligne || c.indice >= ligne->points.size())
+            return;
+        m.contour.append(ligne->points[c.indice]);
+    }
+    m.typesAretes = piece.typesAretes;
+    morceaux.append(m);
+}
+
+void toileHeliyourte::ajouterBout(const ligneLaize &ligne, bool avant)
+{
+    const bool sousE4 = ligne.points.first().y < double(bord2Exterieur.y());
+    const rangeeBout *rangee = rangeeBoutPour(avant ? tableAvantPremiereLigne()
+                                                    : tableApresDerniereLigne(),
+                                              ligne.code, sousE4);
+    // Below the lowest line the fabric width ends at that line; above the
+    // highest one it starts there.
+    const double ligneBasse = avant ? ligne.y - largeurUtile : ligne.y;
+    if (!rangee) {
+        const int indice = avant ? -1 : lignes.size() - 1;
+        const bool trace = avant ? tracerBande(nullptr, &ligne, ligneBasse)
+                                 : tracerBande(&ligne, nullptr, ligneBasse);
+        bandesSansDecoupe.append(avant ? bandeSansDecoupe{indice, QString(), ligne.code, trace}
+                                       : bandeSansDecoupe{indice, ligne.code, QString(), trace});
+        return;
+    }
+    for (const pieceTable &piece : rangee->pieces)
+        ajouterMorceau(piece, &ligne, nullptr, ligneBasse);
+}
+
+void toileHeliyourte::calculerMorceaux()
+{
+    if (lignes.isEmpty()) {
+        pieceTable seul;
+        seul.coins = {{SourceCoin::Bord, 4}, {SourceCoin::Bord, 3}, {SourceCoin::Bord, 1},
+                      {SourceCoin::Bord, 2}};
+        seul.typesAretes = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
+                            int(TypeArete::Droite), int(TypeArete::ArcExterieur)};
+        ajouterMorceau(seul, nullptr, nullptr, 0.0);
+        return;
+    }
+    ajouterBout(lignes.first(), true);
+    for (int i = 0; i + 1 < lignes.size(); ++i) {
+        const rangeeBande *rangee = rangeeBandePour(lignes[i].code, lignes[i + 1].code);
+        if (!rangee) {
+            const bool trace = tracerBande(&lignes[i], &lignes[i + 1], lignes[i].y);
+            bandesSansDecoupe.append(bandeSansDecoupe{i, lignes[i].code, lignes[i + 1].code, trace});
+            continue;
+        }
+        for (const pieceTable &piece : rangee->pieces)
+            ajouterMorceau(piece, &lignes[i], &lignes[i + 1], lignes[i].y);
+    }
+    ajouterBout(lignes.last(), false);
+}
+
+// The roof's outline as one closed path run with the roof on its left:
+// outer arc from E2 to E4 (0 to 1), second edge to E3 (1 to 2), inner arc
+// clockwise to E1 (2 to 3), first edge back to E2 (3 to 4).
+double toileHeliyourte::parametreContour(const pointToile &p) const
+{
+    const auto fraction = [&p](QVector2D debut, QVector2D fin) {
+        const double longueur = QLineF(debut.toPointF(), fin.toPointF()).length();
+        if (!(longueur > 0))
+            return 0.0;
+        return std::min(1.0, QLineF(debut.toPointF(), QPointF(p.x, p.y)).length() / longueur);
+    };
+    const auto pres = [&p](QVector2D b) {
+        return QLineF(b.toPointF(), QPointF(p.x, p.y)).length();
+    };
+    // Counter-clockwise turn from angle a to angle b, in [0, 2 pi).
+    const auto tour = [](double a, double b) {
+        const double d = std::fmod(b - a, DEUX_PI);
+        return d < 0 ? d + DEUX_PI : d;
+    };
+    switch (p.type) {
+    case int(TypePoint::ArcExterieur):
+        return std::min(1.0, tour(debutArcExterieur, angleDuPoint(p.x, p.y)) / ouvertureArcExterieur);
+    case int(TypePoint::SecondBord):
+        return 1.0 + fraction(bord2Exterieur, bord2Interieur);
+    case int(TypePoint::ArcInterieur): {
+        const double fin = debutArcInterieur + ouvertureArcInterieur;
+        return 2.0 + std::min(1.0, tour(angleDuPoint(p.x, p.y), fin) / ouvertureArcInterieur);
+    }
+    case int(TypePoint::PremierBord):
+        return 3.0 + fraction(bord1Interieur, bord1Exterieur);
+    case int(TypePoint::BoutSecondBord):
+        return pres(bord2Exterieur) < pres(bord2Interieur) ? 1.0 : 2.0;
+    case int(TypePoint::BoutPremierBord):
+        return pres(bord1Interieur) < pres(bord1Exterieur) ? 3.0 : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+// The pieces of a band that no table row describes, traced as every row is
+// built: along the lower line from left to right, then forward along the
+// roof's outline to the next stretch of line, along the upper line from right
+// to left, and so on until the outline closes. False when it does not close.
+bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *haute,
+                                  double ligneBasse)
+{
+    struct troncon
+    {
+        pointToile debut, fin;
+        double sDebut = 0, sFin = 0;
+        bool vu = false;
+    };
+    QVector<troncon> troncons;
+    const auto lire = [&](const ligneLaize *ligne, bool versLaGauche) {
+        if (!ligne)
+            return;
+        // The ends of an edge along which the line runs are outline, not line.
+        QVector<pointToile> points;
+        for (const pointToile &p : ligne->points)
+            if (!estBout(p.type))
+                points.append(p);
+        for (int k = 0; k + 1 < points.size(); k += 2) {
+            troncon t;
+            t.debut = points[versLaGauche ? k + 1 : k];
+            t.fin = points[versLaGauche ? k : k + 1];
+            t.sDebut = parametreContour(t.debut);
+            t.sFin = parametreContour(t.fin);
+            troncons.append(t);
+        }
+    };
+    lire(basse, false);
+    lire(haute, true);
+    const pointToile coins[4] = {coin(2), coin(4), coin(3), coin(1)}; // E2, E4, E3, E1
+    const int typesContour[4] = {int(TypeArete::ArcExterieur), int(TypeArete::Droite),
+                                 int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    const auto typeEn = [&typesContour](double s) {
+        return typesContour[std::max(0, std::min(3, int(std::floor(std::fmod(s, 4.0)))))];
+    };
+    const auto avance = [](double de, double a) {
+        double d = std::fmod(a - de + 8.0, 4.0);
+        return d > 4.0 - 1e-9 ? 0.0 : d;
+    };
+    QVector<morceauToile> traces;
+    for (int premier = 0; premier < troncons.size(); ++premier) {
+        if (troncons[premier].vu)
+            continue;
+        morceauToile m;
+        m.ligneBasse = ligneBasse;
+        int courant = premier;
+        bool ferme = false;
+        for (int garde = 0; garde <= troncons.size() && !ferme; ++garde) {
+            troncon &t = troncons[courant];
+            t.vu = true;
+            m.contour.append(t.debut);
+            m.typesAretes.append(int(TypeArete::Droite));
+            int suivant = -1;
+            double meilleur = 5.0;
+            for (int j = 0; j < troncons.size(); ++j) {
+                const double d = avance(t.sFin, troncons[j].sDebut);
+                if ((j == premier || !troncons[j].vu) && d < meilleur) {
+                    meilleur = d;
+                    suivant = j;
+                }
+            }
+            if (suivant < 0)
+                return false;
+            m.contour.append(t.fin);
+            m.typesAretes.append(typeEn(t.sFin + 1e-9));
+            for (int k = 1; k <= 4; ++k) {
+                const double s = std::floor(t.sFin) + k;
+                const double d = avance(t.sFin, s);
+                if (d > 1e-9 && d < meilleur) {
+                    m.contour.append(coins[int(s) % 4]);
+                    m.typesAretes.append(typesContour[int(s) % 4]);
+                }
+            }
+            ferme = suivant == premier;
+            courant = suivant;
+        }
+        if (!ferme)
+            return false;
+        traces.append(m);
+    }
+    for (const morceauToile &m : traces)
+        morceaux.append(m);
+    return !traces.isEmpty();
+}
+
+double toileHeliyourte::ouvertureArete(QPointF centre, QPointF p, QPointF q, int type)
+{
+    if (QLineF(p, q).length() < TOLERANCE)
+        return 0.0;
+    const double a0 = angleDuPoint(p.x() - centre.x(), p.y() - centre.y());
+    const double a1 = angleDuPoint(q.x() - centre.x(), q.y() - centre.y());
+    return ecartAngulaire(a0, a1, type == int(TypeArete::ArcInterieur));
+}
+
+morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
+{
+    morceauToile m;
+    m.ligneBasse = plan.ligneBasse;
+    const int n = plan.contour.size();
+    for (int i = 0; i < n; ++i) {
+        const pointToile &p = plan.contour[i];
+        const pointToile &q = plan.contour[(i + 1) % n];
+        const int type = plan.typesAretes.value(i, int(TypeArete::Droite));
+        if (type != int(TypeArete::Droite) && type != int(TypeArete::ArcExterieur)
+            && type != int(TypeArete::ArcInterieur))
+            continue;
+        m.contour.append(p);
+        m.typesAretes.append(type);
+        if (type == int(TypeArete::Droite))
+            continue;
+        const bool exterieur = type == int(TypeArete::ArcExterieur);
+        const double rayon = exterieur ? rayonExterieur : rayonInterieur;
+        const double ouverture = ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
+        const int v = nombreCordes(rayon, ouverture);
+        const double a0 = angleDuPoint(p.x, p.y);
+        const double pas = v > 0 ? ouverture / v : 0.0;
+        if (exterieur) {
+            // Points on the eave circle: the chords stay on the roof.
+            for (int k = 1; k < v; ++k) {
+                const double t = a0 + k * pas;
+                m.contour.append(pointToile{rayon * std::cos(t), rayon * std::sin(t), 0});
+                m.typesAretes.append(type);
+            }
+        } else {
+            // Around the crown the outline is made of tangents to the inner
+            // circle, so that no piece reaches over the opening.
+            const double r = rayon / std::cos(0.5 * pas);
+            for (int k = 1; k <= v; ++k) {
+                const double t = a0 - (k - 0.5) * pas;
+                m.contour.append(pointToile{r * std::cos(t), r * std::sin(t), 0});
+                m.typesAretes.append(type);
+            }
+        }
+    }
+    return m;
+}
+
+void toileHeliyourte::placerDansSonCadre(morceauToile &m) const
+{
+    double xmin = 3000, xmax = -3000, ymin = 3000;
+    for (const pointToile &p : m.contour) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+    }
+    m.contourPlan = m.contour;
+    m.longueur = xmax - xmin;
+    // The strip line under the piece's fabric width lies on the lower seam
+    // band's edge, y = a; a cover without strip lines rests on its lowest point.
+    const double bas = lignes.isEmpty() ? ymin : m.ligneBasse;
+    const double dx = -xmin;
+    const double dy = -bas + surplusCouture;
+    m.decalageX = float(dx);
+    m.decalageY = float(dy);
+    for (pointToile &p : m.contour) {
+        p.x += dx;
+        p.y += dy;
+    }
+}
+
+void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
+{
+    if (lignes.isEmpty())
+        return;
+    const double a = surplusCouture;
+    const double bas = a;
+    const double haut = a + largeurUtile;
+    const auto sur = [](double y, double h) { return std::abs(y - h) <= 1e-6; };
+    QVector<pointToile> contour;
+    QVector<int> types;
+    const int n = m.contour.size();
+    for (int j = 0; j < n; ++j) {
+        const pointToile &p = m.contour[j];
+        const pointToile &q = m.contour[(j + 1) % n];
+        contour.append(p);
+        types.append(m.typesAretes[j]);
+        if (m.typesAretes[j] != int(TypeArete::Droite))
+            continue;
+        // A stretch of strip line gets its seam band out to the fabric's edge.
+        double bord = -1;
+        if (sur(p.y, bas) && sur(q.y, bas))
+            bord = 0.0;
+        else if (sur(p.y, haut) && sur(q.y, haut))
+            bord = largeurLaize;
+        if (bord < 0)
+            continue;
+        contour.append(pointToile{p.x, bord, 0});
+        contour.append(pointToile{q.x, bord, 0});
+        types.append(int(TypeArete::Droite));
+        types.append(int(TypeArete::Droite));
+    }
+    m.contour = contour;
+    m.typesAretes = types;
+}
+
+void toileHeliyourte::decouperMorceaux()
+{
+    for (const morceauToile &plan : qAsConst(morceaux)) {
+        morceauToile m = cordes(plan);
+        placerDansSonCadre(m);
+        ajouterBandesCouture(m);
+        morceauxDecoupes.append(m);
+    }
+}
+
+QPointF toileHeliyourte::centreMorceau(int i) const
+{
+    if (i < 0 || i >= morceauxDecoupes.size() || morceauxDecoupes[i].contour.isEmpty())
+        return QPointF();
+    double sx = 0, sy = 0;
+    for (const pointToile &p : morceauxDecoupes[i].contour) {
+        sx += p.x;
+        sy += p.y;
+    }
+    const int n = morceauxDecoupes[i].contour.size();
+    return QPointF(sx / n, sy / n);
+}
+
+QPointF toileHeliyourte::centreMorceauPlan(int i) const
+{
+    if (i < 0 || i >= morceauxDecoupes.size() || morceauxDecoupes[i].contourPlan.isEmpty())
+        return QPointF();
+    double sx = 0, sy = 0;
+    for (const pointToile &p : morceauxDecoupes[i].contourPlan) {
+        sx += p.x;
+        sy += p.y;
+    }
+    const int n = morceauxDecoupes[i].contourPlan.size();
+    return QPointF(sx / n, sy / n);
+}

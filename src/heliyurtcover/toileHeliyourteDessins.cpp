@@ -1,0 +1,218 @@
+#include "toileHeliyourte.h"
+
+#include "geometrie.h"
+#include "palette.h"
+#include "rapport.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Arcs of the plan are drawn in parts of at most this span (sixteenths of a
+// degree): 10 degrees on the outer circle, 120 on the inner one.
+constexpr int PAS_EXTERIEUR = 160;
+constexpr int PAS_INTERIEUR = 1920;
+
+QPen stylo(const QColor &couleur, double largeur)
+{
+    QPen pen(couleur);
+    pen.setWidthF(largeur);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    return pen;
+}
+
+QFont police(int points, bool grasse)
+{
+    QFont font(QStringLiteral("lucida"), points, grasse ? QFont::Bold : QFont::Normal, false);
+    return font;
+}
+
+int seizieme(double radians)
+{
+    return int(radiansVersDegres(radians) * 16.0);
+}
+
+// A point or a length that a painter can take.
+bool fini(double v)
+{
+    return std::isfinite(v) && std::abs(v) < 1e7;
+}
+
+void peindreFond(QPainter &p, const QRect &cadre)
+{
+    p.setPen(stylo(Qt::white, 0));
+    p.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    p.drawRect(cadre);
+    p.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+QPoint toileHeliyourte::versPixels(double x, double y, double x0, double y0, double s) const
+{
+    return QPoint(int(x0 + s * x), int(y0 - s * y));
+}
+
+void toileHeliyourte::dessinerArc(QPainter &p, QPointF centre, double rayon, double debut,
+                                  double ouverture, int pas) const
+{
+    const QRectF carre(centre.x() - rayon, centre.y() - rayon, 2.0 * rayon, 2.0 * rayon);
+    const int a = seizieme(debut);
+    const int s = seizieme(ouverture);
+    if (pas <= 0) {
+        p.drawArc(carre, a, s);
+        return;
+    }
+    const int k = s / pas;
+    for (int i = 0; i < k; ++i)
+        p.drawArc(carre, a + i * pas, pas);
+    p.drawArc(carre, a + k * pas, s - k * pas);
+}
+
+void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
+{
+    QPainter p(support);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    peindreFond(p, QRect(0, 0, 600, 600));
+    const double x0 = 300.0, y0 = 300.0;
+    const double s = (300.0 - 30.0) / rayonExterieur;
+    if (etatToile == TonooTropPetit || !fini(s) || !(s > 0)) {
+        p.setPen(stylo(couleurPalette(1), 2));
+        p.setFont(police(10, false));
+        p.drawText(QRect(30, 30, 540, 540), Qt::AlignCenter | Qt::TextWordWrap, messageToile());
+        return;
+    }
+    const QPointF origine(x0, y0);
+    const auto pixel = [&](double x, double y) { return versPixels(x, y, x0, y0, s); };
+
+    p.setPen(stylo(couleurPalette(1), 2));
+    dessinerArc(p, origine, s * rayonInterieur, debutArcInterieur, ouvertureArcInterieur,
+                PAS_INTERIEUR);
+    dessinerArc(p, origine, s * rayonExterieur, debutArcExterieur, ouvertureArcExterieur,
+                PAS_EXTERIEUR);
+    p.drawLine(pixel(bord1Interieur.x(), bord1Interieur.y()),
+               pixel(bord1Exterieur.x(), bord1Exterieur.y()));
+    p.drawLine(pixel(bord2Interieur.x(), bord2Interieur.y()),
+               pixel(bord2Exterieur.x(), bord2Exterieur.y()));
+
+    for (int i = 0; i < morceaux.size(); ++i) {
+        const morceauToile &m = morceaux[i];
+        p.setPen(stylo(couleurPalette(i + 2), 2));
+        p.setFont(police(18, true));
+        const QPointF c = centreMorceauPlan(i);
+        const QPoint lettre = pixel(c.x(), c.y());
+        p.drawText(lettre.x() - 14, lettre.y() + 5, rapport::lettreType(i));
+        const int n = m.contour.size();
+        for (int j = 0; j < n; ++j) {
+            const pointToile &a = m.contour[j];
+            const pointToile &b = m.contour[(j + 1) % n];
+            const int type = m.typesAretes.value(j, -2);
+            if (type == int(TypeArete::Droite)) {
+                p.drawLine(pixel(a.x, a.y), pixel(b.x, b.y));
+                continue;
+            }
+            if (type != int(TypeArete::ArcExterieur) && type != int(TypeArete::ArcInterieur))
+                continue;
+            const bool exterieur = type == int(TypeArete::ArcExterieur);
+            const pointToile &depart = exterieur ? a : b;
+            dessinerArc(p, origine, s * (exterieur ? rayonExterieur : rayonInterieur),
+                        angleDuPoint(depart.x, depart.y),
+                        ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type),
+                        exterieur ? PAS_EXTERIEUR : PAS_INTERIEUR);
+        }
+    }
+}
+
+void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
+{
+    QPainter p(support);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double W = p.window().width();
+    const double H = p.window().height();
+    peindreFond(p, p.window());
+    if (i < 0 || i >= morceauxDecoupes.size())
+        return;
+    const morceauToile &m = morceauxDecoupes[i];
+    const double Lp = m.longueur;
+    const double L = largeurLaize;
+    const double s = std::min((W / 2.0 - 30.0) / rayonExterieur, (H - 30.0) / L);
+    if (!fini(s) || !(s > 0) || !fini(Lp))
+        return;
+    const double x0 = (W - s * Lp) / 2.0;
+    const double y0 = (H + s * L) / 2.0;
+    const auto pixel = [&](double x, double y) { return versPixels(x, y, x0, y0, s); };
+
+    // 10 cm grid, then the metre grid with its numbers.
+    // Each grid is handed to the painter in one call: long thin pieces have
+    // hundreds of lines.
+    QVector<QLine> grille;
+    for (int k = 0; k * 0.1 < Lp + 0.2; ++k)
+        grille.append(QLine(pixel(k * 0.1, 0), pixel(k * 0.1, L)));
+    for (int k = 0; k * 0.1 < L; ++k)
+        grille.append(QLine(pixel(0, k * 0.1), pixel(Lp + 0.2, k * 0.1)));
+    p.setPen(stylo(QColor(170, 170, 170), 0.5));
+    p.drawLines(grille);
+    grille.clear();
+    for (int k = 0; k < Lp || k == 0; ++k)
+        grille.append(QLine(pixel(k, 0), pixel(k, L)));
+    for (int k = 0; k < L; ++k)
+        grille.append(QLine(pixel(0, k), pixel(Lp + 0.2, k)));
+    p.setPen(stylo(QColor(125, 125, 125), 2));
+    p.drawLines(grille);
+    p.setFont(police(10, false));
+    const int yBas = int(y0);
+    const int xGauche = int(x0);
+    for (int k = 0; k < Lp || k == 0; ++k)
+        p.drawText(pixel(k, L).x() - 5, yBas + 16, QString::number(k));
+    for (int k = 1; k < L; ++k)
+        p.drawText(xGauche - 16, pixel(0, k).y() + 5, QString::number(k));
+
+    // The roof's circles, centred where the plan's origin lands in the frame.
+    const QPointF centre(x0 + s * m.decalageX, y0 - s * m.decalageY);
+    p.setPen(stylo(couleurPalette(i + 2), 2));
+    p.setFont(police(18, true));
+    const QPointF c = centreMorceau(i);
+    const QPoint lettre = pixel(c.x(), c.y());
+    p.drawText(lettre.x() - 14, lettre.y() + 5, rapport::lettreType(i));
+    const int n = m.contour.size();
+    const QPointF origine(m.decalageX, m.decalageY);
+    for (int j = 0; j < n; ++j) {
+        const pointToile &a = m.contour[j];
+        const pointToile &b = m.contour[(j + 1) % n];
+        const int type = m.typesAretes.value(j, -2);
+        if (type == int(TypeArete::Droite)) {
+            p.drawLine(pixel(a.x, a.y), pixel(b.x, b.y));
+            continue;
+        }
+        if (type != int(TypeArete::ArcExterieur) && type != int(TypeArete::ArcInterieur))
+            continue;
+        const bool exterieur = type == int(TypeArete::ArcExterieur);
+        const pointToile &depart = exterieur ? a : b;
+        dessinerArc(p, centre, s * (exterieur ? rayonExterieur : rayonInterieur),
+                    angleDuPoint(depart.x - origine.x(), depart.y - origine.y()),
+                    ouvertureArete(origine, QPointF(a.x, a.y), QPointF(b.x, b.y), type), 0);
+    }
+
+    p.save();
+    p.setPen(stylo(couleurPalette(0), 4));
+    p.setFont(police(8, false));
+    for (int k = 0; k < n; ++k) {
+        const pointToile &q = m.contour[k];
+        const QPoint point = pixel(q.x, q.y);
+        p.drawPoint(point);
+        const QString numero = QString::number(k + 1);
+        if (q.y == 0.0)
+            p.drawText(point.x() - 10, point.y() + 12, numero);
+        else if (q.y == L)
+            p.drawText(point.x() - 10, point.y() - 8, numero);
+        else
+            p.drawText(point.x() + 3, point.y() - 3, numero);
+    }
+    p.restore();
+}

@@ -1,0 +1,352 @@
+#include "lanceurTests.h"
+
+#include "boiteDialogue.h"
+#include "dialogueFichier.h"
+#include "fenPrincipale.h"
+#include "projet.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The 61 values of a project file, by widget name: lists by index.
+using valeurs = QMap<QString, double>;
+
+valeurs lire(const QWidget &fenetre)
+{
+    valeurs v;
+    for (const projet::champ &c : projet::champs()) {
+        const QString nom = QString::fromLatin1(c.widget);
+        if (auto *liste = fenetre.findChild<QComboBox *>(nom))
+            v[nom] = liste->currentIndex();
+        else if (auto *entier = fenetre.findChild<QSpinBox *>(nom))
+            v[nom] = entier->value();
+        else if (auto *decimal = fenetre.findChild<QDoubleSpinBox *>(nom))
+            v[nom] = decimal->value();
+    }
+    return v;
+}
+
+// Sets widgets with their slots blocked: the form as a user could leave it,
+// without running the tabs' refreshes.
+void fixer(QWidget &fenetre, const valeurs &v)
+{
+    for (auto i = v.constBegin(); i != v.constEnd(); ++i) {
+        QWidget *w = fenetre.findChild<QWidget *>(i.key());
+        const QSignalBlocker blocage(w);
+        if (auto *liste = qobject_cast<QComboBox *>(w))
+            liste->setCurrentIndex(int(i.value()));
+        else if (auto *entier = qobject_cast<QSpinBox *>(w))
+            entier->setValue(int(i.value()));
+        else if (auto *decimal = qobject_cast<QDoubleSpinBox *>(w))
+            decimal->setValue(i.value());
+    }
+}
+
+// Every value away from its default, within its box and passing the tabs'
+// checks together.
+valeurs cibles()
+{
+    return {
+        {"vnaChoixTypeVoute", 2}, {"vnaProfondeurVoute", 12.5}, {"vnaHauteurVoute", 4.5},
+        {"vnaPortee", 9.25}, {"vnaRayonCourbureVoute", 6}, {"vnaRangeesVerticales", 6},
+        {"vnaAngleBeta", 40}, {"vnaEpaisseurChevron", 5}, {"vnaRetombeeChevron", 80},
+        {"vnaEpaisseurFaitiere", 12}, {"vnaRetombeeFaitiere", 25}, {"vnaEpaisseurSabliere", 5},
+        {"vnaEpaisseurRive", 8}, {"vnaDecalageNoeud", 25}, {"vnaDistanceNoeudFaitiere", 6},
+        {"vnaDistanceNoeudSabliere", 12}, {"vnaDistanceNoeudRiveGauche", 7},
+        {"dnaChoixTypeDome", 0}, {"dnaHauteurDome", 6}, {"dnaDiametreSol", 12},
+        {"dnaDiametreTonoo", 4}, {"dnaRayonCourbureDome", 7.5}, {"dnaNbreLosangesHorizontal", 24},
+        {"dnaDiagonaleDernierLosange", 35.5}, {"dnaEpaisseurChevron", 5}, {"dnaRetombeeChevron", 22},
+        {"dnaEpaisseurTonoo", 12}, {"dnaRetombeeTonoo", 25}, {"dnaEpaisseurSabliere", 5},
+        {"dnaDecalageNoeud", 8}, {"dnaDistanceNoeudTonoo", 12},
+        {"zomeChoixMethodeConstructive", 0}, {"zomeNombreOrdre", 11}, {"zomeNombreForme", 4.5},
+        {"zomeEchelle", 0.45}, {"zomeRangees", 7}, {"zomeEpaisseurChevronMethode1", 5},
+        {"zomeRetombeeChevronMethode1", 22},
+        {"hlyDiametreYourte", 9.5}, {"hlyHauteurMur", 2.2}, {"hlyNombrePans", 12}, {"hlyPenteToit", 35},
+        {"hlyEpaisseurPerche", 4}, {"hlyRetombeePerches", 22}, {"hlyPercheDepassementHaut", 12},
+        {"hlyRetombeeTonoo", 12}, {"hlyRetombeeTraverse", 14}, {"hlyEpaisseurCroix", 3},
+        {"hlyRetombeeCroix", 9}, {"hlyToileLargeurLaize", 1.8}, {"hlyToileOrientation", -12},
+        {"hlyToileDecalage", -0.5}, {"hlyTypeCouture", 1}, {"hlyLargeurCouture", 2.5},
+        {"geoSolideBase", 1}, {"geoFrequenceA", 4}, {"geoFrequenceB", 1}, {"geoDiametre", 8.5},
+        {"geoHauteur", 5.1}, {"geoAngleRotation", 15}, {"geoSabliereHorizontale", 1},
+    };
+}
+
+void declencher(QWidget &fenetre, const char *action)
+{
+    fenetre.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+}
+
+QByteArray contenuDe(const QString &nom)
+{
+    QFile f(nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrireFichier(const QString &nom, const QByteArray &contenu)
+{
+    QFile f(nom);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+QString texte(const QWidget &fenetre, const char *nom)
+{
+    return fenetre.findChild<QLabel *>(QString::fromLatin1(nom))->text();
+}
+
+} // namespace
+
+// The "Fichier" menu's project commands through the real window: saving and
+// opening every value, the dialogs and the current file, and the files
+// that are refused.
+class tst_commandesDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void allerRetour_data();
+    void allerRetour();
+    void fichierCourant();
+    void ouverture_data();
+    void ouverture();
+    void enregistrementImpossible();
+};
+
+void tst_commandesDocuments::allerRetour_data()
+{
+    QTest::addColumn<valeurs>("depart");
+    QTest::newRow("formulaire par défaut") << valeurs();
+    // Read one by one with live checks, the file's ground diameter (12 m)
+    // would meet this tonoo (25 m) and be corrected.
+    QTest::newRow("formulaire en conflit avec le fichier")
+        << valeurs{{"dnaDiametreSol", 30}, {"dnaDiametreTonoo", 25}, {"dnaHauteurDome", 12},
+                   {"vnaChoixTypeVoute", 0}, {"vnaPortee", 2}, {"vnaRayonCourbureVoute", 1}};
+}
+
+// All 61 values saved, then opened over another form: every widget as
+// saved, no warning, and the tabs recomputed from them.
+void tst_commandesDocuments::allerRetour()
+{
+    QFETCH(valeurs, depart);
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("projet.tsl"));
+
+    fenPrincipale source;
+    fixer(source, cibles());
+    QCOMPARE(lire(source), cibles());
+    {
+        boiteDialogue boites;
+        dialogueFichier dialogues({nom});
+        declencher(source, "actionEnregistrer_sous");
+        QCOMPARE(dialogues.dialogues().size(), 1);
+        QVERIFY(boites.boites().isEmpty());
+    }
+    QVERIFY(QFile::exists(nom));
+
+    fenPrincipale cible;
+    const QString volumeAvant = texte(cible, "dnaVolume");
+    fixer(cible, depart);
+    boiteDialogue boites;
+    dialogueFichier dialogues({nom});
+    declencher(cible, "actionOuvrir");
+    QCOMPARE(dialogues.dialogues().size(), 1);
+    QCOMPARE(dialogues.dialogues().first().titre, QStringLiteral("Ouvrir"));
+    QCOMPARE(lire(cible), cibles());
+    QVERIFY(boites.boites().isEmpty());
+    QVERIFY(texte(cible, "dnaVolume") != volumeAvant);
+    QVERIFY(!texte(cible, "vnaVolume").isEmpty());
+    // The enable rules follow the opened types.
+    QVERIFY(cible.findChild<QWidget *>(QStringLiteral("vnaRayonCourbureVoute"))->isEnabled());
+    QVERIFY(!cible.findChild<QWidget *>(QStringLiteral("dnaRayonCourbureDome"))->isEnabled());
+}
+
+// The dialogs, the tsl extension and which file "Enregistrer" writes to.
+void tst_commandesDocuments::fichierCourant()
+{
+    QTemporaryDir dossier;
+    fenPrincipale fenetre;
+    boiteDialogue boites;
+    {
+        // At start "Enregistrer" asks; a name typed without extension gets
+        // the tsl one.
+        dialogueFichier dialogues({dossier.filePath(QStringLiteral("projet"))});
+        declencher(fenetre, "actionEnregistrer");
+        QCOMPARE(dialogues.dialogues().size(), 1);
+        const dialogueFichier::Dialogue &d = dialogues.dialogues().first();
+        QCOMPARE(d.titre, QStringLiteral("Enregistrer sous ..."));
+        QCOMPARE(d.filtres, QStringList{"Sauvegarde Vizudiradi (*.tsl)"});
+        QCOMPARE(d.nomPropose, QStringLiteral("sauv"));
+        QVERIFY(d.enregistrement);
+    }
+    const QString nom = dossier.filePath(QStringLiteral("projet.tsl"));
+    QVERIFY(contenuDe(nom).contains("<rangees>8</rangees>"));
+
+    const auto enregistrerSansDialogue = [&](int rangees) {
+        fixer(fenetre, {{"vnaRangeesVerticales", double(rangees)}});
+        dialogueFichier dialogues;
+        declencher(fenetre, "actionEnregistrer");
+        QCOMPARE(dialogues.dialogues().size(), 0);
+        QVERIFY(contenuDe(nom).contains("<rangees>" + QByteArray::number(rangees) + "</rangees>"));
+    };
+    enregistrerSansDialogue(9);
+
+    // Cancelled dialogs keep the current file.
+    for (const char *action : {"actionEnregistrer_sous", "actionOuvrir"}) {
+        dialogueFichier dialogues({QString()});
+        declencher(fenetre, action);
+        QCOMPARE(dialogues.dialogues().size(), 1);
+    }
+    enregistrerSansDialogue(10);
+
+    // "Enregistrer sous" always asks, and its file becomes the current one.
+    const QString autre = dossier.filePath(QStringLiteral("autre.tsl"));
+    {
+        dialogueFichier dialogues({autre});
+        declencher(fenetre, "actionEnregistrer_sous");
+        QCOMPARE(dialogues.dialogues().size(), 1);
+    }
+    fixer(fenetre, {{"vnaRangeesVerticales", 11}});
+    {
+        dialogueFichier dialogues;
+        declencher(fenetre, "actionEnregistrer");
+    }
+    QVERIFY(contenuDe(autre).contains("<rangees>11</rangees>"));
+    QVERIFY(contenuDe(nom).contains("<rangees>10</rangees>"));
+
+    // An opened file is the current one.
+    {
+        dialogueFichier dialogues({nom});
+        declencher(fenetre, "actionOuvrir");
+    }
+    QCOMPARE(lire(fenetre).value("vnaRangeesVerticales"), 10.0);
+    fixer(fenetre, {{"vnaRangeesVerticales", 12}});
+    {
+        dialogueFichier dialogues;
+        declencher(fenetre, "actionEnregistrer");
+        QCOMPARE(dialogues.dialogues().size(), 0);
+    }
+    QVERIFY(contenuDe(nom).contains("<rangees>12</rangees>"));
+    QVERIFY(boites.boites().isEmpty());
+}
+
+void tst_commandesDocuments::ouverture_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("message");
+    // The values that change; every other one keeps its value.
+    QTest::addColumn<valeurs>("changees");
+
+    const QString ouverture = QString::fromUtf8("Erreur à l'ouverture de la sauvegarde");
+    const QString lecture = QString::fromUtf8("Erreur à la lecture du fichier sauvegarde");
+    const QString erreurs = QStringLiteral("il y a des erreurs dans le fichier.");
+    QTest::newRow("fichier absent") << QByteArray() << ouverture
+                                    << QString::fromUtf8("La sauvegarde n'a pas pu être ouverte.") << valeurs();
+    QTest::newRow("pas du XML") << QByteArray("pas un projet") << lecture << erreurs << valeurs();
+    QTest::newRow("autre racine")
+        << QByteArray("<projet><Zome><general><rangees>4</rangees></general></Zome></projet>") << lecture
+        << erreurs << valeurs();
+    QTest::newRow("tronqué") << QByteArray("<structure><Zome><general><rangees>4</ran") << lecture << erreurs
+                             << valeurs();
+    QTest::newRow("hors bornes, trop de décimales, index hors liste, virgule")
+        << QByteArray("<structure><VouteNidAbeille><general><type>7</type><profondeur>500</profondeur>"
+                      "</general></VouteNidAbeille><Zome><general><echelle>0.456</echelle>"
+                      "<nombreForme>4,5</nombreForme></general></Zome></structure>")
+        << QString() << QString() << valeurs{{"vnaProfondeurVoute", 99.99}, {"zomeEchelle", 0.46}};
+    QTest::newRow("commentaire entre feuilles, feuille répétée")
+        << QByteArray("<structure><Zome><general><methode>0</methode><!-- note -->"
+                      "<rangees>4</rangees><rangees>5</rangees></general></Zome></structure>")
+        << QString() << QString() << valeurs{{"zomeChoixMethodeConstructive", 0}, {"zomeRangees", 5}};
+}
+
+// A refused file says why and changes neither the form nor the current file;
+// an accepted one changes exactly its valid values, each box clamping and
+// rounding what it gets.
+void tst_commandesDocuments::ouverture()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, titre);
+    QFETCH(QString, message);
+    QFETCH(valeurs, changees);
+
+    QTemporaryDir dossier;
+    const QString courant = dossier.filePath(QStringLiteral("courant.tsl"));
+    const QString essai = dossier.filePath(QStringLiteral("essai.tsl"));
+    if (!contenu.isEmpty())
+        ecrireFichier(essai, contenu);
+
+    fenPrincipale fenetre;
+    {
+        dialogueFichier dialogues({courant});
+        declencher(fenetre, "actionEnregistrer");
+    }
+    const valeurs avant = lire(fenetre);
+    boiteDialogue boites;
+    if (contenu.isEmpty()) {
+        // The open dialog itself refuses a missing file: it is given to the
+        // reading slot directly.
+        bool lu = true;
+        QVERIFY(QMetaObject::invokeMethod(&fenetre, "ouvrir", Q_RETURN_ARG(bool, lu), Q_ARG(QString, essai)));
+        QVERIFY(!lu);
+    } else {
+        dialogueFichier dialogues({essai});
+        declencher(fenetre, "actionOuvrir");
+        QCOMPARE(dialogues.dialogues().size(), 1);
+    }
+    if (titre.isEmpty()) {
+        QVERIFY(boites.boites().isEmpty());
+    } else {
+        QCOMPARE(boites.boites().size(), 1);
+        QCOMPARE(boites.boites().first().titre, titre);
+        QCOMPARE(boites.boites().first().texte, message);
+        QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
+    }
+    valeurs attendues = avant;
+    for (auto i = changees.constBegin(); i != changees.constEnd(); ++i)
+        attendues[i.key()] = i.value();
+    QCOMPARE(lire(fenetre), attendues);
+
+    // "Enregistrer" writes to the opened file when it was read, else still
+    // to the earlier one.
+    fixer(fenetre, {{"geoFrequenceA", 9}});
+    dialogueFichier dialogues;
+    declencher(fenetre, "actionEnregistrer");
+    QCOMPARE(dialogues.dialogues().size(), 0);
+    QCOMPARE(contenuDe(titre.isEmpty() ? essai : courant).contains("<frequenceA>9</frequenceA>"), true);
+}
+
+// A save that fails (its folder is gone) says so and writes nothing.
+void tst_commandesDocuments::enregistrementImpossible()
+{
+    auto dossier = std::make_unique<QTemporaryDir>();
+    const QString courant = dossier->filePath(QStringLiteral("courant.tsl"));
+    fenPrincipale fenetre;
+    {
+        dialogueFichier dialogues({courant});
+        declencher(fenetre, "actionEnregistrer");
+    }
+    QVERIFY(QFile::exists(courant));
+    dossier.reset();
+    boiteDialogue boites;
+    dialogueFichier dialogues;
+    declencher(fenetre, "actionEnregistrer");
+    QCOMPARE(dialogues.dialogues().size(), 0);
+    QCOMPARE(boites.boites().size(), 1);
+    QCOMPARE(boites.boites().first().titre, QString::fromUtf8("Erreur à l'enregistrement de la sauvegarde"));
+    QCOMPARE(boites.boites().first().texte, QString::fromUtf8("La sauvegarde n'a pas pu être enregistrée."));
+    QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
+    QVERIFY(!QFile::exists(courant));
+}
+
+ENREGISTRER_TEST(tst_commandesDocuments)
+
+#include "tst_commandesDocuments.moc"

@@ -1,0 +1,254 @@
+#include "lanceurTests.h"
+
+#include "GLWidget.h"
+#include "geodome.h"
+#include "geodome3D.h"
+#include "fenPrincipale.h"
+#include "rapport.h"
+#include "vuesFormulaire.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <memory>
+
+namespace {
+
+using namespace essaisFormulaire;
+
+constexpr auto modele = &modeleDe<geodome3D>;
+
+// A calculation fed with the tab's current values, as the tab feeds its own.
+std::unique_ptr<geodome> calculDuFormulaire(const QWidget &f)
+{
+    auto g = std::make_unique<geodome>();
+    g->setParametres(objet<QComboBox>(f, "geoSolideBase")->currentIndex(),
+                     objet<QSpinBox>(f, "geoFrequenceA")->value(), objet<QSpinBox>(f, "geoFrequenceB")->value(),
+                     boite(f, "geoDiametre")->value(), boite(f, "geoHauteur")->value(),
+                     objet<QSpinBox>(f, "geoAngleRotation")->value(),
+                     objet<QComboBox>(f, "geoSabliereHorizontale")->currentIndex(),
+                     objet<QComboBox>(f, "geoAffichage")->currentIndex());
+    return g;
+}
+
+// Everything the tab shows agrees with a calculation fed with its values.
+void verifierAffichage(const fenPrincipale &f)
+{
+    const auto g = calculDuFormulaire(f);
+    QCOMPARE(texteDe(f, "geoVolume"), rapport::nombre(g->volume(), 1) + " m3 ");
+    QCOMPARE(texteDe(f, "geoSurfaceAuSol"), rapport::nombre(g->surfaceAuSol(), 1) + " m2 ");
+    QCOMPARE(texteDe(f, "geoSurfaceDeToit"), rapport::nombre(g->surfaceDeToit(), 1) + " m2 ");
+    QCOMPARE(texteDe(f, "geoHauteurReelle"), rapport::nombre(g->hauteurReelle(), 2) + " m ");
+    QCOMPARE(texteDe(f, "geoDiametreSol"), rapport::nombre(g->diametreSol(), 2) + " m ");
+    QCOMPARE(texteDe(f, "geoFacesTable"), g->tableFaces(false));
+    QCOMPARE(texteDe(f, "geoMontantTable"), g->tableMontants());
+    QCOMPARE(texteDe(f, "geoSommetTable"), g->tableSommets(false));
+    QCOMPARE(texteDe(f, "geoFacesText"), g->texteFaces());
+    QCOMPARE(texteDe(f, "geoMontantText"), g->texteMontants());
+    QCOMPARE(texteDe(f, "geoSommetTexte"), g->texteSommets());
+    QVERIFY(objet<QTextBrowser>(f, "geoAideConstruction")->toPlainText().contains(QStringLiteral("Type de géodome")));
+    // The view shows the dome as the display mode asks: mode "Tout" has
+    // two triangles per face, one strut per edge and one node per vertex.
+    const proprietesModeAffichage mode = proprietesMode(g->modeAffichage);
+    geodome3D *m = modele(vue(f, "layout3dgeo"));
+    QVERIFY(m);
+    QCOMPARE(m->listePieces1.size(), (mode.faces ? 2 * g->faces.size() : 0) + (mode.aretes ? g->aretes.size() : 0)
+                                         + (mode.sommets ? g->sommets.size() : 0));
+}
+
+// The pictures of a grid, cell by cell in type order.
+QList<QImage> images(const QGridLayout *grille)
+{
+    QList<QImage> liste;
+    for (int i = 0;; ++i) {
+        QLayoutItem *element = grille->itemAtPosition(i / 3, i % 3);
+        if (!element)
+            return liste;
+        liste << qobject_cast<QLabel *>(element->widget())->pixmap(Qt::ReturnByValue).toImage();
+    }
+}
+
+QImage dessin(const geodome &g, bool faces, int i)
+{
+    QPixmap p(300, 370);
+    if (faces)
+        g.dessinerFace(&p, i);
+    else
+        g.dessinerSommet(&p, i);
+    return p.toImage();
+}
+
+double partDessinee(const QImage &image)
+{
+    if (image.isNull())
+        return 0;
+    const QRgb fond = image.pixel(0, 0);
+    qint64 dessines = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dessines += image.pixel(x, y) != fond;
+    return double(dessines) / (qint64(image.width()) * image.height());
+}
+
+} // namespace
+
+// The geodesic tab through the real form: it is the page the window opens
+// on, its results and tables follow every parameter, its view shows the
+// dome, and its picture grids are filled when their pages open.
+class tst_controleurGeodome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ouvertureSurLeGeodome();
+    void parametres_data();
+    void parametres();
+    void grilles_data();
+    void grilles();
+    void pageAretesSansGrille();
+    void couleursDistinctes();
+};
+
+// The window opens on the geodesic tab, its view drawing the dome, with
+// every result in place.
+void tst_controleurGeodome::ouvertureSurLeGeodome()
+{
+    fenPrincipale f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QImage fenetre = f.grab().toImage();
+    fenetre.save(QDir::temp().filePath(QStringLiteral("geodome-ouverture.png")));
+    const auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+    QCOMPARE(onglets->currentWidget()->objectName(), QStringLiteral("ongletGeodome"));
+    QCOMPARE(objet<QTabWidget>(f, "ongletsGeodome")->currentIndex(), 0);
+    verifierAffichage(f);
+    QTest::qWait(50);
+    const QImage image = vue(f, "layout3dgeo")->capturerImage();
+    image.save(QDir::temp().filePath(QStringLiteral("geodome-vue.png")));
+    QVERIFY(partDessinee(image) > 0.02);
+}
+
+void tst_controleurGeodome::parametres_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<double>("valeur");
+    QTest::newRow("solide") << "geoSolideBase" << 1.0;
+    QTest::newRow("fréquence a") << "geoFrequenceA" << 5.0;
+    QTest::newRow("fréquence b") << "geoFrequenceB" << 2.0;
+    QTest::newRow("diamètre") << "geoDiametre" << 12.0;
+    QTest::newRow("hauteur") << "geoHauteur" << 9.5;
+    QTest::newRow("angle") << "geoAngleRotation" << -90.0;
+    QTest::newRow("sablière") << "geoSabliereHorizontale" << 1.0;
+    QTest::newRow("affichage") << "geoAffichage" << 1.0;
+    QTest::newRow("fréquence maximale") << "geoFrequenceA" << 99.0;
+    QTest::newRow("hauteur minimale") << "geoHauteur" << 0.5;
+}
+
+// Each parameter widget recomputes the dome, its view and its displays.
+void tst_controleurGeodome::parametres()
+{
+    QFETCH(QString, nom);
+    QFETCH(double, valeur);
+    fenPrincipale f;
+    QWidget *w = f.findChild<QWidget *>(nom);
+    if (auto *liste = qobject_cast<QComboBox *>(w))
+        liste->setCurrentIndex(int(valeur));
+    else if (auto *entier = qobject_cast<QSpinBox *>(w))
+        entier->setValue(int(valeur));
+    else
+        qobject_cast<QDoubleSpinBox *>(w)->setValue(valeur);
+    verifierAffichage(f);
+}
+
+void tst_controleurGeodome::grilles_data()
+{
+    QTest::addColumn<bool>("faces");
+    QTest::newRow("faces") << true;
+    QTest::newRow("sommets") << false;
+}
+
+// Opening a page fills its grid, three pictures to a row; a later fill with
+// fewer types whitens the cells beyond them and keeps one label per cell.
+void tst_controleurGeodome::grilles()
+{
+    QFETCH(bool, faces);
+    fenPrincipale f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *onglets = objet<QTabWidget>(f, "ongletsGeodome");
+    const int page = faces ? 1 : 3;
+    auto *grille = objet<QGridLayout>(f, faces ? "geoFaceGrille" : "geoSommetsGrilleImages");
+    const auto nombreTypes = [&] {
+        const auto g = calculDuFormulaire(f);
+        return faces ? g->typesFaces.size() : g->typesSommets.size();
+    };
+    QCOMPARE(grille->count(), 0);
+
+    objet<QSpinBox>(f, "geoFrequenceA")->setValue(5);
+    QCOMPARE(grille->count(), 0);
+    const int beaucoup = nombreTypes();
+    onglets->setCurrentIndex(page);
+    const auto g5 = calculDuFormulaire(f);
+    QList<QImage> liste = images(grille);
+    QCOMPARE(liste.size(), beaucoup);
+    QCOMPARE(grille->count(), beaucoup);
+    for (int i = 0; i < beaucoup; ++i) {
+        QCOMPARE(liste[i].size(), QSize(300, 370));
+        QCOMPARE(liste[i], dessin(*g5, faces, i));
+    }
+    f.grab().save(QDir::temp().filePath(faces ? QStringLiteral("geodome-faces.png")
+                                              : QStringLiteral("geodome-sommets.png")));
+
+    onglets->setCurrentIndex(0);
+    objet<QSpinBox>(f, "geoFrequenceA")->setValue(2);
+    const int peu = nombreTypes();
+    QVERIFY(peu < beaucoup);
+    // A refresh leaves the grid as it was until the page opens again.
+    QCOMPARE(images(grille), liste);
+    onglets->setCurrentIndex(page);
+    const auto g2 = calculDuFormulaire(f);
+    liste = images(grille);
+    QCOMPARE(grille->count(), beaucoup);
+    QCOMPARE(liste.size(), beaucoup);
+    QImage blanc(300, 370, QImage::Format_RGB32);
+    blanc.fill(Qt::white);
+    for (int i = 0; i < beaucoup; ++i)
+        QCOMPARE(liste[i].convertToFormat(QImage::Format_RGB32), i < peu ? dessin(*g2, faces, i).convertToFormat(QImage::Format_RGB32) : blanc);
+    // Opening the page again draws the same pictures in the same cells.
+    onglets->setCurrentIndex(0);
+    onglets->setCurrentIndex(page);
+    QCOMPARE(images(grille), liste);
+    QCOMPARE(grille->count(), beaucoup);
+}
+
+void tst_controleurGeodome::pageAretesSansGrille()
+{
+    fenPrincipale f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    objet<QTabWidget>(f, "ongletsGeodome")->setCurrentIndex(2);
+    QCOMPARE(objet<QGridLayout>(f, "geoFaceGrille")->count(), 0);
+    QCOMPARE(objet<QGridLayout>(f, "geoSommetsGrilleImages")->count(), 0);
+    verifierAffichage(f);
+}
+
+// The distinct colours rebuild the geodesic view with the types' colours.
+void tst_controleurGeodome::couleursDistinctes()
+{
+    fenPrincipale f;
+    f.findChild<QAction *>(QStringLiteral("actionCouleurs_distinctes"))->trigger();
+    const auto g = calculDuFormulaire(f);
+    geodome3D *m = modele(vue(f, "layout3dgeo"));
+    QVERIFY(m);
+    QVERIFY(m->couleursDistinctes);
+    QCOMPARE(m->codesCouleurs1[0], g->faces[0].type);
+    QCOMPARE(m->codesCouleurs1[2 * g->faces.size()], g->aretes[0].type);
+}
+
+ENREGISTRER_TEST(tst_controleurGeodome)
+
+#include "tst_controleurGeodome.moc"

@@ -1,0 +1,221 @@
+#include "lanceurTests.h"
+
+#include "boiteDialogue.h"
+#include "fenPrincipale.h"
+#include "heliyourte.h"
+#include "toileHeliyourte.h"
+#include "vuesFormulaire.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <memory>
+
+namespace {
+
+using namespace essaisFormulaire;
+
+// A cover calculation fed with the pages' current values and the crown of
+// a frame fed with the frame page's values.
+std::unique_ptr<toileHeliyourte> calculDuFormulaire(const QWidget &f)
+{
+    heliyourte cadre;
+    cadre.setParametres(boite(f, "hlyDiametreYourte")->value(), boite(f, "hlyHauteurMur")->value(),
+                        objet<QSpinBox>(f, "hlyNombrePans")->value(),
+                        objet<QSpinBox>(f, "hlyPenteToit")->value(),
+                        boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
+                        boite(f, "hlyPercheDepassementHaut")->value(),
+                        boite(f, "hlyRetombeeTonoo")->value(), boite(f, "hlyRetombeeTraverse")->value(),
+                        boite(f, "hlyEpaisseurCroix")->value(), boite(f, "hlyRetombeeCroix")->value());
+    auto t = std::make_unique<toileHeliyourte>();
+    t->setParametres(boite(f, "hlyHauteurMur")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
+                     boite(f, "hlyDiametreYourte")->value(), cadre.diametreTonoo(),
+                     boite(f, "hlyToileLargeurLaize")->value(),
+                     objet<QSpinBox>(f, "hlyToileOrientation")->value(),
+                     boite(f, "hlyToileDecalage")->value(),
+                     objet<QComboBox>(f, "hlyTypeCouture")->currentIndex(),
+                     boite(f, "hlyLargeurCouture")->value());
+    return t;
+}
+
+// The one picture a grid's cell holds.
+QImage dessinDe(const QWidget &f, const char *grille)
+{
+    auto *g = objet<QGridLayout>(f, grille);
+    if (!g || g->count() != 1)
+        return QImage();
+    auto *l = qobject_cast<QLabel *>(g->itemAtPosition(0, 0)->widget());
+    return l ? l->pixmap(Qt::ReturnByValue).toImage() : QImage();
+}
+
+QImage planDe(const toileHeliyourte &t)
+{
+    QPixmap p(600, 600);
+    t.dessinerPlanGeneral(&p, 0);
+    return p.toImage();
+}
+
+QImage morceauDe(const toileHeliyourte &t, int i)
+{
+    QPixmap p(800, 300);
+    t.dessinerMorceau(&p, i);
+    return p.toImage();
+}
+
+QString html(const QString &texte)
+{
+    QTextEdit e;
+    e.setHtml(texte);
+    return e.toHtml();
+}
+
+QStringList elements(const QComboBox *liste)
+{
+    QStringList e;
+    for (int i = 0; i < liste->count(); ++i)
+        e << liste->itemText(i);
+    return e;
+}
+
+// The pages show the calculation of their values, piece `morceau` on show.
+void verifierPages(const fenPrincipale &f, int morceau)
+{
+    auto t = calculDuFormulaire(f);
+    auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
+    QCOMPARE(elements(liste), t->listeMorceaux());
+    QCOMPARE(dessinDe(f, "hlyGrilleToileGeneral"), planDe(*t));
+    QCOMPARE(objet<QTextBrowser>(f, "hlyExplicationToile")->toHtml(), html(t->texteExplication()));
+    if (t->nombreMorceaux() > 0) {
+        QCOMPARE(liste->currentIndex(), morceau);
+        QCOMPARE(dessinDe(f, "hlyToileMorceauGrille"), morceauDe(*t, morceau));
+        QCOMPARE(texteDe(f, "hlyToileMorceauTable"), t->tableMorceau(morceau));
+    } else {
+        QCOMPARE(liste->currentIndex(), -1);
+        QCOMPARE(texteDe(f, "hlyToileMorceauTable"), t->messageToile());
+    }
+}
+
+} // namespace
+
+// The heli-yurt cover pages driven through the real form.
+class tst_controleurToile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionRemplitLesPages()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        QVERIFY(repondeur.boites().isEmpty());
+        QCOMPARE(elements(objet<QComboBox>(f, "hlyToileChoixMorceau")),
+                 QStringList({"Morceau A", "Morceau B", "Morceau C", "Morceau D", "Morceau E"}));
+        QCOMPARE(dessinDe(f, "hlyGrilleToileGeneral").size(), QSize(600, 600));
+        QCOMPARE(dessinDe(f, "hlyToileMorceauGrille").size(), QSize(800, 300));
+        verifierPages(f, 0);
+    }
+
+    void choixDUnMorceau()
+    {
+        fenPrincipale f;
+        const QImage plan = dessinDe(f, "hlyGrilleToileGeneral");
+        const QString explication = objet<QTextBrowser>(f, "hlyExplicationToile")->toHtml();
+        objet<QComboBox>(f, "hlyToileChoixMorceau")->setCurrentIndex(2);
+        verifierPages(f, 2);
+        QCOMPARE(dessinDe(f, "hlyGrilleToileGeneral"), plan);
+        QCOMPARE(objet<QTextBrowser>(f, "hlyExplicationToile")->toHtml(), explication);
+    }
+
+    // Every cover value recomputes the cover and brings back piece A; the
+    // grids keep their one picture.
+    void chaqueValeurRecalcule()
+    {
+        fenPrincipale f;
+        auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
+        const QList<std::function<void()>> changements = {
+            [&f] { boite(f, "hlyToileLargeurLaize")->setValue(1.2); },
+            [&f] { objet<QSpinBox>(f, "hlyToileOrientation")->setValue(-25); },
+            [&f] { boite(f, "hlyToileDecalage")->setValue(0.4); },
+            [&f] { objet<QComboBox>(f, "hlyTypeCouture")->setCurrentIndex(1); },
+            [&f] { boite(f, "hlyLargeurCouture")->setValue(3.0); },
+        };
+        for (const auto &changer : changements) {
+            liste->setCurrentIndex(2);
+            const QStringList avant = elements(liste);
+            changer();
+            verifierPages(f, 0);
+            QVERIFY(elements(liste) != avant || liste->count() > 0);
+            QCOMPARE(objet<QGridLayout>(f, "hlyGrilleToileGeneral")->count(), 1);
+            QCOMPARE(objet<QGridLayout>(f, "hlyToileMorceauGrille")->count(), 1);
+        }
+    }
+
+    void extremesDesBoites()
+    {
+        fenPrincipale f;
+        boite(f, "hlyToileLargeurLaize")->setValue(0.1);
+        verifierPages(f, 0);
+        QVERIFY(objet<QComboBox>(f, "hlyToileChoixMorceau")->count() > 100);
+        boite(f, "hlyToileLargeurLaize")->setValue(50);
+        boite(f, "hlyLargeurCouture")->setValue(20);
+        objet<QSpinBox>(f, "hlyToileOrientation")->setValue(89);
+        boite(f, "hlyToileDecalage")->setValue(-3);
+        verifierPages(f, 0);
+    }
+
+    // A frame that cannot be built has no crown: the cover says it cannot
+    // be cut, the piece page shows no piece. Walls of 0.5 m under 20 cm
+    // cross-bars in a yurt of 1 m with 50 pans leave no room for the
+    // crosses (fewer than five pans are raised to five by the tab).
+    void aucunMorceau()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "hlyRetombeeTraverse")->setValue(20);
+        boite(f, "hlyRetombeeCroix")->setValue(14);
+        boite(f, "hlyHauteurMur")->setValue(0.5);
+        objet<QSpinBox>(f, "hlyNombrePans")->setValue(50);
+        boite(f, "hlyDiametreYourte")->setValue(1);
+        QVERIFY(repondeur.boites().isEmpty());
+        boite(f, "hlyLargeurCouture")->setValue(2.0);
+        auto t = calculDuFormulaire(f);
+        QCOMPARE(t->nombreMorceaux(), 0);
+        verifierPages(f, 0);
+        QVERIFY(texteDe(f, "hlyToileMorceauTable").contains(QString::fromUtf8("ne peut pas être découpée")));
+        QVERIFY(objet<QTextBrowser>(f, "hlyExplicationToile")->toPlainText().contains(
+            QString::fromUtf8("ne peut pas être découpée")));
+    }
+
+    // What a user sees on the three pages.
+    void pagesVisibles()
+    {
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+        auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
+        QVERIFY(onglets && pages);
+        for (int i = 0; i < onglets->count(); ++i)
+            if (onglets->widget(i)->isAncestorOf(pages))
+                onglets->setCurrentIndex(i);
+        const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+        for (int page : {7, 8, 9}) {
+            pages->setCurrentIndex(page);
+            QTest::qWait(30);
+            const QImage vue = f.grab().toImage();
+            QVERIFY(!vue.isNull());
+            if (!dossier.isEmpty())
+                vue.save(dossier + QString("/toile%1.png").arg(page));
+        }
+        verifierPages(f, 0);
+    }
+};
+
+ENREGISTRER_TEST(tst_controleurToile)
+#include "tst_controleurToile.moc"
