@@ -2,9 +2,9 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
-#include "heliyourte.h"
 #include "toileHeliyourte.h"
 #include "geodome.h"
+#include "heliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 #include "zome.h"
@@ -35,8 +35,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueHeliyourteMontantB(nullptr),
       vueHeliyourteMontantC(nullptr),
       vueHeliyourtePerche(nullptr),
-      calculHeliyourte(nullptr),
       calculZome(nullptr),
+      calculHeliyourte(nullptr),
       calculToile(nullptr),
       calculGeodome(nullptr),
       dessinToileGenerale(nullptr),
@@ -113,6 +113,7 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3dhlyPerche->addWidget(vueHeliyourtePerche);
     afficherResultatsHeliyourte();
 
+    // The cover takes the frame's computed crown: it comes right after it.
     calculToile = new toileHeliyourte;
     transmettreParametresToile();
     dessinToileGenerale = new QLabel;
@@ -120,6 +121,7 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
     ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
     actualiserToile();
+
     vueGeodome = new GLWidget(calculGeodome, 0, nullptr);
     ui->layout3dgeo->addWidget(vueGeodome);
     afficherResultatsGeodome();
@@ -145,8 +147,8 @@ fenPrincipale::~fenPrincipale()
     for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
                           vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         delete vue;
-    delete calculHeliyourte;
     delete calculZome;
+    delete calculHeliyourte;
     delete calculToile;
     delete calculGeodome;
     delete fenetreAPropos;
@@ -170,9 +172,9 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte,
-                          vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
-                          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
+                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,
+                          vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
+                          vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

@@ -12,9 +12,9 @@ class Ui_fenPrincipale;
 class QGridLayout;
 class QPaintDevice;
 class domenidabeille;
+class toileHeliyourte;
 class heliyourte;
 struct parametresHeliyourte;
-class toileHeliyourte;
 struct parametresDome;
 class geodome;
 class vouteNidAbeille;
@@ -106,11 +106,11 @@ private slots:
 
     // Geodesic dome tab (controleurGeodome.cpp)
     void on_geoSolideBase_currentIndexChanged(int choix);
-    void on_geoFrequenceA_valueChanged();
-    void on_geoFrequenceB_valueChanged();
-    void on_geoDiametre_valueChanged();
-    void on_geoHauteur_valueChanged();
-    void on_geoAngleRotation_valueChanged();
+    void on_geoFrequenceA_valueChanged(int);
+    void on_geoFrequenceB_valueChanged(int);
+    void on_geoDiametre_valueChanged(double);
+    void on_geoHauteur_valueChanged(double);
+    void on_geoAngleRotation_valueChanged(int);
     void on_geoSabliereHorizontale_currentIndexChanged(int choix);
     void on_geoAffichage_currentIndexChanged(int choix);
     void on_ongletsGeodome_currentChanged(int choix);
@@ -226,8 +226,8 @@ private:
     GLWidget *vueHeliyourteMontantB;
     GLWidget *vueHeliyourteMontantC;
     GLWidget *vueHeliyourtePerche;
-    heliyourte *calculHeliyourte;
     zome *calculZome;
+    heliyourte *calculHeliyourte;
     toileHeliyourte *calculToile;
     geodome *calculGeodome;
     QLabel *dessinToileGenerale;

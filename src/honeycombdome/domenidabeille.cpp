@@ -21,8 +21,8 @@ namespace {
 // has not reached the sill by then never will.
 constexpr int nombreMaximumRangees = 2000;
 
-// The four corners of one rafter end: top face 1, inner face 1, top face 2,
-// inner face 2.
+// The four corners of one rafter end, in the order of typeChevronDome's
+// CoinEmpreinte: top face 1, inner face 1, top face 2, inner face 2.
 using Extremite = std::array<QVector3D, 4>;
 
 bool estFini(double v)
@@ -857,14 +857,14 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     QVector3D *traits = t.traits;
     for (int c = 0; c < 8; ++c)
         coins[c] = tournerParQuaternion(t.coins3D[c], q);
-    traits[T::s1] = tournerParQuaternion(t.empreinteBas3D[0], q);
-    traits[T::s2] = tournerParQuaternion(t.empreinteBas3D[1], q);
-    traits[T::q1] = tournerParQuaternion(t.empreinteBas3D[2], q);
-    traits[T::q2] = tournerParQuaternion(t.empreinteBas3D[3], q);
-    traits[T::n1] = tournerParQuaternion(t.empreinteHaut3D[0], q);
-    traits[T::n2] = tournerParQuaternion(t.empreinteHaut3D[1], q);
-    traits[T::m1] = tournerParQuaternion(t.empreinteHaut3D[2], q);
-    traits[T::m2] = tournerParQuaternion(t.empreinteHaut3D[3], q);
+    traits[T::s1] = tournerParQuaternion(t.empreinteBas3D[T::extradosFace1], q);
+    traits[T::s2] = tournerParQuaternion(t.empreinteBas3D[T::intradosFace1], q);
+    traits[T::q1] = tournerParQuaternion(t.empreinteBas3D[T::extradosFace2], q);
+    traits[T::q2] = tournerParQuaternion(t.empreinteBas3D[T::intradosFace2], q);
+    traits[T::n1] = tournerParQuaternion(t.empreinteHaut3D[T::extradosFace1], q);
+    traits[T::n2] = tournerParQuaternion(t.empreinteHaut3D[T::intradosFace1], q);
+    traits[T::m1] = tournerParQuaternion(t.empreinteHaut3D[T::extradosFace2], q);
+    traits[T::m2] = tournerParQuaternion(t.empreinteHaut3D[T::intradosFace2], q);
     QVector3D Ce = tournerParQuaternion(t.centreArc, q);
     const QQuaternion qPose = q.normalized();
 
@@ -921,12 +921,13 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     t.centreArcPlanche = Ce;
 
     // The footprints of a missing neighbour stay at the origin.
-    if (estNul(t.empreinteBas3D[0]) && estNul(t.empreinteBas3D[1]) && estNul(t.empreinteBas3D[2])
-        && estNul(t.empreinteBas3D[3]))
+    auto sansEmpreinte = [](const QVector3D (&empreinte)[4]) {
+        return std::all_of(std::begin(empreinte), std::end(empreinte), [](const QVector3D &c) { return estNul(c); });
+    };
+    if (sansEmpreinte(t.empreinteBas3D))
         for (int l : {T::s1, T::s2, T::q1, T::q2})
             traits[l] = QVector3D();
-    if (estNul(t.empreinteHaut3D[0]) && estNul(t.empreinteHaut3D[1]) && estNul(t.empreinteHaut3D[2])
-        && estNul(t.empreinteHaut3D[3]))
+    if (sansEmpreinte(t.empreinteHaut3D))
         for (int l : {T::n1, T::n2, T::m1, T::m2})
             traits[l] = QVector3D();
 

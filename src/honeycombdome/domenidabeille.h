@@ -31,6 +31,9 @@ struct typeChevronDome
     enum Coin { VA, VB, VC, VD, WA, WB, WC, WD };
     enum CoinRectangle { rectA, rectB, rectC, rectD };
     enum Trait { n3, n1, n2, n0, m3, m1, m2, m0, s3, s1, s2, s0, q3, q1, q2, q0 };
+    // Places in empreinteHaut3D and empreinteBas3D: the corners of the
+    // neighbour's end.
+    enum CoinEmpreinte { extradosFace1, intradosFace1, extradosFace2, intradosFace2 };
 
     QVector3D noeudMilieu;
     QVector3D extremiteBas;

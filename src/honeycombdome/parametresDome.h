@@ -8,20 +8,20 @@
 // converts the centimetres.
 struct parametresDome
 {
-    int typeDome = 1;                      // 0 spherical, 1 non-spherical
-    double hauteur = 5;                    // m
-    double diametreSol = 9;                // m
-    double diametreTonoo = 3;              // m
-    double rayonCourbure = 4;              // m
+    int typeDome = 1;         // 0 spherical, 1 non-spherical
+    double hauteur = 5;       // m
+    double diametreSol = 9;   // m
+    double diametreTonoo = 3; // m
+    double rayonCourbure = 4; // m
     int nombreLosanges = 31;
-    double diagonaleDernierLosange = 30;   // cm
-    double epaisseurChevron = 4;           // cm
-    double retombeeChevron = 20;           // cm
-    double epaisseurTonoo = 10;            // cm
-    double retombeeTonoo = 20;             // cm
-    double epaisseurSabliere = 4;          // cm
-    double decalageNoeud = 6;              // cm
-    double distanceNoeudTonoo = 15;        // cm
+    double diagonaleDernierLosange = 30; // cm
+    double epaisseurChevron = 4;         // cm
+    double retombeeChevron = 20;         // cm
+    double epaisseurTonoo = 10;          // cm
+    double retombeeTonoo = 20;           // cm
+    double epaisseurSabliere = 4;        // cm
+    double decalageNoeud = 6;            // cm
+    double distanceNoeudTonoo = 15;      // cm
 };
 
 // The outcome of one input check of the dome tab: when the values are

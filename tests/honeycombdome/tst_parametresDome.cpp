@@ -28,7 +28,8 @@ void tst_parametresDome::verificationRayon_data()
     QTest::newRow("défauts") << 9.0 << 3.0 << 4.0 << 5.0 << 4.0 << aucun << 0.0;
     // Chord sqrt(3^2 + (0.04 - 10)^2) = 10.402: at least 5.2 m.
     QTest::newRow("hauteur 10 m") << 9.0 << 3.0 << 4.0 << 10.0 << 4.0
-                                  << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 5.2 m.")
+                                  << QString::fromUtf8(
+                                         "Le rayon de courbure ne peut être inférieur à 5.2 m.")
                                   << 0.5 * std::sqrt(9.0 + 9.96 * 9.96) + 0.05;
     // Chord 5 exactly (3 across, 4 up): half of it passes, less does not.
     QTest::newRow("rayon égal à la demi-corde") << 8.0 << 2.0 << 0.0 << 4.0 << 2.5 << aucun << 0.0;
@@ -36,7 +37,8 @@ void tst_parametresDome::verificationRayon_data()
         << 8.0 << 2.0 << 0.0 << 4.0 << 2.49
         << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 2.5 m.") << 2.55;
     QTest::newRow("rayon nul") << 8.0 << 2.0 << 0.0 << 4.0 << 0.0
-                               << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 2.5 m.")
+                               << QString::fromUtf8(
+                                      "Le rayon de courbure ne peut être inférieur à 2.5 m.")
                                << 2.55;
     QTest::newRow("rayon nul, corde nulle") << 3.0 << 3.0 << 100.0 << 1.0 << 0.0 << aucun << 0.0;
 }
@@ -93,7 +95,8 @@ void tst_parametresDome::verificationDiametres()
     QCOMPARE(v.accepte, accepte);
     if (!accepte) {
         QCOMPARE(v.titre, QString::fromUtf8("A noter :"));
-        QCOMPARE(v.texte, QString::fromUtf8("Le diamètre au sol ne peut être inférieur au diamètre du tonoo"));
+        QCOMPARE(v.texte, QString::fromUtf8(
+                              "Le diamètre au sol ne peut être inférieur au diamètre du tonoo"));
         QCOMPARE(v.correction, correction);
     } else {
         QVERIFY(v.texte.isEmpty());
