@@ -7,7 +7,9 @@
 #include "projet.h"
 
 class GLWidget;
+class QImage;
 class QLabel;
+class QTabWidget;
 class Ui_fenPrincipale;
 class QGridLayout;
 class QPaintDevice;
@@ -113,6 +115,9 @@ private slots:
     void on_geoAffichage_currentIndexChanged(int choix);
     void on_ongletsGeodome_currentChanged(int choix);
 
+    // PDF report (commandesDocuments.cpp)
+    void on_actionExporter_resultats_PDF_triggered();
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -175,6 +180,12 @@ private:
     void afficherResultatsGeodome();
     void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
                               void (geodome::*dessiner)(QPaintDevice *, int) const);
+
+    // PDF report (commandesDocuments.cpp): the report of the structure on
+    // the current top tab, with the capture of its main view, shown for the
+    // capture on its sub-tab's first page.
+    void exporterResultatsPdf();
+    QImage capturerVuePrincipale(QTabWidget *onglets, GLWidget *vue);
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
