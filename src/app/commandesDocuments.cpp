@@ -160,8 +160,21 @@ void fenPrincipale::verifierEtActualiserTout()
     verifierDiametresDome(false);
     on_dnaChoixTypeDome_currentIndexChanged(ui->dnaChoixTypeDome->currentIndex());
 
-    // Zome, heli-yurt frame, heli-yurt cover, geodesic dome: each tab's
-    // checks and its one refresh go here, in this order.
+    // Zome: order, rows and shape number, then the method's slot applies
+    // its enable rule and refreshes the tab.
+    verifierOrdreZome();
+    verifierRangeesZome();
+    verifierNombreFormeZome();
+    on_zomeChoixMethodeConstructive_currentIndexChanged(ui->zomeChoixMethodeConstructive->currentIndex());
+
+    // Heli-yurt frame: the pan count and the overhang, then its refresh;
+    // the cover follows from its own values and the frame's.
+    verifierNombrePansHeliyourte();
+    verifierDepassementPerche();
+    actualiserHeliyourte();
+    actualiserToile();
+
+    actualiserGeodome();
 }
 
 // ---------------------------------------------------------------------------
@@ -195,6 +208,9 @@ void fenPrincipale::exporterResultatsPdf()
     case 2:
         s = {ui->ongletsZome, vueZome, tr("Zome"), tr("Compte-rendu technique d'un Zome")};
         break;
+    case 3:
+        s = {ui->ongletsHeliyourte, vueHeliyourte, tr("Heliyourte"), tr("Compte-rendu technique d'une Héliyourte")};
+        break;
     case 4:
         s = {ui->ongletsGeodome, vueGeodome, tr("Geodome"),
              tr("Compte-rendu technique d'un Geodome") + QStringLiteral(" ")
@@ -217,6 +233,11 @@ void fenPrincipale::exporterResultatsPdf()
     case 0: sectionsRapport::voute(document, *calculVoute); break;
     case 1: sectionsRapport::dome(document, *calculDome); break;
     case 2: sectionsRapport::zomeRapport(document, *calculZome); break;
+    case 3:
+        sectionsRapport::heliyourteEtToile(document, *calculHeliyourte, *calculToile,
+                                           ui->hlyToileLargeurLaize->value(), ui->hlyToileOrientation->value(),
+                                           ui->hlyToileDecalage->value());
+        break;
     default: sectionsRapport::geodomeRapport(document, *calculGeodome); break;
     }
     if (!document.ecrirePdf(nom))

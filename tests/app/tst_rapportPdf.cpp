@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("dome") << 1 << "ongletsDomeNidAbeille" << "DomeNidAbeille.pdf"
                               << QString::fromUtf8("Compte-rendu technique d'un Dôme avec la technique Nid d'Abeille");
         QTest::newRow("zome") << 2 << "ongletsZome" << "Zome.pdf" << "Compte-rendu technique d'un Zome";
+        QTest::newRow("heliyourte") << 3 << "ongletsHeliyourte" << "Heliyourte.pdf"
+                                    << QString::fromUtf8("Compte-rendu technique d'une Héliyourte");
         QTest::newRow("geodome") << 4 << "ongletsGeodome" << "Geodome.pdf"
                                  << "Compte-rendu technique d'un Geodome V 3 0";
     }

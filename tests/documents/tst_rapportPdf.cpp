@@ -175,11 +175,6 @@ private slots:
         while (it.hasNext()) {
             const QString nom = it.next().captured(1);
             nommees << nom;
-            const QStringList absentes{":/images/zome/zomMethode0", ":/images/zome/zomOmega",
-                                       ":/images/zome/zomAngle", ":/images/zome/zomLosangePhoto"};
-            if (absentes.contains(nom))
-                QEXPECT_FAIL("", "the zome guide names pictures that the picture program does not draw yet",
-                             Continue);
             if (nom.startsWith(":/"))
                 QVERIFY2(!QImage(nom).isNull(), qPrintable(nom));
             else
