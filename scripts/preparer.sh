@@ -13,6 +13,7 @@ PAQUETS=(
   xvfb xauth fonts-dejavu-core
   assimp-utils
   libxml2-utils clang libclang-rt-14-dev
+  poppler-utils
 )
 
 manquants=()

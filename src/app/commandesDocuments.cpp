@@ -7,11 +7,16 @@
 
 #include "GLWidget.h"
 #include "exportObj.h"
+#include "rapportPdf.h"
+#include "sectionsRapport.h"
+
 #include "parametresProgramme.h"
 #include "ui_fenPrincipale.h"
 #include "versionLogiciel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -312,4 +317,90 @@ void fenPrincipale::on_actionExporter_capture_3D_triggered()
     if (!enregistrerCapture(image, nom, erreur))
         QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur, QMessageBox::Ok,
                              QMessageBox::NoButton);
+// ---------------------------------------------------------------------------
+// PDF report: the structure on the current top tab, its title, the capture
+// of its main view and its sections, written to the chosen file. A cancelled
+// dialog writes and prints nothing; a failed write says so.
+
+void fenPrincipale::on_actionExporter_resultats_PDF_triggered()
+{
+    exporterResultatsPdf();
+}
+
+void fenPrincipale::exporterResultatsPdf()
+{
+    struct structureRapport {
+        QTabWidget *onglets;
+        GLWidget *vue;
+        QString nomParDefaut;
+        QString titre;
+    };
+    structureRapport s;
+    switch (ui->ongletsChoixStructure->currentIndex()) {
+    case 0:
+        s = {ui->ongletsVouteNidAbeille, vueVoute, tr("VouteNidAbeille"),
+             tr("Compte-rendu technique d'une Voute avec la technique Nid d'Abeille")};
+        break;
+    case 1:
+        s = {ui->ongletsDomeNidAbeille, vueDome, tr("DomeNidAbeille"),
+             tr("Compte-rendu technique d'un Dôme avec la technique Nid d'Abeille")};
+        break;
+    case 2:
+        s = {ui->ongletsZome, vueZome, tr("Zome"), tr("Compte-rendu technique d'un Zome")};
+        break;
+    case 3:
+        s = {ui->ongletsHeliyourte, vueHeliyourte, tr("Heliyourte"), tr("Compte-rendu technique d'une Héliyourte")};
+        break;
+    case 4:
+        s = {ui->ongletsGeodome, vueGeodome, tr("Geodome"),
+             tr("Compte-rendu technique d'un Geodome") + QStringLiteral(" ")
+                 + sectionsRapport::typeGeodesique(ui->geoSolideBase->currentIndex(), ui->geoFrequenceA->value(),
+                                                   ui->geoFrequenceB->value())};
+        break;
+    default:
+        return;
+    }
+    const QString nom = QFileDialog::getSaveFileName(this, tr("Enregistrer un fichier"),
+                                                     s.nomParDefaut + QStringLiteral(".pdf"),
+                                                     tr("Document") + QStringLiteral(" Pdf (*.pdf)"));
+    if (nom.isEmpty())
+        return;
+
+    documentRapport document;
+    document.entete(s.titre, versionLogiciel(), QString::fromLatin1(parametresProgramme::adresseSiteAuteurs),
+                    capturerVuePrincipale(s.onglets, s.vue));
+    switch (ui->ongletsChoixStructure->currentIndex()) {
+    case 0: sectionsRapport::voute(document, *calculVoute); break;
+    case 1: sectionsRapport::dome(document, *calculDome); break;
+    case 2: sectionsRapport::zomeRapport(document, *calculZome); break;
+    case 3:
+        sectionsRapport::heliyourteEtToile(document, *calculHeliyourte, *calculToile,
+                                           ui->hlyToileLargeurLaize->value(), ui->hlyToileOrientation->value(),
+                                           ui->hlyToileDecalage->value());
+        break;
+    default: sectionsRapport::geodomeRapport(document, *calculGeodome); break;
+    }
+    if (!document.ecrirePdf(nom))
+        QMessageBox::warning(this, tr("Erreur à l'enregistrement du compte-rendu"),
+                             tr("Le compte-rendu n'a pas pu être enregistré") + QStringLiteral("."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// The main view, shown on its sub-tab's first page and drawn there once it
+// is ready, then the page that was shown before. The wait handles the
+// view's showing and painting only, not the user's input, so that no other
+// command can run inside this one.
+QImage fenPrincipale::capturerVuePrincipale(QTabWidget *onglets, GLWidget *vue)
+{
+    const int page = onglets->currentIndex();
+    onglets->setCurrentIndex(0);
+    QElapsedTimer attente;
+    attente.start();
+    QImage image;
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        image = vue->capturerImage();
+    } while (image.isNull() && attente.elapsed() < 2000);
+    onglets->setCurrentIndex(page);
+    return image;
 }

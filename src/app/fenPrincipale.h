@@ -9,7 +9,9 @@
 #include "projet.h"
 
 class GLWidget;
+class QImage;
 class QLabel;
+class QTabWidget;
 class Ui_fenPrincipale;
 class QGridLayout;
 class QPaintDevice;
@@ -132,6 +134,9 @@ private slots:
     void on_hlyRetombeeTonoo_valueChanged(double);
     void on_hlyRetombeeTraverse_valueChanged(double);
 
+    // PDF report (commandesDocuments.cpp)
+    void on_actionExporter_resultats_PDF_triggered();
+
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
     void on_actionQuitter_triggered();
@@ -212,6 +217,12 @@ private:
     void verifierNombrePansHeliyourte();
     void verifierDepassementPerche();
     void afficherResultatsHeliyourte();
+
+    // PDF report (commandesDocuments.cpp): the report of the structure on
+    // the current top tab, with the capture of its main view, shown for the
+    // capture on its sub-tab's first page.
+    void exporterResultatsPdf();
+    QImage capturerVuePrincipale(QTabWidget *onglets, GLWidget *vue);
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();

@@ -1,0 +1,154 @@
+#include "lanceurTests.h"
+
+#include "boiteDialogue.h"
+#include "dialogueFichier.h"
+#include "fenPrincipale.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString executer(const QString &programme, const QStringList &arguments)
+{
+    QProcess processus;
+    processus.start(programme, arguments);
+    processus.waitForFinished(30000);
+    return QString::fromUtf8(processus.readAllStandardOutput());
+}
+
+QStringList contenu(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// The report command with the working folder set to `travail`, the file
+// dialog answered with `reponse` (cancelled when empty) and the boxes
+// recorded.
+struct resultatCommande {
+    QList<dialogueFichier::Dialogue> dialogues;
+    QList<boiteDialogue::Boite> boites;
+};
+resultatCommande exporter(fenPrincipale &fenetre, const QString &travail, const QString &reponse)
+{
+    const QString ancien = QDir::currentPath();
+    QDir::setCurrent(travail);
+    boiteDialogue boites;
+    dialogueFichier dialogues({reponse});
+    fenetre.findChild<QAction *>(QStringLiteral("actionExporter_resultats_PDF"))->trigger();
+    QDir::setCurrent(ancien);
+    return {dialogues.dialogues(), boites.boites()};
+}
+
+} // namespace
+
+// The PDF report through the real window: the structure on the current top
+// tab, its capture taken from its main view while another page was shown,
+// the file dialog, a cancelled dialog and a write that cannot be done.
+class tst_rapportPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rapport_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<QString>("onglets");
+        QTest::addColumn<QString>("nomPropose");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("voute") << 0 << "ongletsVouteNidAbeille" << "VouteNidAbeille.pdf"
+                               << "Compte-rendu technique d'une Voute avec la technique Nid d'Abeille";
+        QTest::newRow("dome") << 1 << "ongletsDomeNidAbeille" << "DomeNidAbeille.pdf"
+                              << QString::fromUtf8("Compte-rendu technique d'un Dôme avec la technique Nid d'Abeille");
+        QTest::newRow("zome") << 2 << "ongletsZome" << "Zome.pdf" << "Compte-rendu technique d'un Zome";
+        QTest::newRow("heliyourte") << 3 << "ongletsHeliyourte" << "Heliyourte.pdf"
+                                    << QString::fromUtf8("Compte-rendu technique d'une Héliyourte");
+        QTest::newRow("geodome") << 4 << "ongletsGeodome" << "Geodome.pdf"
+                                 << "Compte-rendu technique d'un Geodome V 3 0";
+    }
+
+    // At the form's defaults: A4 pages with the title, the version, the
+    // logo and a capture of the main view 600 pixels on its longer side,
+    // though another page was shown, and shown again afterwards; no file
+    // but the PDF.
+    void rapport()
+    {
+        QFETCH(int, structure);
+        QFETCH(QString, onglets);
+        QFETCH(QString, nomPropose);
+        QFETCH(QString, titre);
+        fenPrincipale fenetre;
+        fenetre.resize(1200, 800);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))->setCurrentIndex(structure);
+        auto *pages = fenetre.findChild<QTabWidget *>(onglets);
+        pages->setCurrentIndex(1);
+        QTemporaryDir travail, sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("rapport.pdf"));
+
+        const resultatCommande r = exporter(fenetre, travail.path(), pdf);
+        QCOMPARE(r.dialogues.size(), 1);
+        QCOMPARE(r.dialogues.first().titre, QString("Enregistrer un fichier"));
+        QCOMPARE(r.dialogues.first().nomPropose, nomPropose);
+        QCOMPARE(r.dialogues.first().filtres, QStringList{"Document Pdf (*.pdf)"});
+        QCOMPARE(r.boites.size(), 0);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(contenu(travail.path()).isEmpty());
+        QCOMPARE(contenu(sortie.path()), QStringList{"rapport.pdf"});
+
+        QVERIFY(executer("pdfinfo", {pdf}).contains(QRegularExpression("Page size:[^\\n]*\\(A4\\)")));
+        const QString texte = executer("pdftotext", {pdf, "-"}).simplified();
+        QVERIFY2(texte.contains(titre), qPrintable(texte.left(300)));
+        QVERIFY(texte.contains("15.03.05"));
+        QVERIFY(texte.contains("ETHODE DE CONSTRUCTION"));
+        const QString images = executer("pdfimages", {"-list", pdf});
+        const QImage logo(":/images/zoraVedared");
+        QVERIFY(images.contains(QRegularExpression(QString("\\s%1\\s+%2\\s").arg(logo.width()).arg(logo.height()))));
+        QVERIFY2(images.contains(QRegularExpression("\\s(600\\s+\\d+|\\d+\\s+600)\\s+rgb")), qPrintable(images));
+    }
+
+    // A cancelled dialog writes nothing, shows nothing and leaves the page.
+    void annulation()
+    {
+        fenPrincipale fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *pages = fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsVouteNidAbeille"));
+        pages->setCurrentIndex(2);
+        QTemporaryDir travail;
+        const resultatCommande r = exporter(fenetre, travail.path(), QString());
+        QCOMPARE(r.dialogues.size(), 1);
+        QCOMPARE(r.boites.size(), 0);
+        QCOMPARE(pages->currentIndex(), 2);
+        QVERIFY(contenu(travail.path()).isEmpty());
+    }
+
+    // A file that cannot be written says so in French; nothing is left.
+    void ecritureImpossible()
+    {
+        fenPrincipale fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QTemporaryDir travail, sortie;
+        QFile occupe(sortie.filePath("occupe"));
+        QVERIFY(occupe.open(QIODevice::WriteOnly));
+        occupe.close();
+        const resultatCommande r = exporter(fenetre, travail.path(), sortie.filePath("occupe/rapport.pdf"));
+        QCOMPARE(r.boites.size(), 1);
+        QCOMPARE(r.boites.first().titre, QString::fromUtf8("Erreur à l'enregistrement du compte-rendu"));
+        QCOMPARE(r.boites.first().texte, QString::fromUtf8("Le compte-rendu n'a pas pu être enregistré."));
+        QCOMPARE(r.boites.first().icone, QMessageBox::Warning);
+        QVERIFY(contenu(travail.path()).isEmpty());
+        QCOMPARE(contenu(sortie.path()), QStringList{"occupe"});
+    }
+};
+
+ENREGISTRER_TEST(tst_rapportPdf)
+
+#include "tst_rapportPdf.moc"

@@ -1,0 +1,276 @@
+#include "lanceurTests.h"
+
+#include "domenidabeille.h"
+#include "geodome.h"
+#include "heliyourte.h"
+#include "rapportPdf.h"
+#include "sectionsRapport.h"
+#include "toileHeliyourte.h"
+#include "vouteNidAbeille.h"
+#include "zome.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+QString executer(const QString &programme, const QStringList &arguments)
+{
+    QProcess processus;
+    processus.start(programme, arguments);
+    processus.waitForFinished(30000);
+    return QString::fromUtf8(processus.readAllStandardOutput());
+}
+
+// Width x height of every picture that pdfimages lists.
+QStringList taillesImages(const QString &pdf)
+{
+    QStringList tailles;
+    const QStringList lignes = executer("pdfimages", {"-list", pdf}).split('\n');
+    for (const QString &ligne : lignes.mid(2)) {
+        const QStringList champs = ligne.simplified().split(' ');
+        if (champs.size() > 4)
+            tailles << champs[3] + "x" + champs[4];
+    }
+    return tailles;
+}
+
+QString taille(const QImage &image)
+{
+    return QString::number(image.width()) + "x" + QString::number(image.height());
+}
+
+struct structureRapport {
+    QString titre;
+    QStringList tetes;     // heads found in the text
+    QStringList tailles;   // sizes of the drawings the report draws
+};
+
+// Each structure at the form's defaults, its sections composed after the
+// frame, with a view capture twice as wide as high.
+structureRapport composer(const QString &nom, documentRapport &document)
+{
+    const QImage vue = [] {
+        QImage image(800, 400, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }();
+    structureRapport r;
+    r.titre = "Compte-rendu technique de " + nom;
+    document.entete(r.titre, "15.03.05", "https://vizudiradi.example/", vue);
+    r.tetes = QStringList{"ETHODE DE CONSTRUCTION"};
+    if (nom == "voute") {
+        vouteNidAbeille calcul;
+        calcul.setParametres(parametresVoute{});
+        sectionsRapport::voute(document, calcul);
+        r.tetes << "EBIT" << "ES CHEVRONS ENTIERS" << "Chevrons penchés à droite" << "T LES CHEVRONS TRONQUES";
+        if (calcul.nombreTypesChevronsTronques() > 0)
+            r.tetes << "Chevrons tronqués de Type A";
+    } else if (nom == "dome") {
+        domenidabeille calcul;
+        calcul.setParametres(parametresDome{});
+        sectionsRapport::dome(document, calcul);
+        r.tetes << "EBIT" << "ES CHEVRONS" << "Chevrons de Type A";
+    } else if (nom.startsWith("zome")) {
+        // At the form's defaults (the simple method, without rows), then
+        // with rhombi: 8 rhombus rows and the row of triangles.
+        parametresZome p;
+        if (nom == "zomeLosanges")
+            p.methode = methodeLosanges;
+        zome calcul;
+        calcul.setParametres(p);
+        sectionsRapport::zomeRapport(document, calcul);
+        r.tetes << "EBIT" << "ES CHEVRONS";
+        if (nom == "zomeLosanges")
+            r.tetes << "Rangée n° 1 :" << "Rangée n° 9 :";
+    } else if (nom == "heliyourte") {
+        heliyourte charpente;
+        appliquerParametres(charpente, parametresHeliyourte{});
+        parametresToile p;
+        p.diametreTonoo = charpente.diametreTonoo();
+        toileHeliyourte toile;
+        toile.setParametres(p);
+        sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize, p.orientation, p.decalage);
+        r.tetes << "EBIT" << "ES PERCHES" << "ES POTEAUX" << "Montant A" << "Montant C" << "Montant B"
+                << "ES CROIX" << "ES TRAVERSES" << "A TOILE" << "Largeur de laize : 2.50 m" << "Morceau A";
+        r.tailles << "600x600" << "600x240";
+    } else {
+        geodome calcul;
+        calcul.setParametres(parametresGeodome{});
+        sectionsRapport::geodomeRapport(document, calcul);
+        r.tetes << "ACES" << "RETES" << "OMMETS";
+        r.tailles << "300x370";
+    }
+    return r;
+}
+
+}
+
+class TestRapportPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pdfDeChaqueStructure_data()
+    {
+        QTest::addColumn<QString>("structure");
+        for (const char *s : {"voute", "dome", "zome", "zomeLosanges", "heliyourte", "geodome"})
+            QTest::newRow(s) << QString(s);
+    }
+
+    // The A4 pages hold the title, the version, every head, the view, the
+    // logo and the drawings; nothing but the PDF is written, neither beside
+    // it nor in the working folder.
+    void pdfDeChaqueStructure()
+    {
+        QFETCH(QString, structure);
+        QTemporaryDir travail, sortie;
+        const QString ancien = QDir::currentPath();
+        QDir::setCurrent(travail.path());
+        documentRapport document;
+        const structureRapport r = composer(structure, document);
+        const QString pdf = sortie.filePath("rapport.pdf");
+        const bool ecrit = document.ecrirePdf(pdf);
+        QDir::setCurrent(ancien);
+        QVERIFY(ecrit);
+
+        QVERIFY(QDir(travail.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+        QCOMPARE(QDir(sortie.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"rapport.pdf"});
+
+        const QString info = executer("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+                 qPrintable(info));
+        const QString texte = executer("pdftotext", {"-layout", pdf, "-"}).simplified();
+        for (const QString &t : QStringList{r.titre, "15.03.05"} + r.tetes)
+            QVERIFY2(texte.contains(t), qPrintable(t));
+
+        const QStringList tailles = taillesImages(pdf);
+        const QStringList attendues = QStringList{"600x300", taille(QImage(":/images/zoraVedared"))} + r.tailles;
+        for (const QString &t : attendues)
+            QVERIFY2(tailles.contains(t), qPrintable(t + " absent de " + tailles.join(' ')));
+    }
+
+    // Every picture that the markup names is either embedded in the program
+    // or drawn by the report itself, and every drawn picture is named.
+    void imagesNommeesDisponibles_data() { pdfDeChaqueStructure_data(); }
+    void imagesNommeesDisponibles()
+    {
+        QFETCH(QString, structure);
+        documentRapport document;
+        composer(structure, document);
+        QStringList tenues;
+        for (const auto &image : document.images()) {
+            QVERIFY2(!image.second.isNull(), qPrintable(image.first));
+            tenues << image.first;
+        }
+        QRegularExpression source("src=\"([^\"]+)\"");
+        auto it = source.globalMatch(document.html());
+        QStringList nommees;
+        while (it.hasNext()) {
+            const QString nom = it.next().captured(1);
+            nommees << nom;
+            if (nom.startsWith(":/"))
+                QVERIFY2(!QImage(nom).isNull(), qPrintable(nom));
+            else
+                QVERIFY2(tenues.contains(nom), qPrintable(nom));
+        }
+        for (const QString &nom : tenues)
+            QVERIFY2(nommees.contains(nom), qPrintable(nom));
+    }
+
+    // The geodesic picture tables: two types a row, the last one alone in
+    // its row when the count is odd, named from 2 upwards.
+    void tablesGeodesiques()
+    {
+        geodome calcul;
+        calcul.setParametres(parametresGeodome{});
+        documentRapport document;
+        sectionsRapport::geodomeRapport(document, calcul);
+        const int n = calcul.typesFaces.size(), m = calcul.typesSommets.size();
+        QVERIFY(n > 0 && m > 0);
+        QStringList attendus;
+        for (int j = 0; j < n; ++j)
+            attendus << "im" + QString::number(j + 2) + ".bmp";
+        for (int j = 0; j < m; ++j)
+            attendus << "ims" + QString::number(j + 2) + ".bmp";
+        QStringList noms;
+        for (const auto &image : document.images()) {
+            noms << image.first;
+            QCOMPARE(image.second.size(), QSize(300, 370));
+        }
+        QCOMPARE(noms, attendus);
+        const QString html = document.html();
+        const QString vide = "<td><p align=\"center\"></p></td></tr>";
+        const QString derniereSommet = "<img src=\"ims" + QString::number(m + 1) + ".bmp\" /></p></td>";
+        QCOMPARE(html.contains(derniereSommet + vide), m % 2 == 1);
+        QCOMPARE(html.count(vide), n % 2 + m % 2);
+        QCOMPARE(html.count("<tr><td><p align=\"center\"><img src=\"im"), (n + 1) / 2 + (m + 1) / 2);
+    }
+
+    void typeGeodesique_data()
+    {
+        QTest::addColumn<int>("solide");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("tetraedre") << 0 << 2 << 1 << "III 2 1";
+        QTest::newRow("octaedre") << 1 << 4 << 2 << "IV 4 2";
+        QTest::newRow("icosaedre") << 2 << 3 << 0 << "V 3 0";
+        QTest::newRow("inconnu") << 3 << 3 << 0 << "";
+        QTest::newRow("negatif") << -1 << 3 << 0 << "";
+    }
+    void typeGeodesique()
+    {
+        QFETCH(int, solide);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QString, type);
+        QCOMPARE(sectionsRapport::typeGeodesique(solide, a, b), type);
+    }
+
+    // A view is shown at most 600 pixels on its longer side, keeping its
+    // proportions.
+    void captureReduite_data()
+    {
+        QTest::addColumn<QSize>("vue");
+        QTest::addColumn<QSize>("montree");
+        QTest::newRow("large") << QSize(800, 400) << QSize(600, 300);
+        QTest::newRow("haute") << QSize(300, 1200) << QSize(150, 600);
+        QTest::newRow("petite") << QSize(200, 100) << QSize(600, 300);
+    }
+    void captureReduite()
+    {
+        QFETCH(QSize, vue);
+        QFETCH(QSize, montree);
+        QImage image(vue, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        documentRapport document;
+        document.entete("t", "v", "a", image);
+        QCOMPARE(document.images().first().first, QString("im1.bmp"));
+        QCOMPARE(document.images().first().second.size(), montree);
+    }
+
+    // A write that cannot be done says so, leaves nothing behind and keeps
+    // whatever the name held.
+    void ecritureImpossible()
+    {
+        QTemporaryDir dossier;
+        documentRapport document;
+        document.ajouter("<p>x</p>");
+        QVERIFY(!document.ecrirePdf(dossier.filePath("absent/rapport.pdf")));
+        QDir(dossier.path()).mkdir("repertoire");
+        QVERIFY(!document.ecrirePdf(dossier.filePath("repertoire")));
+        QVERIFY(QFileInfo(dossier.filePath("repertoire")).isDir());
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"repertoire"});
+    }
+};
+
+ENREGISTRER_TEST(TestRapportPdf)
+#include "tst_rapportPdf.moc"
