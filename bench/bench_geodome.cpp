@@ -78,8 +78,9 @@ void BM_geodome_textes(benchmark::State &etat)
     g.setParametres(frequence(int(etat.range(0))));
     qint64 caracteres = 0;
     for (auto _ : etat) {
-        caracteres = g.texteAideConstruction().size() + g.texteFaces().size() + g.texteMontants().size()
-                     + g.texteSommets().size() + g.tableFaces(false).size() + g.tableMontants().size()
+        caracteres = g.texteAideConstruction().size() + g.texteFaces().size()
+                     + g.texteMontants().size() + g.texteSommets().size()
+                     + g.tableFaces(false).size() + g.tableMontants().size()
                      + g.tableSommets(false).size();
         benchmark::DoNotOptimize(caracteres);
     }
@@ -123,7 +124,15 @@ BENCHMARK(BM_geodome_calcul)
     ->ArgNames({"frequence", "sphere"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_modele)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_geodome_texteObj)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_texteObj)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_textes)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_geodome_rafraichissementOnglet)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_rafraichissementOnglet)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_demarrage)->Unit(benchmark::kMillisecond)->Iterations(3);

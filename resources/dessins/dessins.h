@@ -38,6 +38,13 @@ QImage dessinerDomeSabliere();
 // Zome
 QImage dessinerZomeLosange();
 QImage dessinerZomeTriangle();
+// The construction guide's pictures: two frames joined at the angle beta,
+// the top of a timber zome, what the bar method's table measures, and the
+// angle Omega of the rows.
+QImage dessinerZomeAngle();
+QImage dessinerZomeSommet();
+QImage dessinerZomeMethode0();
+QImage dessinerZomeOmega();
 
 // Heli-yurt
 QImage dessinerHeliyourtePerche();

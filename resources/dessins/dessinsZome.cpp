@@ -236,3 +236,222 @@ QImage dessinerZomeTriangle()
     legende(p, QPointF(179, 310), QStringLiteral("Triangle : L1, L'1 et L3 ; alpha2 = alpha"), 11);
     return image;
 }
+
+namespace {
+
+// A nut on a rod: a small block across the rod at `centre`, the rod running
+// along `u`.
+void ecrou(QPainter &p, const QPointF &centre, const QPointF &u, double taille)
+{
+    const QPointF n(-u.y(), u.x());
+    QPolygonF bloc;
+    bloc << centre + u * (taille * 0.35) + n * taille << centre - u * (taille * 0.35) + n * taille
+         << centre - u * (taille * 0.35) - n * taille << centre + u * (taille * 0.35) - n * taille;
+    p.setPen(stylo(QColor(60, 60, 60), 1.0));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawPolygon(bloc);
+}
+
+void tige(QPainter &p, const QPolygonF &trace)
+{
+    p.setPen(stylo(QColor(70, 70, 70), 2.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(trace);
+}
+
+} // namespace
+
+// Two rhombus frames seen end-on along their shared edge: one rafter of
+// each, in section, touching at their inner corners, the frames making the
+// angle beta on the inside; a threaded rod bent to that angle runs through
+// both, held by a nut at each end.
+QImage dessinerZomeAngle()
+{
+    QImage image = nouvelleImage(208, 143);
+    QPainter p(&image);
+    preparer(p);
+    const double beta = 150.0;
+    const double penteDeg = (180.0 - beta) / 2.0;
+    const double pente = qDegreesToRadians(penteDeg);
+    const double c = qCos(pente), s = qSin(pente);
+    const QPointF K(104, 66);
+    const double e = 22, t = 40;
+    // Along each frame's inner face, away from the joint, and across it
+    // towards the outside.
+    const QPointF uG(-c, s), uD(c, s), hG(-s, -c), hD(s, -c);
+    for (const auto &[u, h] : {std::make_pair(uG, hG), std::make_pair(uD, hD)}) {
+        QPolygonF section;
+        section << K << K + u * e << K + u * e + h * t << K + h * t;
+        dessinerPlanche(p, section);
+    }
+    // The rod at mid-depth through both rafters, bent on the bisector.
+    const QPointF milieuG = K + hG * (t / 2), milieuD = K + hD * (t / 2);
+    const QPointF coude(K.x(), K.y() - (t / 2) / c);
+    QPolygonF trace;
+    trace << milieuG + uG * (e + 14) << coude << milieuD + uD * (e + 14);
+    tige(p, trace);
+    ecrou(p, milieuG + uG * (e + 4), uG, 6);
+    ecrou(p, milieuD + uD * (e + 4), uD, 6);
+
+    p.setPen(stylo(couleurRepere, 0.8, Qt::DashLine));
+    p.drawLine(K, K + uG * 100);
+    p.drawLine(K, K + uD * 100);
+    const QFont fa = police(12, true, true);
+    arcAngle(p, K, 44, -penteDeg, -beta, QString(), fa, 0);
+    texte(p, QPointF(K.x(), K.y() + 58), QStringLiteral("beta"), Qt::AlignHCenter | Qt::AlignVCenter, fa,
+          couleurCote);
+    const QPointF bout = milieuD + uD * (e + 14);
+    texte(p, QPointF(204, 12), QStringLiteral("tige filetée coudée"), Qt::AlignRight | Qt::AlignVCenter,
+          police(10, false, true), QColor(70, 70, 70));
+    fleche(p, QPointF(184, 19), bout + QPointF(2, -4), 5, QColor(70, 70, 70), 0.9);
+    return image;
+}
+
+// The top of a timber zome seen from above: the rhombus frames of the first
+// row meeting at the apex, each shared edge held by two threaded rods.
+QImage dessinerZomeSommet()
+{
+    QImage image = nouvelleImage(601, 502);
+    QPainter p(&image);
+    preparer(p);
+    const int n = 9;
+    const QPointF centre(300, 236);
+    const double rayonCotes = 150, rayonBas = 215;
+    auto point = [&](double rayon, double angle) { return centre + QPointF(qCos(angle), -qSin(angle)) * rayon; };
+    const double pas = M_PI / n;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * i * pas + M_PI / 2;
+        // Clockwise on screen from the apex: apex, left side, bottom, right side.
+        QPolygonF losange;
+        losange << centre + unitaire(point(rayonBas, a) - centre) * 6 << point(rayonCotes, a + pas)
+                << point(rayonBas, a) << point(rayonCotes, a - pas);
+        dessinerCadre(p, losange);
+    }
+    // Two rods across each edge that two frames share.
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * i * pas + M_PI / 2 + pas;
+        const QPointF bout = point(rayonCotes, a);
+        const QPointF u = unitaire(bout - centre);
+        const QPointF travers(-u.y(), u.x());
+        for (double f : {0.4, 0.75}) {
+            const QPointF m = centre + (bout - centre) * f;
+            QPolygonF trace;
+            trace << m - travers * 16 << m + travers * 16;
+            tige(p, trace);
+            ecrou(p, m - travers * 14, travers, 4);
+            ecrou(p, m + travers * 14, travers, 4);
+        }
+    }
+    const QFont f = police(14, true, true);
+    texte(p, QPointF(80, 36), QStringLiteral("sommet"), Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
+    fleche(p, QPointF(100, 46), centre + QPointF(-6, -6), 7, couleurCote, 1.2);
+    texte(p, QPointF(470, 36), QStringLiteral("losange de la rangée n°1"), Qt::AlignHCenter | Qt::AlignVCenter, f,
+          couleurBoisFonce);
+    fleche(p, QPointF(460, 48), point(rayonCotes, M_PI / 2 - 2 * pas) + QPointF(8, -4), 7, couleurBoisFonce, 1.2);
+    const QPointF rod = centre + (point(rayonCotes, M_PI / 2 - 5 * pas) - centre) * 0.75;
+    texte(p, QPointF(520, 440), QStringLiteral("tiges filetées"), Qt::AlignHCenter | Qt::AlignVCenter, f,
+          QColor(70, 70, 70));
+    fleche(p, QPointF(500, 430), rod + QPointF(6, 6), 7, QColor(70, 70, 70), 1.2);
+    legende(p, QPointF(300, 484),
+            QStringLiteral("Le haut d'un zome en losanges : la rangée n°1 assemblée par des tiges filetées"), 12);
+    return image;
+}
+
+// What the columns of the bar method's table measure: on a rhombus and on a
+// triangle, the angle Alpha at the ends of the horizontal diagonal, the
+// angle Beta at the top, and the two diagonals.
+QImage dessinerZomeMethode0()
+{
+    QImage image = nouvelleImage(693, 400);
+    QPainter p(&image);
+    preparer(p);
+    const QFont fa = police(14, true, true);
+    const QFont fd = police(12, false, true);
+
+    auto contour = [&](const QPolygonF &forme) {
+        p.setPen(stylo(couleurBoisFonce, 2.4));
+        p.setBrush(couleurBois);
+        p.drawPolygon(forme);
+    };
+    auto diagonale = [&](const QPointF &a, const QPointF &b) {
+        p.setPen(stylo(couleurRepere, 1.2, Qt::DashLine));
+        p.drawLine(a, b);
+    };
+
+    // The rhombus.
+    const QPointF haut(175, 40), droite(265, 200), bas(175, 360), gauche(85, 200);
+    contour(QPolygonF() << haut << droite << bas << gauche);
+    diagonale(gauche, droite);
+    diagonale(haut, bas);
+    titre(p, QPointF(175, 386), QStringLiteral("LOSANGE"));
+    const double demiBeta = angleEcran(haut, droite) - angleEcran(haut, bas);
+    arcAngle(p, haut, 42, 270 - qAbs(demiBeta), 2 * qAbs(demiBeta), QString(), fa, 0);
+    texte(p, haut + QPointF(24, 56), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa, couleurCote);
+    const double demiAlpha = qAbs(angleEcran(gauche, haut));
+    arcAngle(p, gauche, 38, -demiAlpha, 2 * demiAlpha, QStringLiteral("Alpha"), fa, 62);
+    texte(p, QPointF(186, 206), QStringLiteral("diagonale horizontale"), Qt::AlignLeft | Qt::AlignTop, fd,
+          couleurRepere);
+    texteTourne(p, QPointF(163, 290), -90, QStringLiteral("diagonale verticale"), fd, couleurRepere);
+
+    // The triangle: its base is the horizontal diagonal, its height the
+    // vertical one.
+    const QPointF sommet(520, 90), baseD(630, 330), baseG(410, 330), pied(520, 330);
+    contour(QPolygonF() << sommet << baseD << baseG);
+    diagonale(sommet, pied);
+    titre(p, QPointF(520, 386), QStringLiteral("TRIANGLE"));
+    const double angleBase = angleEcran(baseG, sommet);
+    arcAngle(p, baseG, 44, 0, angleBase, QStringLiteral("Alpha"), fa, 70);
+    const double demiSommet = 90 - angleBase;
+    arcAngle(p, sommet, 46, 270 - demiSommet, 2 * demiSommet, QString(), fa, 0);
+    texte(p, sommet + QPointF(24, 62), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa, couleurCote);
+    texte(p, QPointF(520, 338), QStringLiteral("diagonale horizontale (base)"), Qt::AlignHCenter | Qt::AlignTop, fd,
+          couleurRepere);
+    texteTourne(p, QPointF(508, 250), -90, QStringLiteral("diagonale verticale (hauteur)"), fd, couleurRepere);
+    return image;
+}
+
+// A zome's profile from the apex to the ground, three faces: each makes
+// the angle Omega, at its upper end, with a horizontal line towards the
+// axis.
+QImage dessinerZomeOmega()
+{
+    QImage image = nouvelleImage(308, 390);
+    QPainter p(&image);
+    preparer(p);
+    // Faces sloping 37, 75 and 128 degrees below the horizontal outwards;
+    // the half section of the zome between them and the axis shaded.
+    const double pentes[] = {37, 75, 128};
+    const double longueurs[] = {140, 120, 100};
+    QPolygonF profil;
+    profil << QPointF(96, 60);
+    for (int i = 0; i < 3; ++i)
+        profil << surDirection(profil.last(), -pentes[i], longueurs[i]);
+    QPolygonF coupe = profil;
+    coupe << QPointF(96, profil.last().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleurBois.lighter(106));
+    p.drawPolygon(coupe);
+    const double sol = profil.last().y();
+    p.setPen(stylo(couleurRepere, 1.0, Qt::DashDotLine));
+    p.drawLine(QPointF(96, 20), QPointF(96, 372));
+    texte(p, QPointF(100, 364), QStringLiteral("axe"), Qt::AlignLeft | Qt::AlignVCenter, police(11, false, true),
+          couleurRepere);
+    p.setPen(stylo(couleurRepere, 1.0));
+    p.drawLine(QPointF(20, sol), QPointF(300, sol));
+    const QPointF etiquettes[] = {QPointF(-28, 50), QPointF(-44, 40), QPointF(-66, 16)};
+    const QFont fa = police(13, true, true);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF haut = profil[i], bas = profil[i + 1];
+        p.setPen(stylo(couleurBoisFonce, 5.0));
+        p.drawLine(haut, bas);
+        p.setPen(stylo(couleurCote, 0.9, Qt::DashLine));
+        p.drawLine(haut, haut + QPointF(-54, 0));
+        p.drawLine(haut, haut + QPointF(30, 0));
+        const double omega = 180 - pentes[i];
+        arcAngle(p, haut, 24, 180, omega, QString(), fa, 0);
+        texte(p, haut + etiquettes[i], QStringLiteral("Omega %1").arg(i + 1), Qt::AlignHCenter | Qt::AlignVCenter, fa,
+              couleurCote);
+    }
+    legende(p, QPointF(154, 384), QStringLiteral("Omega : angle de chaque rangée avec l'horizontale"), 11);
+    return image;
+}

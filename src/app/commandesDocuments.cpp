@@ -153,6 +153,15 @@ void fenPrincipale::verifierEtActualiserTout()
     verifierDiametresDome(false);
     on_dnaChoixTypeDome_currentIndexChanged(ui->dnaChoixTypeDome->currentIndex());
 
-    // Zome, heli-yurt frame, heli-yurt cover, geodesic dome: each tab's
-    // checks and its one refresh go here, in this order.
+    // Zome: order, rows and shape number, then the method's slot applies
+    // its enable rule and refreshes the tab.
+    verifierOrdreZome();
+    verifierRangeesZome();
+    verifierNombreFormeZome();
+    on_zomeChoixMethodeConstructive_currentIndexChanged(ui->zomeChoixMethodeConstructive->currentIndex());
+
+    // The cover, from its own values and the frame's.
+    actualiserToile();
+
+    actualiserGeodome();
 }

@@ -31,27 +31,27 @@ void fenPrincipale::on_geoSolideBase_currentIndexChanged(int)
     actualiserGeodome();
 }
 
-void fenPrincipale::on_geoFrequenceA_valueChanged()
+void fenPrincipale::on_geoFrequenceA_valueChanged(int)
 {
     actualiserGeodome();
 }
 
-void fenPrincipale::on_geoFrequenceB_valueChanged()
+void fenPrincipale::on_geoFrequenceB_valueChanged(int)
 {
     actualiserGeodome();
 }
 
-void fenPrincipale::on_geoDiametre_valueChanged()
+void fenPrincipale::on_geoDiametre_valueChanged(double)
 {
     actualiserGeodome();
 }
 
-void fenPrincipale::on_geoHauteur_valueChanged()
+void fenPrincipale::on_geoHauteur_valueChanged(double)
 {
     actualiserGeodome();
 }
 
-void fenPrincipale::on_geoAngleRotation_valueChanged()
+void fenPrincipale::on_geoAngleRotation_valueChanged(int)
 {
     actualiserGeodome();
 }
@@ -72,17 +72,17 @@ void fenPrincipale::on_ongletsGeodome_currentChanged(int choix)
         remplirGrilleGeodome(ui->geoFaceGrille, nbImagesFaces, calculGeodome->typesFaces.size(),
                              &geodome::dessinerFace);
     else if (choix == pageSommets)
-        remplirGrilleGeodome(ui->geoSommetsGrilleImages, nbImagesSommets, calculGeodome->typesSommets.size(),
-                             &geodome::dessinerSommet);
+        remplirGrilleGeodome(ui->geoSommetsGrilleImages, nbImagesSommets,
+                             calculGeodome->typesSommets.size(), &geodome::dessinerSommet);
 }
 
 // The tab's values as the widgets show them (metres, whole degrees, indexes).
 void fenPrincipale::transmettreParametresGeodome()
 {
-    calculGeodome->setParametres(ui->geoSolideBase->currentIndex(), ui->geoFrequenceA->value(),
-                                 ui->geoFrequenceB->value(), ui->geoDiametre->value(), ui->geoHauteur->value(),
-                                 ui->geoAngleRotation->value(), ui->geoSabliereHorizontale->currentIndex(),
-                                 ui->geoAffichage->currentIndex());
+    calculGeodome->setParametres(
+        ui->geoSolideBase->currentIndex(), ui->geoFrequenceA->value(), ui->geoFrequenceB->value(),
+        ui->geoDiametre->value(), ui->geoHauteur->value(), ui->geoAngleRotation->value(),
+        ui->geoSabliereHorizontale->currentIndex(), ui->geoAffichage->currentIndex());
 }
 
 void fenPrincipale::actualiserGeodome()
@@ -94,11 +94,15 @@ void fenPrincipale::actualiserGeodome()
 
 void fenPrincipale::afficherResultatsGeodome()
 {
-    ui->geoSurfaceAuSol->setText(rapport::nombre(calculGeodome->surfaceAuSol(), 1) + QStringLiteral(" m2 "));
-    ui->geoSurfaceDeToit->setText(rapport::nombre(calculGeodome->surfaceDeToit(), 1) + QStringLiteral(" m2 "));
+    ui->geoSurfaceAuSol->setText(rapport::nombre(calculGeodome->surfaceAuSol(), 1)
+                                 + QStringLiteral(" m2 "));
+    ui->geoSurfaceDeToit->setText(rapport::nombre(calculGeodome->surfaceDeToit(), 1)
+                                  + QStringLiteral(" m2 "));
     ui->geoVolume->setText(rapport::nombre(calculGeodome->volume(), 1) + QStringLiteral(" m3 "));
-    ui->geoHauteurReelle->setText(rapport::nombre(calculGeodome->hauteurReelle(), 2) + QStringLiteral(" m "));
-    ui->geoDiametreSol->setText(rapport::nombre(calculGeodome->diametreSol(), 2) + QStringLiteral(" m "));
+    ui->geoHauteurReelle->setText(rapport::nombre(calculGeodome->hauteurReelle(), 2)
+                                  + QStringLiteral(" m "));
+    ui->geoDiametreSol->setText(rapport::nombre(calculGeodome->diametreSol(), 2)
+                                + QStringLiteral(" m "));
     ui->geoFacesTable->setText(calculGeodome->tableFaces(false));
     ui->geoMontantTable->setText(calculGeodome->tableMontants());
     ui->geoMontantText->setText(calculGeodome->texteMontants());

@@ -4,6 +4,7 @@
 #include "domenidabeille.h"
 #include "toileHeliyourte.h"
 #include "geodome.h"
+#include "heliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 #include "zome.h"
@@ -26,7 +27,16 @@ fenPrincipale::fenPrincipale(QWidget *parent)
       vueGeodome(nullptr),
       calculVoute(nullptr),
       calculDome(nullptr),
+      vueHeliyourte(nullptr),
+      vueHeliyourteTraverse(nullptr),
+      vueHeliyourteCroix(nullptr),
+      vueHeliyourtePoteau(nullptr),
+      vueHeliyourteMontantA(nullptr),
+      vueHeliyourteMontantB(nullptr),
+      vueHeliyourteMontantC(nullptr),
+      vueHeliyourtePerche(nullptr),
       calculZome(nullptr),
+      calculHeliyourte(nullptr),
       calculToile(nullptr),
       calculGeodome(nullptr),
       dessinToileGenerale(nullptr),
@@ -48,6 +58,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     transmettreParametresDome();
     calculZome = new zome;
     transmettreParametresZome();
+    calculHeliyourte = new heliyourte;
+    transmettreParametresHeliyourte();
     calculGeodome = new geodome;
     transmettreParametresGeodome();
 
@@ -79,6 +91,29 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->layout3dzome->addWidget(vueZome);
     ui->layout3dzomelosange->addWidget(vueZomeLosange);
     afficherResultatsZome();
+
+    vueHeliyourte = new GLWidget(calculHeliyourte, 0, nullptr);
+    vueHeliyourteTraverse = new GLWidget(calculHeliyourte, 1, nullptr);
+    vueHeliyourteCroix = new GLWidget(calculHeliyourte, 2, nullptr);
+    vueHeliyourtePoteau = new GLWidget(calculHeliyourte, 3, nullptr);
+    vueHeliyourteMontantA = new GLWidget(calculHeliyourte, 4, nullptr);
+    vueHeliyourteMontantB = new GLWidget(calculHeliyourte, 5, nullptr);
+    vueHeliyourteMontantC = new GLWidget(calculHeliyourte, 6, nullptr);
+    vueHeliyourtePerche = new GLWidget(calculHeliyourte, 7, nullptr);
+    for (GLWidget *vue : {vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
+                          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+        vue->setFixedSize(280, 320);
+    ui->layout3dhly->addWidget(vueHeliyourte);
+    ui->layout3dhlyTraverse->addWidget(vueHeliyourteTraverse);
+    ui->layout3dhlyCroix->addWidget(vueHeliyourteCroix);
+    ui->layout3dhlyPoteauGeneral->addWidget(vueHeliyourtePoteau);
+    ui->layout3dhlyPoteauMontantA->addWidget(vueHeliyourteMontantA);
+    ui->layout3dhlyPoteauMontantB->addWidget(vueHeliyourteMontantB);
+    ui->layout3dhlyPoteauMontantC->addWidget(vueHeliyourteMontantC);
+    ui->layout3dhlyPerche->addWidget(vueHeliyourtePerche);
+    afficherResultatsHeliyourte();
+
+    // The cover takes the frame's computed crown: it comes right after it.
     calculToile = new toileHeliyourte;
     transmettreParametresToile();
     dessinToileGenerale = new QLabel;
@@ -86,6 +121,7 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     ui->hlyGrilleToileGeneral->addWidget(dessinToileGenerale, 0, 0);
     ui->hlyToileMorceauGrille->addWidget(dessinMorceauToile, 0, 0);
     actualiserToile();
+
     vueGeodome = new GLWidget(calculGeodome, 0, nullptr);
     ui->layout3dgeo->addWidget(vueGeodome);
     afficherResultatsGeodome();
@@ -108,7 +144,11 @@ fenPrincipale::~fenPrincipale()
     delete vueGeodome;
     delete calculVoute;
     delete calculDome;
+    for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
+                          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+        delete vue;
     delete calculZome;
+    delete calculHeliyourte;
     delete calculToile;
     delete calculGeodome;
     delete fenetreAPropos;
@@ -132,7 +172,9 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 void fenPrincipale::appliquerCouleursDistinctes()
 {
     for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueGeodome})
+                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,
+                          vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
+                          vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

@@ -13,6 +13,8 @@ class QGridLayout;
 class QPaintDevice;
 class domenidabeille;
 class toileHeliyourte;
+class heliyourte;
+struct parametresHeliyourte;
 struct parametresDome;
 class geodome;
 class vouteNidAbeille;
@@ -104,14 +106,27 @@ private slots:
 
     // Geodesic dome tab (controleurGeodome.cpp)
     void on_geoSolideBase_currentIndexChanged(int choix);
-    void on_geoFrequenceA_valueChanged();
-    void on_geoFrequenceB_valueChanged();
-    void on_geoDiametre_valueChanged();
-    void on_geoHauteur_valueChanged();
-    void on_geoAngleRotation_valueChanged();
+    void on_geoFrequenceA_valueChanged(int);
+    void on_geoFrequenceB_valueChanged(int);
+    void on_geoDiametre_valueChanged(double);
+    void on_geoHauteur_valueChanged(double);
+    void on_geoAngleRotation_valueChanged(int);
     void on_geoSabliereHorizontale_currentIndexChanged(int choix);
     void on_geoAffichage_currentIndexChanged(int choix);
     void on_ongletsGeodome_currentChanged(int choix);
+
+    // Heli-yurt tab (controleurHeliyourte.cpp)
+    void on_hlyDiametreYourte_valueChanged(double);
+    void on_hlyEpaisseurCroix_valueChanged(double);
+    void on_hlyEpaisseurPerche_valueChanged(double);
+    void on_hlyHauteurMur_valueChanged(double);
+    void on_hlyNombrePans_valueChanged(int);
+    void on_hlyPenteToit_valueChanged(int);
+    void on_hlyPercheDepassementHaut_valueChanged(double);
+    void on_hlyRetombeeCroix_valueChanged(double);
+    void on_hlyRetombeePerches_valueChanged(double);
+    void on_hlyRetombeeTonoo_valueChanged(double);
+    void on_hlyRetombeeTraverse_valueChanged(double);
 
     void on_actionA_propos_triggered();
     void on_actionCouleurs_distinctes_triggered();
@@ -176,6 +191,19 @@ private:
     void remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
                               void (geodome::*dessiner)(QPaintDevice *, int) const);
 
+    // Heli-yurt tab (controleurHeliyourte.cpp): the eleven values of the
+    // tab to the calculation, the refresh of the frame and its eight views,
+    // the pan-count and top-overhang checks, the displays; the frame's
+    // diameter, wall height, pans and slope feed the cover, refreshed by
+    // actualiserToile after the frame.
+    parametresHeliyourte parametresFormulaireHeliyourte() const;
+    void transmettreParametresHeliyourte();
+    void actualiserHeliyourte();
+    void verifierNombrePansHeliyourte();
+    void verifierDepassementPerche();
+    void afficherResultatsHeliyourte();
+    void actualiserToile();
+
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();
 
@@ -191,7 +219,16 @@ private:
     GLWidget *vueGeodome;
     vouteNidAbeille *calculVoute;
     domenidabeille *calculDome;
+    GLWidget *vueHeliyourte;
+    GLWidget *vueHeliyourteTraverse;
+    GLWidget *vueHeliyourteCroix;
+    GLWidget *vueHeliyourtePoteau;
+    GLWidget *vueHeliyourteMontantA;
+    GLWidget *vueHeliyourteMontantB;
+    GLWidget *vueHeliyourteMontantC;
+    GLWidget *vueHeliyourtePerche;
     zome *calculZome;
+    heliyourte *calculHeliyourte;
     toileHeliyourte *calculToile;
     geodome *calculGeodome;
     QLabel *dessinToileGenerale;

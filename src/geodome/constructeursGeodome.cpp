@@ -61,8 +61,8 @@ construireMontant::construireMontant(maillage3D *maillage, const QVector3D &p1, 
     const QVector3D U = vecteurLateral(D);
     const QVector3D Dn = D.normalized(), Un = U.normalized(),
                     Wn = QVector3D::crossProduct(D, U).normalized();
-    const QMatrix4x4 repere(Dn.x(), Un.x(), Wn.x(), 0, Dn.y(), Un.y(), Wn.y(), 0, Dn.z(), Un.z(), Wn.z(), 0,
-                            0, 0, 0, 1);
+    const QMatrix4x4 repere(Dn.x(), Un.x(), Wn.x(), 0, Dn.y(), Un.y(), Wn.y(), 0, Dn.z(), Un.z(),
+                            Wn.z(), 0, 0, 0, 0, 1);
     const QQuaternion q = quaternionDepuisMatrice(repere);
     QVector3D s[3], e[3];
     for (int k = 0; k < 3; ++k) {

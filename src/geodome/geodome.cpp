@@ -17,11 +17,6 @@ constexpr double ecartPoints = 0.001;
 // Margin by which a grid point may lie outside its template triangle.
 constexpr double margeGabarit = 0.00001;
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 sommetGeo sommetSolide(double x, double y, double z)
 {
     sommetGeo s;
@@ -76,12 +71,14 @@ proprietesSolideBase proprietesSolide(int solideBase)
     return table[solideBase];
 }
 
-geodome::geodome(Recherche recherche) : recherche(recherche) {}
+geodome::geodome(Recherche recherche)
+    : recherche(recherche)
+{}
 
 void geodome::setParametres(const parametresGeodome &p)
 {
-    setParametres(p.solideBase, p.frequenceA, p.frequenceB, p.diametre, p.hauteur,
-                  p.angleRotation, p.sabliereHorizontale, p.modeAffichage);
+    setParametres(p.solideBase, p.frequenceA, p.frequenceB, p.diametre, p.hauteur, p.angleRotation,
+                  p.sabliereHorizontale, p.modeAffichage);
 }
 
 void geodome::setParametres(int solide, int frequenceA, int frequenceB, double diametre,
@@ -94,7 +91,8 @@ void geodome::setParametres(int solide, int frequenceA, int frequenceB, double d
     solideBase = solide;
     this->modeAffichage = modeAffichage;
     hauteurCalcul = hauteur;
-    angleRotation = solide == int(SolideBase::Icosaedre) ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
+    angleRotation =
+        solide == int(SolideBase::Icosaedre) ? degresVersRadians(angle + angleSommetEnHaut) : 0.0;
     sabliereHorizontale = sabliere;
     viderResultats();
     calculer();
@@ -191,8 +189,10 @@ void geodome::construireSolide()
         sommetsSolide = {sommetSolide(0, 0, R), sommetSolide(-4 * R / k, 0, -R / 3),
                          sommetSolide(4 * R * c60 / k, 4 * R * s60 / k, -R / 3),
                          sommetSolide(4 * R * c60 / k, -4 * R * s60 / k, -R / 3)};
-        facesSolide = {{{0, 2, 1}, {2, 3, 1}}, {{0, 1, 3}, {0, 3, 2}},
-                       {{0, 3, 2}, {1, 3, 0}}, {{3, 1, 2}, {1, 0, 2}}};
+        facesSolide = {{{0, 2, 1}, {2, 3, 1}},
+                       {{0, 1, 3}, {0, 3, 2}},
+                       {{0, 3, 2}, {1, 3, 0}},
+                       {{3, 1, 2}, {1, 0, 2}}};
     } else if (solideBase == int(SolideBase::Octaedre)) {
         sommetsSolide = {sommetSolide(0, 0, R),  sommetSolide(0, 0, -R), sommetSolide(0, R, 0),
                          sommetSolide(0, -R, 0), sommetSolide(R, 0, 0),  sommetSolide(-R, 0, 0)};
@@ -212,10 +212,10 @@ void geodome::construireIcosaedre(double R)
                      sommetSolide(h, -g, 0),  sommetSolide(0, h, g),   sommetSolide(0, -h, g),
                      sommetSolide(0, -h, -g), sommetSolide(0, h, -g),  sommetSolide(g, 0, h),
                      sommetSolide(g, 0, -h),  sommetSolide(-g, 0, -h), sommetSolide(-g, 0, h)};
-    static const int coins[20][3] = {
-        {11, 5, 8}, {8, 4, 11}, {9, 6, 10}, {10, 7, 9}, {6, 3, 5}, {5, 2, 6},  {4, 0, 7},
-        {7, 1, 4},  {2, 11, 1}, {1, 10, 2}, {3, 9, 0},  {0, 8, 3}, {8, 5, 3},  {8, 0, 4},
-        {11, 4, 1}, {11, 2, 5}, {9, 3, 6},  {9, 7, 0},  {10, 1, 7}, {10, 6, 2}};
+    static const int coins[20][3] = {{11, 5, 8}, {8, 4, 11}, {9, 6, 10}, {10, 7, 9}, {6, 3, 5},
+                                     {5, 2, 6},  {4, 0, 7},  {7, 1, 4},  {2, 11, 1}, {1, 10, 2},
+                                     {3, 9, 0},  {0, 8, 3},  {8, 5, 3},  {8, 0, 4},  {11, 4, 1},
+                                     {11, 2, 5}, {9, 3, 6},  {9, 7, 0},  {10, 1, 7}, {10, 6, 2}};
     for (const auto &c : coins)
         facesSolide.append(faceSolide{{c[0], c[1], c[2]}, {-1, -1, -1}});
     for (int f = 0; f < facesSolide.size(); ++f) {
@@ -256,8 +256,8 @@ QVector<sommetGeo> geodome::gabaritFace() const
     QVector<sommetGeo> gabarit;
     if (facesSolide.isEmpty() || S <= 0)
         return gabarit;
-    const QVector3D p0 = position(sommetsSolide[facesSolide[0].sommets[0]]);
-    const QVector3D p1 = position(sommetsSolide[facesSolide[0].sommets[1]]);
+    const QVector3D p0 = positionSommet(sommetsSolide[facesSolide[0].sommets[0]]);
+    const QVector3D p1 = positionSommet(sommetsSolide[facesSolide[0].sommets[1]]);
     const double L = (p1 - p0).length();
     const double s60 = std::sin(degresVersRadians(60)), c60 = std::cos(degresVersRadians(60));
     const double t = double(A) / (B + A);
@@ -305,17 +305,17 @@ void geodome::subdiviserFaces()
         pointSuivant.reserve(candidats);
     }
     for (int f = 0; f < facesSolide.size(); ++f) {
-        const QVector3D P0 = position(sommetsSolide[facesSolide[f].sommets[0]]);
-        const QVector3D P1 = position(sommetsSolide[facesSolide[f].sommets[1]]);
-        const QVector3D P2 = position(sommetsSolide[facesSolide[f].sommets[2]]);
+        const QVector3D P0 = positionSommet(sommetsSolide[facesSolide[f].sommets[0]]);
+        const QVector3D P1 = positionSommet(sommetsSolide[facesSolide[f].sommets[1]]);
+        const QVector3D P2 = positionSommet(sommetsSolide[facesSolide[f].sommets[2]]);
         const QVector3D u = P1 - P0;
         const QVector3D w = P2 - milieu3D(P0, P1);
         const QVector3D n = QVector3D::crossProduct(u, w).normalized();
         const bool retournee = n.x() == 0 && n.y() == 0 && n.z() == -1;
         const QVector3D un = u.normalized(), wn = w.normalized();
         const QVector3D nn = QVector3D::crossProduct(u, w).normalized();
-        QMatrix4x4 F(un.x(), wn.x(), nn.x(), 0, un.y(), wn.y(), nn.y(), 0, un.z(), wn.z(),
-                     nn.z(), 0, 0, 0, 0, 1);
+        QMatrix4x4 F(un.x(), wn.x(), nn.x(), 0, un.y(), wn.y(), nn.y(), 0, un.z(), wn.z(), nn.z(),
+                     0, 0, 0, 0, 1);
         if (retournee) {
             // The turn (x, y, z) -> (x, -z, y).
             const QMatrix4x4 bascule(1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1);

@@ -3,6 +3,7 @@
 
 #include <QPaintDevice>
 #include <QString>
+#include <QVector3D>
 #include <QVector>
 #include <map>
 #include <unordered_map>
@@ -23,9 +24,9 @@ enum class SolideBase { Tetraedre = 0, Octaedre = 1, Icosaedre = 2 };
 
 struct proprietesSolideBase
 {
-    bool existe;       // false for any other value: nothing is built
-    int voisinsCoin;   // neighbours of a corner of the solid
-    const char *code;  // Roman numeral of the dome's type code, with its blank
+    bool existe;      // false for any other value: nothing is built
+    int voisinsCoin;  // neighbours of a corner of the solid
+    const char *code; // Roman numeral of the dome's type code, with its blank
 };
 
 proprietesSolideBase proprietesSolide(int solideBase);
@@ -78,6 +79,12 @@ struct sommetGeo
     int numTypeSommet = -1; // -1: a vertex without neighbours has no type
 };
 
+// The point's position as a vector.
+inline QVector3D positionSommet(const sommetGeo &s)
+{
+    return QVector3D(s.x, s.y, s.z);
+}
+
 struct faceSolide
 {
     int sommets[3];
@@ -112,9 +119,9 @@ struct typeFace
     int typesCotes[3];
     QVector<int> faces;
     double surface = 0;
-    double angle1 = 0; // between sides 0 and 2
-    double angle2 = 0; // between sides 0 and 1
-    double angle3 = 0; // between sides 1 and 2
+    double angle1 = 0;      // between sides 0 and 2
+    double angle2 = 0;      // between sides 0 and 1
+    double angle3 = 0;      // between sides 1 and 2
     double hauteurFace = 0; // over side 0
 };
 
@@ -140,8 +147,8 @@ public:
     explicit geodome(Recherche recherche = Recherche::Indexee);
 
     void setParametres(const parametresGeodome &parametres);
-    void setParametres(int solide, int frequenceA, int frequenceB, double diametre,
-                       double hauteur, int angle, int sabliere, int modeAffichage);
+    void setParametres(int solide, int frequenceA, int frequenceB, double diametre, double hauteur,
+                       int angle, int sabliere, int modeAffichage);
 
     double surfaceAuSol() const;
     double volume() const;

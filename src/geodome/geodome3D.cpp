@@ -18,11 +18,6 @@ constexpr tailleMaillage tailleFace = {3, 6};
 constexpr tailleMaillage tailleMontant = {36, 60};
 constexpr tailleMaillage tailleNoeud = {24, 48};
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 } // namespace
 
 geodome3D::geodome3D(QObject *parent, const geodome *calcul, bool couleursDistinctes, int modeVue,
@@ -42,8 +37,10 @@ void geodome3D::construireModele()
     const qint64 faces = mode.faces ? 2 * calcul->faces.size() : 0;
     const qint64 montants = mode.aretes ? calcul->aretes.size() : 0;
     const qint64 noeuds = mode.sommets ? calcul->sommets.size() : 0;
-    const qint64 sommets = faces * tailleFace.sommets + montants * tailleMontant.sommets + noeuds * tailleNoeud.sommets;
-    const qint64 lignes = faces * tailleFace.lignes + montants * tailleMontant.lignes + noeuds * tailleNoeud.lignes;
+    const qint64 sommets = faces * tailleFace.sommets + montants * tailleMontant.sommets
+                           + noeuds * tailleNoeud.sommets;
+    const qint64 lignes =
+        faces * tailleFace.lignes + montants * tailleMontant.lignes + noeuds * tailleNoeud.lignes;
     maillage1->sommets.reserve(int(sommets));
     maillage1->normales.reserve(int(sommets));
     maillage1->faces.reserve(int(sommets));
@@ -75,8 +72,8 @@ void geodome3D::construireFaces()
 {
     const QVector<sommetGeo> &s = calcul->sommets;
     for (const faceGeo &f : calcul->faces) {
-        const QVector3D p0 = position(s[f.sommets[0]]), p1 = position(s[f.sommets[1]]),
-                        p2 = position(s[f.sommets[2]]);
+        const QVector3D p0 = positionSommet(s[f.sommets[0]]), p1 = positionSommet(s[f.sommets[1]]),
+                        p2 = positionSommet(s[f.sommets[2]]);
         construireFaceTriangle dehors(maillage1, p0, p1, p2);
         construireFaceTriangle dedans(maillage1, p0, p2, p1);
         ajouterPieces(dehors.pieces, f.type);
@@ -88,7 +85,8 @@ void geodome3D::construireMontants()
 {
     const QVector<sommetGeo> &s = calcul->sommets;
     for (const arete &a : calcul->aretes) {
-        construireMontant montant(maillage1, position(s[a.sommet1]), position(s[a.sommet2]));
+        construireMontant montant(maillage1, positionSommet(s[a.sommet1]),
+                                  positionSommet(s[a.sommet2]));
         ajouterPieces(montant.pieces, a.type);
     }
 }

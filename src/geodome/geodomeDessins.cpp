@@ -78,9 +78,11 @@ void geodome::dessinerFace(QPaintDevice *device, int i) const
     const double cx = peintre.window().width() / 2.0, cy = peintre.window().height() / 2.0;
     const typeFace &t = typesFaces[i];
     const int t0 = t.typesCotes[0], t1 = t.typesCotes[1], t2 = t.typesCotes[2];
-    const double L0 = typesAretes[t0].longueur, L1 = typesAretes[t1].longueur, L2 = typesAretes[t2].longueur;
+    const double L0 = typesAretes[t0].longueur, L1 = typesAretes[t1].longueur,
+                 L2 = typesAretes[t2].longueur;
     const double h = t.hauteurFace;
-    etiquetteType(peintre, QStringLiteral("f") + QString::number(i), i <= 9 ? cx - 14 : cx - 22, cy + 5);
+    etiquetteType(peintre, QStringLiteral("f") + QString::number(i), i <= 9 ? cx - 14 : cx - 22,
+                  cy + 5);
 
     const double Lmax = std::max({L0, L1, L2});
     const double x0 = cx - 125 * L0 / Lmax;
@@ -92,23 +94,25 @@ void geodome::dessinerFace(QPaintDevice *device, int i) const
     peintre.setPen(stylo(couleurPalette(t0), 2));
     peintre.drawLine(QPoint(int(x0), int(yb)), QPoint(int(x1), int(yb)));
     peintre.drawText(QPoint(int((x0 + x1) / 2 - 55), int(yb + 20)),
-                     QStringLiteral("a") + QString::number(t0) + QStringLiteral(" L1 = ") + centimetresTexte(L0)
-                         + QStringLiteral(" cm"));
+                     QStringLiteral("a") + QString::number(t0) + QStringLiteral(" L1 = ")
+                         + centimetresTexte(L0) + QStringLiteral(" cm"));
     peintre.setPen(stylo(couleurPalette(t1), 2));
     peintre.drawLine(QPoint(int(x1), int(yb)), QPoint(int(xa), int(ya)));
     texteTourne(peintre, (x1 + xa) / 2, (yb + ya) / 2, radiansVersDegres(t.angle2),
-                QStringLiteral("a") + QString::number(t1) + QStringLiteral(" L2 = ") + centimetresTexte(L1)
-                    + QStringLiteral(" cm"));
+                QStringLiteral("a") + QString::number(t1) + QStringLiteral(" L2 = ")
+                    + centimetresTexte(L1) + QStringLiteral(" cm"));
     peintre.setPen(stylo(couleurPalette(t2), 2));
     peintre.drawLine(QPoint(int(x0), int(yb)), QPoint(int(xa), int(ya)));
     texteTourne(peintre, (x0 + xa) / 2, (yb + ya) / 2, -radiansVersDegres(t.angle1),
-                QStringLiteral("a") + QString::number(t2) + QStringLiteral(" L3 = ") + centimetresTexte(L2)
-                    + QStringLiteral(" cm"));
+                QStringLiteral("a") + QString::number(t2) + QStringLiteral(" L3 = ")
+                    + centimetresTexte(L2) + QStringLiteral(" cm"));
 
     peintre.setPen(stylo(Qt::black, 2));
-    peintre.drawText(QPoint(int(x0 + 35 * std::cos(t.angle1 / 2)), int(yb - 35 * std::sin(t.angle1 / 2) + 2)),
-                     degresTexte(t.angle1));
-    peintre.drawText(QPoint(int(x1 - 35 * std::cos(t.angle2 / 2) - 35), int(yb - 35 * std::sin(t.angle2 / 2) + 2)),
+    peintre.drawText(
+        QPoint(int(x0 + 35 * std::cos(t.angle1 / 2)), int(yb - 35 * std::sin(t.angle1 / 2) + 2)),
+        degresTexte(t.angle1));
+    peintre.drawText(QPoint(int(x1 - 35 * std::cos(t.angle2 / 2) - 35),
+                            int(yb - 35 * std::sin(t.angle2 / 2) + 2)),
                      degresTexte(t.angle2));
     peintre.drawText(QPoint(int(xa - 17), int(ya + 49)), degresTexte(t.angle3));
 }
@@ -124,7 +128,8 @@ void geodome::dessinerSommet(QPaintDevice *device, int i) const
     const double cx = peintre.window().width() / 2.0, cy = peintre.window().height() / 2.0;
     const typeSommet &t = typesSommets[i];
     peintre.drawEllipse(QRect(int(cx - 30), int(cy - 30), 60, 60));
-    etiquetteType(peintre, QStringLiteral("s") + QString::number(i), i <= 9 ? cx - 15 : cx - 23, cy + 9);
+    etiquetteType(peintre, QStringLiteral("s") + QString::number(i), i <= 9 ? cx - 15 : cx - 23,
+                  cy + 9);
 
     double Lmax = 0;
     for (int e : t.typesAretesAutour)
@@ -136,8 +141,9 @@ void geodome::dessinerSommet(QPaintDevice *device, int i) const
         const double L = typesAretes[e].longueur;
         const double r = 100 * L / Lmax;
         peintre.setPen(stylo(couleurPalette(e), 2));
-        peintre.drawLine(QPoint(int(cx + 35 * std::cos(theta)), int(cy + 35 * std::sin(theta))),
-                         QPoint(int(cx + (35 + r) * std::cos(theta)), int(cy + (35 + r) * std::sin(theta))));
+        peintre.drawLine(
+            QPoint(int(cx + 35 * std::cos(theta)), int(cy + 35 * std::sin(theta))),
+            QPoint(int(cx + (35 + r) * std::cos(theta)), int(cy + (35 + r) * std::sin(theta))));
         const double rEtiquette = 35 + 100 * L / (1.5 * Lmax);
         peintre.drawText(QPoint(int(cx + rEtiquette * std::cos(theta + 0.15) - 8),
                                 int(cy + rEtiquette * std::sin(theta + 0.15) + 5)),
@@ -154,10 +160,12 @@ void geodome::dessinerSommet(QPaintDevice *device, int i) const
         const int f = t.typesFacesAutour[j];
         const double phi = theta + alpha / 2;
         peintre.setPen(stylo(couleurPalette(f), 2));
-        peintre.drawText(QPoint(int(cx + 55 * std::cos(phi) - 15), int(cy + 55 * std::sin(phi) + 8)),
-                         degresTexte(alpha));
-        peintre.drawText(QPoint(int(cx + 130 * std::cos(phi) - 8), int(cy + 130 * std::sin(phi) + 5)),
-                         QStringLiteral("f") + QString::number(f));
+        peintre.drawText(
+            QPoint(int(cx + 55 * std::cos(phi) - 15), int(cy + 55 * std::sin(phi) + 8)),
+            degresTexte(alpha));
+        peintre.drawText(
+            QPoint(int(cx + 130 * std::cos(phi) - 8), int(cy + 130 * std::sin(phi) + 5)),
+            QStringLiteral("f") + QString::number(f));
         if (!dernier)
             theta += alpha;
     }

@@ -38,18 +38,20 @@ const char *finLigne = "</p></td></tr>";
 QString debutLigne(int k, char lettre)
 {
     return QStringLiteral("<tr><td bgcolor=\"") + nomCouleurPalette(k)
-           + QStringLiteral("\"><p align=\"center\"><strong>") + QLatin1Char(lettre) + QString::number(k)
-           + QString::fromUtf8(premierJoint);
+           + QStringLiteral("\"><p align=\"center\"><strong>") + QLatin1Char(lettre)
+           + QString::number(k) + QString::fromUtf8(premierJoint);
 }
 
 QString ligneType(int k, char lettre, const QStringList &cellules)
 {
-    return debutLigne(k, lettre) + cellules.join(QString::fromUtf8(celluleJoint)) + QString::fromUtf8(finLigne);
+    return debutLigne(k, lettre) + cellules.join(QString::fromUtf8(celluleJoint))
+           + QString::fromUtf8(finLigne);
 }
 
 QString debutTotal()
 {
-    return QStringLiteral("<tr><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>") + QObject::tr("TOTAL");
+    return QStringLiteral("<tr><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>")
+           + QObject::tr("TOTAL");
 }
 
 QString ouvertureTableLargeur(bool sansLargeur, const char *largeur)
@@ -81,94 +83,121 @@ QString listeAnneau(const QVector<T> &liste, bool complet, F ecrire)
 
 QString geodome::texteSommets() const
 {
-    return paragrapheGeo(
-               QObject::tr("Le tableau suivant détaille les sommets (s) du géodome (ou connecteurs) : pour chaque "
-                           "type, il donne le nombre d'éléments, s'ils représentent un noeud complet ou un noeud "
-                           "qui n'a pas de faces tout autour de lui, le type des arêtes qui partent de ce noeud, "
-                           "le type des faces autour de ce noeud et les angles alpha'. Les données précedentes "
-                           "sont données pour chaque noeud, en tournant dans le sens horaire si on regarde le "
-                           "noeud depuis l'extérieur du géodome"),
-               ".</p>")
-           + paragrapheGeo(QObject::tr("Attention, les angles alpha' sont les angles projetés sur une surface "
-                                       "plane (leur somme fait 360°), ce ne sont pas les angles des différentes "
-                                       "faces, ces derniers étant un peu inférieurs et donnés à l'onglet faces"),
-                           "</p>")
-           + paragrapheGeo(QObject::tr("Les schémas suivants le tableau sont dessinés avec les bons angles"),
-                           ".</p>");
+    return paragrapheGeo(QObject::tr("Le tableau suivant détaille les sommets (s) du géodome (ou "
+                                     "connecteurs) : pour chaque "
+                                     "type, il donne le nombre d'éléments, s'ils représentent un "
+                                     "noeud complet ou un noeud "
+                                     "qui n'a pas de faces tout autour de lui, le type des arêtes "
+                                     "qui partent de ce noeud, "
+                                     "le type des faces autour de ce noeud et les angles alpha'. "
+                                     "Les données précedentes "
+                                     "sont données pour chaque noeud, en tournant dans le sens "
+                                     "horaire si on regarde le "
+                                     "noeud depuis l'extérieur du géodome"),
+                         ".</p>")
+           + paragrapheGeo(
+               QObject::tr(
+                   "Attention, les angles alpha' sont les angles projetés sur une surface "
+                   "plane (leur somme fait 360°), ce ne sont pas les angles des différentes "
+                   "faces, ces derniers étant un peu inférieurs et donnés à l'onglet faces"),
+               "</p>")
+           + paragrapheGeo(
+               QObject::tr("Les schémas suivants le tableau sont dessinés avec les bons angles"),
+               ".</p>");
 }
 
 QString geodome::texteFaces() const
 {
-    return paragrapheGeo(QObject::tr("Le tableau suivant détaille les faces (f) du géodome : pour chaque type, il "
-                                     "donne le nombre d'éléments, la surface, le type des 3 arêtes qui la "
-                                     "constitue, leurs longueurs respectives, les mesures des 3 angles du "
-                                     "triangle ainsi que la côte H qui peut être utile pour tracer les faces"),
-                         ".</p>")
+    return paragrapheGeo(
+               QObject::tr(
+                   "Le tableau suivant détaille les faces (f) du géodome : pour chaque type, il "
+                   "donne le nombre d'éléments, la surface, le type des 3 arêtes qui la "
+                   "constitue, leurs longueurs respectives, les mesures des 3 angles du "
+                   "triangle ainsi que la côte H qui peut être utile pour tracer les faces"),
+               ".</p>")
            + ouvertureParagraphe()
            + QObject::tr("Surface totale des faces (donc de toute la couverture du géodome)")
-           + QStringLiteral(" :<strong> ") + nombre(surfaceDeToit(), 1) + QStringLiteral("</strong> m².</p>")
-           + paragrapheGeo(QObject::tr("Les schémas suivants le tableau sont dessinés avec les bonnes côtes et "
-                                       "angles, mais à échelle réduite bien sur"),
-                           ". </p>");
+           + QStringLiteral(" :<strong> ") + nombre(surfaceDeToit(), 1)
+           + QStringLiteral("</strong> m².</p>")
+           + paragrapheGeo(
+               QObject::tr("Les schémas suivants le tableau sont dessinés avec les bonnes côtes et "
+                           "angles, mais à échelle réduite bien sur"),
+               ". </p>");
 }
 
 QString geodome::texteMontants() const
 {
-    return paragrapheGeo(
-               QObject::tr("Le tableau suivant détaille les arêtes (a) du géodome : pour chaque type, il donne le "
-                           "nombre d'éléments, leur longueur, ainsi que l'angle de bout. Cet angle est celui avec "
-                           "lequel il vont arriver sur le connecteur. Si vous travaillez avec des montants en bois, "
-                           "il correspond à l'angle d'inclinaison de la scie pour couper les extrémités du montant"),
+    return paragrapheGeo(QObject::tr("Le tableau suivant détaille les arêtes (a) du géodome : pour "
+                                     "chaque type, il donne le "
+                                     "nombre d'éléments, leur longueur, ainsi que l'angle de bout. "
+                                     "Cet angle est celui avec "
+                                     "lequel il vont arriver sur le connecteur. Si vous travaillez "
+                                     "avec des montants en bois, "
+                                     "il correspond à l'angle d'inclinaison de la scie pour couper "
+                                     "les extrémités du montant"),
+                         ".</p>")
+           + paragrapheGeo(
+               QObject::tr("Attention, les longueurs sont données sans prendre en compte les "
+                           "éventuelles dimensions des connecteurs. Il faudra donc en tenir compte "
+                           "pour tailler les montants, sinon vous allez simplement vous retrouver "
+                           "avec un géodome un peu plus grand"),
                ".</p>")
-           + paragrapheGeo(QObject::tr("Attention, les longueurs sont données sans prendre en compte les "
-                                       "éventuelles dimensions des connecteurs. Il faudra donc en tenir compte "
-                                       "pour tailler les montants, sinon vous allez simplement vous retrouver "
-                                       "avec un géodome un peu plus grand"),
-                           ".</p>")
            + ouvertureParagraphe()
-           + QObject::tr("Métrage linéaire des montants (à multiplier par la section de vos montants pour avoir "
+           + QObject::tr("Métrage linéaire des montants (à multiplier par la section de vos "
+                         "montants pour avoir "
                          "le débit)")
-           + QStringLiteral(" :<strong> ") + nombre(metrageLineaire(), 2) + QStringLiteral("</strong> m.</p>");
+           + QStringLiteral(" :<strong> ") + nombre(metrageLineaire(), 2)
+           + QStringLiteral("</strong> m.</p>");
 }
 
 QString geodome::texteAideConstruction() const
 {
     const proprietesSolideBase solide = proprietesSolide(solideBase);
-    const QString code = solide.existe
-                             ? QString::fromLatin1(solide.code) + nombreCourt(frequenceA)
-                                   + QLatin1Char(' ') + nombreCourt(frequenceB)
-                             : QString();
+    const QString code = solide.existe ? QString::fromLatin1(solide.code) + nombreCourt(frequenceA)
+                                             + QLatin1Char(' ') + nombreCourt(frequenceB)
+                                       : QString();
     QString texte = paragrapheGeo(
-        QObject::tr("Le géodome est une stucture construite à partir d'un des 3 polyèdres réguliers à faces "
-                    "triangulaires : le tetraèdre à 4 faces, l'octaèdre à 8 faces et l'isocaèdre à 20 faces. "
-                    "Chaque face est ensuite divisées régulièrement grace aux deux paramètres de fréquence A et "
-                    "B. Les points obtenus sont ensuite projetés sur une sphère et reliés entre eux"),
+        QObject::tr(
+            "Le géodome est une stucture construite à partir d'un des 3 polyèdres réguliers à "
+            "faces "
+            "triangulaires : le tetraèdre à 4 faces, l'octaèdre à 8 faces et l'isocaèdre à 20 "
+            "faces. "
+            "Chaque face est ensuite divisées régulièrement grace aux deux paramètres de fréquence "
+            "A et "
+            "B. Les points obtenus sont ensuite projetés sur une sphère et reliés entre eux"),
         ".</p>");
-    texte += paragrapheGeo(QObject::tr("Différentes méthodes sont possibles pour construire et assembler des "
-                                       "géodomes. La documentation concernant les géodomes (ou géodes, ou domes "
-                                       "géodesiques) est abondante sur internet"),
-                           ".</p>");
-    texte += QStringLiteral("<span style=\"font-size: 12pt; color: #ff9900;\"><strong><p>") + retrait()
-             + QObject::tr("Rappel des paramètres constructifs importants") + QStringLiteral(" :</p></strong></span>");
+    texte += paragrapheGeo(
+        QObject::tr("Différentes méthodes sont possibles pour construire et assembler des "
+                    "géodomes. La documentation concernant les géodomes (ou géodes, ou domes "
+                    "géodesiques) est abondante sur internet"),
+        ".</p>");
+    texte += QStringLiteral("<span style=\"font-size: 12pt; color: #ff9900;\"><strong><p>")
+             + retrait() + QObject::tr("Rappel des paramètres constructifs importants")
+             + QStringLiteral(" :</p></strong></span>");
     const QString metres = QStringLiteral(" m</strong></p>");
-    texte += ligneRappel(QObject::tr("Type de géodome"), code,
-                         QStringLiteral("</strong> (")
-                             + QObject::tr("chiffres romains pour indiquer solide de base : III pour tetraedre, IV "
-                                           "pour octaedre, V pour isocaèdre; deuxième et troisième chiffres : "
-                                           "fréquence A et fréquence B")
-                             + QStringLiteral(")</p>"));
-    texte += ligneRappel(QObject::tr("Diamètre au sol, pour implantation"), nombre(diametreSol(), 2), metres);
+    texte += ligneRappel(
+        QObject::tr("Type de géodome"), code,
+        QStringLiteral("</strong> (")
+            + QObject::tr("chiffres romains pour indiquer solide de base : III pour tetraedre, IV "
+                          "pour octaedre, V pour isocaèdre; deuxième et troisième chiffres : "
+                          "fréquence A et fréquence B")
+            + QStringLiteral(")</p>"));
+    texte += ligneRappel(QObject::tr("Diamètre au sol, pour implantation"),
+                         nombre(diametreSol(), 2), metres);
     texte += ligneRappel(QObject::tr("Diamètre de la sphère"), nombre(diametre, 2), metres);
-    texte += ligneRappel(QObject::tr("Hauteur réelle, jusqu'au faîtage"), nombre(hauteurDome, 2), metres);
+    texte += ligneRappel(QObject::tr("Hauteur réelle, jusqu'au faîtage"), nombre(hauteurDome, 2),
+                         metres);
     texte += ligneRappel(QObject::tr("Sablière horizontale"),
                          sabliereHorizontale != 0 ? QObject::tr("oui") : QObject::tr("non"),
                          QStringLiteral("</strong></p>"));
     texte += ligneRappel(QObject::tr("Angle de rotation"), degres(angleRotation, 0),
                          QStringLiteral("°</strong></p>"));
-    texte += ligneRappel(QObject::tr("Surface au sol"), nombre(surfaceAuSol(), 2), QStringLiteral(" m²</strong></p>"));
+    texte += ligneRappel(QObject::tr("Surface au sol"), nombre(surfaceAuSol(), 2),
+                         QStringLiteral(" m²</strong></p>"));
     texte += ligneRappel(QObject::tr("Surface de couverture"), nombre(surfaceDeToit(), 2),
                          QStringLiteral(" m²</strong></p>"));
-    texte += ligneRappel(QObject::tr("Volume approché"), nombre(volume(), 2), QStringLiteral(" m3</strong></p>"));
+    texte += ligneRappel(QObject::tr("Volume approché"), nombre(volume(), 2),
+                         QStringLiteral(" m3</strong></p>"));
     return texte;
 }
 
@@ -177,40 +206,47 @@ QString geodome::tableFaces(bool sansLargeur) const
     QString texte = ouvertureTableLargeur(sansLargeur, "width=\"800\"");
     texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
              + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Surface")
-             + QStringLiteral(" (m2)") + QString::fromUtf8(teteJointLong) + QObject::tr("Type Arêtes")
-             + QString::fromUtf8(teteJointLong) + QStringLiteral("L1 (cm)") + QString::fromUtf8(teteJoint)
-             + QStringLiteral("L2 (cm)") + QString::fromUtf8(teteJoint) + QStringLiteral("L3 (cm)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("H (cm)") + QString::fromUtf8(teteJoint)
-             + QStringLiteral("Alpha 1 (°)") + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha 2 (°)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha3 (°)") + QStringLiteral("</strong></p></td></tr>");
+             + QStringLiteral(" (m2)") + QString::fromUtf8(teteJointLong)
+             + QObject::tr("Type Arêtes") + QString::fromUtf8(teteJointLong)
+             + QStringLiteral("L1 (cm)") + QString::fromUtf8(teteJoint) + QStringLiteral("L2 (cm)")
+             + QString::fromUtf8(teteJoint) + QStringLiteral("L3 (cm)")
+             + QString::fromUtf8(teteJoint) + QStringLiteral("H (cm)")
+             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha 1 (°)")
+             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha 2 (°)")
+             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha3 (°)")
+             + QStringLiteral("</strong></p></td></tr>");
     int total = 0;
     for (int k = 0; k < typesFaces.size(); ++k) {
         const typeFace &t = typesFaces[k];
         const int *c = t.typesCotes;
         total += t.faces.size();
-        texte += ligneType(k, 'f',
-                           {compte(t.faces.size()), nombre(t.surface, 2),
-                            QString::number(c[0]) + QStringLiteral("->") + QString::number(c[1])
-                                + QStringLiteral("->") + QString::number(c[2]),
-                            centimetres(typesAretes[c[0]].longueur, 1), centimetres(typesAretes[c[1]].longueur, 1),
-                            centimetres(typesAretes[c[2]].longueur, 1), centimetres(t.hauteurFace, 1),
-                            degres(t.angle1, 1), degres(t.angle2, 1), degres(t.angle3, 1)});
+        texte += ligneType(
+            k, 'f',
+            {compte(t.faces.size()), nombre(t.surface, 2),
+             QString::number(c[0]) + QStringLiteral("->") + QString::number(c[1])
+                 + QStringLiteral("->") + QString::number(c[2]),
+             centimetres(typesAretes[c[0]].longueur, 1), centimetres(typesAretes[c[1]].longueur, 1),
+             centimetres(typesAretes[c[2]].longueur, 1), centimetres(t.hauteurFace, 1),
+             degres(t.angle1, 1), degres(t.angle2, 1), degres(t.angle3, 1)});
     }
     QString vides = QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJointLong);
     for (int k = 0; k < 6; ++k)
         vides += QString::fromUtf8(teteJoint);
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total) + QString::fromUtf8(teteJoint)
-             + nombre(surfaceDeToit(), 2) + vides + QStringLiteral("</strong></p></td></tr>");
+    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
+             + QString::fromUtf8(teteJoint) + nombre(surfaceDeToit(), 2) + vides
+             + QStringLiteral("</strong></p></td></tr>");
     return texte + QStringLiteral("</tbody></table>");
 }
 
 QString geodome::tableMontants() const
 {
-    QString texte = QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>");
+    QString texte =
+        QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>");
     texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
              + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Longueur")
-             + QStringLiteral(" (cm)") + QString::fromUtf8(teteJointLong) + QStringLiteral("Beta (°)")
-             + QString::fromUtf8(teteJointLong) + QObject::tr("Rapport Longueur")
+             + QStringLiteral(" (cm)") + QString::fromUtf8(teteJointLong)
+             + QStringLiteral("Beta (°)") + QString::fromUtf8(teteJointLong)
+             + QObject::tr("Rapport Longueur")
              + QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>");
     int total = 0;
     for (int k = 0; k < typesAretes.size(); ++k) {
@@ -222,9 +258,10 @@ QString geodome::tableMontants() const
                             degres(std::asin(std::clamp(rapportLongueur, -1.0, 1.0)), 1),
                             nombre(rapportLongueur, 6)});
     }
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total) + QString::fromUtf8(teteJoint)
-             + nombre(metrageLineaire(), 2) + QStringLiteral(" m") + QString::fromUtf8(teteJointLong)
-             + QString::fromUtf8(teteJointLong) + QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>");
+    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
+             + QString::fromUtf8(teteJoint) + nombre(metrageLineaire(), 2) + QStringLiteral(" m")
+             + QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJointLong)
+             + QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>");
     return texte + QStringLiteral("</tbody></table>");
 }
 
@@ -233,8 +270,9 @@ QString geodome::tableSommets(bool sansLargeur) const
     QString texte = ouvertureTableLargeur(sansLargeur, "width=\"850\"");
     texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
              + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Complet")
-             + QString::fromUtf8(teteJointLong) + QObject::tr("Type Arêtes") + QString::fromUtf8(teteJointLong)
-             + QObject::tr("Type Faces") + QString::fromUtf8(teteJoint) + QObject::tr("Angles")
+             + QString::fromUtf8(teteJointLong) + QObject::tr("Type Arêtes")
+             + QString::fromUtf8(teteJointLong) + QObject::tr("Type Faces")
+             + QString::fromUtf8(teteJoint) + QObject::tr("Angles")
              + QStringLiteral(" Alpha' °</strong></p></td></tr>");
     int total = 0;
     for (int k = 0; k < typesSommets.size(); ++k) {
@@ -243,11 +281,15 @@ QString geodome::tableSommets(bool sansLargeur) const
         texte += ligneType(
             k, 's',
             {compte(t.sommets.size()), t.complet ? QStringLiteral("oui") : QStringLiteral("non"),
-             listeAnneau(t.typesAretesAutour, t.complet, [](int a) { return QStringLiteral("a") + QString::number(a); }),
-             listeAnneau(t.typesFacesAutour, t.complet, [](int f) { return QStringLiteral("f") + QString::number(f); }),
-             listeAnneau(t.anglesAlpha, t.complet, [](double a) { return degres(a, 1) + QStringLiteral("°"); })});
+             listeAnneau(t.typesAretesAutour, t.complet,
+                         [](int a) { return QStringLiteral("a") + QString::number(a); }),
+             listeAnneau(t.typesFacesAutour, t.complet,
+                         [](int f) { return QStringLiteral("f") + QString::number(f); }),
+             listeAnneau(t.anglesAlpha, t.complet,
+                         [](double a) { return degres(a, 1) + QStringLiteral("°"); })});
     }
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total) + QString::fromUtf8(teteJoint) + QString::fromUtf8(teteJointLong)
+    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
+             + QString::fromUtf8(teteJoint) + QString::fromUtf8(teteJointLong)
              + QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJoint)
              + QStringLiteral("</strong></p></td></tr>");
     return texte + QStringLiteral("</tbody></table>");

@@ -11,11 +11,6 @@ namespace {
 // Edges whose lengths differ by less than this are of one type.
 constexpr double ecartLongueurs = 0.001;
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 long long cleTriplet(int a, int b, int c)
 {
     return ((long long)a << 42) | ((long long)b << 21) | (long long)c;
@@ -124,6 +119,7 @@ int geodome::chercherTypeFace(int t0, int t1, int t2) const
     return trouve == indexTypesFaces.end() ? -1 : trouve->second;
 }
 
+// -2 is no vertex id and not the -1 that ends the searches: nothing is skipped.
 int geodome::voisinCommun(int a, int b) const
 {
     return troisiemeVoisinCommun(a, b, -2, -2);
@@ -198,9 +194,12 @@ constexpr Contour tableContour[3][3] = {{Contour::YX, Contour::TY, Contour::XT},
 int geodome::contournerI(int F, int G, int x, int y) const
 {
     switch (tableContour[positionCote(F, G)][positionCote(G, F)]) {
-    case Contour::YX: return y;
-    case Contour::TY: return N - x - y;
-    case Contour::XT: return x;
+    case Contour::YX:
+        return y;
+    case Contour::TY:
+        return N - x - y;
+    case Contour::XT:
+        return x;
     }
     return x;
 }
@@ -208,9 +207,12 @@ int geodome::contournerI(int F, int G, int x, int y) const
 int geodome::contournerJ(int F, int G, int x, int y) const
 {
     switch (tableContour[positionCote(F, G)][positionCote(G, F)]) {
-    case Contour::YX: return x;
-    case Contour::TY: return y;
-    case Contour::XT: return N - x - y;
+    case Contour::YX:
+        return x;
+    case Contour::TY:
+        return y;
+    case Contour::XT:
+        return N - x - y;
     }
     return y;
 }
@@ -245,7 +247,8 @@ bool geodome::essaiTraversee(int v, int d, int k, int x, int y, int r0)
 {
     const int K = sommets[v].numFaceSolide;
     const int G = facesSolide[K].voisines[k];
-    return lierVoisins(passerI(K, G, x, y), passerJ(K, G, x, y), G, passerDirection(K, G, r0), v, d);
+    return lierVoisins(passerI(K, G, x, y), passerJ(K, G, x, y), G, passerDirection(K, G, r0), v,
+                       d);
 }
 
 bool geodome::essaiTraverseeContour(int v, int d, int k, bool apres, int x, int y, int r0)
@@ -278,58 +281,83 @@ void geodome::chercherVoisin(int v, int d)
     const bool avant = false, apres = true;
     switch (d) {
     case 0:
-        if (essaiDansFace(v, d, i - 1, j, 3)) return;
-        if (j <= A && essaiTraversee(v, d, 0, S - i + 1, A - j, 0)) return;
-        if (essaiTraversee(v, d, 2, i + j - A - 1, A - i + 1, 4)) return;
-        if (i == 1 && j == A && !tetraedre
-            && (essaiDoubleContour(v, d, 0, apres, 0, A, 3) || essaiDoubleContour(v, d, 2, avant, 0, A, 3)))
+        if (essaiDansFace(v, d, i - 1, j, 3))
             return;
-        if (i == 1 && b0 && j == A - 1 && essaiTraverseeContour(v, d, 0, apres, S, A - j, 0)) return;
+        if (j <= A && essaiTraversee(v, d, 0, S - i + 1, A - j, 0))
+            return;
+        if (essaiTraversee(v, d, 2, i + j - A - 1, A - i + 1, 4))
+            return;
+        if (i == 1 && j == A && !tetraedre
+            && (essaiDoubleContour(v, d, 0, apres, 0, A, 3)
+                || essaiDoubleContour(v, d, 2, avant, 0, A, 3)))
+            return;
+        if (i == 1 && b0 && j == A - 1 && essaiTraverseeContour(v, d, 0, apres, S, A - j, 0))
+            return;
         break;
     case 1:
-        if (essaiDansFace(v, d, i - 1, j + 1, 4)) return;
-        if (essaiTraversee(v, d, 2, i + j - A, A - i + 1, 5)) return;
-        if (b0 && i == 1 && j == A && essaiTraverseeContour(v, d, 2, avant, j + 1 - A, A, 5)) return;
+        if (essaiDansFace(v, d, i - 1, j + 1, 4))
+            return;
+        if (essaiTraversee(v, d, 2, i + j - A, A - i + 1, 5))
+            return;
+        if (b0 && i == 1 && j == A && essaiTraverseeContour(v, d, 2, avant, j + 1 - A, A, 5))
+            return;
         if (b0 && i == 1 && j == A - 1
-            && (essaiDoubleContour(v, d, 2, avant, 0, A, 4) || essaiDoubleContour(v, d, 0, apres, 0, A, 4)))
+            && (essaiDoubleContour(v, d, 2, avant, 0, A, 4)
+                || essaiDoubleContour(v, d, 0, apres, 0, A, 4)))
             return;
         break;
     case 2:
-        if (essaiDansFace(v, d, i, j + 1, 5)) return;
-        if (i >= A && essaiTraversee(v, d, 1, S - j - 1, i + j - S + 1, 4)) return;
-        if (essaiTraversee(v, d, 2, i + j - A + 1, A - i, 0)) return;
+        if (essaiDansFace(v, d, i, j + 1, 5))
+            return;
+        if (i >= A && essaiTraversee(v, d, 1, S - j - 1, i + j - S + 1, 4))
+            return;
+        if (essaiTraversee(v, d, 2, i + j - A + 1, A - i, 0))
+            return;
         if (i == A && j == S - 1 && !tetraedre
-            && (essaiDoubleContour(v, d, 1, avant, A, S, 5) || essaiDoubleContour(v, d, 2, apres, A, S, 5)))
+            && (essaiDoubleContour(v, d, 1, avant, A, S, 5)
+                || essaiDoubleContour(v, d, 2, apres, A, S, 5)))
             return;
         if (b0 && i == A - 1 && j == A
             && essaiTraverseeContour(v, d, 2, apres, i + j - A + 1, A - i, 0))
             return;
         break;
     case 3:
-        if (essaiDansFace(v, d, i + 1, j, 0)) return;
-        if (essaiTraversee(v, d, 1, S - j, i + j - S + 1, 5)) return;
+        if (essaiDansFace(v, d, i + 1, j, 0))
+            return;
+        if (essaiTraversee(v, d, 1, S - j, i + j - S + 1, 5))
+            return;
         if (b0 && j == A - 1 && i == A
             && essaiTraverseeContour(v, d, 1, avant, S - j, i + j - S + 1, 5))
             return;
         if (b0 && i == A - 1 && j == A
-            && (essaiDoubleContour(v, d, 1, avant, A, A, 0) || essaiDoubleContour(v, d, 2, apres, A, A, 0)))
+            && (essaiDoubleContour(v, d, 1, avant, A, A, 0)
+                || essaiDoubleContour(v, d, 2, apres, A, A, 0)))
             return;
         break;
     case 4:
-        if (essaiDansFace(v, d, i + 1, j - 1, 1)) return;
-        if (i + j >= S && essaiTraversee(v, d, 1, S - j + 1, i + j - S, 0)) return;
-        if (essaiTraversee(v, d, 0, S - i - 1, A - j + 1, 4)) return;
-        if (i == S - 1 && j == 1 && !tetraedre
-            && (essaiDoubleContour(v, d, 0, avant, S, 0, 1) || essaiDoubleContour(v, d, 1, apres, S, 0, 1)))
+        if (essaiDansFace(v, d, i + 1, j - 1, 1))
             return;
-        if (b0 && j == 1 && i == A && essaiTraverseeContour(v, d, 1, apres, S, i + 1 - S, 0)) return;
+        if (i + j >= S && essaiTraversee(v, d, 1, S - j + 1, i + j - S, 0))
+            return;
+        if (essaiTraversee(v, d, 0, S - i - 1, A - j + 1, 4))
+            return;
+        if (i == S - 1 && j == 1 && !tetraedre
+            && (essaiDoubleContour(v, d, 0, avant, S, 0, 1)
+                || essaiDoubleContour(v, d, 1, apres, S, 0, 1)))
+            return;
+        if (b0 && j == 1 && i == A && essaiTraverseeContour(v, d, 1, apres, S, i + 1 - S, 0))
+            return;
         break;
     case 5:
-        if (essaiDansFace(v, d, i, j - 1, 2)) return;
-        if (essaiTraversee(v, d, 0, S - i, A - j + 1, 5)) return;
-        if (b0 && j == 1 && i == A - 1 && essaiTraverseeContour(v, d, 0, avant, S - i, A, 5)) return;
+        if (essaiDansFace(v, d, i, j - 1, 2))
+            return;
+        if (essaiTraversee(v, d, 0, S - i, A - j + 1, 5))
+            return;
+        if (b0 && j == 1 && i == A - 1 && essaiTraverseeContour(v, d, 0, avant, S - i, A, 5))
+            return;
         if (b0 && j == 1 && i == A
-            && (essaiDoubleContour(v, d, 1, apres, A, 0, 2) || essaiDoubleContour(v, d, 0, avant, A, 0, 2)))
+            && (essaiDoubleContour(v, d, 1, apres, A, 0, 2)
+                || essaiDoubleContour(v, d, 0, avant, A, 0, 2)))
             return;
         break;
     }
@@ -407,8 +435,9 @@ void geodome::poserSabliere()
 void geodome::classerAretes()
 {
     for (int k = 0; k < aretes.size(); ++k) {
-        const double longueur =
-            (position(sommets[aretes[k].sommet1]) - position(sommets[aretes[k].sommet2])).length();
+        const double longueur = (positionSommet(sommets[aretes[k].sommet1])
+                                 - positionSommet(sommets[aretes[k].sommet2]))
+                                    .length();
         int type = -1;
         if (recherche == Recherche::Lineaire) {
             for (int t = 0; t < typesAretes.size() && type < 0; ++t)
@@ -418,7 +447,8 @@ void geodome::classerAretes()
             // The first type in id order among those near enough.
             auto it = indexLongueurs.lower_bound(longueur - ecartLongueurs);
             for (; it != indexLongueurs.end() && it->first <= longueur + ecartLongueurs; ++it)
-                if (std::abs(it->first - longueur) < ecartLongueurs && (type < 0 || it->second < type))
+                if (std::abs(it->first - longueur) < ecartLongueurs
+                    && (type < 0 || it->second < type))
                     type = it->second;
         }
         if (type < 0) {
@@ -492,14 +522,21 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
 {
     int s0, P, Q;
     if (a < b && a < c) {
-        s0 = a; P = c; Q = b;
+        s0 = a;
+        P = c;
+        Q = b;
     } else if (b < a && b < c) {
-        s0 = b; P = c; Q = a;
+        s0 = b;
+        P = c;
+        Q = a;
     } else {
-        s0 = c; P = b; Q = a;
+        s0 = c;
+        P = b;
+        Q = a;
     }
-    const QVector3D p0 = position(sommets[s0]);
-    const QVector3D n = QVector3D::crossProduct(position(sommets[Q]) - p0, position(sommets[P]) - p0);
+    const QVector3D p0 = positionSommet(sommets[s0]);
+    const QVector3D n =
+        QVector3D::crossProduct(positionSommet(sommets[Q]) - p0, positionSommet(sommets[P]) - p0);
     const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
     const bool versExterieur = QVector3D::dotProduct(n, p0 - o) > 0;
     ordre[0] = s0;
@@ -526,8 +563,8 @@ void geodome::ajouterFace(int a, int b, int c)
         typeFace type;
         cleTypeFace(t[0], t[1], t[2], type.typesCotes);
         if (recherche == Recherche::Indexee)
-            indexTypesFaces.emplace(cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]),
-                                    face.type);
+            indexTypesFaces.emplace(
+                cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]), face.type);
         typesFaces.append(type);
     }
     typeFace &type = typesFaces[face.type];
@@ -574,8 +611,12 @@ void geodome::classerSommets()
         std::copy(s.voisins, s.voisins + 6, anneau);
         const auto tourner = [&anneau]() { std::rotate(anneau, anneau + 1, anneau + 6); };
         if (s.nbVoisins != 6) {
-            do tourner(); while (anneau[0] != -1);
-            do tourner(); while (anneau[0] == -1);
+            do
+                tourner();
+            while (anneau[0] != -1);
+            do
+                tourner();
+            while (anneau[0] == -1);
             for (int k = 1; k <= 4 && k < s.nbVoisins; ++k)
                 while (anneau[k] == -1) {
                     std::rotate(anneau + k, anneau + k + 1, anneau + 6);
@@ -675,7 +716,8 @@ void geodome::listesTypesSommets()
                 continue;
             const typeFace &F = typesFaces[T.typesFacesAutour[k]];
             const int code = T.coins[k];
-            const int apres = code == 2 ? F.typesCotes[2] : (code == 3 ? F.typesCotes[1] : F.typesCotes[0]);
+            const int apres =
+                code == 2 ? F.typesCotes[2] : (code == 3 ? F.typesCotes[1] : F.typesCotes[0]);
             const double angle = code == 2 ? F.angle3 : (code == 3 ? F.angle2 : F.angle1);
             if (!(T.complet && k == n - 1))
                 T.typesAretesAutour.append(apres);

@@ -483,7 +483,7 @@ bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, dro
 }
 
 QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2,
-                                  QVector3D centre, double r)
+                                  QVector3D centre, double r, QVector3D proche)
 {
     const float rien = std::numeric_limits<float>::quiet_NaN();
     droiteEspace droite;
@@ -497,17 +497,17 @@ QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVec
     if (!(discriminant >= 0))
         return QVector3D(rien, rien, rien);
     const double racine = std::sqrt(discriminant);
-    const vecteurDouble p1 = enDouble(P1);
+    const vecteurDouble p1 = enDouble(proche);
     auto pointA = [&](double t) {
         return vecteurDouble{droite.point[0] + t * droite.direction[0],
                              droite.point[1] + t * droite.direction[1],
                              droite.point[2] + t * droite.direction[2]};
     };
-    auto distanceP1 = [&](const vecteurDouble &q) {
+    auto distanceProche = [&](const vecteurDouble &q) {
         const vecteurDouble d = {q[0] - p1[0], q[1] - p1[1], q[2] - p1[2]};
         return scalaire(d, d);
     };
     const vecteurDouble plus = pointA(-b + racine), moins = pointA(-b - racine);
-    const vecteurDouble &q = distanceP1(plus) < distanceP1(moins) ? plus : moins;
+    const vecteurDouble &q = distanceProche(plus) < distanceProche(moins) ? plus : moins;
     return QVector3D(float(q[0]), float(q[1]), float(q[2]));
 }

@@ -103,9 +103,9 @@ bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, dro
 
 // The same line as intersectionDroiteSphere, cut with the sphere (centre,
 // r), computed in double precision whatever the planes' normals: the
-// crossing nearer P1. Not a number when the planes are parallel or when the
-// line misses the sphere.
+// crossing nearer `proche`. Not a number when the planes are parallel or
+// when the line misses the sphere.
 QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2,
-                                  QVector3D centre, double r);
+                                  QVector3D centre, double r, QVector3D proche);
 
 #endif

@@ -620,6 +620,13 @@ bool heliyourte::perchesTaillables() const
            && S.V8.x() < S.V4.x() && S.W7.x() < S.V4.x() && longueurPerche > 0;
 }
 
+// A hole of A spans w - 2 decalage across the board at its slant: it stays
+// inside the board while decalage is not negative.
+bool heliyourte::montantARealisable() const
+{
+    return trouBasA.decalage >= 0 && trouHautA.decalage >= 0 && trouTraverseA.decalage >= 0;
+}
+
 bool heliyourte::montantBRealisable() const
 {
     return boutB1.longueur > 0 && boutB2.longueur > 0 && boutB3.longueur > 0;

@@ -144,6 +144,10 @@ public:
     // False when the three pieces of upright B do not all have a positive
     // length (very short pans): that upright cannot be made.
     bool montantBRealisable() const;
+    // False when a hole of upright A reaches past the board's long edge
+    // (five or six pans at the usual sections: the holes, slanted by the
+    // pan angle through the board, are wider than its depth allows).
+    bool montantARealisable() const;
 
     // The board points of uprights A and C, which their tables print and
     // their 3D pieces are built from.

@@ -37,19 +37,16 @@ int codeCouleurPiece(pieceHeliyourte piece)
     return codes[int(piece)];
 }
 
-bool pieceDeLaVue(vueHeliyourte vue, pieceHeliyourte &piece)
+const proprietesVueHeliyourte &proprietesVue(vueHeliyourte vue)
 {
-    switch (vue) {
-    case vueHeliyourte::Traverse: piece = pieceHeliyourte::Traverse; return true;
-    case vueHeliyourte::Croix: piece = pieceHeliyourte::PremiereCroix; return true;
-    case vueHeliyourte::MontantA: piece = pieceHeliyourte::MontantA; return true;
-    case vueHeliyourte::MontantB: piece = pieceHeliyourte::MontantB; return true;
-    case vueHeliyourte::MontantC: piece = pieceHeliyourte::MontantC; return true;
-    case vueHeliyourte::Perche: piece = pieceHeliyourte::Perche; return true;
-    case vueHeliyourte::Yourte:
-    case vueHeliyourte::Poteau: return false;
-    }
-    return false;
+    // In the order of vueHeliyourte.
+    static const proprietesVueHeliyourte proprietes[] = {
+        {false, pieceHeliyourte::Traverse},      {true, pieceHeliyourte::Traverse},
+        {true, pieceHeliyourte::PremiereCroix},  {false, pieceHeliyourte::MontantA},
+        {true, pieceHeliyourte::MontantA},       {true, pieceHeliyourte::MontantB},
+        {true, pieceHeliyourte::MontantC},       {true, pieceHeliyourte::Perche},
+    };
+    return proprietes[int(vue)];
 }
 
 heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool couleursDistinctes,
@@ -65,14 +62,14 @@ void heliyourte3d::construireModele()
 {
     if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 7) {
         const vueHeliyourte vue = vueHeliyourte(modeVue);
-        pieceHeliyourte piece;
-        if (vue == vueHeliyourte::Yourte) {
+        const proprietesVueHeliyourte &proprietes = proprietesVue(vue);
+        if (proprietes.pieceSeule) {
+            QList<piece3D *> pieces = construirePieces(proprietes.piece);
+            ajouter(pieces, proprietes.piece);
+        } else if (vue == vueHeliyourte::Yourte) {
             construireYourte();
-        } else if (vue == vueHeliyourte::Poteau) {
+        } else {
             construirePoteau();
-        } else if (pieceDeLaVue(vue, piece)) {
-            QList<piece3D *> pieces = construirePieces(piece);
-            ajouter(pieces, piece);
         }
     }
     maillage1->finaliser();

@@ -20,12 +20,19 @@ enum class vueHeliyourte {
     Perche = 7
 };
 
-// The piece kinds of the frame, in the order each pan adds them, and the
-// palette colour of each when colours are distinct.
+// The piece kinds of the frame, in the order each pan adds them.
 enum class pieceHeliyourte { Traverse, MontantA, MontantC, MontantB, Perche, PremiereCroix, SecondeCroix };
+// The palette colour of a kind when colours are distinct.
 int codeCouleurPiece(pieceHeliyourte piece);
-// The piece kind a detail view shows alone; Yourte and Poteau show several.
-bool pieceDeLaVue(vueHeliyourte vue, pieceHeliyourte &piece);
+
+// What a view shows: one piece kind alone, or (pieceSeule false) the whole
+// frame or the post, built piece kind by piece kind.
+struct proprietesVueHeliyourte
+{
+    bool pieceSeule;
+    pieceHeliyourte piece;
+};
+const proprietesVueHeliyourte &proprietesVue(vueHeliyourte vue);
 
 // The drawable 3D model of the heli-yurt frame for one view, built once
 // from the calculation, which it only reads. View 0 stands the frame on
@@ -50,7 +57,7 @@ private:
     void construirePoteau();
     // The pieces one builder makes for that kind, kept in the reserve.
     QList<piece3D *> construirePieces(pieceHeliyourte piece);
-    // Copies of `modele` placed where the kind stands in pan i.
+    // Places the pieces of one kind where that kind stands in pan `pan`.
     void placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece, int pan) const;
     void ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece);
 };

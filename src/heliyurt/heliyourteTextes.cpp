@@ -251,6 +251,11 @@ QString heliyourte::texteMontantA() const
            + QStringLiteral(".<br />") + retrait()
            + QObject::tr("Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
            + QStringLiteral(" ") + nombre(trouBasA.angleBiais, 1) + QStringLiteral(" °.</p>")
+           + (montantARealisable()
+                  ? QString()
+                  : ouvertureParagraphe()
+                        + QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le bord de la planche, le montant A ne peut pas être réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur des croix")
+                        + QStringLiteral(".</p>"))
            + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les montants A sont les suivantes"),
                             epaisseurMontantsAC, retombeeMontants, planMontantA().V[1].x());
 }

@@ -121,10 +121,23 @@ QString toileHeliyourte::messageToile() const
                            "toit développé n'existe plus). Il faut un tonoo plus grand ou une "
                            "couture plus étroite")
             .arg(QString::number(std::isfinite(diametreTonoo) ? diametreTonoo : 0.0, 'f', 2));
+    case CoutureTropLarge:
+        return QObject::tr("Le logiciel ne sait pas découper cette toile : avec une pente de %1° "
+                           "le surplus de couture de %2 cm est plus large que l'ouverture du toit "
+                           "développé jusqu'au bord du toit, la toile se recouvre sur toute la "
+                           "longueur de la couture de fermeture. Il faut une couture plus étroite "
+                           "ou une pente plus forte")
+            .arg(QString::number(radiansVersDegres(pente), 'f', 0),
+                 QString::number(surplusCouture * 100.0, 'f', 1));
     case ToileValide:
         break;
     }
     return QString();
+}
+
+bool toileHeliyourte::decoupable() const
+{
+    return etatToile == ToileValide || etatToile == LaizeTropEtroite;
 }
 
 int toileHeliyourte::nombreMorceaux() const
@@ -146,10 +159,9 @@ void toileHeliyourte::reinitialiserResultats()
 void toileHeliyourte::calculer()
 {
     reinitialiserResultats();
-    if (!calculerContour()) {
-        etatToile = TonooTropPetit;
+    etatToile = calculerContour();
+    if (!decoupable())
         return;
-    }
     etatToile = largeurUtile > 0 ? ToileValide : LaizeTropEtroite;
     calculerLignes();
     calculerMorceaux();
@@ -181,7 +193,7 @@ void toileHeliyourte::mesurerSurfaces()
     }
 }
 
-bool toileHeliyourte::calculerContour()
+toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
 {
     const double c = std::cos(pente);
     const double a = typeCouture == 0 ? largeurCouture * 1.5 / 100.0 : largeurCouture * 0.5 / 100.0;
@@ -195,6 +207,8 @@ bool toileHeliyourte::calculerContour()
     perimetreInterieur = DEUX_PI * rayonInterieur;
     longueurArcInterieur = c * perimetreInterieur;
     bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QVector2D();
+    recouvrement = false;
+    croisementBords = QVector2D();
     debutArcInterieur = debutArcExterieur = ouvertureArcInterieur = ouvertureArcExterieur = 0.0;
 
     const double R1 = rayonExterieur;
@@ -207,7 +221,7 @@ bool toileHeliyourte::calculerContour()
     // twice the allowance; it must still meet the inner circle.
     if (!(R2 > 0) || !(R1 > R2) || !(c > 0) || !std::isfinite(R1)
         || std::abs(hauteurBord1) > R2)
-        return false;
+        return TonooTropPetit;
 
     const double alphaI = std::asin(borne(hauteurBord1 / R2));
     ouvertureArcInterieur = angleSecteur + theta - alphaI;
@@ -227,7 +241,17 @@ bool toileHeliyourte::calculerContour()
     bord2Exterieur = tourne(R1, betaE);
     debutArcInterieur = alphaI + o;
     debutArcExterieur = alphaE + o;
-    return true;
+    // Near a flat roof's crown the closing seam's allowance is wider than the
+    // opening: the two straight edges cross between the circles.
+    QPointF croisement;
+    recouvrement = QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
+                       .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()),
+                                   &croisement)
+                   == QLineF::BoundedIntersection;
+    croisementBords = recouvrement ? QVector2D(croisement) : QVector2D();
+    // Where the allowance is wider than the opening even at the eave, the
+    // roof laid flat wraps over itself from the crown to the eave.
+    return ouvertureArcExterieur < DEUX_PI ? ToileValide : CoutureTropLarge;
 }
 
 bool toileHeliyourte::dansToile(double x, double y) const
@@ -428,8 +452,9 @@ pointToile toileHeliyourte::coin(int indice) const
     return point(b.x(), b.y(), TypePoint::Coin);
 }
 
-void toileHeliyourte::ajouterMorceau(const pieceTable &piece, const ligneLaize *basse,
-                                     const ligneLaize *haute, double ligneBasse)
+bool toileHeliyourte::construireMorceau(const pieceTable &piece, const ligneLaize *basse,
+                                        const ligneLaize *haute, double ligneBasse,
+                                        QVector<morceauToile> &resultat) const
 {
     morceauToile m;
     m.ligneBasse = ligneBasse;
@@ -438,106 +463,170 @@ void toileHeliyourte::ajouterMorceau(const pieceTable &piece, const ligneLaize *
             m.contour.append(coin(c.indice));
             continue;
         }
-        const ligneLaize *ligne = c.source == SourceCoin::LigneBasse ? basse : haute;
+        // At an end of the cover the table's p corners name the one line.
+        const ligneLaize *ligne = c.source == SourceCoin::LigneHaute ? haute : basse ? basse : haute;
         if (!ligne || c.indice >= ligne->points.size())
-            return;
+            return false;
         m.contour.append(ligne->points[c.indice]);
     }
     m.typesAretes = piece.typesAretes;
-    morceaux.append(m);
+    resultat.append(m);
+    return true;
 }
 
-void toileHeliyourte::ajouterBout(const ligneLaize &ligne, bool avant)
+// Area of a piece of the plan list, its arcs as arcs (Green's formula: a
+// straight edge adds its triangle with the origin, an arc its sector).
+double toileHeliyourte::aireMorceauPlan(const morceauToile &m) const
 {
-    const bool sousE4 = ligne.points.first().y < double(bord2Exterieur.y());
-    const rangeeBout *rangee = rangeeBoutPour(avant ? tableAvantPremiereLigne()
-                                                    : tableApresDerniereLigne(),
-                                              ligne.code, sousE4);
-    // Below the lowest line the fabric width ends at that line; above the
-    // highest one it starts there.
-    const double ligneBasse = avant ? ligne.y - largeurUtile : ligne.y;
-    if (!rangee) {
-        const int indice = avant ? -1 : lignes.size() - 1;
-        const bool trace = avant ? tracerBande(nullptr, &ligne, ligneBasse)
-                                 : tracerBande(&ligne, nullptr, ligneBasse);
-        bandesSansDecoupe.append(avant ? bandeSansDecoupe{indice, QString(), ligne.code, trace}
-                                       : bandeSansDecoupe{indice, ligne.code, QString(), trace});
+    double s = 0.0;
+    const int n = m.contour.size();
+    for (int i = 0; i < n; ++i) {
+        const pointToile &a = m.contour[i];
+        const pointToile &b = m.contour[(i + 1) % n];
+        const int type = m.typesAretes.value(i, int(TypeArete::Droite));
+        if (type == int(TypeArete::ArcExterieur))
+            s += rayonExterieur * rayonExterieur * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+        else if (type == int(TypeArete::ArcInterieur))
+            s -= rayonInterieur * rayonInterieur * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+        else
+            s += a.x * b.y - b.x * a.y;
+    }
+    return 0.5 * s;
+}
+
+// The pieces of one band (a null line: the cover's end on that side). The
+// table's row is used when it has one and it covers the band as its outline
+// does; otherwise the band is traced along the outline, and said so.
+void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute,
+                                 double ligneBasse, const QVector<pieceTable> *rangee)
+{
+    QVector<morceauToile> table;
+    bool tableComplete = rangee != nullptr;
+    if (rangee)
+        for (const pieceTable &piece : *rangee)
+            tableComplete = construireMorceau(piece, basse, haute, ligneBasse, table) && tableComplete;
+    QVector<morceauToile> trace;
+    const bool traceFerme = tracerBande(basse, haute, ligneBasse, trace);
+    const auto aire = [this](const QVector<morceauToile> &pieces) {
+        double s = 0.0;
+        for (const morceauToile &m : pieces)
+            s += aireMorceauPlan(m);
+        return s;
+    };
+    const double tolerance = 1e-6 + 1e-9 * rayonExterieur * rayonExterieur;
+    if (tableComplete && (!traceFerme || std::abs(aire(table) - aire(trace)) <= tolerance)) {
+        morceaux += table;
         return;
     }
-    for (const pieceTable &piece : rangee->pieces)
-        ajouterMorceau(piece, &ligne, nullptr, ligneBasse);
+    if (traceFerme)
+        morceaux += trace;
+    // A band that the roof does not reach needs no cut.
+    if (!recouvrement && !(traceFerme && trace.isEmpty()))
+        bandesSansDecoupe.append(bandeSansDecoupe{indice, basse ? basse->code : QString(),
+                                                  haute ? haute->code : QString(), traceFerme});
 }
 
 void toileHeliyourte::calculerMorceaux()
 {
+    if (lignes.isEmpty() && recouvrement) {
+        // One piece for a roof closing on itself: slit along the closing
+        // seam from X to E1, once round the crown in two halves.
+        const pointToile e1 = coin(1);
+        const pointToile x{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)};
+        const double oppose = angleDuPoint(e1.x, e1.y) + geometrie::PI;
+        morceauToile m;
+        m.contour = {coin(4), x, e1,
+                     pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0},
+                     e1, x, coin(2)};
+        m.typesAretes = {int(TypeArete::Droite), int(TypeArete::Droite), int(TypeArete::ArcInterieur),
+                         int(TypeArete::ArcInterieur), int(TypeArete::Droite), int(TypeArete::Droite),
+                         int(TypeArete::ArcExterieur)};
+        morceaux.append(m);
+        return;
+    }
     if (lignes.isEmpty()) {
         pieceTable seul;
         seul.coins = {{SourceCoin::Bord, 4}, {SourceCoin::Bord, 3}, {SourceCoin::Bord, 1},
                       {SourceCoin::Bord, 2}};
         seul.typesAretes = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
                             int(TypeArete::Droite), int(TypeArete::ArcExterieur)};
-        ajouterMorceau(seul, nullptr, nullptr, 0.0);
+        construireMorceau(seul, nullptr, nullptr, 0.0, morceaux);
         return;
     }
-    ajouterBout(lignes.first(), true);
+    // The tables know a roof whose edges meet the crown; one that closes on
+    // itself there is traced along its outline band by band.
+    const auto rangeeDuBout = [this](const ligneLaize &ligne, bool avant) {
+        const bool sousE4 = ligne.points.first().y < double(bord2Exterieur.y());
+        const rangeeBout *r = rangeeBoutPour(avant ? tableAvantPremiereLigne()
+                                                   : tableApresDerniereLigne(),
+                                             ligne.code, sousE4);
+        return r && !recouvrement ? &r->pieces : nullptr;
+    };
+    // Below the lowest line the fabric width ends at that line; above the
+    // highest one it starts there.
+    const ligneLaize &premiere = lignes.first();
+    poserBande(-1, nullptr, &premiere, premiere.y - largeurUtile, rangeeDuBout(premiere, true));
     for (int i = 0; i + 1 < lignes.size(); ++i) {
-        const rangeeBande *rangee = rangeeBandePour(lignes[i].code, lignes[i + 1].code);
-        if (!rangee) {
-            const bool trace = tracerBande(&lignes[i], &lignes[i + 1], lignes[i].y);
-            bandesSansDecoupe.append(bandeSansDecoupe{i, lignes[i].code, lignes[i + 1].code, trace});
-            continue;
-        }
-        for (const pieceTable &piece : rangee->pieces)
-            ajouterMorceau(piece, &lignes[i], &lignes[i + 1], lignes[i].y);
+        const rangeeBande *r = rangeeBandePour(lignes[i].code, lignes[i + 1].code);
+        poserBande(i, &lignes[i], &lignes[i + 1], lignes[i].y,
+                   r && !recouvrement ? &r->pieces : nullptr);
     }
-    ajouterBout(lignes.last(), false);
+    const ligneLaize &derniere = lignes.last();
+    poserBande(lignes.size() - 1, &derniere, nullptr, derniere.y, rangeeDuBout(derniere, false));
 }
 
-// The roof's outline as one closed path run with the roof on its left:
-// outer arc from E2 to E4 (0 to 1), second edge to E3 (1 to 2), inner arc
-// clockwise to E1 (2 to 3), first edge back to E2 (3 to 4).
+// The roof's outline, run with the roof on its left, as parameters: the
+// outer arc from E2 to E4 (0 to 1), the second edge to E3 (1 to 2), the
+// inner arc clockwise to E1 (2 to 3), the first edge back to E2 (3 to 4).
+// Where the roof overlaps itself at the closing seam the two edges cross at
+// X: the outline then runs from E2 to E4 (0 to 1), along the second edge to
+// X (1 to 2) and the first edge back to E2 (2 to 3), and the inner circle is
+// a loop of its own (3 to 4), run clockwise from the angle 0.
 double toileHeliyourte::parametreContour(const pointToile &p) const
 {
-    const auto fraction = [&p](QVector2D debut, QVector2D fin) {
-        const double longueur = QLineF(debut.toPointF(), fin.toPointF()).length();
+    const QPointF q(p.x, p.y);
+    const auto fraction = [&q](QPointF debut, QPointF fin) {
+        const double longueur = QLineF(debut, fin).length();
         if (!(longueur > 0))
             return 0.0;
-        return std::min(1.0, QLineF(debut.toPointF(), QPointF(p.x, p.y)).length() / longueur);
+        return std::min(1.0, QLineF(debut, q).length() / longueur);
     };
-    const auto pres = [&p](QVector2D b) {
-        return QLineF(b.toPointF(), QPointF(p.x, p.y)).length();
-    };
+    const auto pres = [&q](QVector2D b) { return QLineF(b.toPointF(), q).length(); };
     // Counter-clockwise turn from angle a to angle b, in [0, 2 pi).
     const auto tour = [](double a, double b) {
         const double d = std::fmod(b - a, DEUX_PI);
         return d < 0 ? d + DEUX_PI : d;
     };
+    const double angle = angleDuPoint(p.x, p.y);
+    const QPointF e1 = bord1Interieur.toPointF(), e2 = bord1Exterieur.toPointF();
+    const QPointF e3 = bord2Interieur.toPointF(), e4 = bord2Exterieur.toPointF();
     switch (p.type) {
     case int(TypePoint::ArcExterieur):
-        return std::min(1.0, tour(debutArcExterieur, angleDuPoint(p.x, p.y)) / ouvertureArcExterieur);
+        return std::min(1.0, tour(debutArcExterieur, angle) / ouvertureArcExterieur);
     case int(TypePoint::SecondBord):
-        return 1.0 + fraction(bord2Exterieur, bord2Interieur);
-    case int(TypePoint::ArcInterieur): {
-        const double fin = debutArcInterieur + ouvertureArcInterieur;
-        return 2.0 + std::min(1.0, tour(angleDuPoint(p.x, p.y), fin) / ouvertureArcInterieur);
-    }
+        return 1.0 + fraction(e4, recouvrement ? croisementBords.toPointF() : e3);
+    case int(TypePoint::ArcInterieur):
+        if (recouvrement)
+            return 3.0 + tour(angle, 0.0) / DEUX_PI;
+        return 2.0 + std::min(1.0, tour(angle, debutArcInterieur + ouvertureArcInterieur)
+                                       / ouvertureArcInterieur);
     case int(TypePoint::PremierBord):
-        return 3.0 + fraction(bord1Interieur, bord1Exterieur);
+        return recouvrement ? 2.0 + fraction(croisementBords.toPointF(), e2) : 3.0 + fraction(e1, e2);
     case int(TypePoint::BoutSecondBord):
         return pres(bord2Exterieur) < pres(bord2Interieur) ? 1.0 : 2.0;
     case int(TypePoint::BoutPremierBord):
-        return pres(bord1Interieur) < pres(bord1Exterieur) ? 3.0 : 0.0;
+        return pres(bord1Interieur) < pres(bord1Exterieur) ? (recouvrement ? 2.0 : 3.0) : 0.0;
     default:
         return 0.0;
     }
 }
 
-// The pieces of a band that no table row describes, traced as every row is
-// built: along the lower line from left to right, then forward along the
-// roof's outline to the next stretch of line, along the upper line from right
-// to left, and so on until the outline closes. False when it does not close.
+// The pieces of a band traced along the roof's outline, as every table row
+// is built: along the lower line from left to right, then forward along the
+// outline to the next stretch of line, along the upper line from right to
+// left, and so on until the outline closes. False when it does not close.
 bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *haute,
-                                  double ligneBasse)
+                                  double ligneBasse, QVector<morceauToile> &traces) const
 {
     struct troncon
     {
@@ -551,9 +640,20 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             return;
         // The ends of an edge along which the line runs are outline, not line.
         QVector<pointToile> points;
-        for (const pointToile &p : ligne->points)
+        bool lePremierBord = false;
+        for (const pointToile &p : ligne->points) {
             if (!estBout(p.type))
                 points.append(p);
+            lePremierBord = lePremierBord || p.type == int(TypePoint::BoutPremierBord);
+        }
+        if (lePremierBord && recouvrement) {
+            // Along the first edge of a roof closing on itself the line leaves
+            // the crown at E1 and runs inside the roof up to X; above the line
+            // the roof goes on to E2, below it the second edge leaves at X.
+            points.append(pointToile{bord1Interieur.x(), ligne->y, int(TypePoint::ArcInterieur)});
+            points.append(versLaGauche ? pointToile{croisementBords.x(), ligne->y, int(TypePoint::PremierBord)}
+                                       : pointToile{bord1Exterieur.x(), ligne->y, int(TypePoint::BoutPremierBord)});
+        }
         for (int k = 0; k + 1 < points.size(); k += 2) {
             troncon t;
             t.debut = points[versLaGauche ? k + 1 : k];
@@ -565,17 +665,40 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
     };
     lire(basse, false);
     lire(haute, true);
-    const pointToile coins[4] = {coin(2), coin(4), coin(3), coin(1)}; // E2, E4, E3, E1
-    const int typesContour[4] = {int(TypeArete::ArcExterieur), int(TypeArete::Droite),
-                                 int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    // The outline's parts: where each starts, its corner there (none for the
+    // inner circle on its own), the kind of edge it is.
+    pointToile x = pointToile{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)};
+    const QVector<pointToile> coins = recouvrement ? QVector<pointToile>{coin(2), coin(4), x}
+                                                   : QVector<pointToile>{coin(2), coin(4), coin(3), coin(1)};
+    const QVector<int> typesContour =
+        recouvrement ? QVector<int>{int(TypeArete::ArcExterieur), int(TypeArete::Droite),
+                                    int(TypeArete::Droite), int(TypeArete::ArcInterieur)}
+                     : QVector<int>{int(TypeArete::ArcExterieur), int(TypeArete::Droite),
+                                    int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    const double longueurBoucle = recouvrement ? 3.0 : 4.0;
+    // A crown that closes on itself and that no line of the band crosses
+    // lies inside the band's piece: the piece is slit along the closing seam
+    // from X to E1 and runs once round the crown (clockwise, in two halves).
+    const bool tonooDansBande = (!basse || basse->y < -rayonInterieur)
+                                && (!haute || haute->y > rayonInterieur);
+    const pointToile e1 = coin(1);
+    const double oppose = angleDuPoint(e1.x, e1.y) + geometrie::PI;
+    const QVector<pointToile> fente = {
+        x, e1, pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0}, e1};
+    const QVector<int> typesFente = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
+                                     int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    const auto boucle = [longueurBoucle](double s) { return s < longueurBoucle - 1e-12 ? 0 : 1; };
     const auto typeEn = [&typesContour](double s) {
-        return typesContour[std::max(0, std::min(3, int(std::floor(std::fmod(s, 4.0)))))];
+        return typesContour[std::max(0, std::min(3, int(std::floor(s))))];
     };
-    const auto avance = [](double de, double a) {
-        double d = std::fmod(a - de + 8.0, 4.0);
-        return d > 4.0 - 1e-9 ? 0.0 : d;
+    // Forward distance along the outline from a to b; none between loops.
+    const auto avance = [&](double de, double a) {
+        if (boucle(de) != boucle(a))
+            return 1e9;
+        const double l = boucle(de) == 0 ? longueurBoucle : 1.0;
+        const double d = std::fmod(a - de + 2.0 * l, l);
+        return d > l - 1e-9 ? 0.0 : d;
     };
-    QVector<morceauToile> traces;
     for (int premier = 0; premier < troncons.size(); ++premier) {
         if (troncons[premier].vu)
             continue;
@@ -589,7 +712,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             m.contour.append(t.debut);
             m.typesAretes.append(int(TypeArete::Droite));
             int suivant = -1;
-            double meilleur = 5.0;
+            double meilleur = 1e8;
             for (int j = 0; j < troncons.size(); ++j) {
                 const double d = avance(t.sFin, troncons[j].sDebut);
                 if ((j == premier || !troncons[j].vu) && d < meilleur) {
@@ -601,12 +724,17 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
                 return false;
             m.contour.append(t.fin);
             m.typesAretes.append(typeEn(t.sFin + 1e-9));
-            for (int k = 1; k <= 4; ++k) {
-                const double s = std::floor(t.sFin) + k;
-                const double d = avance(t.sFin, s);
-                if (d > 1e-9 && d < meilleur) {
-                    m.contour.append(coins[int(s) % 4]);
-                    m.typesAretes.append(typesContour[int(s) % 4]);
+            if (boucle(t.sFin) == 0) {
+                for (int k = 1; k <= int(longueurBoucle); ++k) {
+                    const double s = std::floor(t.sFin) + k;
+                    const double d = avance(t.sFin, std::fmod(s, longueurBoucle));
+                    if (d > 1e-9 && d < meilleur) {
+                        const int c = int(s) % int(longueurBoucle);
+                        if (recouvrement && c == 2 && tonooDansBande)
+                            m.contour += fente, m.typesAretes += typesFente;
+                        m.contour.append(coins[c]);
+                        m.typesAretes.append(typesContour[c]);
+                    }
                 }
             }
             ferme = suivant == premier;
@@ -616,9 +744,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             return false;
         traces.append(m);
     }
-    for (const morceauToile &m : traces)
-        morceaux.append(m);
-    return !traces.isEmpty();
+    return true;
 }
 
 double toileHeliyourte::ouvertureArete(QPointF centre, QPointF p, QPointF q, int type)

@@ -105,7 +105,8 @@ public:
     enum EtatToile {
         ToileValide,
         LaizeTropEtroite, // no useful width left between the seams: one piece
-        TonooTropPetit    // the crown opening cannot be laid out: nothing to cut
+        TonooTropPetit,   // the crown opening cannot be laid out: nothing to cut
+        CoutureTropLarge  // the closing seam's allowance overlaps the whole roof: nothing to cut
     };
 
     toileHeliyourte();
@@ -118,6 +119,8 @@ public:
     void calculer();
 
     EtatToile etat() const;
+    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge).
+    bool decoupable() const;
     // Why the cover is not cut as usual, in French; empty when it is.
     QString messageToile() const;
 
@@ -175,6 +178,11 @@ public:
     double debutArcExterieur = 0.0;
     double ouvertureArcInterieur = 0.0;
     double ouvertureArcExterieur = 0.0;
+    // True when the two straight edges cross at croisementBords between the
+    // circles: the roof then overlaps itself along the closing seam near the
+    // crown.
+    bool recouvrement = false;
+    QVector2D croisementBords;
 
     // Results
     QVector<morceauToile> morceaux;
@@ -190,7 +198,7 @@ public:
 
 private:
     void reinitialiserResultats();
-    bool calculerContour();
+    EtatToile calculerContour();
     void calculerLignes();
     void chercherCroisements(double y);
     void garderEntreesSorties(ligneLaize &ligne) const;
@@ -199,11 +207,15 @@ private:
     pointToile intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
                                 TypePoint type) const;
     void calculerMorceaux();
-    void ajouterBout(const ligneLaize &ligne, bool avant);
-    void ajouterMorceau(const pieceTable &piece, const ligneLaize *basse,
-                        const ligneLaize *haute, double ligneBasse);
+    bool construireMorceau(const pieceTable &piece, const ligneLaize *basse,
+                           const ligneLaize *haute, double ligneBasse,
+                           QVector<morceauToile> &resultat) const;
+    double aireMorceauPlan(const morceauToile &m) const;
+    void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute,
+                    double ligneBasse, const QVector<pieceTable> *rangee);
     pointToile coin(int indice) const;
-    bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse);
+    bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
+                     QVector<morceauToile> &traces) const;
     double parametreContour(const pointToile &p) const;
     void decouperMorceaux();
     void mesurerSurfaces();

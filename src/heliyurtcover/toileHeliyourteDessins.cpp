@@ -82,7 +82,7 @@ void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
     peindreFond(p, QRect(0, 0, 600, 600));
     const double x0 = 300.0, y0 = 300.0;
     const double s = (300.0 - 30.0) / rayonExterieur;
-    if (etatToile == TonooTropPetit || !fini(s) || !(s > 0)) {
+    if (!decoupable() || !fini(s) || !(s > 0)) {
         p.setPen(stylo(couleurPalette(1), 2));
         p.setFont(police(10, false));
         p.drawText(QRect(30, 30, 540, 540), Qt::AlignCenter | Qt::TextWordWrap, messageToile());

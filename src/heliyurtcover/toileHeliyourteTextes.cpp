@@ -29,25 +29,39 @@ QString ouverture()
     return rapport::ouvertureParagraphe();
 }
 
-// The bands of the cover that no table row describes, said in one paragraph.
+// The bands of the cover that no table row describes, said in at most two
+// paragraphs: those traced along the roof's outline, those left uncut.
 QString texteBandesSansDecoupe(const QVector<bandeSansDecoupe> &bandes)
 {
-    QString texte;
+    QStringList tracees, manquees;
     for (const bandeSansDecoupe &b : bandes) {
-        const QString bas = b.codeBas.isEmpty() ? tr("le bas du toit") : QStringLiteral("« ") + b.codeBas + QStringLiteral(" »");
-        const QString haut = b.codeHaut.isEmpty() ? tr("le haut du toit") : QStringLiteral("« ") + b.codeHaut + QStringLiteral(" »");
-        const QString bande = tr("la bande de laize entre %1 et %2").arg(bas, haut);
-        texte += ouverture()
-                 + (b.decoupee
-                        ? tr("Remarque : %1 n'a pas de découpe dans les tables du logiciel ; ses "
-                             "morceaux suivent directement le contour du toit, vérifiez-les sur le "
-                             "plan")
-                              .arg(bande)
-                        : tr("Attention : %1 n'a pas pu être découpée ; aucun morceau ne la "
-                             "couvre, il faut la tracer à la main sur le plan")
-                              .arg(bande))
-                 + QStringLiteral(".</p>");
+        const QString bas = b.codeBas.isEmpty() ? tr("bas du toit") : QStringLiteral("« ") + b.codeBas + QStringLiteral(" »");
+        const QString haut = b.codeHaut.isEmpty() ? tr("haut du toit") : QStringLiteral("« ") + b.codeHaut + QStringLiteral(" »");
+        QStringList &liste = b.decoupee ? tracees : manquees;
+        const QString paire = bas + QStringLiteral(" / ") + haut;
+        if (!liste.contains(paire))
+            liste << paire;
     }
+    const auto compte = [&bandes](bool decoupee) {
+        int n = 0;
+        for (const bandeSansDecoupe &b : bandes)
+            n += b.decoupee == decoupee ? 1 : 0;
+        return n;
+    };
+    QString texte;
+    if (!tracees.isEmpty())
+        texte += rapport::paragraphe(
+            tr("Remarque : pour %1 bande(s) de laize (lignes %2), les tables de découpe du "
+               "logiciel ne conviennent pas ; leurs morceaux suivent directement le contour du "
+               "toit, vérifiez-les sur le plan")
+                .arg(compte(true))
+                .arg(tracees.join(QStringLiteral(", "))));
+    if (!manquees.isEmpty())
+        texte += rapport::paragraphe(
+            tr("Attention : %1 bande(s) de laize (lignes %2) n'ont pas pu être découpées ; aucun "
+               "morceau ne les couvre, il faut les tracer à la main sur le plan")
+                .arg(compte(false))
+                .arg(manquees.join(QStringLiteral(", "))));
     return texte;
 }
 
@@ -95,7 +109,7 @@ QString toileHeliyourte::texteExplication() const
         "de toit, hauteur des murs, diamètre extérieur). Le seul paramètre d'une yourte classique "
         "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on augmente le "
         "nombre de pans pour atteindre le diamètre de tonoo voulu !");
-    if (etatToile == TonooTropPetit)
+    if (!decoupable())
         return debut + introduction + QStringLiteral("</p>") + rapport::paragraphe(messageToile())
                + QStringLiteral("<p><br /></p></html>");
 

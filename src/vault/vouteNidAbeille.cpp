@@ -30,6 +30,10 @@ constexpr int nombreGenres = 16;
 constexpr double positionsMaximales = 200000.0;
 constexpr int indiceMaximal = 200000;
 
+// A corner beyond a boundary or a board edge by no more than this is there
+// by rounding.
+constexpr double ecartArrondi = 0.00001;
+
 bool estFini(double x)
 {
     return std::isfinite(x);
@@ -487,14 +491,19 @@ void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, Q
     const int extradosW = boutBas ? coinWA : coinWD;
     const int intradosV = boutBas ? coinVB : coinVC;
     const int intradosW = boutBas ? coinWB : coinWC;
-    coins[extradosV] =
-        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonExtrados);
-    coins[extradosW] =
-        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonExtrados);
-    coins[intradosV] =
-        intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p, m_rayonIntrados);
-    coins[intradosW] =
-        intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m, m_rayonIntrados);
+    // Of the two crossings of a cut line with an arc's circle, the corner
+    // is the one on the side of the end the plane cuts: the nearer to the
+    // standard corner it replaces (the other may lie nearer the face's
+    // middle when the cut runs far across the rafter).
+    const auto &s = m_coinsChevron;
+    coins[extradosV] = intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p,
+                                               m_rayonExtrados, s[extradosV]);
+    coins[extradosW] = intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m,
+                                               m_rayonExtrados, s[extradosW]);
+    coins[intradosV] = intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p,
+                                               m_rayonIntrados, s[intradosV]);
+    coins[intradosW] = intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m,
+                                               m_rayonIntrados, s[intradosW]);
 }
 
 std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double phi,
@@ -586,10 +595,53 @@ void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes,
     m_typesChevronsTronques.append(type);
 }
 
-void vouteNidAbeille::calculerChevronsTronques()
+vouteNidAbeille::ecartsBouts vouteNidAbeille::ecartsAuxBouts(double phi) const
+{
+    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
+    const double s = m_angleDepart, e = m_angleFin;
+    // The sill top is the horizontal plane through the springing point; the
+    // ridge face the vertical plane through the ridge edge, or for the vault
+    // without ridge the far sill's top.
+    const double hautSabliere = R * std::sin(s) + cy;
+    const double xFaitiere = R * std::cos(e) + cx, yFaitiere = R * std::sin(e) + cy;
+    const bool sansFaitiere = m_param.typeVoute == 1;
+    const double c = std::cos(phi), sn = std::sin(phi);
+    ecartsBouts ecarts{std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::infinity()};
+    for (int k = 0; k < 8; ++k) {
+        const double dx = double(m_coinsChevron[k].x()) - cx;
+        const double dy = double(m_coinsChevron[k].y()) - cy;
+        const double x = cx + dx * c - dy * sn, y = cy + dx * sn + dy * c;
+        const double sabliere = y - hautSabliere;
+        const double faitiere = sansFaitiere ? y - yFaitiere : x - xFaitiere;
+        const bool bas = k == coinVA || k == coinVB || k == coinWA || k == coinWB;
+        double &eS = bas ? ecarts.basSabliere : ecarts.hautSabliere;
+        double &eF = bas ? ecarts.basFaitiere : ecarts.hautFaitiere;
+        eS = std::min(eS, sabliere);
+        eF = std::min(eF, faitiere);
+    }
+    return ecarts;
+}
+
+vouteNidAbeille::franchissements vouteNidAbeille::franchissementsBouts(double t) const
 {
     const double s = m_angleDepart, e = m_angleFin;
     const double w = m_etendueAngle, w0 = m_etendueAngleMin;
+    const double milieu = 0.5 * (s + e);
+    const ecartsBouts c = ecartsAuxBouts(t - m_angleNoeudSabliere);
+    const bool coteSabliere = t < milieu, coteFaitiere = t > milieu;
+    return {t - w < s || (coteSabliere && c.basSabliere < -ecartArrondi),
+            !(s < t + w0) || (coteSabliere && c.hautSabliere < -ecartArrondi),
+            !(t - w0 < e) || (coteFaitiere && c.basFaitiere < -ecartArrondi),
+            !(t + w < e) || (coteFaitiere && c.hautFaitiere < -ecartArrondi)};
+}
+
+void vouteNidAbeille::calculerChevronsTronques()
+{
+    const double s = m_angleDepart, e = m_angleFin;
+    const double w = m_etendueAngle;
     const double m = m_etendueProfondeur, m0 = m_etendueProfondeurMin;
     const double g = m_param.epaisseurChevron / (2 * std::cos(m_param.betaPrime));
     const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
@@ -617,9 +669,23 @@ void vouteNidAbeille::calculerChevronsTronques()
     auto bordGauche = [&](double p) { return p - m < 0 && p + m0 > 0; };
     auto bordDroit = [&](double p) { return p - m0 < W && W < p + m; };
     auto entreRives = [&](double p) { return p - m > 0 && p + m < W; };
-    auto loinDesBouts = [&](double t) { return s < t - w && t + w < e; };
-    auto coupeSabliere = [&](double t) { return t - w < s && s < t + w0; };
-    auto coupeFaitiere = [&](double t) { return t - w0 < e && e < t + w; };
+    // A rafter crosses the sill or the ridge when its angular reach about
+    // the arc axis passes it, and also when one of its corners lies beyond
+    // the sill top's or the ridge face's plane by more than a rounding: its
+    // inner corners, nearer the axis, can cross a plane that its reach
+    // stays clear of. The planes are tested on their own half of the arc.
+    auto loinDesBouts = [&](double t) {
+        const franchissements b = franchissementsBouts(t);
+        return !b.basSabliere && !b.hautSabliere && !b.basFaitiere && !b.hautFaitiere;
+    };
+    auto coupeSabliere = [&](double t) {
+        const franchissements b = franchissementsBouts(t);
+        return b.basSabliere && !b.hautSabliere;
+    };
+    auto coupeFaitiere = [&](double t) {
+        const franchissements b = franchissementsBouts(t);
+        return b.hautFaitiere && !b.basFaitiere;
+    };
 
     QVector<groupeGenreTronque> groupes(nombreGenres);
     auto compter = [&](genreTronque genre, int cle) -> typeChevronTronque * {
@@ -710,10 +776,6 @@ void vouteNidAbeille::calculerChevronsTronques()
 }
 
 namespace {
-
-// A corner of a cut end that lies beyond the standard rafter's end cut by
-// more than this is no corner of the piece; nearer, it is rounding.
-constexpr double ecartArrondi = 0.00001;
 
 using pointPlanche = std::array<double, 2>;
 
@@ -868,11 +930,17 @@ void vouteNidAbeille::calculerPlanchesTronquees()
                             face + coinVB, interieur, m_coinsChevron, versPlanche);
 
         // The plank runs from the lowest x of the lower end to the highest
-        // of the upper end; it starts at x = 0 and its bottom line is y = 0.
-        const double debut =
+        // of the upper end, fifth corners included; it starts at x = 0 and
+        // its bottom line is y = 0.
+        double debut =
             std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
-        const double fin =
+        double fin =
             std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
+        for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+            if (!f.triangle) {
+                debut = std::min(debut, double(f.point.x()));
+                fin = std::max(fin, double(f.point.x()));
+            }
         auto surPlanche = [&](const pointPlanche &p, bool dessus) {
             return QVector3D(float(p[0] - debut), float(p[1] + ret), float(dessus ? e2 : -e2));
         };
@@ -909,10 +977,14 @@ void vouteNidAbeille::calculerComptes()
         const int finProfondeur = plusPetitIndice(
             (W - m - profondeur0) / pz, [&](int j) { return profondeur0 + j * pz + m >= W; });
         positionsProfondeur = std::max(0, finProfondeur - premiereProfondeur);
-        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da,
-                                     [&](int i) { return angle0 - w + i * da >= m_angleDepart; });
+        // Whole rafters stand clear of the sill and of the ridge.
+        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da, [&](int i) {
+            const franchissements b = franchissementsBouts(angle0 + i * da);
+            return !b.basSabliere && !b.hautSabliere;
+        });
         const int finArc = plusPetitIndice((m_angleFin - angle0 - w) / da, [&](int i) {
-            return angle0 + w + i * da >= m_angleFin;
+            const franchissements b = franchissementsBouts(angle0 + i * da);
+            return b.basFaitiere || b.hautFaitiere;
         });
         positionsArc = std::max(0, finArc - premierArc);
     };
@@ -986,7 +1058,12 @@ bool vouteNidAbeille::resultatsFinis() const
                        [](const typeChevronTronque &t) {
                            const std::array<QVector3D, 12> plan = {
                                t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
-                           return sontFinis(t.coins) && sontFinis(plan);
+                           return sontFinis(t.coins) && sontFinis(plan) &&
+                                  std::all_of(t.facesParticulieres.begin(),
+                                              t.facesParticulieres.end(),
+                                              [](const typeChevronTronque::faceParticuliere &f) {
+                                                  return estFini(f.point);
+                                              });
                        });
 }
 

@@ -296,6 +296,26 @@ private:
     int chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre,
                      int cle) const;
     std::array<QVector3D, 8> coinsCoupes(genreTronque genre, double phi, double p) const;
+    // How far the standard rafter, turned by phi about the arc axis from
+    // the reference node, stays inside the sill top and the ridge face: the
+    // least signed distance of its lower-end and of its upper-end corners
+    // from each, negative beyond it.
+    struct ecartsBouts
+    {
+        double basSabliere, hautSabliere, basFaitiere, hautFaitiere;
+    };
+    ecartsBouts ecartsAuxBouts(double phi) const;
+    // Which ends of the rafter whose node stands at angle t pass the sill or
+    // the ridge: by the rafter's angular reach about the arc axis, or by a
+    // corner beyond the sill top's or the ridge face's plane by more than a
+    // rounding (its inner corners, nearer the axis, can cross a plane that
+    // its reach stays clear of). Each plane is tested on its own half of
+    // the arc, the other half being the other boundary's.
+    struct franchissements
+    {
+        bool basSabliere, hautSabliere, basFaitiere, hautFaitiere;
+    };
+    franchissements franchissementsBouts(double t) const;
     void coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
                    QVector3D normalePlan) const;
 

@@ -71,6 +71,31 @@ QString tablePoints(const QVector<pointTable> &gauche, const QVector<pointTable>
     return texte + fermetureTable();
 }
 
+// The sentences that tell the faces of a type that are no quadrilateral.
+QString phrasesFacesParticulieres(const typeChevronTronque &t)
+{
+    static const char *const noms[8] = {"VA", "VB", "VC", "VD", "WA", "WB", "WC", "WD"};
+    QString texte;
+    for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres) {
+        texte += u("<br />")
+                 + (f.a < coinWA ? QObject::tr("Sur la face supérieure")
+                                 : QObject::tr("Sur la face cachée"))
+                 + u(", ");
+        if (f.triangle)
+            texte += QObject::tr("la coupe traverse le chevron jusqu'à la coupe de son autre "
+                                 "bout : cette face est un triangle, les points")
+                     + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
+                     + u(" ") + QObject::tr("sont confondus") + u(".");
+        else
+            texte += QObject::tr("la coupe rencontre la coupe d'about du chevron avant l'arc : "
+                                 "cette face a un cinquième coin entre")
+                     + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
+                     + u(", x = ") + centimetres(f.point.x(), 1) + u(" cm, y = ")
+                     + centimetres(f.point.y(), 1) + u(" cm.");
+    }
+    return texte;
+}
+
 } // namespace
 
 int vouteNidAbeille::nombreChevronsDuType(int i) const
@@ -525,7 +550,8 @@ QString vouteNidAbeille::texteChevronTronque(int i) const
 
     return u("<p>") + QObject::tr("Il y a") + valeurEnLigne(compte(n))
            + QObject::tr("chevrons de type") + u(" ") + enGras(lettreType(i).toHtmlEscaped())
-           + u("<br />") + phraseGenre(t.genre, n) + u(".</p>")
+           + u("<br />") + phraseGenre(t.genre, n) + u(".") + phrasesFacesParticulieres(t)
+           + u("</p>")
            + teteListe(QObject::tr("Parametres de coupe du chevron tronque"),
                        FinTeteListe::DeuxPointsEspace)
            + retrait() + u("- ") + QObject::tr("à gauche : angle de traçage") + u(" ")

@@ -224,7 +224,8 @@ void GLWidget::reconstruireModele()
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
-    if (modeVue != 0 && !cadree)
+    // A view never shown frames its piece when it is shown, at its size.
+    if (modeVue != 0 && !cadree && glPret)
         cadrerPiece();
 }
 
@@ -265,7 +266,7 @@ void GLWidget::cadrerPiece()
     azimut = geometrie::PI_SUR_2;
     elevation = 0;
     distance = std::max(distanceMinimale, distanceCadrage(c.sphere.rayon));
-    cadree = glPret;
+    cadree = true;
 }
 
 double GLWidget::distanceCadrage(double rayon) const

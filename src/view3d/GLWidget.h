@@ -169,8 +169,8 @@ private:
 
     // Set once the toolkit has initialised the GL context of a shown view.
     bool glPret;
-    // Whether a detail view's camera frames its piece at the view's shown
-    // size; until then every rebuild frames it again.
+    // Whether a detail view's camera frames its piece; until then every
+    // rebuild of a shown view frames it.
     bool cadree = false;
 };
 

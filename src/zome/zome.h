@@ -139,7 +139,8 @@ public:
 
     void copierProfil(QVector<anneauZome> &resultat) const;
     void copierRangees(QVector<rangeeZome> &resultat) const;
-    // (n, r, methode) and (retombee, epaisseur, 0) in metres.
+    // The pack of the model's parameters, for readers that take it: (n, r,
+    // methode) and (retombee, epaisseur, 0) in metres, appended.
     void parametres3D(QVector<QVector3D> &resultat) const;
 
     // Report texts (HTML), built afresh on every call; empty where the

@@ -35,11 +35,7 @@ int zome3D::codeRangee(int i)
 void zome3D::construireModele()
 {
     if (calcul->geometrieValide()) {
-        QVector<QVector3D> parametres;
-        calcul->parametres3D(parametres);
-        const int n = int(parametres[0].x()), r = int(parametres[0].y()), methode = int(parametres[0].z());
-        retombee = parametres[1].x();
-        epaisseur = parametres[1].y();
+        const int n = calcul->nombreOrdre, r = calcul->rangees, methode = calcul->methode;
         const bool cadres = proprietesMethode(methode).cadres;
         if (modeVue == 0 && methode == methodeSimple) {
             QVector<anneauZome> profil;
@@ -96,11 +92,11 @@ void zome3D::construirePanneaux(const QVector<anneauZome> &profil, int n, int r)
 QList<piece3D *> zome3D::construireCadre(maillage3D *maillage, const rangeeZome &rangee, bool triangle)
 {
     if (triangle) {
-        construireChevronZomeTronque cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale, retombee,
-                                           rangee.longueurL2, rangee.longueurL3, epaisseur);
+        construireChevronZomeTronque cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale,
+                                           calcul->retombee, rangee.longueurL2, rangee.longueurL3, calcul->epaisseur);
         return reserve.adopter(cadre.pieces);
     }
-    construireChevronZome cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale, retombee,
+    construireChevronZome cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale, calcul->retombee,
                                 rangee.longueurL2, rangee.longueurL3);
     return reserve.adopter(cadre.pieces);
 }
@@ -129,7 +125,23 @@ void zome3D::construireCadreSeul(const QVector<rangeeZome> &rangees, int reelles
 {
     if (selection < 0 || selection >= reelles)
         return;
-    QList<piece3D *> pieces = construireCadre(maillage1, rangees[selection], calcul->estRangeeTriangles(selection));
-    tournerPiecesQuaternion(pieces, rangees[selection].orientation);
+    const rangeeZome &rangee = rangees[selection];
+    QList<piece3D *> pieces = construireCadre(maillage1, rangee, calcul->estRangeeTriangles(selection));
+    tournerPiecesQuaternion(pieces, rangee.orientation);
     ajouterRangee(1, pieces, selection);
+    normaleCadre = rangee.orientation.rotatedVector(QVector3D(0, 0, 1));
+    longueurCadre = rangee.orientation.rotatedVector(rangee.diagonaleVerticale >= rangee.diagonaleHorizontale
+                                                         ? QVector3D(0, 1, 0)
+                                                         : QVector3D(1, 0, 0));
+}
+
+cadragePiece zome3D::cadrage() const
+{
+    if (modeVue != 1 || normaleCadre.isNull())
+        return modeleDeuxListes::cadrage();
+    cadragePiece c;
+    c.sphere = sphere();
+    c.normale = normaleCadre.normalized();
+    c.longueur = longueurCadre.normalized();
+    return c;
 }

@@ -11,7 +11,7 @@
 #include <QVector>
 
 // The drawable 3D model of the zome, built once from the calculation, which
-// it reads through its profile, its inner rows and its 3D parameters and
+// it reads through its parameters, its profile and its inner rows and
 // never changes. View modes: 0 the whole zome, as flat panels for the bar
 // method or as rafter frames for the rhombus method; 1 the frame of the row
 // `selection` alone, tilted as in the zome with its reference point at the
@@ -35,6 +35,13 @@ public:
     // The palette index of row i's colour with distinct colours.
     static int codeRangee(int i);
 
+    // A frame is a flat lattice of deep, thin rafters: the row view looks
+    // squarely at the frame's plane (the largest single face would be a
+    // rafter's side), its longer diagonal, or for a triangle the longer of
+    // its base and height, as the long side. The whole zome is framed as
+    // any model.
+    cadragePiece cadrage() const override;
+
     const zome *calcul;
 
 private:
@@ -46,8 +53,10 @@ private:
     QList<piece3D *> construireCadre(maillage3D *maillage, const rangeeZome &rangee, bool triangle);
     void ajouterRangee(int liste, QList<piece3D *> &pieces, int i);
 
-    float retombee = 0.0f;
-    float epaisseur = 0.0f;
+    // The row view's frame in its own frame: its plane's normal (+z) and
+    // its long side, before the row's orientation turns them.
+    QVector3D normaleCadre;
+    QVector3D longueurCadre;
 };
 
 #endif

@@ -1,9 +1,9 @@
 #include "lanceurTests.h"
 
 #include "GLWidget.h"
+#include "fenPrincipale.h"
 #include "geodome.h"
 #include "geodome3D.h"
-#include "fenPrincipale.h"
 #include "rapport.h"
 #include "vuesFormulaire.h"
 
@@ -28,8 +28,9 @@ std::unique_ptr<geodome> calculDuFormulaire(const QWidget &f)
 {
     auto g = std::make_unique<geodome>();
     g->setParametres(objet<QComboBox>(f, "geoSolideBase")->currentIndex(),
-                     objet<QSpinBox>(f, "geoFrequenceA")->value(), objet<QSpinBox>(f, "geoFrequenceB")->value(),
-                     boite(f, "geoDiametre")->value(), boite(f, "geoHauteur")->value(),
+                     objet<QSpinBox>(f, "geoFrequenceA")->value(),
+                     objet<QSpinBox>(f, "geoFrequenceB")->value(), boite(f, "geoDiametre")->value(),
+                     boite(f, "geoHauteur")->value(),
                      objet<QSpinBox>(f, "geoAngleRotation")->value(),
                      objet<QComboBox>(f, "geoSabliereHorizontale")->currentIndex(),
                      objet<QComboBox>(f, "geoAffichage")->currentIndex());
@@ -51,13 +52,16 @@ void verifierAffichage(const fenPrincipale &f)
     QCOMPARE(texteDe(f, "geoFacesText"), g->texteFaces());
     QCOMPARE(texteDe(f, "geoMontantText"), g->texteMontants());
     QCOMPARE(texteDe(f, "geoSommetTexte"), g->texteSommets());
-    QVERIFY(objet<QTextBrowser>(f, "geoAideConstruction")->toPlainText().contains(QStringLiteral("Type de géodome")));
+    QVERIFY(objet<QTextBrowser>(f, "geoAideConstruction")
+                ->toPlainText()
+                .contains(QStringLiteral("Type de géodome")));
     // The view shows the dome as the display mode asks: mode "Tout" has
     // two triangles per face, one strut per edge and one node per vertex.
     const proprietesModeAffichage mode = proprietesMode(g->modeAffichage);
     geodome3D *m = modele(vue(f, "layout3dgeo"));
     QVERIFY(m);
-    QCOMPARE(m->listePieces1.size(), (mode.faces ? 2 * g->faces.size() : 0) + (mode.aretes ? g->aretes.size() : 0)
+    QCOMPARE(m->listePieces1.size(), (mode.faces ? 2 * g->faces.size() : 0)
+                                         + (mode.aretes ? g->aretes.size() : 0)
                                          + (mode.sommets ? g->sommets.size() : 0));
 }
 
@@ -200,8 +204,12 @@ void tst_controleurGeodome::grilles()
         QCOMPARE(liste[i].size(), QSize(300, 370));
         QCOMPARE(liste[i], dessin(*g5, faces, i));
     }
-    f.grab().save(QDir::temp().filePath(faces ? QStringLiteral("geodome-faces.png")
-                                              : QStringLiteral("geodome-sommets.png")));
+    QTest::qWait(50);
+    // The whole page as the user scrolls through it.
+    objet<QWidget>(f, faces ? "scrollAreaWidgetContents_4" : "scrollAreaWidgetContents_13")
+        ->grab()
+        .save(QDir::temp().filePath(faces ? QStringLiteral("geodome-faces.png")
+                                          : QStringLiteral("geodome-sommets.png")));
 
     onglets->setCurrentIndex(0);
     objet<QSpinBox>(f, "geoFrequenceA")->setValue(2);
@@ -217,7 +225,8 @@ void tst_controleurGeodome::grilles()
     QImage blanc(300, 370, QImage::Format_RGB32);
     blanc.fill(Qt::white);
     for (int i = 0; i < beaucoup; ++i)
-        QCOMPARE(liste[i].convertToFormat(QImage::Format_RGB32), i < peu ? dessin(*g2, faces, i).convertToFormat(QImage::Format_RGB32) : blanc);
+        QCOMPARE(liste[i].convertToFormat(QImage::Format_RGB32),
+                 i < peu ? dessin(*g2, faces, i).convertToFormat(QImage::Format_RGB32) : blanc);
     // Opening the page again draws the same pictures in the same cells.
     onglets->setCurrentIndex(0);
     onglets->setCurrentIndex(page);

@@ -39,11 +39,6 @@ private slots:
 
 namespace {
 
-QVector3D position(const sommetGeo &s)
-{
-    return QVector3D(s.x, s.y, s.z);
-}
-
 parametresGeodome parametres(int solide, int a, int b, double diametre = 2, double hauteur = 3)
 {
     parametresGeodome p;
@@ -70,8 +65,8 @@ void verifierFaces(const geodome &g)
         const faceGeo &face = g.faces[f];
         const int *s = face.sommets;
         QVERIFY2(s[0] < s[1] && s[0] < s[2], qPrintable(QString::number(f)));
-        const QVector3D p0 = position(g.sommets[s[0]]), p1 = position(g.sommets[s[1]]),
-                        p2 = position(g.sommets[s[2]]);
+        const QVector3D p0 = positionSommet(g.sommets[s[0]]), p1 = positionSommet(g.sommets[s[1]]),
+                        p2 = positionSommet(g.sommets[s[2]]);
         const QVector3D n = QVector3D::crossProduct(p1 - p0, p2 - p0);
         QVERIFY2(QVector3D::dotProduct(n, (p0 + p1 + p2) / 3 - centre) > 0,
                  qPrintable(QString::number(f)));
@@ -91,7 +86,9 @@ void verifierTypesAretes(const geodome &g)
         for (int k : g.typesAretes[t].aretes) {
             const arete &a = g.aretes[k];
             QCOMPARE(a.type, t);
-            const double longueur = (position(g.sommets[a.sommet1]) - position(g.sommets[a.sommet2])).length();
+            const double longueur =
+                (positionSommet(g.sommets[a.sommet1]) - positionSommet(g.sommets[a.sommet2]))
+                    .length();
             QVERIFY(std::abs(longueur - g.typesAretes[t].longueur) < 0.001);
         }
         total += g.typesAretes[t].aretes.size();
@@ -251,7 +248,8 @@ void tst_geodome::facteursDeCorde()
     std::sort(trouves.begin(), trouves.end());
     QCOMPARE(trouves.size(), facteurs.size());
     for (int k = 0; k < facteurs.size(); ++k)
-        QVERIFY2(std::abs(trouves[k] - facteurs[k]) < 0.00002, qPrintable(QString::number(trouves[k], 'f', 6)));
+        QVERIFY2(std::abs(trouves[k] - facteurs[k]) < 0.00002,
+                 qPrintable(QString::number(trouves[k], 'f', 6)));
 }
 
 void tst_geodome::domeCoupe_data()
@@ -466,7 +464,8 @@ void tst_geodome::extremes()
     QFETCH(parametresGeodome, p);
     geodome g;
     g.setParametres(p);
-    for (double v : {g.volume(), g.surfaceAuSol(), g.surfaceDeToit(), g.hauteurReelle(), g.diametreSol()})
+    for (double v :
+         {g.volume(), g.surfaceAuSol(), g.surfaceDeToit(), g.hauteurReelle(), g.diametreSol()})
         QVERIFY(std::isfinite(v) && v >= 0);
     for (const typeFace &t : g.typesFaces)
         for (double v : {t.surface, t.angle1, t.angle2, t.angle3, t.hauteurFace})
@@ -490,7 +489,8 @@ void tst_geodome::voisinesIcosaedre()
         for (int k = 0; k < 3; ++k) {
             const int *s = g.facesSolide[f].sommets;
             const int *autre = g.facesSolide[g.facesSolide[f].voisines[k]].sommets;
-            QVERIFY(std::count(autre, autre + 3, s[k]) == 1 && std::count(autre, autre + 3, s[(k + 1) % 3]) == 1);
+            QVERIFY(std::count(autre, autre + 3, s[k]) == 1
+                    && std::count(autre, autre + 3, s[(k + 1) % 3]) == 1);
         }
 }
 
@@ -518,7 +518,8 @@ void tst_geodome::solideInconnu()
     g.setParametres(parametres(3, 3, 0));
     QVERIFY(g.sommets.isEmpty() && g.faces.isEmpty() && g.typesSommets.isEmpty());
     QCOMPARE(g.hauteurReelle(), 2.0);
-    QVERIFY(g.texteAideConstruction().contains(QStringLiteral("Type de géodome : <strong></strong> (")));
+    QVERIFY(g.texteAideConstruction().contains(
+        QStringLiteral("Type de géodome : <strong></strong> (")));
 }
 
 ENREGISTRER_TEST(tst_geodome)

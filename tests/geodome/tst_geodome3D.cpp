@@ -37,7 +37,8 @@ double volume(const piece3D &p)
     const maillage3D &m = *p.maillage;
     double v = 0;
     for (GLuint t = p.debutFaces; t < p.debutFaces + p.nombreFaces; t += 3) {
-        const QVector3D a = m.sommets[m.faces[t]], b = m.sommets[m.faces[t + 1]], c = m.sommets[m.faces[t + 2]];
+        const QVector3D a = m.sommets[m.faces[t]], b = m.sommets[m.faces[t + 1]],
+                        c = m.sommets[m.faces[t + 2]];
         v += QVector3D::dotProduct(a, QVector3D::crossProduct(b, c)) / 6.0;
     }
     return v;
@@ -92,9 +93,12 @@ void tst_geodome3D::piecesParMode()
         const faceGeo &f = g.faces[0];
         const piece3D &dehors = *modele.listePieces1[0], &dedans = *modele.listePieces1[1];
         const QVector3D centre(g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]);
-        const QVector3D p0(g.sommets[f.sommets[0]].x, g.sommets[f.sommets[0]].y, g.sommets[f.sommets[0]].z);
-        QVERIFY(QVector3D::dotProduct(modele.maillage1->normales[dehors.premierSommet], p0 - centre) > 0);
-        QVERIFY(QVector3D::dotProduct(modele.maillage1->normales[dedans.premierSommet], p0 - centre) < 0);
+        const QVector3D p0(g.sommets[f.sommets[0]].x, g.sommets[f.sommets[0]].y,
+                           g.sommets[f.sommets[0]].z);
+        QVERIFY(QVector3D::dotProduct(modele.maillage1->normales[dehors.premierSommet], p0 - centre)
+                > 0);
+        QVERIFY(QVector3D::dotProduct(modele.maillage1->normales[dedans.premierSommet], p0 - centre)
+                < 0);
     }
     if (aretes)
         QCOMPARE(modele.listePieces1[2 * F]->nombreSommets, GLuint(36));
@@ -173,7 +177,8 @@ void tst_geodome3D::montantsFermes()
     const double L = (p2 - p1).length();
     const double aire = 3 * std::sqrt(3.0) / 4 * 0.05 * 0.05;
     const double attendu = aire * (L - 0.3) + 2 * aire * 0.15 / 3;
-    QVERIFY2(std::abs(volume(*piece) - attendu) < 1e-6, qPrintable(QString::number(volume(*piece))));
+    QVERIFY2(std::abs(volume(*piece) - attendu) < 1e-6,
+             qPrintable(QString::number(volume(*piece))));
     for (const QVector3D &s : maillage.sommets) {
         const QVector3D relatif = s - p1;
         const double le_long = QVector3D::dotProduct(relatif, (p2 - p1).normalized());
@@ -240,7 +245,8 @@ void tst_geodome3D::objLuParUnLecteur()
     QProcess lecteur;
     lecteur.start(assimp, {QStringLiteral("info"), fichier.fileName(), QStringLiteral("-vds")});
     QVERIFY(lecteur.waitForFinished(120000));
-    const QString sortie = QString::fromLocal8Bit(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
+    const QString sortie =
+        QString::fromLocal8Bit(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
     QVERIFY2(lecteur.exitCode() == 0, qPrintable(sortie.right(400)));
     const auto valeur = [&sortie](const char *nom) {
         const QRegularExpression motif(QStringLiteral("\\n%1:\\s+(\\d+)").arg(QLatin1String(nom)));

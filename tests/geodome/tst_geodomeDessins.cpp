@@ -98,15 +98,19 @@ void tst_geodomeDessins::face()
         QImage i = image();
         g.dessinerFace(&i, k);
         QVERIFY(!toutBlanc(i));
-        const double L0 = g.typesAretes[t.typesCotes[0]].longueur, L1 = g.typesAretes[t.typesCotes[1]].longueur,
+        const double L0 = g.typesAretes[t.typesCotes[0]].longueur,
+                     L1 = g.typesAretes[t.typesCotes[1]].longueur,
                      L2 = g.typesAretes[t.typesCotes[2]].longueur;
         const double Lmax = std::max({L0, L1, L2});
         const double x0 = 150 - 125 * L0 / Lmax, x1 = x0 + 250 * L0 / Lmax;
         const double yb = 185 + 125 * t.hauteurFace / Lmax - 15;
-        const double xa = x0 + 250 * L2 * std::cos(t.angle1) / Lmax, ya = yb - 250 * t.hauteurFace / Lmax;
+        const double xa = x0 + 250 * L2 * std::cos(t.angle1) / Lmax,
+                     ya = yb - 250 * t.hauteurFace / Lmax;
         QVERIFY(couleurPres(i, (3 * x0 + x1) / 4, yb, couleurPalette(t.typesCotes[0])));
-        QVERIFY(couleurPres(i, (3 * x1 + xa) / 4, (3 * yb + ya) / 4, couleurPalette(t.typesCotes[1])));
-        QVERIFY(couleurPres(i, (3 * x0 + xa) / 4, (3 * yb + ya) / 4, couleurPalette(t.typesCotes[2])));
+        QVERIFY(
+            couleurPres(i, (3 * x1 + xa) / 4, (3 * yb + ya) / 4, couleurPalette(t.typesCotes[1])));
+        QVERIFY(
+            couleurPres(i, (3 * x0 + xa) / 4, (3 * yb + ya) / 4, couleurPalette(t.typesCotes[2])));
         // The apex lies at the distance L2 from the left corner, to scale.
         QVERIFY(std::abs(std::hypot(xa - x0, ya - yb) - 250 * L2 / Lmax) < 0.5);
         QVERIFY(i.pixel(5, 5) == qRgb(255, 255, 255));
@@ -138,7 +142,8 @@ void tst_geodomeDessins::sommet()
     for (int j = 0; j < t.typesAretesAutour.size(); ++j) {
         const int e = t.typesAretesAutour[j];
         const double milieu = 35 + 50 * g.typesAretes[e].longueur / Lmax;
-        QVERIFY2(couleurPres(i, 150 + milieu * std::cos(theta), 185 + milieu * std::sin(theta), couleurPalette(e)),
+        QVERIFY2(couleurPres(i, 150 + milieu * std::cos(theta), 185 + milieu * std::sin(theta),
+                             couleurPalette(e)),
                  qPrintable(QString::number(j)));
         if (j < t.anglesAlpha.size())
             theta += t.anglesAlpha[j];
@@ -157,7 +162,8 @@ void tst_geodomeDessins::typesAuDelaDeLaPalette()
     g.dessinerFace(&i, 80);
     const typeFace &t = g.typesFaces[80];
     const double L0 = g.typesAretes[t.typesCotes[0]].longueur;
-    const double Lmax = std::max({L0, g.typesAretes[t.typesCotes[1]].longueur, g.typesAretes[t.typesCotes[2]].longueur});
+    const double Lmax = std::max(
+        {L0, g.typesAretes[t.typesCotes[1]].longueur, g.typesAretes[t.typesCotes[2]].longueur});
     const double yb = 185 + 125 * t.hauteurFace / Lmax - 15;
     QVERIFY(couleurPres(i, 150 - 60 * L0 / Lmax, yb, couleurPalette(t.typesCotes[0] % 76)));
 }

@@ -42,14 +42,16 @@ QStringList celluleTotal(const QString &table)
     const QString ligne = table.mid(debut, table.indexOf(QStringLiteral("</tr>"), debut) - debut);
     QStringList cellules;
     for (const QString &c : ligne.split(QStringLiteral("</td")))
-        cellules << QString(c).remove(QRegularExpression(QStringLiteral("<[^>]*>|^[^>]*>"))).trimmed();
+        cellules
+            << QString(c).remove(QRegularExpression(QStringLiteral("<[^>]*>|^[^>]*>"))).trimmed();
     return cellules;
 }
 
 int lignesDeType(const QString &table, char lettre)
 {
-    return table.count(QRegularExpression(QStringLiteral("<tr><td bgcolor=\"#[0-9a-f]{6}\"><p align=\"center\"><strong>")
-                                          + QLatin1Char(lettre) + QStringLiteral("\\d+</strong>")));
+    return table.count(QRegularExpression(
+        QStringLiteral("<tr><td bgcolor=\"#[0-9a-f]{6}\"><p align=\"center\"><strong>")
+        + QLatin1Char(lettre) + QStringLiteral("\\d+</strong>")));
 }
 
 parametresGeodome parametres(int solide, int a, int b, double diametre, double hauteur)
@@ -85,7 +87,9 @@ void tst_geodomeTextes::totaux()
     double aire = 0, longueur = 0;
     for (const faceGeo &f : g.faces)
         aire += QVector3D::crossProduct(point(g, f.sommets[1]) - point(g, f.sommets[0]),
-                                        point(g, f.sommets[2]) - point(g, f.sommets[0])).length() / 2;
+                                        point(g, f.sommets[2]) - point(g, f.sommets[0]))
+                    .length()
+                / 2;
     for (const arete &a : g.aretes)
         longueur += (point(g, a.sommet1) - point(g, a.sommet2)).length();
 
@@ -103,14 +107,16 @@ void tst_geodomeTextes::totaux()
     QVERIFY(total.value(2).endsWith(QStringLiteral(" m")));
     QVERIFY(std::abs(total.value(2).chopped(2).toDouble() - longueur) < 1e-3 * longueur + 0.01);
     QCOMPARE(lignesDeType(montants, 'a'), g.typesAretes.size());
-    QVERIFY(g.texteMontants().contains(QStringLiteral(" :<strong> ") + QString::number(g.metrageLineaire(), 'f', 2)
+    QVERIFY(g.texteMontants().contains(QStringLiteral(" :<strong> ")
+                                       + QString::number(g.metrageLineaire(), 'f', 2)
                                        + QStringLiteral("</strong> m.</p>")));
 
     const QString sommets = g.tableSommets(false);
     total = celluleTotal(sommets);
     QCOMPARE(total.value(1), QString::number(g.sommets.size()));
     QCOMPARE(lignesDeType(sommets, 's'), g.typesSommets.size());
-    QVERIFY(g.texteFaces().contains(QStringLiteral(" :<strong> ") + QString::number(g.surfaceDeToit(), 'f', 1)
+    QVERIFY(g.texteFaces().contains(QStringLiteral(" :<strong> ")
+                                    + QString::number(g.surfaceDeToit(), 'f', 1)
                                     + QStringLiteral("</strong> m².</p>")));
 }
 
@@ -118,15 +124,19 @@ void tst_geodomeTextes::largeursDesTables()
 {
     geodome g;
     g.setParametres(parametresGeodome());
-    QVERIFY(g.tableFaces(false).startsWith(QStringLiteral("<table width=\"800\" cellpadding=\"2\" border=\"1\"")));
-    QVERIFY(g.tableFaces(true).startsWith(QStringLiteral("<table  cellpadding=\"2\" border=\"1\"")));
+    QVERIFY(g.tableFaces(false).startsWith(
+        QStringLiteral("<table width=\"800\" cellpadding=\"2\" border=\"1\"")));
+    QVERIFY(
+        g.tableFaces(true).startsWith(QStringLiteral("<table  cellpadding=\"2\" border=\"1\"")));
     QVERIFY(g.tableSommets(false).startsWith(QStringLiteral("<table width=\"850\" cellpadding")));
     QVERIFY(g.tableSommets(true).startsWith(QStringLiteral("<table  cellpadding")));
-    QVERIFY(g.tableMontants().startsWith(QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")));
+    QVERIFY(g.tableMontants().startsWith(
+        QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")));
     for (const QString &t : {g.tableFaces(false), g.tableMontants(), g.tableSommets(true)})
         QVERIFY(t.endsWith(QStringLiteral("</tr></tbody></table>")));
     // The first face type on palette colour 0.
-    QVERIFY(g.tableFaces(false).contains(QStringLiteral("<tr><td bgcolor=\"#8c5b0e\"><p align=\"center\"><strong>f0</strong>")));
+    QVERIFY(g.tableFaces(false).contains(
+        QStringLiteral("<tr><td bgcolor=\"#8c5b0e\"><p align=\"center\"><strong>f0</strong>")));
 }
 
 // A dome reduced to a single point: empty tables with their TOTAL rows.
@@ -152,13 +162,21 @@ void tst_geodomeTextes::guide_data()
     QTest::addColumn<QString>("sabliere");
     parametresGeodome tetra = parametres(0, 2, 0, 7, 4.2);
     tetra.angleRotation = 30;
-    QTest::newRow("tetraedre") << tetra << "III 2 0" << "0°" << "non";
+    QTest::newRow("tetraedre") << tetra << "III 2 0"
+                               << "0°"
+                               << "non";
     parametresGeodome ico = parametres(2, 3, 1, 7, 4.2);
     ico.sabliereHorizontale = 1;
-    QTest::newRow("icosaedre") << ico << "V 3 1" << "32°" << "oui";
+    QTest::newRow("icosaedre") << ico << "V 3 1"
+                               << "32°"
+                               << "oui";
     ico.angleRotation = -90;
-    QTest::newRow("icosaedre tourne") << ico << "V 3 1" << "-58°" << "oui";
-    QTest::newRow("octaedre") << parametres(1, 5, 0, 7, 4.2) << "IV 5 0" << "0°" << "non";
+    QTest::newRow("icosaedre tourne") << ico << "V 3 1"
+                                      << "-58°"
+                                      << "oui";
+    QTest::newRow("octaedre") << parametres(1, 5, 0, 7, 4.2) << "IV 5 0"
+                              << "0°"
+                              << "non";
 }
 
 void tst_geodomeTextes::guide()
@@ -170,15 +188,22 @@ void tst_geodomeTextes::guide()
     geodome g;
     g.setParametres(p);
     const QString texte = g.texteAideConstruction();
-    const QString ligne = QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- ");
-    QVERIFY(texte.contains(ligne + QStringLiteral("Type de géodome : <strong>") + code + QStringLiteral("</strong> (")));
-    QVERIFY(texte.contains(QStringLiteral("Angle de rotation : <strong>") + rotation + QStringLiteral("</strong></p>")));
-    QVERIFY(texte.contains(QStringLiteral("Sablière horizontale : <strong>") + sabliere + QStringLiteral("</strong></p>")));
+    const QString ligne =
+        QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- ");
+    QVERIFY(texte.contains(ligne + QStringLiteral("Type de géodome : <strong>") + code
+                           + QStringLiteral("</strong> (")));
+    QVERIFY(texte.contains(QStringLiteral("Angle de rotation : <strong>") + rotation
+                           + QStringLiteral("</strong></p>")));
+    QVERIFY(texte.contains(QStringLiteral("Sablière horizontale : <strong>") + sabliere
+                           + QStringLiteral("</strong></p>")));
     QVERIFY(texte.contains(QStringLiteral("Diamètre au sol, pour implantation : <strong>")
-                           + QString::number(g.diametreSol(), 'f', 2) + QStringLiteral(" m</strong></p>")));
-    QVERIFY(texte.contains(QStringLiteral("Surface de couverture : <strong>") + QString::number(g.surfaceDeToit(), 'f', 2)
+                           + QString::number(g.diametreSol(), 'f', 2)
+                           + QStringLiteral(" m</strong></p>")));
+    QVERIFY(texte.contains(QStringLiteral("Surface de couverture : <strong>")
+                           + QString::number(g.surfaceDeToit(), 'f', 2)
                            + QStringLiteral(" m²</strong></p>")));
-    QVERIFY(texte.contains(QStringLiteral("Volume approché : <strong>") + QString::number(g.volume(), 'f', 2)
+    QVERIFY(texte.contains(QStringLiteral("Volume approché : <strong>")
+                           + QString::number(g.volume(), 'f', 2)
                            + QStringLiteral(" m3</strong></p>")));
 }
 
@@ -197,10 +222,12 @@ void tst_geodomeTextes::listesDesSommets()
         if (!t.complet)
             aretes.chop(2);
         (t.complet ? complets : bords)++;
-        QVERIFY(table.contains(QStringLiteral("<p align=\"center\">") + aretes + QStringLiteral("</p>")));
+        QVERIFY(table.contains(QStringLiteral("<p align=\"center\">") + aretes
+                               + QStringLiteral("</p>")));
         QVERIFY(table.contains(QStringLiteral("<strong>s") + QString::number(k)
                                + QStringLiteral("</strong></p></td><td><p align=\"center\">")
-                               + QString::number(t.sommets.size()) + QStringLiteral("</p></td><td><p align=\"center\">")
+                               + QString::number(t.sommets.size())
+                               + QStringLiteral("</p></td><td><p align=\"center\">")
                                + (t.complet ? "oui" : "non")));
     }
     QVERIFY(complets > 0 && bords > 0);
@@ -232,11 +259,12 @@ void tst_geodomeTextes::aucunNombreIndefini()
     QFETCH(parametresGeodome, p);
     geodome g;
     g.setParametres(p);
-    const QString tout = g.texteAideConstruction() + g.texteFaces() + g.texteMontants() + g.texteSommets()
-                         + g.tableFaces(false) + g.tableMontants() + g.tableSommets(false);
-    QVERIFY(!tout.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
-                                              QRegularExpression::CaseInsensitiveOption
-                                                  | QRegularExpression::UseUnicodePropertiesOption)));
+    const QString tout = g.texteAideConstruction() + g.texteFaces() + g.texteMontants()
+                         + g.texteSommets() + g.tableFaces(false) + g.tableMontants()
+                         + g.tableSommets(false);
+    QVERIFY(!tout.contains(QRegularExpression(
+        QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption)));
     QVERIFY(!tout.contains(QStringLiteral(">-<")));
 }
 

@@ -72,6 +72,28 @@ public:
     }
 };
 
+// Three boxes of 1 by 1 by 1: one of colour 1 at the origin on list 1, one
+// of colour 2 on list 2, and a copy of the first moved by (5, 0, 0), of
+// colour 1 again, on list 1.
+class modeleTroisBoites : public modeleDeuxListes
+{
+public:
+    modeleTroisBoites() : modeleDeuxListes(true, 0, 0)
+    {
+        construirePave premier(maillage1, 1, 1, 1);
+        QList<piece3D *> a = reserve.adopter(premier.pieces);
+        QList<piece3D *> copie = reserve.dupliquer(a);
+        construirePave second(maillage2, 1, 1, 1);
+        QList<piece3D *> b = reserve.adopter(second.pieces);
+        translaterPieces(copie, QVector3D(5, 0, 0));
+        ajouterGroupe(1, a, couleurPalette(1), 1);
+        ajouterGroupe(2, b, couleurPalette(2), 2);
+        ajouterGroupe(1, copie, couleurPalette(1), 1);
+        maillage1->finaliser();
+        maillage2->finaliser();
+    }
+};
+
 bool memeDirection(const QVector3D &a, const QVector3D &b)
 {
     return (a - b).length() < 1e-4f;
@@ -331,6 +353,56 @@ private slots:
         QVERIFY(c.normale.isNull());
         QVERIFY(c.longueur.isNull());
         QCOMPARE(c.sphere.rayon, 0.0f);
+    }
+
+    // Gathered by colour in the order colours first appear, list 1 before
+    // list 2: the first box and its copy, then the second box; every vertex
+    // placed by its matrix, each box's indices on its own vertices.
+    void geometrieParCouleur()
+    {
+        const modeleTroisBoites modele;
+        const geometrieGroupee g = grouperParCouleur(modele);
+        QCOMPARE(int(g.lots.size()), 2);
+        float couleur1[4], couleur2[4];
+        couleurVersTableau(couleur1, couleurPalette(1));
+        couleurVersTableau(couleur2, couleurPalette(2));
+        QVERIFY(std::equal(couleur1, couleur1 + 4, g.lots[0].couleur));
+        QVERIFY(std::equal(couleur2, couleur2 + 4, g.lots[1].couleur));
+
+        // A box has 12 triangles on 36 vertices of its own, and 12 edges.
+        const std::size_t boite = 36;
+        QCOMPARE(g.sommets.size(), 3 * boite * 6);
+        QCOMPARE(g.faces.size(), 3 * boite);
+        QCOMPARE(g.lignes.size(), 3 * 24u);
+        QCOMPARE(g.lots[0].debutFaces, 0u);
+        QCOMPARE(g.lots[0].nombreFaces, 2 * boite);
+        QCOMPARE(g.lots[1].debutFaces, 2 * boite);
+        QCOMPARE(g.lots[1].nombreFaces, boite);
+        QCOMPARE(g.lots[0].nombreLignes, 48u);
+        QCOMPARE(g.lots[1].debutLignes, 48u);
+
+        // The pieces' vertices in list order: the first box, its copy, the
+        // second box; each triangle of a lot on the vertices of its box.
+        auto lire = [&g](GLuint i, int premier) {
+            return QVector3D(g.sommets[6 * i + premier], g.sommets[6 * i + premier + 1],
+                             g.sommets[6 * i + premier + 2]);
+        };
+        auto position = [&lire](GLuint i) { return lire(i, 0); };
+        auto normale = [&lire](GLuint i) { return lire(i, 3); };
+        const listeDessinee liste1 = modele.listesDessinees().at(0);
+        for (GLuint k = 0; k < boite; ++k) {
+            const QVector3D sommet = liste1.maillage->sommets.at(int(liste1.maillage->faces.at(int(k))));
+            QCOMPARE(position(g.faces[k]), sommet);
+            QCOMPARE(position(g.faces[boite + k]), sommet + QVector3D(5, 0, 0));
+            QVERIFY(g.faces[k] < boite);
+            QVERIFY(g.faces[boite + k] >= boite && g.faces[boite + k] < 2 * boite);
+            QVERIFY(g.faces[2 * boite + k] >= 2 * boite);
+            QCOMPARE(normale(g.faces[boite + k]), normale(g.faces[k]));
+        }
+        for (std::size_t k = 0; k < 48; ++k)
+            QVERIFY(g.lignes[k] < 2 * boite);
+        for (std::size_t k = 48; k < g.lignes.size(); ++k)
+            QVERIFY(g.lignes[k] >= 2 * boite);
     }
 };
 

@@ -20,6 +20,8 @@ private slots:
     void debitParDefaut();
     void montantBParDefaut();
     void montantBIrrealisable();
+    void montantAIrrealisable_data();
+    void montantAIrrealisable();
     void angleDeCoupeDesTraverses_data();
     void angleDeCoupeDesTraverses();
     void guide();
@@ -267,6 +269,35 @@ void tst_heliyourteTextes::montantBIrrealisable()
     const QString debit = h.texteDebit();
     QVERIFY(debit.contains(QStringLiteral("Les montants B ne peuvent pas être réalisés")));
     QVERIFY(!debit.contains(QStringLiteral("<strong>-")));
+}
+
+void tst_heliyourteTextes::montantAIrrealisable_data()
+{
+    QTest::addColumn<int>("pans");
+    QTest::addColumn<bool>("realisable");
+    QTest::newRow("5") << 5 << false;
+    QTest::newRow("6") << 6 << false;
+    QTest::newRow("7") << 7 << true;
+    QTest::newRow("16") << 16 << true;
+}
+
+// At the usual sections, five and six pans make the slanted holes of
+// upright A wider than its board: their span across it, the hole's size
+// plus the slant tan(a) t, exceeds the depth w.
+void tst_heliyourteTextes::montantAIrrealisable()
+{
+    QFETCH(int, pans);
+    QFETCH(bool, realisable);
+    parametresHeliyourte p;
+    p.nombrePans = pans;
+    heliyourte h;
+    appliquerParametres(h, p);
+    const double a = 2 * M_PI / pans, t = 0.024, w = 0.087;
+    const double croix = 0.025 / std::cos(a) + std::tan(a) * t;
+    const double traverse = 0.031 / std::cos(a) + std::tan(a) * t;
+    QCOMPARE(croix <= w && traverse <= w, realisable);
+    QCOMPARE(h.montantARealisable(), realisable);
+    QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")), !realisable);
 }
 
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()

@@ -25,9 +25,12 @@ private slots:
     void morceauxDansLeurLaize_data();
     void morceauxDansLeurLaize();
     void aucunMorceauSurLOuverture();
+    void bandesTracees();
+    void toitQuiSeRecouvre();
     void laizeSansLargeurUtile_data();
     void laizeSansLargeurUtile();
     void tonooTropPetit();
+    void coutureTropLarge();
     void tresNombreuxMorceaux();
     void recalculIdentique();
 };
@@ -237,17 +240,26 @@ void tst_toileHeliyourte::couverture_data()
     QTest::addColumn<int>("pente");
     QTest::addColumn<double>("laize");
     QTest::addColumn<double>("decalage");
+    QTest::addColumn<double>("diametre");
     for (int o : {-20, -2, 0, 15, 45})
         for (int pente : {6, 20, 35})
             for (double laize : {0.6, 1.4, 2.8})
-                QTest::addRow("o%d p%d l%.1f", o, pente, laize) << o << pente << laize << 0.0;
-    // Edge ends met by a line within rounding, far turns, steep roofs.
+                QTest::addRow("o%d p%d l%.1f", o, pente, laize) << o << pente << laize << 0.0 << 8.0;
+    // Edge ends met by a line within rounding, far turns, steep roofs whose
+    // codes no table row holds, flat roofs closing on themselves at the
+    // crown, small yurts under wide fabric, shifted lines.
     for (int o : {-89, -61, -12, -6, -1, 1, 60, 89})
-        QTest::addRow("o%d p30 l2.5", o) << o << 30 << 2.5 << 0.0;
+        QTest::addRow("o%d p30 l2.5", o) << o << 30 << 2.5 << 0.0 << 8.0;
     for (int pente : {50, 65, 80})
         for (int o : {-45, 0, 45})
-            QTest::addRow("o%d p%d l1.2", o, pente) << o << pente << 1.2 << 0.0;
-    QTest::addRow("decale") << 10 << 30 << 1.0 << 0.7;
+            QTest::addRow("o%d p%d l1.2", o, pente) << o << pente << 1.2 << 0.0 << 8.0;
+    for (int o : {-12, -6, -2, -1, 30})
+        QTest::addRow("o%d p10 l2.5", o) << o << 10 << 2.5 << 0.0 << 8.0;
+    for (int pente : {6, 10, 30})
+        QTest::addRow("decale p%d", pente) << 10 << pente << 2.5 << 0.7 << 8.0;
+    for (double laize : {2.8, 5.0})
+        for (int o : {-70, 0, 40})
+            QTest::addRow("petite o%d l%.1f", o, laize) << o << 15 << laize << 0.7 << 3.0;
 }
 
 void tst_toileHeliyourte::couverture()
@@ -256,13 +268,18 @@ void tst_toileHeliyourte::couverture()
     QFETCH(int, pente);
     QFETCH(double, laize);
     QFETCH(double, decalage);
+    QFETCH(double, diametre);
     parametresToile p;
     p.orientation = orientation;
     p.pente = pente;
     p.largeurLaize = laize;
     p.decalage = decalage;
+    p.diametre = diametre;
+    p.diametreTonoo *= diametre / 8.0;
     const toileHeliyourte t = calcul(p);
     QVERIFY(t.nombreMorceaux() > 0);
+    for (const bandeSansDecoupe &b : t.bandesSansDecoupe)
+        QVERIFY2(b.decoupee, qPrintable(b.codeBas + "/" + b.codeHaut));
     QVector<QPolygonF> pieces;
     double somme = 0;
     for (const morceauToile &m : t.morceauxDecoupes) {
@@ -385,6 +402,58 @@ void tst_toileHeliyourte::aucunMorceauSurLOuverture()
     }
 }
 
+void tst_toileHeliyourte::bandesTracees()
+{
+    // A steep roof turned far: lines starting on the second edge ("40"),
+    // a code of no table row; those bands are traced along the outline and
+    // said so.
+    parametresToile p;
+    p.pente = 60;
+    p.orientation = -89;
+    p.largeurLaize = 0.6;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(!t.bandesSansDecoupe.isEmpty());
+    for (const bandeSansDecoupe &b : t.bandesSansDecoupe)
+        QVERIFY(b.decoupee);
+    QVERIFY(t.texteExplication().contains("Remarque"));
+    // The defaults need no tracing.
+    QVERIFY(calcul(parametresToile()).bandesSansDecoupe.isEmpty());
+}
+
+void tst_toileHeliyourte::toitQuiSeRecouvre()
+{
+    // At 6 degrees the closing seam's allowance, 2a = 4.5 cm, is wider than
+    // the developed roof's opening near the crown, R2 2 pi (1 - cos 6°): the
+    // two edges cross between the circles.
+    parametresToile p;
+    p.pente = 6;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(t.recouvrement);
+    const double gap = t.rayonInterieur * 2 * M_PI * (1 - std::cos(6 * M_PI / 180));
+    QVERIFY(gap < 2 * t.surplusCouture);
+    QVERIFY(t.ouvertureArcInterieur > 2 * M_PI);
+    // The crossing lies on both edges, between the circles.
+    const double r = t.croisementBords.length();
+    QVERIFY(r > t.rayonInterieur && r < t.rayonExterieur);
+    // A crown inside one band: that piece is slit along the seam and goes
+    // round the crown, which it does not cover.
+    p.decalage = 1.0;
+    const toileHeliyourte u = calcul(p);
+    QVERIFY(u.recouvrement);
+    QVERIFY(std::abs(u.surfaceMorceaux - u.surfaceDeveloppee) < 0.005 * u.surfaceDeveloppee);
+    // No useful width on such a roof (a 20 cm seam at 30 degrees): one
+    // piece, slit round the crown.
+    parametresToile q;
+    q.largeurLaize = 0.3;
+    q.largeurCouture = 20;
+    const toileHeliyourte v = calcul(q);
+    QVERIFY(v.recouvrement);
+    QCOMPARE(v.nombreMorceaux(), 1);
+    QVERIFY(std::abs(v.surfaceMorceaux - v.surfaceDeveloppee) < 0.005 * v.surfaceDeveloppee);
+    p.pente = 20;
+    QVERIFY(!calcul(p).recouvrement);
+}
+
 void tst_toileHeliyourte::laizeSansLargeurUtile_data()
 {
     QTest::addColumn<double>("laize");
@@ -437,6 +506,25 @@ void tst_toileHeliyourte::tonooTropPetit()
     QCOMPARE(calcul(q).etat(), toileHeliyourte::ToileValide);
     q.diametreTonoo = 2 * c * 0.0199;
     QCOMPARE(calcul(q).etat(), toileHeliyourte::TonooTropPetit);
+}
+
+void tst_toileHeliyourte::coutureTropLarge()
+{
+    // At 5 degrees the opening at the eave is R1 2 pi (1 - cos 5°), about
+    // 9.8 cm, narrower than twice a 15 cm allowance: nothing can be cut.
+    parametresToile p;
+    p.pente = 5;
+    p.largeurCouture = 10;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(t.rayonExterieur * 2 * M_PI * (1 - std::cos(5 * M_PI / 180)) < 2 * t.surplusCouture);
+    QCOMPARE(t.etat(), toileHeliyourte::CoutureTropLarge);
+    QVERIFY(!t.decoupable());
+    QCOMPARE(t.nombreMorceaux(), 0);
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne sait pas découper")));
+    QVERIFY(t.texteExplication().contains(QString::fromUtf8("ne sait pas découper")));
+    // At 30 degrees the opening is wide: the same seam is cut.
+    p.pente = 30;
+    QVERIFY(calcul(p).decoupable());
 }
 
 void tst_toileHeliyourte::tresNombreuxMorceaux()

@@ -473,7 +473,7 @@ void TestVouteNidAbeilleTextes::lettresApresZ()
     // type per lattice column that crosses an edge beam, more than 26 in all.
     formulaire f;
     f.beta = 12;
-    f.profondeur = 20;
+    f.profondeur = 35;
     f.hauteur = 0.98;
     f.portee = 2.1;
     f.rangees = 20;

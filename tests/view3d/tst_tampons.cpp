@@ -122,10 +122,12 @@ void tst_tampons::memesImages()
         std::unique_ptr<fenetreVue> tampons, tableaux;
         if (voute) {
             tampons.reset(new fenetreVue(new GLWidget(&calculVoute, mode, nullptr)));
-            tableaux.reset(new fenetreVue(vueTableaux::pour<vouteNidAbeille3D>(&calculVoute, 0, mode, calculVoute.hauteur())));
+            tableaux.reset(new fenetreVue(
+                vueTableaux::pour<vouteNidAbeille3D>(&calculVoute, 0, mode, calculVoute.hauteur())));
         } else {
             tampons.reset(new fenetreVue(new GLWidget(&calculDome, mode, nullptr)));
-            tableaux.reset(new fenetreVue(vueTableaux::pour<domenidabeille3d>(&calculDome, 1, mode, calculDome.hauteur)));
+            tableaux.reset(
+                new fenetreVue(vueTableaux::pour<domenidabeille3d>(&calculDome, 1, mode, calculDome.hauteur)));
         }
         const QImage image = tampons->image(filaire, selection);
         const QImage reference = tableaux->image(filaire, selection);

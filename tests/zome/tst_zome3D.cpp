@@ -308,6 +308,16 @@ void tst_zome3D::vueRangee()
     const QVector<solides::Triangle> faces = solides::triangles(m->listePieces1);
     QVERIFY(solides::ferme(faces));
     QVERIFY(solides::volume(faces) > 0);
+    // The view looks squarely at the frame's plane, the face's own normal,
+    // its long side in that plane along the longer diagonal.
+    const rangeeZome &f = z.rangeesInterieures[selection];
+    const cadragePiece c = m->cadrage();
+    QVERIFY((c.normale - f.normale).length() < 1e-5f);
+    QVERIFY(std::fabs(QVector3D::dotProduct(c.longueur, c.normale)) < 1e-5f);
+    const QVector3D haut = z.rangeesInterieures[selection].orientation.rotatedVector(QVector3D(0, 1, 0));
+    QCOMPARE(std::fabs(QVector3D::dotProduct(c.longueur, haut)) > 0.99f,
+             f.diagonaleVerticale >= f.diagonaleHorizontale);
+    QVERIFY(c.sphere.rayon > 0);
 }
 
 // Sixteen row colours, repeated: every code names a palette colour that

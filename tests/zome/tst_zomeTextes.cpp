@@ -2,6 +2,7 @@
 
 #include "zome.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -19,6 +20,7 @@ private slots:
     void guideSimpleParDefaut();
     void guideSimpleRangeesEgalesAOrdre();
     void guideLosanges();
+    void imagesDuGuide();
 };
 
 namespace {
@@ -186,6 +188,24 @@ void tst_zomeTextes::guideLosanges()
     const QString autre = zomeDe(2, 13, 5.1, 0.3, 9).texteAideConstruction();
     QVERIFY(autre.contains(QStringLiteral("B) Rappel")));
     QVERIFY(autre.endsWith(QStringLiteral("<strong>4.90 m</strong></p><p><br /></p>")));
+}
+
+// Every picture a guide names is embedded, at the size the guide gives it.
+void tst_zomeTextes::imagesDuGuide()
+{
+    const QRegularExpression balise(QStringLiteral("<img height=\"(\\d+)\" width=\"(\\d+)\" src=\"([^\"]+)\" />"));
+    int images = 0;
+    for (int methode : {methodeLosanges, methodeSimple}) {
+        QRegularExpressionMatchIterator i = balise.globalMatch(zomeDe(methode, 13, 5.1, 0.3, 9).texteAideConstruction());
+        while (i.hasNext()) {
+            const QRegularExpressionMatch m = i.next();
+            const QImage image(m.captured(3));
+            QVERIFY2(!image.isNull(), qPrintable(m.captured(3)));
+            QCOMPARE(image.size(), QSize(m.captured(2).toInt(), m.captured(1).toInt()));
+            ++images;
+        }
+    }
+    QCOMPARE(images, 4);
 }
 
 ENREGISTRER_TEST(tst_zomeTextes)

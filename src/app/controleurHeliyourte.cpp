@@ -1,0 +1,189 @@
+// The heli-yurt tab: every change of one of its boxes sends the tab's
+// values to the frame calculation, after the pan-count check and, for the
+// boxes that enter it, the roof poles' top-overhang check; it rebuilds the
+// eight views and fills the results and texts. The diameter, wall height,
+// pans and slope also feed the cover, refreshed after the frame.
+
+#include "fenPrincipale.h"
+
+#include "GLWidget.h"
+#include "heliyourte.h"
+#include "rapport.h"
+#include "ui_fenPrincipale.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// Shows a check's warning; true when there was one.
+bool avertir(QWidget *fenetre, const avertissementSaisie &a)
+{
+    if (a.corriger)
+        QMessageBox::warning(fenetre, a.titre, a.texte, QMessageBox::Ok, QMessageBox::NoButton);
+    return a.corriger;
+}
+
+} // namespace
+
+void fenPrincipale::on_hlyDiametreYourte_valueChanged(double)
+{
+    actualiserHeliyourte();
+    actualiserToile();
+}
+
+void fenPrincipale::on_hlyEpaisseurCroix_valueChanged(double)
+{
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyEpaisseurPerche_valueChanged(double)
+{
+    verifierDepassementPerche();
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyHauteurMur_valueChanged(double)
+{
+    actualiserHeliyourte();
+    actualiserToile();
+}
+
+void fenPrincipale::on_hlyNombrePans_valueChanged(int)
+{
+    verifierNombrePansHeliyourte();
+    actualiserHeliyourte();
+    actualiserToile();
+}
+
+void fenPrincipale::on_hlyPenteToit_valueChanged(int)
+{
+    verifierDepassementPerche();
+    actualiserHeliyourte();
+    actualiserToile();
+}
+
+void fenPrincipale::on_hlyPercheDepassementHaut_valueChanged(double)
+{
+    verifierDepassementPerche();
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyRetombeeCroix_valueChanged(double)
+{
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyRetombeePerches_valueChanged(double)
+{
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyRetombeeTonoo_valueChanged(double)
+{
+    verifierDepassementPerche();
+    actualiserHeliyourte();
+}
+
+void fenPrincipale::on_hlyRetombeeTraverse_valueChanged(double)
+{
+    actualiserHeliyourte();
+}
+
+// The tab's values as the boxes show them; the calculation converts them.
+parametresHeliyourte fenPrincipale::parametresFormulaireHeliyourte() const
+{
+    parametresHeliyourte p;
+    p.diametre = ui->hlyDiametreYourte->value();
+    p.hauteurMur = ui->hlyHauteurMur->value();
+    p.nombrePans = ui->hlyNombrePans->value();
+    p.penteToit = ui->hlyPenteToit->value();
+    p.epaisseurPerche = ui->hlyEpaisseurPerche->value();
+    p.retombeePerches = ui->hlyRetombeePerches->value();
+    p.depassementHautPerche = ui->hlyPercheDepassementHaut->value();
+    p.retombeeTonoo = ui->hlyRetombeeTonoo->value();
+    p.retombeeTraverse = ui->hlyRetombeeTraverse->value();
+    p.epaisseurCroix = ui->hlyEpaisseurCroix->value();
+    p.retombeeCroix = ui->hlyRetombeeCroix->value();
+    return p;
+}
+
+void fenPrincipale::transmettreParametresHeliyourte()
+{
+    appliquerParametres(*calculHeliyourte, parametresFormulaireHeliyourte());
+}
+
+void fenPrincipale::actualiserHeliyourte()
+{
+    transmettreParametresHeliyourte();
+    for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
+                          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC,
+                          vueHeliyourtePerche})
+        vue->mettreAJour(couleursDistinctes, GLWidget::garderSelection, 0);
+    afficherResultatsHeliyourte();
+}
+
+// With fewer than five pans the crown reaches the posts: the box is raised
+// to five, which runs its own slot.
+void fenPrincipale::verifierNombrePansHeliyourte()
+{
+    const avertissementSaisie a = verifierNombrePans(ui->hlyNombrePans->value());
+    if (avertir(this, a))
+        ui->hlyNombrePans->setValue(int(a.valeur));
+}
+
+// The top overhang stays between the bounds that the crown height and the
+// pole's lower edge set. A correction goes through the box, whose own slot
+// checks the stored value again; the lower test reads the boxes afresh.
+void fenPrincipale::verifierDepassementPerche()
+{
+    const bornesDepassementPerche bornes(ui->hlyDiametreYourte->value(), ui->hlyNombrePans->value(),
+                                         ui->hlyPenteToit->value(), ui->hlyEpaisseurPerche->value());
+    const avertissementSaisie haut =
+        bornes.verifierMaximum(ui->hlyPercheDepassementHaut->value(), ui->hlyRetombeeTonoo->value());
+    if (avertir(this, haut))
+        ui->hlyPercheDepassementHaut->setValue(haut.valeur);
+    const avertissementSaisie bas =
+        bornes.verifierMinimum(ui->hlyPercheDepassementHaut->value(), ui->hlyRetombeeTonoo->value());
+    if (avertir(this, bas))
+        ui->hlyPercheDepassementHaut->setValue(bas.valeur);
+}
+
+void fenPrincipale::afficherResultatsHeliyourte()
+{
+    const heliyourte &h = *calculHeliyourte;
+    // A frame that cannot be built shows why instead of its numbers.
+    if (h.geometrieValide()) {
+        ui->hlySurfaceAuSol->setText(rapport::nombre(h.surfaceAuSol(), 1) + QStringLiteral(" m2 "));
+        ui->hlySurfaceDeToit->setText(rapport::nombre(h.surfaceDeToit(), 1) + QStringLiteral(" m2 "));
+        ui->hlySurfaceMur->setText(rapport::nombre(h.surfaceMur(), 1) + QStringLiteral(" m2 "));
+        ui->hlyVolume->setText(rapport::nombre(h.volume(), 1) + QStringLiteral(" m3 "));
+        ui->hlyHauteurTonoo->setText(rapport::nombre(h.hauteurTonoo(), 2) + QStringLiteral(" m "));
+        ui->hlyDiametreTonoo->setText(rapport::nombre(h.diametreTonoo(), 2) + QStringLiteral(" m "));
+    } else {
+        ui->hlyVolume->setText(h.messageGeometrie());
+        for (QLabel *l : {ui->hlySurfaceAuSol, ui->hlySurfaceDeToit, ui->hlySurfaceMur, ui->hlyHauteurTonoo,
+                          ui->hlyDiametreTonoo})
+            l->clear();
+    }
+    ui->hlyTraverseGeneralTexte->setText(h.texteTraverses());
+    ui->hlytableTraverseText->setText(h.tableTraverse());
+    ui->hlyCroixGeneralTexte->setText(h.texteCroix());
+    ui->hlyTableCroix->setText(h.tableCroix());
+    ui->hlyPoteauMontantAText->setText(h.texteMontantA());
+    ui->hlyPoteauxGeneralText->setText(h.textePoteaux());
+    ui->hlyPoteauMontantBtext->setText(h.texteMontantB());
+    ui->hlyPoteauMontantCtext->setText(h.texteMontantC());
+    ui->hlytablePoteauMontantA->setText(h.tableMontantA());
+    ui->hlytablePoteauMontantC->setText(h.tableMontantC());
+    ui->hlyPercheGeneralText->setText(h.textePerches());
+    ui->hlyPercheTable->setText(h.tablePerche());
+    ui->hlyDebitTexte->setHtml(h.texteDebit());
+    ui->hlyAideConstruction->setHtml(h.texteAideConstruction());
+}
+
+// The cover's refresh, called after the frame's by the boxes that feed the
+// cover (diameter, wall height, pans, slope). The cover's calculation and
+// pages belong to the cover's controller, which fills this member.
+void fenPrincipale::actualiserToile()
+{
+}
