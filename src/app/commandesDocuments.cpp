@@ -160,7 +160,11 @@ void fenPrincipale::verifierEtActualiserTout()
     verifierNombreFormeZome();
     on_zomeChoixMethodeConstructive_currentIndexChanged(ui->zomeChoixMethodeConstructive->currentIndex());
 
-    // The cover, from its own values and the frame's.
+    // Heli-yurt frame: the pan count and the overhang, then its refresh;
+    // the cover follows from its own values and the frame's.
+    verifierNombrePansHeliyourte();
+    verifierDepassementPerche();
+    actualiserHeliyourte();
     actualiserToile();
 
     actualiserGeodome();

@@ -180,10 +180,3 @@ void fenPrincipale::afficherResultatsHeliyourte()
     ui->hlyDebitTexte->setHtml(h.texteDebit());
     ui->hlyAideConstruction->setHtml(h.texteAideConstruction());
 }
-
-// The cover's refresh, called after the frame's by the boxes that feed the
-// cover (diameter, wall height, pans, slope). The cover's calculation and
-// pages belong to the cover's controller, which fills this member.
-void fenPrincipale::actualiserToile()
-{
-}

@@ -42,23 +42,10 @@ void fenPrincipale::on_hlyLargeurCouture_valueChanged(double)
     actualiserToile();
 }
 
-// The crown diameter of the frame built from the frame's values on the form.
-double fenPrincipale::diametreTonooToile() const
-{
-    heliyourte cadre;
-    cadre.setParametres(ui->hlyDiametreYourte->value(), ui->hlyHauteurMur->value(),
-                        ui->hlyNombrePans->value(), ui->hlyPenteToit->value(),
-                        ui->hlyEpaisseurPerche->value(), ui->hlyRetombeePerches->value(),
-                        ui->hlyPercheDepassementHaut->value(), ui->hlyRetombeeTonoo->value(),
-                        ui->hlyRetombeeTraverse->value(), ui->hlyEpaisseurCroix->value(),
-                        ui->hlyRetombeeCroix->value());
-    return cadre.diametreTonoo();
-}
-
 void fenPrincipale::transmettreParametresToile()
 {
     calculToile->setParametres(ui->hlyHauteurMur->value(), ui->hlyPenteToit->value(),
-                               ui->hlyDiametreYourte->value(), diametreTonooToile(),
+                               ui->hlyDiametreYourte->value(), calculHeliyourte->diametreTonoo(),
                                ui->hlyToileLargeurLaize->value(), ui->hlyToileOrientation->value(),
                                ui->hlyToileDecalage->value(), ui->hlyTypeCouture->currentIndex(),
                                ui->hlyLargeurCouture->value());

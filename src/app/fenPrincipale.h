@@ -158,7 +158,6 @@ private:
     // the refresh and the plan and piece displays, each drawing shown in the
     // one label its grid cell holds.
     void transmettreParametresToile();
-    double diametreTonooToile() const;
     void actualiserToile();
     void afficherToileGenerale();
     void afficherMorceauToile(int i);
@@ -202,7 +201,6 @@ private:
     void verifierNombrePansHeliyourte();
     void verifierDepassementPerche();
     void afficherResultatsHeliyourte();
-    void actualiserToile();
 
     void creerFenetreAPropos();
     void appliquerCouleursDistinctes();

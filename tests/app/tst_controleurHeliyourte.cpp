@@ -9,6 +9,7 @@
 #include "vuesFormulaire.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -269,6 +270,48 @@ private slots:
         boite(f, "hlyDiametreYourte")->setValue(1);
         QVERIFY(texteDe(f, "hlyVolume").contains(QStringLiteral("croix ne tiennent pas")));
         QVERIFY(modele(vue(f, "layout3dhly"))->listePieces1.isEmpty());
+        verifierAffichage(f);
+    }
+
+    // The diameter, wall height, pans and slope feed the cover, which is
+    // refreshed after the frame (its piece list filled again, the first
+    // piece chosen); the other boxes leave the cover as it was.
+    void rafraichissementToile_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<bool>("toile");
+        QTest::newRow("diamètre") << "hlyDiametreYourte" << 9.0 << true;
+        QTest::newRow("hauteur des murs") << "hlyHauteurMur" << 2.5 << true;
+        QTest::newRow("pans") << "hlyNombrePans" << 18.0 << true;
+        QTest::newRow("pente") << "hlyPenteToit" << 32.0 << true;
+        QTest::newRow("épaisseur perche") << "hlyEpaisseurPerche" << 3.5 << false;
+        QTest::newRow("retombée perches") << "hlyRetombeePerches" << 25.0 << false;
+        QTest::newRow("dépassement haut") << "hlyPercheDepassementHaut" << 12.0 << false;
+        QTest::newRow("retombée tonoo") << "hlyRetombeeTonoo" << 12.0 << false;
+        QTest::newRow("retombée traverse") << "hlyRetombeeTraverse" << 14.0 << false;
+        QTest::newRow("épaisseur croix") << "hlyEpaisseurCroix" << 3.0 << false;
+        QTest::newRow("retombée croix") << "hlyRetombeeCroix" << 12.0 << false;
+    }
+
+    void rafraichissementToile()
+    {
+        QFETCH(QString, nom);
+        QFETCH(double, valeur);
+        QFETCH(bool, toile);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        auto *morceaux = objet<QComboBox>(f, "hlyToileChoixMorceau");
+        QVERIFY(morceaux->count() > 1);
+        morceaux->setCurrentIndex(1);
+        const QByteArray nomBoite = nom.toLatin1();
+        if (auto *b = boite(f, nomBoite.constData()))
+            b->setValue(valeur);
+        else
+            entier(f, nomBoite.constData())->setValue(int(valeur));
+        QVERIFY(repondeur.boites().isEmpty());
+        QCOMPARE(morceaux->currentIndex(), toile ? 0 : 1);
+        // The frame is refreshed in every case.
         verifierAffichage(f);
     }
 

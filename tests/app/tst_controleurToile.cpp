@@ -169,13 +169,19 @@ private slots:
     }
 
     // A frame that cannot be built has no crown: the cover says it cannot
-    // be cut, the piece page shows no piece.
+    // be cut, the piece page shows no piece. Walls of 0.5 m under 20 cm
+    // cross-bars in a yurt of 1 m with 50 pans leave no room for the
+    // crosses (fewer than five pans are raised to five by the tab).
     void aucunMorceau()
     {
         boiteDialogue repondeur;
         fenPrincipale f;
-        objet<QSpinBox>(f, "hlyNombrePans")->setValue(3);
-        repondeur.boites();
+        boite(f, "hlyRetombeeTraverse")->setValue(20);
+        boite(f, "hlyRetombeeCroix")->setValue(14);
+        boite(f, "hlyHauteurMur")->setValue(0.5);
+        objet<QSpinBox>(f, "hlyNombrePans")->setValue(50);
+        boite(f, "hlyDiametreYourte")->setValue(1);
+        QVERIFY(repondeur.boites().isEmpty());
         boite(f, "hlyLargeurCouture")->setValue(2.0);
         auto t = calculDuFormulaire(f);
         QCOMPARE(t->nombreMorceaux(), 0);
