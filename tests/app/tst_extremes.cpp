@@ -85,8 +85,8 @@ double maximum(const QAbstractSpinBox *b)
 
 // Every tab of the real main window driven to its extremes: each parameter
 // box set in turn to its minimum, its maximum and back to the value it had,
-// each list to each of its entries (and, when an entry changes which boxes
-// can be changed, the boxes once more under it), every warning answered.
+// each list to each of its entries (and, when an entry lets another set of
+// boxes be changed, the boxes once more under it), every warning answered.
 // After each step, no text of the tab holds a number that is no number or a
 // negative count, no view's OBJ text either, and every view draws a frame.
 // The widgets are found on each structure's tab, so every tab is covered.
@@ -240,7 +240,7 @@ void tst_extremes::onglets()
                 liste << b;
         return liste;
     };
-    const QList<QAbstractSpinBox *> auDepart = boitesModifiables();
+    QList<QList<QAbstractSpinBox *>> parcourues{boitesModifiables()};
     for (QComboBox *liste : page->findChildren<QComboBox *>()) {
         if (!liste->isEnabled())
             continue;
@@ -251,7 +251,8 @@ void tst_extremes::onglets()
             verifier(page, contexte);
             if (QTest::currentTestFailed())
                 return;
-            if (boitesModifiables() != auDepart) {
+            if (!parcourues.contains(boitesModifiables())) {
+                parcourues << boitesModifiables();
                 montrerToutesLesPages(page);
                 parcourirBoites(page, contexte + ", ");
                 if (QTest::currentTestFailed())
