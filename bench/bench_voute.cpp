@@ -7,6 +7,7 @@
 // frame: the same triangles or lines in one buffer, drawn by one call.
 
 #include "GLWidget.h"
+#include "exportObj.h"
 #include "fenPrincipale.h"
 #include "tamponsModele.h"
 #include "vouteNidAbeille.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <memory>
 #include <benchmark/benchmark.h>
 
@@ -64,6 +67,26 @@ void BM_modele(benchmark::State &etat)
         benchmark::DoNotOptimize(pieces);
     }
     etat.counters["pieces"] = pieces;
+}
+
+// Writing the whole vault's model as an OBJ file with its MTL, handed on
+// chunk by chunk: its peak memory is the model's and one chunk's, never the
+// whole text's.
+void BM_exportObj(benchmark::State &etat)
+{
+    vouteNidAbeille v;
+    calculer(v, valeurs(etat));
+    const vouteNidAbeille3D modele(nullptr, &v, true, 0, 0);
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("voute.obj"));
+    for (auto _ : etat) {
+        QString erreur;
+        const bool ecrit = ecrireObjEtMtl(
+            nom, QStringLiteral("VouteNidAbeille"),
+            [&modele](const ecrivainLignes &ecrire) { return modele.ecrireObj(ecrire); }, erreur);
+        benchmark::DoNotOptimize(ecrit);
+    }
+    etat.counters["octets"] = double(QFileInfo(nom).size());
 }
 
 // Every report text of the tab, the truncated types' included.
@@ -210,6 +233,7 @@ BENCHMARK(BM_modele)
     ->ArgNames({"maximale", "vue"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_exportObj)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_image)
