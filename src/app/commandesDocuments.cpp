@@ -1,11 +1,12 @@
 // The document commands of the "Fichier" menu: the project file's Open,
-// Save and Save as. The form's values go to a record that src/documents
+// Save and Save as, the OBJ export and the 3D capture. The form's values go to a record that src/documents
 // writes and reads; an opened file's values come back into the widgets all
 // at once, then every tab checks and refreshes once.
 
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "exportObj.h"
 #include "rapportPdf.h"
 #include "sectionsRapport.h"
 
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <iterator>
 
 void fenPrincipale::on_actionOuvrir_triggered()
 {
@@ -177,6 +179,144 @@ void fenPrincipale::verifierEtActualiserTout()
     actualiserGeodome();
 }
 
+// A page of the tabs that shows a 3D view which the export or the capture
+// takes: the structure tab, its sub-tab, the view and the names it goes by.
+struct fenPrincipale::pageVue3D
+{
+    int structure;
+    int sousOnglet;
+    GLWidget *vue;
+    QString nom;
+    QString titre;
+};
+
+// The page that the tabs show now, among pages; nullptr when it has none.
+const fenPrincipale::pageVue3D *fenPrincipale::pageCourante(const QVector<pageVue3D> &pages) const
+{
+    const QTabWidget *sousOnglets[] = {ui->ongletsVouteNidAbeille, ui->ongletsDomeNidAbeille, ui->ongletsZome,
+                                       ui->ongletsHeliyourte, ui->ongletsGeodome};
+    const int structure = ui->ongletsChoixStructure->currentIndex();
+    if (structure < 0 || structure >= int(std::size(sousOnglets)))
+        return nullptr;
+    const int sousOnglet = sousOnglets[structure]->currentIndex();
+    for (const pageVue3D &page : pages)
+        if (page.structure == structure && page.sousOnglet == sousOnglet && page.vue)
+            return &page;
+    return nullptr;
+}
+
+// The pages whose model the OBJ export writes, with the model's name: a
+// piece-type view's name ends with the type's letter or the row's number.
+QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesExportObj() const
+{
+    const auto lettre = [](const QComboBox *liste) {
+        return liste->currentIndex() < 0 ? QString() : QString(QChar(65 + liste->currentIndex()));
+    };
+    QVector<pageVue3D> pages = {
+        {0, 0, vueVoute, tr("VouteNidAbeille"), {}},
+        {0, 1, vueVouteChevronGauche, tr("VouteNidAbeilleChevron"), {}},
+        {0, 2, vueVouteChevronTronque, tr("VouteNidAbeilleChevronBord") + lettre(ui->vnaSelectionChevronTronque), {}},
+        {1, 0, vueDome, tr("DomeNidAbeille"), {}},
+        {1, 1, vueDomeChevron, tr("DomeNidAbeilleChevronType") + lettre(ui->dnaSelectionChevron), {}},
+        {2, 0, vueZome, tr("Zome"), {}},
+        {3, 0, vueHeliyourte, tr("Heliyourte"), {}},
+        {3, 1, vueHeliyourtePerche, tr("HeliyourtePerche"), {}},
+        {3, 2, vueHeliyourtePoteau, tr("HeliyourtePoteau"), {}},
+        {3, 3, vueHeliyourteCroix, tr("HeliyourteCroix"), {}},
+        {3, 4, vueHeliyourteTraverse, tr("HeliyourteTraverse"), {}},
+        {4, 0, vueGeodome, tr("Geodome"), {}},
+    };
+    // The row's frame only exists for the rhombus method.
+    if (ui->zomeChoixMethodeConstructive->currentIndex() == 0)
+        pages.append({2, 1, vueZomeLosange,
+                      tr("ZomeLosange") + QString::number(ui->zomeselectionLosange->currentIndex() + 1), {}});
+    return pages;
+}
+
+// The pages whose view the capture saves, with the proposed name and the
+// dialog's title.
+QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesCapture() const
+{
+    return {
+        {0, 0, vueVoute, tr("generalVouteNidAbeille"), tr("Enregistrer capture 3D de la voute en nid d'abeille")},
+        {0, 1, vueVouteChevronDroite, tr("chevronDroiteVouteNidAbeille"),
+         tr("Enregistrer capture 3D d'un chevron penché à droite")},
+        {0, 2, vueVouteChevronTronque, tr("chevronTronqueVouteNidAbeille"),
+         tr("Enregistrer capture 3D d'un chevron tronqué")},
+        {1, 0, vueDome, tr("generalDomeNidAbeille"), tr("Enregistrer capture 3D du dome en nid d'abeille")},
+        {1, 1, vueDomeChevron, tr("chevronDomeNidAbeille"),
+         tr("Enregistrer capture 3D d'un chevron du dome en nid d'abeille")},
+        {2, 0, vueZome, tr("generalZome"), tr("Enregistrer capture 3D du zome")},
+        {2, 1, vueZomeLosange, tr("elementZome"), tr("Enregistrer capture 3D d'un element de zome")},
+        {3, 0, vueHeliyourte, tr("generalHeliyourte"), tr("Enregistrer capture 3D de l'héliyourte")},
+        {3, 1, vueHeliyourtePerche, tr("percheHeliyourte"), tr("Enregistrer capture 3D d'une perche de l'héliyourte")},
+        {3, 2, vueHeliyourtePoteau, tr("poteauHeliyourte"), tr("Enregistrer capture 3D d'un poteau de l'héliyourte")},
+        {3, 3, vueHeliyourteCroix, tr("croixHeliyourte"), tr("Enregistrer capture 3D d'une croix de l'héliyourte")},
+        {3, 4, vueHeliyourteTraverse, tr("traverseHeliyourte"),
+         tr("Enregistrer capture 3D d'une traverse de l'héliyourte")},
+        {4, 0, vueGeodome, tr("Geodome"), tr("Enregistrer capture 3D du Geodome")},
+    };
+}
+
+// Asks for the name of a file to write: a save dialog on the main window
+// with its title, proposed name and filters; an empty name when cancelled.
+QString fenPrincipale::demanderNomEcriture(const QString &titre, const QString &nomPropose,
+                                           const QStringList &filtres)
+{
+    QFileDialog dialogue(this, titre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setNameFilters(filtres);
+    dialogue.selectFile(nomPropose);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().first();
+}
+
+void fenPrincipale::on_actionExporter_en_format_Obj_triggered()
+{
+    const QVector<pageVue3D> pages = pagesExportObj();
+    const pageVue3D *page = pageCourante(pages);
+    if (!page) {
+        QMessageBox::warning(this, tr("Pas d'export en format Obj 3D possible sur cet onglet"),
+                             tr("Cette fonction sert juste à exporter les objets 3D en format Wavefront Obj"),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    const QString nom = demanderNomEcriture(tr("Exporter sous") + QStringLiteral(" ..."),
+                                            page->nom + QStringLiteral(".obj"),
+                                            {tr("Fichier") + QStringLiteral(" 3D Wavefront (*.obj)")});
+    if (nom.isEmpty())
+        return;
+    const GLWidget *vue = page->vue;
+    QString erreur;
+    if (!ecrireObjEtMtl(nom, page->nom, [vue](const ecrivainLignes &ecrire) { return vue->ecrireObj(ecrire); },
+                        erreur))
+        QMessageBox::warning(this, tr("Erreur à l'export en format Obj"), erreur, QMessageBox::Ok,
+                             QMessageBox::NoButton);
+}
+
+void fenPrincipale::on_actionExporter_capture_3D_triggered()
+{
+    const QVector<pageVue3D> pages = pagesCapture();
+    const pageVue3D *page = pageCourante(pages);
+    if (!page) {
+        if (ui->ongletsChoixStructure->currentIndex() >= 0)
+            QMessageBox::warning(this, tr("Pas de visualisation 3D sur cet onglet"),
+                                 tr("Cette fonction sert juste à capturer et enregistrer les vues 3D"),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    // Grabbed before the dialog covers the view.
+    const QImage image = page->vue->capturerImage();
+    const QString nom = demanderNomEcriture(
+        page->titre, page->nom + QStringLiteral(".jpg"),
+        {tr("Images") + QStringLiteral(" Jpeg (*.jpg)"), tr("Images") + QStringLiteral(" Bmp (*.bmp)")});
+    if (nom.isEmpty())
+        return;
+    QString erreur;
+    if (!enregistrerCapture(image, nom, erreur))
+        QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur, QMessageBox::Ok,
+                             QMessageBox::NoButton);
 // ---------------------------------------------------------------------------
 // PDF report: the structure on the current top tab, its title, the capture
 // of its main view and its sections, written to the chosen file. A cancelled

@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include "projet.h"
 
@@ -104,6 +106,8 @@ private slots:
     void on_actionOuvrir_triggered();
     void on_actionEnregistrer_triggered();
     void on_actionEnregistrer_sous_triggered();
+    void on_actionExporter_en_format_Obj_triggered();
+    void on_actionExporter_capture_3D_triggered();
     bool ouvrir(const QString &nom);
 
     // Geodesic dome tab (controleurGeodome.cpp)
@@ -186,6 +190,13 @@ private:
     QString demanderFichier(bool enregistrement);
     bool enregistrer(const QString &nom);
     void verifierEtActualiserTout();
+    // OBJ export and 3D capture (commandesDocuments.cpp): the pages that
+    // show a 3D view, the one shown now, and the save dialog.
+    struct pageVue3D;
+    QVector<pageVue3D> pagesExportObj() const;
+    QVector<pageVue3D> pagesCapture() const;
+    const pageVue3D *pageCourante(const QVector<pageVue3D> &pages) const;
+    QString demanderNomEcriture(const QString &titre, const QString &nomPropose, const QStringList &filtres);
 
     // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
     // to the calculation, the refresh, the displays and the picture grids.

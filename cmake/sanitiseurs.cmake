@@ -1,0 +1,18 @@
+# -DVIZU_SANITISEURS=ON builds everything with GCC's (or clang's) address and
+# undefined-behaviour checks, LeakSanitizer included; a build folder of its
+# own holds it (scripts/test uses build-san/). Any report stops the program
+# with a failure, so that a test that trips one fails.
+option(VIZU_SANITISEURS "Construire avec AddressSanitizer et UndefinedBehaviorSanitizer" OFF)
+
+# The run-time options every program of the build needs, as NAME=value
+# items: for the tests' environment and for the programs the build runs.
+set(VIZU_ENVIRONNEMENT_SANITISEURS "")
+if(VIZU_SANITISEURS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  set(VIZU_ENVIRONNEMENT_SANITISEURS
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/fuites.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
