@@ -317,6 +317,8 @@ void fenPrincipale::on_actionExporter_capture_3D_triggered()
     if (!enregistrerCapture(image, nom, erreur))
         QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur, QMessageBox::Ok,
                              QMessageBox::NoButton);
+}
+
 // ---------------------------------------------------------------------------
 // PDF report: the structure on the current top tab, its title, the capture
 // of its main view and its sections, written to the chosen file. A cancelled
