@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +131,36 @@ private slots:
         QCOMPARE(r.boites.size(), 0);
         QCOMPARE(pages->currentIndex(), 2);
         QVERIFY(contenu(travail.path()).isEmpty());
+    }
+
+    // The wait for the main view runs no event loop of its own, where a
+    // user's click could start another command inside this one: events
+    // delivered once the dialog has closed are delivered at the level the
+    // command was called from.
+    void attenteSansBoucleLocale()
+    {
+        fenPrincipale fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsZome"))->setCurrentIndex(1);
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))->setCurrentIndex(2);
+        const int niveau = QThread::currentThread()->loopLevel();
+        int vus = 0, niveauMaximal = niveau;
+        QTimer sonde;
+        sonde.setInterval(0);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget())
+                return;
+            ++vus;
+            niveauMaximal = std::max(niveauMaximal, QThread::currentThread()->loopLevel());
+        });
+        QTemporaryDir travail, sortie;
+        sonde.start();
+        exporter(fenetre, travail.path(), sortie.filePath(QStringLiteral("rapport.pdf")));
+        sonde.stop();
+        QVERIFY(vus > 0);
+        QCOMPARE(niveauMaximal, niveau);
+        QVERIFY(QFile::exists(sortie.filePath(QStringLiteral("rapport.pdf"))));
     }
 
     // A file that cannot be written says so in French; nothing is left.
