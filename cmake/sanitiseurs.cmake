@@ -12,7 +12,7 @@ if(VIZU_SANITISEURS)
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   set(VIZU_ENVIRONNEMENT_SANITISEURS
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/fuites.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
