@@ -11,8 +11,22 @@ if(VIZU_SANITISEURS)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The GL driver and its GLX loader are unloaded before the leak check,
+  # which then cannot name their frames, and the suppressions of their own
+  # process-long memory would not match. Preloaded, they stay loaded to the
+  # end; ASan then no longer comes first in the library list, which it
+  # accepts when told.
+  set(pilotesGL "")
+  foreach(pilote dri/swrast_dri.so libGLX_mesa.so.0)
+    set(chemin /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${pilote})
+    if(EXISTS ${chemin})
+      list(APPEND pilotesGL ${chemin})
+    endif()
+  endforeach()
+  string(REPLACE ";" ":" pilotesGL "${pilotesGL}")
   set(VIZU_ENVIRONNEMENT_SANITISEURS
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"
+    "LD_PRELOAD=${pilotesGL}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/fuites.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
