@@ -7,7 +7,11 @@ option(VIZU_SANITISEURS "Construire avec AddressSanitizer et UndefinedBehaviorSa
 # The run-time options every program of the build needs, as NAME=value
 # items: for the tests' environment and for the programs the build runs.
 set(VIZU_ENVIRONNEMENT_SANITISEURS "")
+# Seconds a test file may run: the checked build runs several times slower,
+# so its test files, and Qt Test's limit on each test function, get more.
+set(VIZU_DELAI_TEST 600)
 if(VIZU_SANITISEURS)
+  set(VIZU_DELAI_TEST 3000)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -28,5 +32,6 @@ if(VIZU_SANITISEURS)
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0"
     "LD_PRELOAD=${pilotesGL}"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/fuites.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "QTEST_FUNCTION_TIMEOUT=2700000")
 endif()

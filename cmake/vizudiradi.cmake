@@ -54,7 +54,7 @@ function(vizu_tests dossier)
     get_filename_component(fichier ${source} NAME_WE)
     if(fichier MATCHES "^tst_")
       add_test(NAME ${dossier}.${fichier} COMMAND ${ecran} $<TARGET_FILE:${nom}> --fichier ${fichier})
-      set_tests_properties(${dossier}.${fichier} PROPERTIES TIMEOUT 600
+      set_tests_properties(${dossier}.${fichier} PROPERTIES TIMEOUT ${VIZU_DELAI_TEST}
         ENVIRONMENT "${VIZU_ENVIRONNEMENT_SANITISEURS}")
     endif()
   endforeach()
