@@ -82,7 +82,8 @@ void BM_dome_texteObj(benchmark::State &etat)
     domenidabeille d;
     calculer(d, valeurs(etat));
     const int mode = int(etat.range(1));
-    const domenidabeille3d modele(nullptr, &d, true, mode, mode == 1 ? d.nombreTypesChevrons() - 1 : 0);
+    const domenidabeille3d modele(nullptr, &d, true, mode,
+                                  mode == 1 ? d.nombreTypesChevrons() - 1 : 0);
     qint64 caracteres = 0;
     for (auto _ : etat) {
         caracteres = modele.texteObj().size();
@@ -98,8 +99,8 @@ void BM_dome_textes(benchmark::State &etat)
     calculer(d, valeurs(etat));
     qint64 caracteres = 0;
     for (auto _ : etat) {
-        caracteres = d.texteAideConstruction().size() + d.texteDebit().size() +
-                     d.listeTypesChevrons().join(QString()).size();
+        caracteres = d.texteAideConstruction().size() + d.texteDebit().size()
+                     + d.listeTypesChevrons().join(QString()).size();
         for (int t = 0; t < d.nombreTypesChevrons(); ++t)
             caracteres += d.texteChevron(t).size() + d.tableChevron(t).size();
         benchmark::DoNotOptimize(caracteres);
@@ -113,7 +114,9 @@ void BM_dome_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
     const parametresDome c = valeurs(etat);
-    auto boite = [&](const char *nom) { return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom)); };
+    auto boite = [&](const char *nom) {
+        return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom));
+    };
     // The radius at its largest and the ground widened first, so that no
     // value on the way trips a check.
     boite("dnaRayonCourbureDome")->setValue(99.99);
@@ -122,7 +125,8 @@ void BM_dome_rafraichissementOnglet(benchmark::State &etat)
     boite("dnaRayonCourbureDome")->setValue(c.rayonCourbure);
     boite("dnaHauteurDome")->setValue(c.hauteur);
     boite("dnaDiagonaleDernierLosange")->setValue(c.diagonaleDernierLosange);
-    fenetre.findChild<QSpinBox *>(QStringLiteral("dnaNbreLosangesHorizontal"))->setValue(c.nombreLosanges);
+    fenetre.findChild<QSpinBox *>(QStringLiteral("dnaNbreLosangesHorizontal"))
+        ->setValue(c.nombreLosanges);
     QDoubleSpinBox *decalage = boite("dnaDecalageNoeud");
     bool bascule = false;
     for (auto _ : etat) {
@@ -131,7 +135,8 @@ void BM_dome_rafraichissementOnglet(benchmark::State &etat)
         decalage->setValue(c.decalageNoeud + (bascule ? (c.decalageNoeud > 50 ? -0.1 : 0.1) : 0.0));
         bascule = !bascule;
     }
-    etat.counters["types"] = fenetre.findChild<QComboBox *>(QStringLiteral("dnaSelectionChevron"))->count();
+    etat.counters["types"] =
+        fenetre.findChild<QComboBox *>(QStringLiteral("dnaSelectionChevron"))->count();
 }
 
 } // namespace
@@ -146,4 +151,7 @@ BENCHMARK(BM_dome_texteObj)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_dome_textes)->ArgName("forme")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_dome_rafraichissementOnglet)->ArgName("forme")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_dome_rafraichissementOnglet)
+    ->ArgName("forme")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);

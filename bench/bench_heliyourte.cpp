@@ -66,10 +66,11 @@ void BM_heliyourte_textes(benchmark::State &etat)
     qint64 caracteres = 0;
     for (auto _ : etat) {
         caracteres = 0;
-        for (const QString &t : {h.texteTraverses(), h.tableTraverse(), h.texteCroix(), h.tableCroix(),
-                                 h.textePoteaux(), h.texteMontantA(), h.tableMontantA(), h.texteMontantB(),
-                                 h.texteMontantC(), h.tableMontantC(), h.textePerches(), h.tablePerche(),
-                                 h.texteDebit(), h.texteAideConstruction()})
+        for (const QString &t :
+             {h.texteTraverses(), h.tableTraverse(), h.texteCroix(), h.tableCroix(),
+              h.textePoteaux(), h.texteMontantA(), h.tableMontantA(), h.texteMontantB(),
+              h.texteMontantC(), h.tableMontantC(), h.textePerches(), h.tablePerche(),
+              h.texteDebit(), h.texteAideConstruction()})
             caracteres += t.size();
         benchmark::DoNotOptimize(caracteres);
     }
@@ -84,7 +85,8 @@ void BM_heliyourte_rafraichissementOnglet(benchmark::State &etat)
     const parametresHeliyourte p = forme(etat);
     fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("hlyDiametreYourte"))->setValue(p.diametre);
     fenetre.findChild<QSpinBox *>(QStringLiteral("hlyNombrePans"))->setValue(p.nombrePans);
-    QDoubleSpinBox *croix = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("hlyEpaisseurCroix"));
+    QDoubleSpinBox *croix =
+        fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("hlyEpaisseurCroix"));
     bool bascule = false;
     for (auto _ : etat) {
         croix->setValue(bascule ? 2.5 : 2.4);
@@ -94,11 +96,20 @@ void BM_heliyourte_rafraichissementOnglet(benchmark::State &etat)
 
 } // namespace
 
-BENCHMARK(BM_heliyourte_setParametres)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_heliyourte_setParametres)
+    ->ArgName("forme")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_heliyourte_modele)
     ->ArgNames({"forme", "vue"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5, 6, 7}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_heliyourte_texteObj)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_heliyourte_texteObj)
+    ->ArgName("forme")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_heliyourte_textes)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_heliyourte_rafraichissementOnglet)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_heliyourte_rafraichissementOnglet)
+    ->ArgName("forme")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);

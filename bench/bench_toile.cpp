@@ -69,7 +69,9 @@ void BM_toile_rafraichissementPages(benchmark::State &etat)
 {
     const parametresToile p = forme(int(etat.range(0)));
     fenPrincipale fenetre;
-    auto boite = [&](const char *nom) { return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom)); };
+    auto boite = [&](const char *nom) {
+        return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom));
+    };
     boite("hlyDiametreYourte")->setValue(p.diametre);
     boite("hlyToileLargeurLaize")->setValue(p.largeurLaize);
     bool bascule = false;
@@ -77,11 +79,18 @@ void BM_toile_rafraichissementPages(benchmark::State &etat)
         bascule = !bascule;
         boite("hlyLargeurCouture")->setValue(bascule ? 1.4 : 1.5);
     }
-    etat.counters["morceaux"] = fenetre.findChild<QComboBox *>(QStringLiteral("hlyToileChoixMorceau"))->count();
+    etat.counters["morceaux"] =
+        fenetre.findChild<QComboBox *>(QStringLiteral("hlyToileChoixMorceau"))->count();
 }
 
 } // namespace
 
 BENCHMARK(BM_toile_calcul)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_toile_rafraichissement)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_toile_rafraichissementPages)->ArgName("forme")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_toile_rafraichissement)
+    ->ArgName("forme")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_toile_rafraichissementPages)
+    ->ArgName("forme")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);

@@ -19,8 +19,8 @@
 #include <QFileInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <memory>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -96,9 +96,10 @@ void BM_textes(benchmark::State &etat)
     calculer(v, valeurs(etat));
     qint64 caracteres = 0;
     for (auto _ : etat) {
-        caracteres = v.texteChevrons().size() + v.tableChevronDroite().size() +
-                     v.tableChevronGauche().size() + v.listeChevronsTronques().join(QString()).size() +
-                     v.texteDebit().size() + v.texteAideConstruction().size();
+        caracteres = v.texteChevrons().size() + v.tableChevronDroite().size()
+                     + v.tableChevronGauche().size()
+                     + v.listeChevronsTronques().join(QString()).size() + v.texteDebit().size()
+                     + v.texteAideConstruction().size();
         for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t)
             caracteres += v.texteChevronTronque(t).size() + v.tableChevronTronque(t).size();
         benchmark::DoNotOptimize(caracteres);
@@ -167,8 +168,7 @@ class vueTableaux : public GLWidget
 public:
     explicit vueTableaux(const vouteNidAbeille &v)
         : GLWidget(structureVoute, 0, v.hauteur(), nullptr, fabriquePour<vouteNidAbeille3D>(&v))
-    {
-    }
+    {}
 
 protected:
     void paintGL() override
@@ -233,9 +233,18 @@ BENCHMARK(BM_modele)
     ->ArgNames({"maximale", "vue"})
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_exportObj)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_exportObj)
+    ->ArgName("maximale")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_textes)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_rafraichissementOnglet)->ArgName("maximale")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rafraichissementOnglet)
+    ->ArgName("maximale")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_image)
     ->ArgNames({"maximale", "filaire"})
     ->ArgsProduct({{0, 1}, {0, 1}})

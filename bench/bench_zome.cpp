@@ -79,7 +79,8 @@ void BM_zome_textes(benchmark::State &etat)
     qint64 caracteres = 0;
     for (auto _ : etat) {
         const QStringList liste = z.listeRangees();
-        caracteres = z.texteAideConstruction().size() + z.texteDebit().size() + liste.join(QString()).size();
+        caracteres =
+            z.texteAideConstruction().size() + z.texteDebit().size() + liste.join(QString()).size();
         for (int a = 0; a < liste.size(); ++a)
             caracteres += z.texteRangee(a).size();
         benchmark::DoNotOptimize(caracteres);
@@ -93,22 +94,28 @@ void BM_zome_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
     const parametresZome p = valeurs(etat);
-    auto boite = [&](const char *nom) { return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom)); };
-    auto entier = [&](const char *nom) { return fenetre.findChild<QSpinBox *>(QLatin1String(nom)); };
+    auto boite = [&](const char *nom) {
+        return fenetre.findChild<QDoubleSpinBox *>(QLatin1String(nom));
+    };
+    auto entier = [&](const char *nom) {
+        return fenetre.findChild<QSpinBox *>(QLatin1String(nom));
+    };
     // The shape at its largest first, then the order, then the rows, so
     // that no value on the way trips a check.
     boite("zomeNombreForme")->setValue(99.99);
     entier("zomeNombreOrdre")->setValue(p.nombreOrdre);
     entier("zomeRangees")->setValue(p.rangees);
     boite("zomeNombreForme")->setValue(p.nombreForme);
-    fenetre.findChild<QComboBox *>(QStringLiteral("zomeChoixMethodeConstructive"))->setCurrentIndex(p.methode);
+    fenetre.findChild<QComboBox *>(QStringLiteral("zomeChoixMethodeConstructive"))
+        ->setCurrentIndex(p.methode);
     QDoubleSpinBox *echelle = boite("zomeEchelle");
     bool bascule = false;
     for (auto _ : etat) {
         echelle->setValue(p.echelle + (bascule ? 0.01 : 0.0));
         bascule = !bascule;
     }
-    etat.counters["rangees"] = fenetre.findChild<QComboBox *>(QStringLiteral("zomeselectionLosange"))->count();
+    etat.counters["rangees"] =
+        fenetre.findChild<QComboBox *>(QStringLiteral("zomeselectionLosange"))->count();
 }
 
 } // namespace
@@ -117,7 +124,9 @@ namespace {
 
 void casZome(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"cas", "methode"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"cas", "methode"})
+        ->ArgsProduct({{0, 1, 2}, {0, 1}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 using namespace dessin;
 
 ChevronCourbe::ChevronCourbe(double rayonExterieur_, double epaisseurRadiale)
-    : rayonExterieur(rayonExterieur_), rayonInterieur(rayonExterieur_ - epaisseurRadiale)
-{
-}
+    : rayonExterieur(rayonExterieur_),
+      rayonInterieur(rayonExterieur_ - epaisseurRadiale)
+{}
 
 QPointF ChevronCourbe::surArc(double rayon, double x) const
 {
@@ -44,7 +44,8 @@ static void ajouterArc(QPolygonF &contour, const QPointF &centre, double rayon, 
     }
 }
 
-QPolygonF ChevronCourbe::contour(const ExtremiteChevron &gauche, const ExtremiteChevron &droite) const
+QPolygonF ChevronCourbe::contour(const ExtremiteChevron &gauche,
+                                 const ExtremiteChevron &droite) const
 {
     QPolygonF c;
     ajouterArc(c, centre(), rayonExterieur, gauche.exterieur, droite.exterieur);
@@ -129,14 +130,10 @@ void nommerCoinsChevron(QPainter &p, const Planche &planche, const CoinsChevron 
     const QColor couleurPlanche = couleurRepere.darker(140);
     const QPointF gaucheHaut(-1, -0.6), gaucheBas(-1, 0.6), droiteHaut(1, -0.6), droiteBas(1, 0.6);
 
-    placeur.placer(p, repere.ecran(planche.a), QStringLiteral("A"), {gaucheHaut},
-                   couleurPlanche);
-    placeur.placer(p, repere.ecran(planche.b), QStringLiteral("B"),
-                   {gaucheBas}, couleurPlanche);
-    placeur.placer(p, repere.ecran(planche.c), QStringLiteral("C"),
-                   {droiteBas}, couleurPlanche);
-    placeur.placer(p, repere.ecran(planche.d), QStringLiteral("D"), {droiteHaut},
-                   couleurPlanche);
+    placeur.placer(p, repere.ecran(planche.a), QStringLiteral("A"), {gaucheHaut}, couleurPlanche);
+    placeur.placer(p, repere.ecran(planche.b), QStringLiteral("B"), {gaucheBas}, couleurPlanche);
+    placeur.placer(p, repere.ecran(planche.c), QStringLiteral("C"), {droiteBas}, couleurPlanche);
+    placeur.placer(p, repere.ecran(planche.d), QStringLiteral("D"), {droiteHaut}, couleurPlanche);
 
     struct Coin
     {
@@ -177,7 +174,6 @@ void nommerCoinsChevron(QPainter &p, const Planche &planche, const CoinsChevron 
                {coins.wDroite.exterieur, QStringLiteral("WD"), true},
                {coins.vDroite.interieur, QStringLiteral("VC"), false},
                {coins.wDroite.interieur, QStringLiteral("WC"), true}, false);
-
 }
 
 static QPointF croisementCercle(const QPointF &a, const QPointF &b, const QPointF &centre,

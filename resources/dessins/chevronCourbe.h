@@ -12,8 +12,8 @@
 // centred on (0, -rayonExterieur).
 struct ExtremiteChevron
 {
-    QPointF exterieur;  // corner on the outer arc (VA, VD, WA, WD)
-    QPointF interieur;  // corner on the plank-bottom side (VB, VC, WB, WC)
+    QPointF exterieur; // corner on the outer arc (VA, VD, WA, WD)
+    QPointF interieur; // corner on the plank-bottom side (VB, VC, WB, WC)
 };
 
 class ChevronCourbe
@@ -44,7 +44,9 @@ private:
 class RepereChevron
 {
 public:
-    explicit RepereChevron(const QPointF &origine) : origineEcran(origine) {}
+    explicit RepereChevron(const QPointF &origine)
+        : origineEcran(origine)
+    {}
     QPointF ecran(const QPointF &b) const
     {
         return QPointF(origineEcran.x() + b.x(), origineEcran.y() - b.y());
@@ -97,7 +99,6 @@ struct TraitTrace
 };
 TraitTrace traitTraverse(const ChevronCourbe &chevron, double xHaut, double xBas, double yBas);
 void dessinerTrait(QPainter &p, const TraitTrace &trait, const RepereChevron &repere,
-                   const QString &prefixe, bool cache, bool etiquettesAGauche,
-                   double taillePolice);
+                   const QString &prefixe, bool cache, bool etiquettesAGauche, double taillePolice);
 
 #endif

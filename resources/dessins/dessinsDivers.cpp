@@ -15,7 +15,8 @@ void dessinerDomeLattis(QPainter &p, const QPointF &centreBase, double rayon, do
 {
     QPainterPath dome;
     dome.moveTo(centreBase + QPointF(-rayon, 0));
-    dome.arcTo(QRectF(centreBase.x() - rayon, centreBase.y() - rayon, 2 * rayon, 2 * rayon), 180, -180);
+    dome.arcTo(QRectF(centreBase.x() - rayon, centreBase.y() - rayon, 2 * rayon, 2 * rayon), 180,
+               -180);
     dome.closeSubpath();
 
     p.save();
@@ -28,15 +29,18 @@ void dessinerDomeLattis(QPainter &p, const QPointF &centreBase, double rayon, do
     const int nombre = 7;
     for (int i = -nombre; i <= nombre; ++i) {
         const double x = centreBase.x() + i * rayon / 3.2;
-        p.drawLine(QPointF(x - rayon, centreBase.y() + 2), QPointF(x + rayon * 0.35, centreBase.y() - rayon * 1.4));
-        p.drawLine(QPointF(x + rayon, centreBase.y() + 2), QPointF(x - rayon * 0.35, centreBase.y() - rayon * 1.4));
+        p.drawLine(QPointF(x - rayon, centreBase.y() + 2),
+                   QPointF(x + rayon * 0.35, centreBase.y() - rayon * 1.4));
+        p.drawLine(QPointF(x + rayon, centreBase.y() + 2),
+                   QPointF(x - rayon * 0.35, centreBase.y() - rayon * 1.4));
     }
     p.restore();
 
     p.save();
     p.setPen(stylo(QColor(90, 50, 20), epaisseurTrait * 1.8));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centreBase.x() - rayon, centreBase.y() - rayon, 2 * rayon, 2 * rayon), 0, 180 * 16);
+    p.drawArc(QRectF(centreBase.x() - rayon, centreBase.y() - rayon, 2 * rayon, 2 * rayon), 0,
+              180 * 16);
     p.setPen(stylo(QColor(70, 40, 15), epaisseurTrait * 2.6));
     p.drawLine(centreBase + QPointF(-rayon - epaisseurTrait * 2, 0),
                centreBase + QPointF(rayon + epaisseurTrait * 2, 0));
@@ -52,8 +56,8 @@ QImage dessinerFlecheBoiteOutils()
     QPainter p(&image);
     preparer(p);
     QPolygonF fleche;
-    fleche << QPointF(1.5, 5.5) << QPointF(8, 5.5) << QPointF(8, 2) << QPointF(14.5, 8) << QPointF(8, 14)
-           << QPointF(8, 10.5) << QPointF(1.5, 10.5);
+    fleche << QPointF(1.5, 5.5) << QPointF(8, 5.5) << QPointF(8, 2) << QPointF(14.5, 8)
+           << QPointF(8, 14) << QPointF(8, 10.5) << QPointF(1.5, 10.5);
     p.setPen(QPen(QColor(150, 70, 0), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(255, 153, 0));
     p.drawPolygon(fleche);
@@ -92,14 +96,16 @@ QImage dessinerLogo()
     const QString nom = QStringLiteral("Vizudiradi");
     const double largeurDisponible = 130.0;
     double taille = 30.0;
-    while (taille > 12.0 && QFontMetricsF(police(taille, true)).horizontalAdvance(nom) > largeurDisponible)
+    while (taille > 12.0
+           && QFontMetricsF(police(taille, true)).horizontalAdvance(nom) > largeurDisponible)
         taille -= 0.5;
-    texte(p, QPointF(82, 40), nom, Qt::AlignLeft | Qt::AlignVCenter, police(taille, true), QColor(90, 50, 20),
-          false);
+    texte(p, QPointF(82, 40), nom, Qt::AlignLeft | Qt::AlignVCenter, police(taille, true),
+          QColor(90, 50, 20), false);
     p.setPen(QPen(QColor(230, 130, 0), 2.0));
     p.drawLine(QPointF(83, 55), QPointF(82 + largeurDisponible, 55));
     texte(p, QPointF(82 + largeurDisponible / 2, 67), QStringLiteral("charpentes légères"),
-          Qt::AlignHCenter | Qt::AlignVCenter, police(11.5, false, true), QColor(90, 70, 50), false);
+          Qt::AlignHCenter | Qt::AlignVCenter, police(11.5, false, true), QColor(90, 70, 50),
+          false);
     return image;
 }
 

@@ -55,10 +55,11 @@ QImage dessinerDomeChevronDeFace(bool pencheAGauche)
     nommerCoinsChevron(p, planche, coins, repere, taille);
 
     legende(p, QPointF(263, 138),
-            pencheAGauche ? QStringLiteral("Chevron penché à gauche : AB côté tonoo, CD côté sablière ; "
-                                           "V devant, W derrière (pointillés)")
-                          : QStringLiteral("Chevron penché à droite : AB côté sablière, CD côté tonoo ; "
-                                           "V devant, W derrière (pointillés)"),
+            pencheAGauche
+                ? QStringLiteral("Chevron penché à gauche : AB côté tonoo, CD côté sablière ; "
+                                 "V devant, W derrière (pointillés)")
+                : QStringLiteral("Chevron penché à droite : AB côté sablière, CD côté tonoo ; "
+                                 "V devant, W derrière (pointillés)"),
             10.5);
     return image;
 }
@@ -97,7 +98,8 @@ QImage dessinerDomeSabliere()
     p.setPen(stylo(couleurBoisFonce, 0.9));
     for (int k = 1; k < chevrons; k += 2) {
         const double a = premierPied + (k + 0.5) * pas;
-        p.drawLine(surDirection(centre, a, rayonInterieur), surDirection(centre, a, rayonExterieur));
+        p.drawLine(surDirection(centre, a, rayonInterieur),
+                   surDirection(centre, a, rayonExterieur));
     }
 
     // The feet of the first rafters on the outer edge, every other one
@@ -119,18 +121,20 @@ QImage dessinerDomeSabliere()
     p.drawLine(QPointF(centre.x() - 8, centre.y()), QPointF(centre.x() + 8, centre.y()));
     p.drawLine(QPointF(centre.x(), centre.y() - 8), QPointF(centre.x(), centre.y() + 8));
     pointMarque(p, centre, 2.0, couleurRepere);
-    texte(p, centre + QPointF(-4, 12), QStringLiteral("centre"), Qt::AlignRight, petite, couleurRepere);
+    texte(p, centre + QPointF(-4, 12), QStringLiteral("centre"), Qt::AlignRight, petite,
+          couleurRepere);
 
     // Both radii run between two feet.
     const double angleExterieur = premierPied + 2.5 * pas;
     fleche(p, centre, surDirection(centre, angleExterieur, rayonExterieur), 6, couleurCote, 1.1);
-    texte(p, surDirection(centre, angleExterieur, 40.0) + QPointF(14, -10), QStringLiteral("rayon extérieur"),
-          Qt::AlignHCenter | Qt::AlignBottom, petite, couleurCote);
+    texte(p, surDirection(centre, angleExterieur, 40.0) + QPointF(14, -10),
+          QStringLiteral("rayon extérieur"), Qt::AlignHCenter | Qt::AlignBottom, petite,
+          couleurCote);
 
     const double angleInterieur = premierPied + 7.5 * pas;
     fleche(p, centre, surDirection(centre, angleInterieur, rayonInterieur), 6, couleurCote, 1.1);
-    texte(p, surDirection(centre, angleInterieur, 38.0) + QPointF(8, 0), QStringLiteral("rayon intérieur"),
-          Qt::AlignLeft | Qt::AlignVCenter, petite, couleurCote);
+    texte(p, surDirection(centre, angleInterieur, 38.0) + QPointF(8, 0),
+          QStringLiteral("rayon intérieur"), Qt::AlignLeft | Qt::AlignVCenter, petite, couleurCote);
 
     // The interval between two neighbouring feet, measured along the chord
     // between them, above the two feet that lie level at the top.

@@ -31,7 +31,8 @@ QImage dessinerGeodomeFace()
     p.setPen(stylo(couleurRepere, 1.2, Qt::DashLine));
     p.drawLine(sommet, pied);
     p.setPen(stylo(couleurRepere, 1.0));
-    p.drawPolyline(QPolygonF() << pied + QPointF(0, -10) << pied + QPointF(10, -10) << pied + QPointF(10, 0));
+    p.drawPolyline(QPolygonF() << pied + QPointF(0, -10) << pied + QPointF(10, -10)
+                               << pied + QPointF(10, 0));
     const QFont f = police(15, true, true);
     texte(p, QPointF(sommet.x() + 8, (sommet.y() + pied.y()) / 2 + 20), QStringLiteral("H"),
           Qt::AlignLeft | Qt::AlignVCenter, f, couleurRepere.darker(140));
@@ -46,8 +47,8 @@ QImage dessinerGeodomeFace()
     arcAngle(p, gauche, 42, 0, a1, QString(), f, 0);
     arcAngle(p, droite, 42, 180 - a2, a2, QString(), f, 0);
     arcAngle(p, sommet, 34, 180 + a1, 180 - a1 - a2, QString(), f, 0);
-    texte(p, surDirection(gauche, a1 / 2, 70), QStringLiteral("Alpha 1"), Qt::AlignHCenter | Qt::AlignVCenter,
-          f, couleurCote);
+    texte(p, surDirection(gauche, a1 / 2, 70), QStringLiteral("Alpha 1"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
     texte(p, surDirection(droite, 180 - a2 / 2, 70), QStringLiteral("Alpha 2"),
           Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
     texte(p, QPointF(sommet.x() - 36, sommet.y() + 58), QStringLiteral("Alpha3"),
@@ -110,10 +111,10 @@ QImage dessinerGeodomeArete()
     const QFont f = police(14, true);
     arcAngle(p, n1, 56, 0, beta, QString(), f, 0);
     arcAngle(p, n2, 56, 180 - beta, beta, QString(), f, 0);
-    texte(p, surDirection(n1, beta / 2, 70), QStringLiteral("β"), Qt::AlignHCenter | Qt::AlignVCenter, f,
-          couleurCote);
-    texte(p, surDirection(n2, 180 - beta / 2, 70), QStringLiteral("β"), Qt::AlignHCenter | Qt::AlignVCenter,
-          f, couleurCote);
+    texte(p, surDirection(n1, beta / 2, 70), QStringLiteral("β"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
+    texte(p, surDirection(n2, 180 - beta / 2, 70), QStringLiteral("β"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
 
     cote(p, n2, n1, 18, QStringLiteral("Longueur"), police(13, true, true), couleurBoisFonce);
     legende(p, QPointF(230, 108),

@@ -148,9 +148,10 @@ QImage dessinerGuideAngleTracage()
 
     nommerCoinsChevron(p, planche, coins, repere, 11);
 
-    legende(p, QPointF(200, 142),
-            QStringLiteral("α : angle de traçage des bouts, mesuré depuis la largeur de la planche"),
-            11);
+    legende(
+        p, QPointF(200, 142),
+        QStringLiteral("α : angle de traçage des bouts, mesuré depuis la largeur de la planche"),
+        11);
     const QPointF rond(44, 161);
     cerclerPoint(p, rond);
     texte(p, rond + QPointF(10, 0),
@@ -332,7 +333,8 @@ QImage dessinerGuideArriveeSabliere()
     dessinerArrivees(p, QRectF(12, 50, 376, 38), false, QStringLiteral("angle d'arrivée"),
                      QStringLiteral("intervalle"));
     legende(p, QPointF(200, 130),
-            QStringLiteral("sablière vue de dessus : pieds des chevrons de bord penchés à droite"), 11);
+            QStringLiteral("sablière vue de dessus : pieds des chevrons de bord penchés à droite"),
+            11);
     return image;
 }
 
@@ -344,7 +346,8 @@ QImage dessinerGuideArriveeFaitiere()
     dessinerArrivees(p, QRectF(12, 42, 376, 38), true, QStringLiteral("angle"),
                      QStringLiteral("intervalle horizontal"));
     legende(p, QPointF(200, 131),
-            QStringLiteral("faîtière vue de côté : bouts des chevrons de bord penchés à droite"), 11);
+            QStringLiteral("faîtière vue de côté : bouts des chevrons de bord penchés à droite"),
+            11);
     return image;
 }
 
@@ -575,7 +578,8 @@ QImage dessinerGuideRives()
         p.drawLine(QPointF(x - 3, cadre.top() - 3), QPointF(x + 3, cadre.top() - 3));
         p.restore();
     }
-    legende(p, QPointF(cadre.center().x(), cadre.bottom() + 10), QStringLiteral("joints décalés"), 11);
+    legende(p, QPointF(cadre.center().x(), cadre.bottom() + 10), QStringLiteral("joints décalés"),
+            11);
     legende(p, QPointF(cadre.center().x(), cadre.bottom() + 22),
             QStringLiteral("d'une rangée à l'autre"), 11);
     return image;

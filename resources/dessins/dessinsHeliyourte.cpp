@@ -24,9 +24,10 @@ class RepereBrise
 {
 public:
     RepereBrise(const EchelleBrisee &echelle, double yZero, double pixelsParCm)
-        : x(echelle), origineY(yZero), sy(pixelsParCm)
-    {
-    }
+        : x(echelle),
+          origineY(yZero),
+          sy(pixelsParCm)
+    {}
     QPointF operator()(double X, double Y) const { return QPointF(x.x(X), origineY - Y * sy); }
     QPolygonF operator()(const QPolygonF &contour) const
     {
@@ -40,16 +41,16 @@ public:
     {
         QRegion zone;
         for (int i = 0; i < x.nombreTroncons(); ++i)
-            zone += QRegion(QRectF(x.debutEcran(i) - 1, 0, x.finEcran(i) - x.debutEcran(i) + 2,
-                                   hauteurImage)
-                                .toAlignedRect());
+            zone += QRegion(
+                QRectF(x.debutEcran(i) - 1, 0, x.finEcran(i) - x.debutEcran(i) + 2, hauteurImage)
+                    .toAlignedRect());
         return zone;
     }
     void cassures(QPainter &p, double profondeur) const
     {
         for (int i = 0; i + 1 < x.nombreTroncons(); ++i) {
-            cassure(p, QPointF(x.finEcran(i), origineY - profondeur * sy), QPointF(x.finEcran(i), origineY),
-                    6);
+            cassure(p, QPointF(x.finEcran(i), origineY - profondeur * sy),
+                    QPointF(x.finEcran(i), origineY), 6);
             cassure(p, QPointF(x.debutEcran(i + 1), origineY - profondeur * sy),
                     QPointF(x.debutEcran(i + 1), origineY), 6);
         }
@@ -109,8 +110,8 @@ void dessinerCache(QPainter &p, const RepereBrise &repere, const QPolygonF &trai
 
 void titre(QPainter &p, const QString &nom, const QString &precision)
 {
-    texte(p, QPointF(22, 30), nom, Qt::AlignLeft | Qt::AlignVCenter, police(32, true), couleurBoisFonce,
-          false);
+    texte(p, QPointF(22, 30), nom, Qt::AlignLeft | Qt::AlignVCenter, police(32, true),
+          couleurBoisFonce, false);
     if (!precision.isEmpty())
         texte(p, QPointF(largeurImage - 22, 30), precision, Qt::AlignRight | Qt::AlignVCenter,
               police(21, false, true), QColor(70, 70, 70), false);
@@ -119,9 +120,9 @@ void titre(QPainter &p, const QString &nom, const QString &precision)
 struct Nom
 {
     const char *nom;
-    double x, y;     // in the table's frame, cm
-    QPointF cote;    // side of the label
-    bool cache;      // a point of face W
+    double x, y;  // in the table's frame, cm
+    QPointF cote; // side of the label
+    bool cache;   // a point of face W
 };
 
 void nommer(QPainter &p, const RepereBrise &repere, const QVector<Nom> &noms)
@@ -147,16 +148,28 @@ QImage dessinerHeliyourtePerche()
     QImage image = nouvelleImage(largeurImage, hauteurImage);
     QPainter p(&image);
     preparer(p);
-    titre(p, QStringLiteral("PERCHE"), QStringLiteral("V : face supérieure, W : face de derrière (pointillés)"));
+    titre(p, QStringLiteral("PERCHE"),
+          QStringLiteral("V : face supérieure, W : face de derrière (pointillés)"));
 
     EchelleBrisee echelle(62, 10.5, 90);
     echelle.ajouterTroncon(-1.5, 21.0);
     echelle.ajouterTroncon(408.0, 471.0);
     const RepereBrise repere(echelle, 277, 10.5);
 
-    const QPolygonF contourV = polygone({{16.8, 0}, {438.6, 0}, {441.9, 6.6}, {455.4, 0}, {466.5, 0},
-                                          {468.8, 4.6}, {436.7, 20.3}, {430.8, 20.3}, {427.5, 13.7},
-                                          {414.0, 20.3}, {2.6, 20.3}, {0, 14.9}, {5.3, 12.3}, {2.7, 7.0}});
+    const QPolygonF contourV = polygone({{16.8, 0},
+                                         {438.6, 0},
+                                         {441.9, 6.6},
+                                         {455.4, 0},
+                                         {466.5, 0},
+                                         {468.8, 4.6},
+                                         {436.7, 20.3},
+                                         {430.8, 20.3},
+                                         {427.5, 13.7},
+                                         {414.0, 20.3},
+                                         {2.6, 20.3},
+                                         {0, 14.9},
+                                         {5.3, 12.3},
+                                         {2.7, 7.0}});
     dessinerPiece(p, repere, contourV, {}, 20.3);
     dessinerCache(p, repere, polygone({{438.6, 0}, {446.7, 0}, {448.4, 3.5}, {455.4, 0}}), false);
     dessinerCache(p, repere, polygone({{414.0, 20.3}, {421.0, 16.9}, {422.7, 20.3}}), false);
@@ -169,31 +182,42 @@ QImage dessinerHeliyourtePerche()
     const QPointF travers(-montant.y(), montant.x());
     p.setPen(stylo(couleurCote, 2.0));
     p.setBrush(couleurCote.lighter(170));
-    p.drawPolygon(polygone({i + travers * 5, i + travers * 5 + montant * 40, i - travers * 5 + montant * 40,
-                            i - travers * 5}));
+    p.drawPolygon(polygone({i + travers * 5, i + travers * 5 + montant * 40,
+                            i - travers * 5 + montant * 40, i - travers * 5}));
     p.setPen(stylo(couleurCote, 1.6, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(polygone({j + travers * 6, j + travers * 6 + montant * 38, j - travers * 6 + montant * 38,
-                            j - travers * 6}));
+    p.drawPolygon(polygone({j + travers * 6, j + travers * 6 + montant * 38,
+                            j - travers * 6 + montant * 38, j - travers * 6}));
 
     const QFont f = police(tailleNoms, true, true);
     nommer(p, repere,
-           {{"V0", 16.8, 0, DB, false},   {"V1", 438.6, 0, GB, false},  {"V2", 441.9, 6.6, GH, false},
-            {"V3", 455.4, 0, B, false},   {"V4", 466.5, 0, B, false},   {"V5", 468.8, 4.6, D, false},
-            {"V6", 436.7, 20.3, DH, false}, {"V7", 430.8, 20.3, H, false}, {"V8", 427.5, 13.7, DB, false},
-            {"V9", 414.0, 20.3, GH, false}, {"V10", 2.6, 20.3, DH, false}, {"V11", 0, 14.9, G, false},
-            {"V12", 5.3, 12.3, D, false}, {"V13", 2.7, 7.0, G, false},
-            {"W1", 446.7, 0, B, true},    {"W2", 448.4, 3.5, GB, true}, {"W7", 422.7, 20.3, H, true},
+           {{"V0", 16.8, 0, DB, false},
+            {"V1", 438.6, 0, GB, false},
+            {"V2", 441.9, 6.6, GH, false},
+            {"V3", 455.4, 0, B, false},
+            {"V4", 466.5, 0, B, false},
+            {"V5", 468.8, 4.6, D, false},
+            {"V6", 436.7, 20.3, DH, false},
+            {"V7", 430.8, 20.3, H, false},
+            {"V8", 427.5, 13.7, DB, false},
+            {"V9", 414.0, 20.3, GH, false},
+            {"V10", 2.6, 20.3, DH, false},
+            {"V11", 0, 14.9, G, false},
+            {"V12", 5.3, 12.3, D, false},
+            {"V13", 2.7, 7.0, G, false},
+            {"W1", 446.7, 0, B, true},
+            {"W2", 448.4, 3.5, GB, true},
+            {"W7", 422.7, 20.3, H, true},
             {"W8", 421.0, 16.9, B, true}});
     etiquette(p, i, QStringLiteral("I"), GB, f, couleurCote, 3.5);
     etiquette(p, j, QStringLiteral("J"), DB, f, couleurCote, 3.5);
 
     const QFont petite = police(20, false, true);
     const QColor gris(90, 80, 70);
-    texte(p, repere(12.0, 14.0), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
-          false);
-    texte(p, repere(418.0, 8.0), QStringLiteral("côté tonoo"), Qt::AlignLeft | Qt::AlignVCenter, petite, gris,
-          false);
+    texte(p, repere(12.0, 14.0), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter,
+          petite, gris, false);
+    texte(p, repere(418.0, 8.0), QStringLiteral("côté tonoo"), Qt::AlignLeft | Qt::AlignVCenter,
+          petite, gris, false);
     return image;
 }
 
@@ -205,12 +229,14 @@ namespace {
 struct Trou
 {
     double debut, fin, bas, haut, decalageW;
-    int premier;  // number of its first corner (V4, V8, V12)
+    int premier; // number of its first corner (V4, V8, V12)
 };
 
 void dessinerTrouBiais(QPainter &p, const RepereBrise &repere, const Trou &t)
 {
-    const QPolygonF paroi = polygone({{t.debut, t.bas}, {t.fin, t.bas}, {t.fin, t.bas + t.decalageW},
+    const QPolygonF paroi = polygone({{t.debut, t.bas},
+                                      {t.fin, t.bas},
+                                      {t.fin, t.bas + t.decalageW},
                                       {t.debut, t.bas + t.decalageW}});
     p.save();
     p.setPen(Qt::NoPen);
@@ -221,8 +247,10 @@ void dessinerTrouBiais(QPainter &p, const RepereBrise &repere, const Trou &t)
     p.drawPolygon(repere(paroi));
     p.restore();
     dessinerCache(p, repere,
-                  polygone({{t.debut, t.bas + t.decalageW}, {t.fin, t.bas + t.decalageW},
-                            {t.fin, t.haut + t.decalageW}, {t.debut, t.haut + t.decalageW}}),
+                  polygone({{t.debut, t.bas + t.decalageW},
+                            {t.fin, t.bas + t.decalageW},
+                            {t.fin, t.haut + t.decalageW},
+                            {t.debut, t.haut + t.decalageW}}),
                   true);
 }
 
@@ -240,9 +268,12 @@ void nommerTrouBiais(QPainter &p, const RepereBrise &repere, const Trou &t)
     etiquette(p, repere(t.debut, t.haut), nom("V", k + 3), QPointF(-1, 0.2), f, Qt::black, 3.2);
     const double w = t.decalageW;
     etiquette(p, repere(t.debut, t.bas + w), nom("W", k), QPointF(-1, -0.2), f, couleurCachee, 3.2);
-    etiquette(p, repere(t.fin, t.bas + w), nom("W", k + 1), QPointF(1, -0.2), f, couleurCachee, 3.2);
-    etiquette(p, repere(t.fin, t.haut + w), nom("W", k + 2), QPointF(1, -0.2), f, couleurCachee, 3.2);
-    etiquette(p, repere(t.debut, t.haut + w), nom("W", k + 3), QPointF(-1, -0.2), f, couleurCachee, 3.2);
+    etiquette(p, repere(t.fin, t.bas + w), nom("W", k + 1), QPointF(1, -0.2), f, couleurCachee,
+              3.2);
+    etiquette(p, repere(t.fin, t.haut + w), nom("W", k + 2), QPointF(1, -0.2), f, couleurCachee,
+              3.2);
+    etiquette(p, repere(t.debut, t.haut + w), nom("W", k + 3), QPointF(-1, -0.2), f, couleurCachee,
+              3.2);
 }
 
 void nommerRectangle(QPainter &p, const RepereBrise &repere, double debut, double fin, double bas,
@@ -272,8 +303,8 @@ void legendesMontant(QPainter &p, const RepereBrise &repere, double xLongCote)
     const QColor gris(90, 80, 70);
     texte(p, repere(xLongCote, 0) + QPointF(0, 24), QStringLiteral("long côté"),
           Qt::AlignHCenter | Qt::AlignVCenter, petite, gris, false);
-    texte(p, repere(3.6, 4.35), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
-          false);
+    texte(p, repere(3.6, 4.35), QStringLiteral("pied"), Qt::AlignHCenter | Qt::AlignVCenter, petite,
+          gris, false);
 }
 
 } // namespace
@@ -299,8 +330,10 @@ QImage dessinerHeliyourteMontantA()
                                  {188.0, 194.1, 2.2, 5.5, 1.0, 12}};
     QVector<QPolygonF> ouvertures;
     for (const Trou &t : trous)
-        ouvertures << polygone({{t.debut, t.bas}, {t.fin, t.bas}, {t.fin, t.haut}, {t.debut, t.haut}});
-    dessinerPiece(p, repere, polygone({{0, 0}, {205.0, 0}, {200.0, 8.7}, {0, 8.7}}), ouvertures, 8.7);
+        ouvertures << polygone(
+            {{t.debut, t.bas}, {t.fin, t.bas}, {t.fin, t.haut}, {t.debut, t.haut}});
+    dessinerPiece(p, repere, polygone({{0, 0}, {205.0, 0}, {200.0, 8.7}, {0, 8.7}}), ouvertures,
+                  8.7);
     for (const Trou &t : trous)
         dessinerTrouBiais(p, repere, t);
     for (const Trou &t : trous)
@@ -325,10 +358,17 @@ QImage dessinerHeliyourteMontantC()
     echelle.ajouterTroncon(146.0, 206.0);
     const RepereBrise repere(echelle, 246, 19.0);
 
-    const QPolygonF contour = polygone({{0, 0}, {150.9, 0}, {150.9, 2.5}, {162.9, 2.5}, {162.9, 0},
-                                        {205.0, 0}, {200.0, 8.7}, {0, 8.7}});
-    const QVector<QPolygonF> mortaises = {polygone({{23.7, 3.1}, {35.7, 3.1}, {35.7, 5.6}, {23.7, 5.6}}),
-                                          polygone({{188.0, 2.8}, {194.1, 2.8}, {194.1, 5.9}, {188.0, 5.9}})};
+    const QPolygonF contour = polygone({{0, 0},
+                                        {150.9, 0},
+                                        {150.9, 2.5},
+                                        {162.9, 2.5},
+                                        {162.9, 0},
+                                        {205.0, 0},
+                                        {200.0, 8.7},
+                                        {0, 8.7}});
+    const QVector<QPolygonF> mortaises = {
+        polygone({{23.7, 3.1}, {35.7, 3.1}, {35.7, 5.6}, {23.7, 5.6}}),
+        polygone({{188.0, 2.8}, {194.1, 2.8}, {194.1, 5.9}, {188.0, 5.9}})};
     dessinerPiece(p, repere, contour, mortaises, 8.7);
     nommerBoard(p, repere, 205.0, 200.0, 8.7);
     nommerRectangle(p, repere, 23.7, 35.7, 3.1, 5.6, 4);
@@ -339,8 +379,8 @@ QImage dessinerHeliyourteMontantC()
     etiquette(p, repere(162.9, 2.5), QStringLiteral("V10"), QPointF(0.8, -0.9), f, Qt::black, 3.2);
     etiquette(p, repere(150.9, 2.5), QStringLiteral("V11"), QPointF(-0.8, -0.9), f, Qt::black, 3.2);
     const QFont petite = police(19, false, true);
-    texte(p, repere(156.9, -1.6), QStringLiteral("encoche"), Qt::AlignHCenter | Qt::AlignVCenter, petite,
-          QColor(70, 70, 70), false);
+    texte(p, repere(156.9, -1.6), QStringLiteral("encoche"), Qt::AlignHCenter | Qt::AlignVCenter,
+          petite, QColor(70, 70, 70), false);
     legendesMontant(p, repere, (35.7 + 41.0) / 2);
     return image;
 }
@@ -369,17 +409,37 @@ QImage dessinerHeliyourteCroix()
     p.drawPolygon(repere(polygone({{0, 0}, {224.5, 0}, {224.5, 10}, {0, 10}})));
     p.restore();
 
-    const QPolygonF contour = polygone({{16.4, 0}, {216.5, 0}, {219.7, 2.0}, {222.5, 0.6}, {221.3, 3.6},
-                                        {215.8, 9.3}, {209.1, 8.0}, {207.0, 10.0}, {7.0, 10.0}, {4.0, 8.5},
-                                        {0.9, 9.6}, {2.0, 6.6}, {7.4, 0.9}, {13.9, 1.5}});
+    const QPolygonF contour = polygone({{16.4, 0},
+                                        {216.5, 0},
+                                        {219.7, 2.0},
+                                        {222.5, 0.6},
+                                        {221.3, 3.6},
+                                        {215.8, 9.3},
+                                        {209.1, 8.0},
+                                        {207.0, 10.0},
+                                        {7.0, 10.0},
+                                        {4.0, 8.5},
+                                        {0.9, 9.6},
+                                        {2.0, 6.6},
+                                        {7.4, 0.9},
+                                        {13.9, 1.5}});
     dessinerPiece(p, repere, contour, {}, 10.0);
 
     nommer(p, repere,
-           {{"V0", 16.4, 0, B, false},   {"V1", 216.5, 0, GB, false},  {"V2", 219.7, 2.0, GH, false},
-            {"V3", 222.5, 0.6, DB, false}, {"V4", 221.3, 3.6, D, false}, {"V5", 215.8, 9.3, D, false},
-            {"V6", 209.1, 8.0, GB, false}, {"V7", 207.0, 10.0, GH, false}, {"V8", 7.0, 10.0, DH, false},
-            {"V9", 4.0, 8.5, DB, false},  {"V10", 0.9, 9.6, GH, false}, {"V11", 2.0, 6.6, D, false},
-            {"V12", 7.4, 0.9, DH, false}, {"V13", 13.9, 1.5, DH, false}});
+           {{"V0", 16.4, 0, B, false},
+            {"V1", 216.5, 0, GB, false},
+            {"V2", 219.7, 2.0, GH, false},
+            {"V3", 222.5, 0.6, DB, false},
+            {"V4", 221.3, 3.6, D, false},
+            {"V5", 215.8, 9.3, D, false},
+            {"V6", 209.1, 8.0, GB, false},
+            {"V7", 207.0, 10.0, GH, false},
+            {"V8", 7.0, 10.0, DH, false},
+            {"V9", 4.0, 8.5, DB, false},
+            {"V10", 0.9, 9.6, GH, false},
+            {"V11", 2.0, 6.6, D, false},
+            {"V12", 7.4, 0.9, DH, false},
+            {"V13", 13.9, 1.5, DH, false}});
 
     // The origin and the axes of the table.
     const QPointF o = repere(0, 0);
@@ -387,8 +447,10 @@ QImage dessinerHeliyourteCroix()
     fleche(p, o, o + QPointF(0, -70), 12, couleurCote, 2.0);
     const QFont f = police(tailleNoms, true, true);
     etiquette(p, o, QStringLiteral("O"), QPointF(-1, 0.8), f, couleurCote, 3.5);
-    texte(p, o + QPointF(74, 14), QStringLiteral("X"), Qt::AlignLeft | Qt::AlignVCenter, f, couleurCote);
-    texte(p, o + QPointF(-12, -74), QStringLiteral("Y"), Qt::AlignRight | Qt::AlignVCenter, f, couleurCote);
+    texte(p, o + QPointF(74, 14), QStringLiteral("X"), Qt::AlignLeft | Qt::AlignVCenter, f,
+          couleurCote);
+    texte(p, o + QPointF(-12, -74), QStringLiteral("Y"), Qt::AlignRight | Qt::AlignVCenter, f,
+          couleurCote);
     return image;
 }
 
@@ -400,7 +462,8 @@ QImage dessinerHeliyourteTraverse()
     QImage image = nouvelleImage(largeurImage, hauteurImage);
     QPainter p(&image);
     preparer(p);
-    titre(p, QStringLiteral("TRAVERSE"), QStringLiteral("V : face avant, W : face de derrière (pointillés)"));
+    titre(p, QStringLiteral("TRAVERSE"),
+          QStringLiteral("V : face avant, W : face de derrière (pointillés)"));
 
     EchelleBrisee echelle(130, 31.0, 90);
     echelle.ajouterTroncon(-1.0, 13.0);
@@ -408,30 +471,47 @@ QImage dessinerHeliyourteTraverse()
     const RepereBrise repere(echelle, 256, 15.0);
 
     const double a = 3.7, h = 6.0, r = 12.0, lv = 146.1, lw = 147.3;
-    const QPolygonF contourV = polygone({{0, 0}, {2 * a + lv, 0}, {2 * a + lv, h}, {a + lv, h}, {a + lv, r},
-                                         {a, r}, {a, h}, {0, h}});
+    const QPolygonF contourV = polygone({{0, 0},
+                                         {2 * a + lv, 0},
+                                         {2 * a + lv, h},
+                                         {a + lv, h},
+                                         {a + lv, r},
+                                         {a, r},
+                                         {a, h},
+                                         {0, h}});
     dessinerPiece(p, repere, contourV, {}, r);
     dessinerCache(p, repere,
-                  polygone({{a + lv, r}, {a + lw, r}, {a + lw, h}, {2 * a + lw, h}, {2 * a + lw, 0},
+                  polygone({{a + lv, r},
+                            {a + lw, r},
+                            {a + lw, h},
+                            {2 * a + lw, h},
+                            {2 * a + lw, 0},
                             {2 * a + lv, 0}}),
                   false);
 
     nommer(p, repere,
-           {{"V0", 0, 0, GB, false},        {"V1", 0, h, GH, false},          {"V2", a, h, DH, false},
-            {"V3", a, r, GH, false},        {"V4", a + lv, r, GH, false},     {"V5", a + lv, h, GB, false},
-            {"V6", 2 * a + lv, h, GH, false}, {"V7", 2 * a + lv, 0, GB, false},
-            {"W4", a + lw, r, DH, true},    {"W5", a + lw, h, DH, true},      {"W6", 2 * a + lw, h, DH, true},
+           {{"V0", 0, 0, GB, false},
+            {"V1", 0, h, GH, false},
+            {"V2", a, h, DH, false},
+            {"V3", a, r, GH, false},
+            {"V4", a + lv, r, GH, false},
+            {"V5", a + lv, h, GB, false},
+            {"V6", 2 * a + lv, h, GH, false},
+            {"V7", 2 * a + lv, 0, GB, false},
+            {"W4", a + lw, r, DH, true},
+            {"W5", a + lw, h, DH, true},
+            {"W6", 2 * a + lw, h, DH, true},
             {"W7", 2 * a + lw, 0, DB, true}});
     const QFont petite = police(19, false, true);
     const QColor gris(70, 70, 70);
-    texte(p, repere(a / 2, h / 2), QStringLiteral("tenon"), Qt::AlignHCenter | Qt::AlignVCenter, petite, gris,
-          false);
-    texte(p, repere(a + lv + a / 2, h / 2), QStringLiteral("tenon"), Qt::AlignHCenter | Qt::AlignVCenter,
+    texte(p, repere(a / 2, h / 2), QStringLiteral("tenon"), Qt::AlignHCenter | Qt::AlignVCenter,
           petite, gris, false);
-    texte(p, repere(a + 0.8, r - 2), QStringLiteral("coupe d'équerre"), Qt::AlignLeft | Qt::AlignVCenter,
-          petite, gris, false);
-    texte(p, repere(a + lv - 0.8, r - 2), QStringLiteral("coupe en biais"), Qt::AlignRight | Qt::AlignVCenter,
-          petite, gris, false);
+    texte(p, repere(a + lv + a / 2, h / 2), QStringLiteral("tenon"),
+          Qt::AlignHCenter | Qt::AlignVCenter, petite, gris, false);
+    texte(p, repere(a + 0.8, r - 2), QStringLiteral("coupe d'équerre"),
+          Qt::AlignLeft | Qt::AlignVCenter, petite, gris, false);
+    texte(p, repere(a + lv - 0.8, r - 2), QStringLiteral("coupe en biais"),
+          Qt::AlignRight | Qt::AlignVCenter, petite, gris, false);
     return image;
 }
 
@@ -490,11 +570,12 @@ QImage dessinerHeliyourteImplantation()
           Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
     p.setPen(stylo(couleurCote, 2.0, Qt::DashLine));
     p.drawLine(centre, milieuBas);
-    texte(p, (centre + milieuBas) / 2 + QPointF(16, 0), QStringLiteral("h"), Qt::AlignLeft | Qt::AlignVCenter,
-          f, couleurCote);
+    texte(p, (centre + milieuBas) / 2 + QPointF(16, 0), QStringLiteral("h"),
+          Qt::AlignLeft | Qt::AlignVCenter, f, couleurCote);
     cote(p, a, b, 34, QStringLiteral("d"), f, couleurCote);
     legende(p, QPointF(300, 606), QStringLiteral("r : du centre à un poteau"), 18);
-    legende(p, QPointF(300, 628), QStringLiteral("h : du centre au milieu d'un mur, d : entre deux poteaux"), 18);
+    legende(p, QPointF(300, 628),
+            QStringLiteral("h : du centre au milieu d'un mur, d : entre deux poteaux"), 18);
     return image;
 }
 
@@ -514,7 +595,8 @@ QImage dessinerHeliyourteAssemblage()
     auto montant = [&](double x, double largeur, double sommet) {
         p.setPen(stylo(couleurBoisFonce, 2.0));
         p.setBrush(couleurBois);
-        p.drawPolygon(polygone({{x, bas}, {x, sommet + 18}, {x + largeur, sommet}, {x + largeur, bas}}));
+        p.drawPolygon(
+            polygone({{x, bas}, {x, sommet + 18}, {x + largeur, sommet}, {x + largeur, bas}}));
     };
     montant(xA, largeurAC, haut);
     montant(xC, largeurAC, haut - 8);
@@ -525,8 +607,8 @@ QImage dessinerHeliyourteAssemblage()
 
     // The cross-bar going off to the left, its tenon through the uprights.
     p.setBrush(couleurBois.darker(115));
-    p.drawPolygon(polygone({{8, 150}, {xA, 150}, {xA, 168}, {xC + largeurAC, 168}, {xC + largeurAC, 190},
-                            {8, 190}}));
+    p.drawPolygon(polygone(
+        {{8, 150}, {xA, 150}, {xA, 168}, {xC + largeurAC, 168}, {xC + largeurAC, 190}, {8, 190}}));
     texte(p, QPointF(12, 138), QStringLiteral("traverse"), Qt::AlignLeft | Qt::AlignVCenter, f,
           couleurBoisFonce);
 
@@ -540,12 +622,15 @@ QImage dessinerHeliyourteAssemblage()
     p.setBrush(QColor(236, 214, 170));
     p.drawPolygon(polygone({{8, 262}, {xA + largeurAC, 236}, {xA + largeurAC, 262}, {8, 300}}));
     p.drawPolygon(polygone({{289, 300}, {xC, 262}, {xC, 288}, {289, 336}}));
-    texte(p, QPointF(12, 322), QStringLiteral("croix"), Qt::AlignLeft | Qt::AlignVCenter, f, couleurBoisFonce);
+    texte(p, QPointF(12, 322), QStringLiteral("croix"), Qt::AlignLeft | Qt::AlignVCenter, f,
+          couleurBoisFonce);
     texte(p, QPointF(285, 352), QStringLiteral("croix"), Qt::AlignRight | Qt::AlignVCenter, f,
           couleurBoisFonce);
-    texteTourne(p, QPointF(xA + largeurAC / 2, 340), -90, QStringLiteral("montant A"), f, couleurBoisFonce);
+    texteTourne(p, QPointF(xA + largeurAC / 2, 340), -90, QStringLiteral("montant A"), f,
+                couleurBoisFonce);
     texteTourne(p, QPointF(xB + 14, 300), -90, QStringLiteral("montant B"), f, couleurBoisFonce);
-    texteTourne(p, QPointF(xC + largeurAC / 2, 340), -90, QStringLiteral("montant C"), f, couleurBoisFonce);
+    texteTourne(p, QPointF(xC + largeurAC / 2, 340), -90, QStringLiteral("montant C"), f,
+                couleurBoisFonce);
     legende(p, QPointF(148, 16), QStringLiteral("haut d'un poteau, vu de l'extérieur"), 15);
     return image;
 }
@@ -579,13 +664,14 @@ QImage dessinerHeliyourteTonoo()
         const QPointF epaisseur = normale * 3.5;
         p.setPen(stylo(couleurBoisFonce, 1.4));
         p.setBrush(couleurBois);
-        p.drawPolygon(polygone({poteau - epaisseur, bout - epaisseur, bout + epaisseur, poteau + epaisseur}));
+        p.drawPolygon(
+            polygone({poteau - epaisseur, bout - epaisseur, bout + epaisseur, poteau + epaisseur}));
     }
     p.setPen(stylo(couleurCote, 1.6, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(polygoneMur(centre, l, n, b));
-    texte(p, centre, QStringLiteral("tonoo"), Qt::AlignHCenter | Qt::AlignVCenter, police(15, true, true),
-          couleurCote);
+    texte(p, centre, QStringLiteral("tonoo"), Qt::AlignHCenter | Qt::AlignVCenter,
+          police(15, true, true), couleurCote);
     legende(p, QPointF(200, 14), QStringLiteral("les perches vues de l'intérieur"), 16);
     return image;
 }

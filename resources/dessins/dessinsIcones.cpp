@@ -49,7 +49,8 @@ QImage dessinerIconeFilaire()
     p.setPen(tirets);
     for (const auto &arete : cachees)
         p.drawLine(coin(arete[0]), coin(arete[1]));
-    const int visibles[9][2] = {{1, 3}, {1, 5}, {2, 3}, {2, 6}, {4, 5}, {4, 6}, {3, 7}, {5, 7}, {6, 7}};
+    const int visibles[9][2] = {{1, 3}, {1, 5}, {2, 3}, {2, 6}, {4, 5},
+                                {4, 6}, {3, 7}, {5, 7}, {6, 7}};
     p.setPen(QPen(QColor(10, 30, 90), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const auto &arete : visibles)
         p.drawLine(coin(arete[0]), coin(arete[1]));

@@ -45,8 +45,10 @@ QImage dessinerToileMur()
     p.drawPolygon(perche);
     p.drawRect(QRectF(xMur - 10, basMur, 90, 16));
     p.setBrush(Qt::NoBrush);
-    texte(p, QPointF(xMur + 40, basMur + 30), QStringLiteral("plancher"), Qt::AlignHCenter | Qt::AlignTop, f);
-    texte(p, QPointF(xMur - 56, hautMur - 74), QStringLiteral("perche"), Qt::AlignHCenter | Qt::AlignBottom, f);
+    texte(p, QPointF(xMur + 40, basMur + 30), QStringLiteral("plancher"),
+          Qt::AlignHCenter | Qt::AlignTop, f);
+    texte(p, QPointF(xMur - 56, hautMur - 74), QStringLiteral("perche"),
+          Qt::AlignHCenter | Qt::AlignBottom, f);
 
     // The wall cloth outside the lattice: 15 cm above the wall's top for the
     // upper hem, 25 cm under the floor for the lower one, a cord in each.
@@ -67,15 +69,21 @@ QImage dessinerToileMur()
     cordelette(p, QPointF(xToile + 10, haut + 10));
     cordelette(p, QPointF(xToile + 10, bas - 10));
 
-    cote(p, QPointF(xToile - 6, haut), QPointF(xToile - 6, hautMur), -34, QStringLiteral("15 cm"), f);
+    cote(p, QPointF(xToile - 6, haut), QPointF(xToile - 6, hautMur), -34, QStringLiteral("15 cm"),
+         f);
     cote(p, QPointF(xToile - 6, hautMur), QPointF(xToile - 6, basMur), -34,
          QStringLiteral("hauteur des murs"), f);
     cote(p, QPointF(xToile - 6, basMur), QPointF(xToile - 6, bas), -34, QStringLiteral("25 cm"), f);
-    texte(p, QPointF(xToile + 30, haut + 6), QStringLiteral("ourlet et"), Qt::AlignLeft | Qt::AlignVCenter, f);
-    texte(p, QPointF(xToile + 30, haut + 22), QStringLiteral("cordelette"), Qt::AlignLeft | Qt::AlignVCenter, f);
-    texte(p, QPointF(xToile + 30, bas - 16), QStringLiteral("ourlet et"), Qt::AlignLeft | Qt::AlignVCenter, f);
-    texte(p, QPointF(xToile + 30, bas), QStringLiteral("cordelette"), Qt::AlignLeft | Qt::AlignVCenter, f);
-    texte(p, QPointF(xMur + 40, (hautMur + basMur) / 2), QStringLiteral("mur"), Qt::AlignLeft | Qt::AlignVCenter, fg);
+    texte(p, QPointF(xToile + 30, haut + 6), QStringLiteral("ourlet et"),
+          Qt::AlignLeft | Qt::AlignVCenter, f);
+    texte(p, QPointF(xToile + 30, haut + 22), QStringLiteral("cordelette"),
+          Qt::AlignLeft | Qt::AlignVCenter, f);
+    texte(p, QPointF(xToile + 30, bas - 16), QStringLiteral("ourlet et"),
+          Qt::AlignLeft | Qt::AlignVCenter, f);
+    texte(p, QPointF(xToile + 30, bas), QStringLiteral("cordelette"),
+          Qt::AlignLeft | Qt::AlignVCenter, f);
+    texte(p, QPointF(xMur + 40, (hautMur + basMur) / 2), QStringLiteral("mur"),
+          Qt::AlignLeft | Qt::AlignVCenter, fg);
     legende(p, QPointF(121.5, 548), QStringLiteral("Toile du mur, en coupe"), 13);
     return image;
 }
@@ -122,12 +130,15 @@ QImage dessinerToileVue()
     cordelette(p, QPointF(droite + 8, hautMur + 26));
 
     fleche(p, QPointF(70, 150), QPointF(milieu - 120, 170), 9, couleurCote);
-    texte(p, QPointF(66, 140), QStringLiteral("morceaux de toit"), Qt::AlignHCenter | Qt::AlignBottom, f);
+    texte(p, QPointF(66, 140), QStringLiteral("morceaux de toit"),
+          Qt::AlignHCenter | Qt::AlignBottom, f);
     fleche(p, QPointF(430, 60), QPointF(milieu + demiTonoo, sommet - 8), 9, couleurCote);
     texte(p, QPointF(434, 56), QStringLiteral("tonoo"), Qt::AlignLeft | Qt::AlignBottom, f);
     fleche(p, QPointF(540, 300), QPointF(droite - 40, hautMur + 20), 9, couleurCote);
-    texte(p, QPointF(556, 304), QStringLiteral("bande de bas de toit"), Qt::AlignRight | Qt::AlignTop, f);
-    texte(p, QPointF(556, 322), QStringLiteral("(environ 25 cm)"), Qt::AlignRight | Qt::AlignTop, f);
+    texte(p, QPointF(556, 304), QStringLiteral("bande de bas de toit"),
+          Qt::AlignRight | Qt::AlignTop, f);
+    texte(p, QPointF(556, 322), QStringLiteral("(environ 25 cm)"), Qt::AlignRight | Qt::AlignTop,
+          f);
     fleche(p, QPointF(40, 300), QPointF(gauche - 10, hautMur + 28), 9, couleurCote);
     texte(p, QPointF(40, 304), QStringLiteral("cordelette"), Qt::AlignHCenter | Qt::AlignTop, f);
     texte(p, QPointF(milieu, 300), QStringLiteral("murs"), Qt::AlignHCenter | Qt::AlignVCenter, f);

@@ -57,7 +57,8 @@ QImage dessinerVouteChevronDeFace(bool pencheAGauche)
                 ? QStringLiteral("Chevron penché à gauche : V devant (trait plein), W derrière "
                                  "(pointillés), origine en B")
                 : QStringLiteral("Chevron penché à droite : V devant (trait plein), W derrière "
-                                 "(pointillés), origine en B"), 10.5);
+                                 "(pointillés), origine en B"),
+            10.5);
     return image;
 }
 
@@ -87,7 +88,8 @@ void dessinerSchemaToiture(QPainter &p, const QRectF &cadre, const QString &titr
     for (double x = cadre.left() - cadre.height(); x < cadre.right() + cadre.height(); x += pas) {
         const QPointF bas(x, cadre.bottom());
         p.drawLine(bas, bas + montantDroit * cadre.height() * 1.6);
-        p.drawLine(bas + QPointF(pas / 2, 0), bas + QPointF(pas / 2, 0) + montantGauche * cadre.height() * 1.6);
+        p.drawLine(bas + QPointF(pas / 2, 0),
+                   bas + QPointF(pas / 2, 0) + montantGauche * cadre.height() * 1.6);
     }
     p.restore();
 
@@ -117,7 +119,8 @@ void dessinerSchemaToiture(QPainter &p, const QRectF &cadre, const QString &titr
     p.restore();
 
     const double demiLongueur = 20.0;
-    const QRegion dehors = QRegion(QRect(0, 0, 1000, 1000)).subtracted(QRegion(cadre.toAlignedRect()));
+    const QRegion dehors =
+        QRegion(QRect(0, 0, 1000, 1000)).subtracted(QRegion(cadre.toAlignedRect()));
     for (const ChevronSchema &c : chevrons) {
         const QPointF u = c.pencheAGauche ? montantGauche : montantDroit;
         const QPointF bas = c.milieu - u * demiLongueur;
@@ -159,28 +162,32 @@ QImage dessinerVouteChevronTronque(CoupeChevronTronque coupe)
         titre = QStringLiteral("penché à droite");
         schema = {{QPointF(cadre.left() + 58, cadre.bottom() + 2), false},
                   {QPointF(cadre.left() - 1, cadre.top() + 44), false}};
-        texteLegende = QStringLiteral("Chevron penché à droite coupé en bas (sablière ou rive gauche)");
+        texteLegende =
+            QStringLiteral("Chevron penché à droite coupé en bas (sablière ou rive gauche)");
         coupeGauche = true;
         break;
     case CoupeChevronTronque::DroitHaut:
         titre = QStringLiteral("penché à droite");
         schema = {{QPointF(cadre.left() + 46, cadre.top() - 2), false},
                   {QPointF(cadre.right() + 1, cadre.top() + 44), false}};
-        texteLegende = QStringLiteral("Chevron penché à droite coupé en haut (faîtière ou rive droite)");
+        texteLegende =
+            QStringLiteral("Chevron penché à droite coupé en haut (faîtière ou rive droite)");
         coupeDroite = true;
         break;
     case CoupeChevronTronque::GaucheHaut:
         titre = QStringLiteral("penché à gauche");
         schema = {{QPointF(cadre.left() + 58, cadre.top() - 2), true},
                   {QPointF(cadre.left() - 1, cadre.top() + 44), true}};
-        texteLegende = QStringLiteral("Chevron penché à gauche coupé en haut (faîtière ou rive gauche)");
+        texteLegende =
+            QStringLiteral("Chevron penché à gauche coupé en haut (faîtière ou rive gauche)");
         coupeGauche = true;
         break;
     case CoupeChevronTronque::GaucheBas:
         titre = QStringLiteral("penché à gauche");
         schema = {{QPointF(cadre.left() + 46, cadre.bottom() + 2), true},
                   {QPointF(cadre.right() + 1, cadre.top() + 44), true}};
-        texteLegende = QStringLiteral("Chevron penché à gauche coupé en bas (sablière ou rive droite)");
+        texteLegende =
+            QStringLiteral("Chevron penché à gauche coupé en bas (sablière ou rive droite)");
         coupeDroite = true;
         break;
     case CoupeChevronTronque::DeuxBouts:
@@ -279,8 +286,8 @@ QImage dessinerVouteAngleBeta()
     texte(p, surDirection(bas, 90 + beta / 2, 35), QStringLiteral("β"),
           Qt::AlignHCenter | Qt::AlignVCenter, grec, couleurCote);
 
-    texte(p, QPointF(75, 140), QStringLiteral("angle losange Beta"), Qt::AlignHCenter | Qt::AlignVCenter,
-          police(10.5, true, true), couleurBoisFonce);
+    texte(p, QPointF(75, 140), QStringLiteral("angle losange Beta"),
+          Qt::AlignHCenter | Qt::AlignVCenter, police(10.5, true, true), couleurBoisFonce);
     return image;
 }
 
@@ -295,12 +302,13 @@ QImage dessinerVouteDecalageNoeud()
 
     const QPointF centre(74, 64);
     const QPointF u = unitaire(surDirection(QPointF(0, 0), 52, 1));  // along the through rafter
-    const QPointF n(-u.y(), u.x());                                    // towards its lower right face
-    const QPointF v = unitaire(surDirection(QPointF(0, 0), 128, 1));  // a butting rafter, outwards
+    const QPointF n(-u.y(), u.x());                                  // towards its lower right face
+    const QPointF v = unitaire(surDirection(QPointF(0, 0), 128, 1)); // a butting rafter, outwards
     const double demiLargeur = 7.0;
     const double decalage = 44.0;
 
-    auto intersection = [](const QPointF &a, const QPointF &da, const QPointF &b, const QPointF &db) {
+    auto intersection = [](const QPointF &a, const QPointF &da, const QPointF &b,
+                           const QPointF &db) {
         const double det = da.x() * db.y() - da.y() * db.x();
         const double t = ((b.x() - a.x()) * db.y() - (b.y() - a.y()) * db.x()) / det;
         return a + da * t;

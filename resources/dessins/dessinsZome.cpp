@@ -8,7 +8,7 @@ using namespace dessin;
 
 namespace {
 
-const double epaisseur = 9.0;  // thickness of a rafter in the frame drawings
+const double epaisseur = 9.0; // thickness of a rafter in the frame drawings
 
 QPointF intersection(const QPointF &a, const QPointF &da, const QPointF &b, const QPointF &db)
 {
@@ -89,8 +89,9 @@ QPolygonF planche(double gauche, double droite, double haut, double largeur, dou
     const double bas = haut + largeur;
     const double retraitGauche = largeur / qTan(qDegreesToRadians(angleGauche));
     const double retraitDroite = largeur / qTan(qDegreesToRadians(angleDroite));
-    return QPolygonF() << QPointF(gauche + retraitGauche, haut) << QPointF(droite - retraitDroite, haut)
-                       << QPointF(droite, bas) << QPointF(gauche, bas);
+    return QPolygonF() << QPointF(gauche + retraitGauche, haut)
+                       << QPointF(droite - retraitDroite, haut) << QPointF(droite, bas)
+                       << QPointF(gauche, bas);
 }
 
 void dessinerPlanche(QPainter &p, const QPolygonF &contour)
@@ -134,7 +135,8 @@ QImage dessinerZomeLosange()
           couleurBoisFonce);
     texte(p, QPointF(58, 152), QStringLiteral("L3"), Qt::AlignHCenter | Qt::AlignVCenter, f,
           couleurCachee);
-    const double demiAngle = qRadiansToDegrees(qAtan2(droite.x() - haut.x(), droite.y() - haut.y()));
+    const double demiAngle =
+        qRadiansToDegrees(qAtan2(droite.x() - haut.x(), droite.y() - haut.y()));
     arcAngle(p, haut, 34, 270 - demiAngle, 2 * demiAngle, QString(), fa, 0);
     texte(p, QPointF(haut.x(), haut.y() - 13), QStringLiteral("alpha1"),
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
@@ -153,8 +155,8 @@ QImage dessinerZomeLosange()
     p.setPen(stylo(couleurCote, 0.8, Qt::DashLine));
     p.drawLine(chevron[2], chevron[2] + QPointF(0, -32));
     arcAngle(p, chevron[2], 26, 90, angleLame, QString(), fa, 0);
-    texte(p, QPointF(296, 136), QStringLiteral("inclinaison lame"), Qt::AlignHCenter | Qt::AlignVCenter,
-          police(11, true, true), couleurCote);
+    texte(p, QPointF(296, 136), QStringLiteral("inclinaison lame"),
+          Qt::AlignHCenter | Qt::AlignVCenter, police(11, true, true), couleurCote);
     fleche(p, QPointF(346, 130), QPointF(350, 96), 6, couleurCote, 1.0);
 
     // The brace with its pointed ends.
@@ -162,16 +164,17 @@ QImage dessinerZomeLosange()
     const double demiPointe = qDegreesToRadians(demiAngle);
     const double longueurPointe = (epaisseur + 5) / 2 / qTan(demiPointe);
     const double y = 236, demi = (epaisseur + 5) / 2;
-    const QPolygonF barre = QPolygonF() << QPointF(196, y) << QPointF(196 + longueurPointe, y - demi)
-                                        << QPointF(344 - longueurPointe, y - demi) << QPointF(344, y)
-                                        << QPointF(344 - longueurPointe, y + demi)
-                                        << QPointF(196 + longueurPointe, y + demi);
+    const QPolygonF barre = QPolygonF()
+                            << QPointF(196, y) << QPointF(196 + longueurPointe, y - demi)
+                            << QPointF(344 - longueurPointe, y - demi) << QPointF(344, y)
+                            << QPointF(344 - longueurPointe, y + demi)
+                            << QPointF(196 + longueurPointe, y + demi);
     dessinerPlanche(p, barre);
     cote(p, QPointF(196, y), QPointF(344, y), -16, QStringLiteral("L2 (pointe à pointe)"),
          police(11, false, true));
     arcAngle(p, QPointF(196, y), 30, -demiAngle, 2 * demiAngle, QString(), fa, 0);
-    texte(p, QPointF(222, y - 22), QStringLiteral("alpha1"), Qt::AlignHCenter | Qt::AlignVCenter, fa,
-          couleurCote);
+    texte(p, QPointF(222, y - 22), QStringLiteral("alpha1"), Qt::AlignHCenter | Qt::AlignVCenter,
+          fa, couleurCote);
 
     legende(p, QPointF(179, 310),
             QStringLiteral("Losange : 4 chevrons L1 ; contreventement L2 ou L3"), 11);
@@ -196,7 +199,8 @@ QImage dessinerZomeTriangle()
     cote(p, gauche, sommet, 12, QStringLiteral("L1"), f);
     cote(p, sommet, droite, 12, QStringLiteral("L'1"), f);
     cote(p, droite, gauche, 12, QStringLiteral("L3"), f);
-    const double angleBase = qRadiansToDegrees(qAtan2(droite.y() - sommet.y(), droite.x() - sommet.x()));
+    const double angleBase =
+        qRadiansToDegrees(qAtan2(droite.y() - sommet.y(), droite.x() - sommet.x()));
     const double angleSommet = 180 - 2 * angleBase;
     arcAngle(p, sommet, 40, 270 - angleSommet / 2, angleSommet, QString(), fa, 0);
     texte(p, QPointF(sommet.x(), sommet.y() + 56), QStringLiteral("alpha1"),
@@ -298,11 +302,11 @@ QImage dessinerZomeAngle()
     p.drawLine(K, K + uD * 100);
     const QFont fa = police(12, true, true);
     arcAngle(p, K, 44, -penteDeg, -beta, QString(), fa, 0);
-    texte(p, QPointF(K.x(), K.y() + 58), QStringLiteral("beta"), Qt::AlignHCenter | Qt::AlignVCenter, fa,
-          couleurCote);
+    texte(p, QPointF(K.x(), K.y() + 58), QStringLiteral("beta"),
+          Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
     const QPointF bout = milieuD + uD * (e + 14);
-    texte(p, QPointF(204, 12), QStringLiteral("tige filetée coudée"), Qt::AlignRight | Qt::AlignVCenter,
-          police(10, false, true), QColor(70, 70, 70));
+    texte(p, QPointF(204, 12), QStringLiteral("tige filetée coudée"),
+          Qt::AlignRight | Qt::AlignVCenter, police(10, false, true), QColor(70, 70, 70));
     fleche(p, QPointF(184, 19), bout + QPointF(2, -4), 5, QColor(70, 70, 70), 0.9);
     return image;
 }
@@ -317,7 +321,9 @@ QImage dessinerZomeSommet()
     const int n = 9;
     const QPointF centre(300, 236);
     const double rayonCotes = 150, rayonBas = 215;
-    auto point = [&](double rayon, double angle) { return centre + QPointF(qCos(angle), -qSin(angle)) * rayon; };
+    auto point = [&](double rayon, double angle) {
+        return centre + QPointF(qCos(angle), -qSin(angle)) * rayon;
+    };
     const double pas = M_PI / n;
     for (int i = 0; i < n; ++i) {
         const double a = 2 * i * pas + M_PI / 2;
@@ -343,17 +349,21 @@ QImage dessinerZomeSommet()
         }
     }
     const QFont f = police(14, true, true);
-    texte(p, QPointF(80, 36), QStringLiteral("sommet"), Qt::AlignHCenter | Qt::AlignVCenter, f, couleurCote);
+    texte(p, QPointF(80, 36), QStringLiteral("sommet"), Qt::AlignHCenter | Qt::AlignVCenter, f,
+          couleurCote);
     fleche(p, QPointF(100, 46), centre + QPointF(-6, -6), 7, couleurCote, 1.2);
-    texte(p, QPointF(470, 36), QStringLiteral("losange de la rangée n°1"), Qt::AlignHCenter | Qt::AlignVCenter, f,
-          couleurBoisFonce);
-    fleche(p, QPointF(460, 48), point(rayonCotes, M_PI / 2 - 2 * pas) + QPointF(8, -4), 7, couleurBoisFonce, 1.2);
+    texte(p, QPointF(470, 36), QStringLiteral("losange de la rangée n°1"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, couleurBoisFonce);
+    fleche(p, QPointF(460, 48), point(rayonCotes, M_PI / 2 - 2 * pas) + QPointF(8, -4), 7,
+           couleurBoisFonce, 1.2);
     const QPointF rod = centre + (point(rayonCotes, M_PI / 2 - 5 * pas) - centre) * 0.75;
-    texte(p, QPointF(520, 440), QStringLiteral("tiges filetées"), Qt::AlignHCenter | Qt::AlignVCenter, f,
-          QColor(70, 70, 70));
+    texte(p, QPointF(520, 440), QStringLiteral("tiges filetées"),
+          Qt::AlignHCenter | Qt::AlignVCenter, f, QColor(70, 70, 70));
     fleche(p, QPointF(500, 430), rod + QPointF(6, 6), 7, QColor(70, 70, 70), 1.2);
     legende(p, QPointF(300, 484),
-            QStringLiteral("Le haut d'un zome en losanges : la rangée n°1 assemblée par des tiges filetées"), 12);
+            QStringLiteral(
+                "Le haut d'un zome en losanges : la rangée n°1 assemblée par des tiges filetées"),
+            12);
     return image;
 }
 
@@ -386,12 +396,14 @@ QImage dessinerZomeMethode0()
     titre(p, QPointF(175, 386), QStringLiteral("LOSANGE"));
     const double demiBeta = angleEcran(haut, droite) - angleEcran(haut, bas);
     arcAngle(p, haut, 42, 270 - qAbs(demiBeta), 2 * qAbs(demiBeta), QString(), fa, 0);
-    texte(p, haut + QPointF(24, 56), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa, couleurCote);
+    texte(p, haut + QPointF(24, 56), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa,
+          couleurCote);
     const double demiAlpha = qAbs(angleEcran(gauche, haut));
     arcAngle(p, gauche, 38, -demiAlpha, 2 * demiAlpha, QStringLiteral("Alpha"), fa, 62);
-    texte(p, QPointF(186, 206), QStringLiteral("diagonale horizontale"), Qt::AlignLeft | Qt::AlignTop, fd,
-          couleurRepere);
-    texteTourne(p, QPointF(163, 290), -90, QStringLiteral("diagonale verticale"), fd, couleurRepere);
+    texte(p, QPointF(186, 206), QStringLiteral("diagonale horizontale"),
+          Qt::AlignLeft | Qt::AlignTop, fd, couleurRepere);
+    texteTourne(p, QPointF(163, 290), -90, QStringLiteral("diagonale verticale"), fd,
+                couleurRepere);
 
     // The triangle: its base is the horizontal diagonal, its height the
     // vertical one.
@@ -403,10 +415,12 @@ QImage dessinerZomeMethode0()
     arcAngle(p, baseG, 44, 0, angleBase, QStringLiteral("Alpha"), fa, 70);
     const double demiSommet = 90 - angleBase;
     arcAngle(p, sommet, 46, 270 - demiSommet, 2 * demiSommet, QString(), fa, 0);
-    texte(p, sommet + QPointF(24, 62), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa, couleurCote);
-    texte(p, QPointF(520, 338), QStringLiteral("diagonale horizontale (base)"), Qt::AlignHCenter | Qt::AlignTop, fd,
-          couleurRepere);
-    texteTourne(p, QPointF(508, 250), -90, QStringLiteral("diagonale verticale (hauteur)"), fd, couleurRepere);
+    texte(p, sommet + QPointF(24, 62), QStringLiteral("Beta"), Qt::AlignLeft | Qt::AlignVCenter, fa,
+          couleurCote);
+    texte(p, QPointF(520, 338), QStringLiteral("diagonale horizontale (base)"),
+          Qt::AlignHCenter | Qt::AlignTop, fd, couleurRepere);
+    texteTourne(p, QPointF(508, 250), -90, QStringLiteral("diagonale verticale (hauteur)"), fd,
+                couleurRepere);
     return image;
 }
 
@@ -434,8 +448,8 @@ QImage dessinerZomeOmega()
     const double sol = profil.last().y();
     p.setPen(stylo(couleurRepere, 1.0, Qt::DashDotLine));
     p.drawLine(QPointF(96, 20), QPointF(96, 372));
-    texte(p, QPointF(100, 364), QStringLiteral("axe"), Qt::AlignLeft | Qt::AlignVCenter, police(11, false, true),
-          couleurRepere);
+    texte(p, QPointF(100, 364), QStringLiteral("axe"), Qt::AlignLeft | Qt::AlignVCenter,
+          police(11, false, true), couleurRepere);
     p.setPen(stylo(couleurRepere, 1.0));
     p.drawLine(QPointF(20, sol), QPointF(300, sol));
     const QPointF etiquettes[] = {QPointF(-28, 50), QPointF(-44, 40), QPointF(-66, 16)};
@@ -449,9 +463,10 @@ QImage dessinerZomeOmega()
         p.drawLine(haut, haut + QPointF(30, 0));
         const double omega = 180 - pentes[i];
         arcAngle(p, haut, 24, 180, omega, QString(), fa, 0);
-        texte(p, haut + etiquettes[i], QStringLiteral("Omega %1").arg(i + 1), Qt::AlignHCenter | Qt::AlignVCenter, fa,
-              couleurCote);
+        texte(p, haut + etiquettes[i], QStringLiteral("Omega %1").arg(i + 1),
+              Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
     }
-    legende(p, QPointF(154, 384), QStringLiteral("Omega : angle de chaque rangée avec l'horizontale"), 11);
+    legende(p, QPointF(154, 384),
+            QStringLiteral("Omega : angle de chaque rangée avec l'horizontale"), 11);
     return image;
 }

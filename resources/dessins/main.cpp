@@ -16,7 +16,7 @@ namespace {
 
 struct Image
 {
-    const char *chemin;  // relative to the output folder
+    const char *chemin; // relative to the output folder
     std::function<QImage()> dessiner;
 };
 
@@ -47,7 +47,8 @@ bool ecrireListeRessources(const Image *debut, const Image *fin, const QString &
     liste << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const Image *image = debut; image != fin; ++image) {
         const QString relatif = QString::fromLatin1(image->chemin);
-        const QString alias = QStringLiteral("images/") + relatif.left(relatif.lastIndexOf(QLatin1Char('.')));
+        const QString alias =
+            QStringLiteral("images/") + relatif.left(relatif.lastIndexOf(QLatin1Char('.')));
         liste << "    <file alias=\"" << alias << "\">"
               << QDir::cleanPath(QDir(dossierImages).absoluteFilePath(relatif)) << "</file>\n";
     }
@@ -69,11 +70,13 @@ int main(int argc, char *argv[])
     if (liste)
         arguments.removeFirst();
     if (liste && arguments.isEmpty()) {
-        QTextStream(stderr) << "Usage : dessiner_images --liste <fichier.qrc> [dossier des images]\n";
+        QTextStream(stderr)
+            << "Usage : dessiner_images --liste <fichier.qrc> [dossier des images]\n";
         return 2;
     }
     const QString sortieListe = liste ? arguments.takeFirst() : QString();
-    const QString dossier = !arguments.isEmpty() ? arguments.first() : QStringLiteral(DOSSIER_IMAGES);
+    const QString dossier =
+        !arguments.isEmpty() ? arguments.first() : QStringLiteral(DOSSIER_IMAGES);
 
     // Drawing needs fonts but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -85,11 +88,16 @@ int main(int argc, char *argv[])
     const Image images[] = {
         {"vna/vnaDroitdeFace.png", [] { return dessinerVouteChevronDeFace(false); }},
         {"vna/vnaGauchedeFace.png", [] { return dessinerVouteChevronDeFace(true); }},
-        {"vna/vnaDroitCoupeBas.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitBas); }},
-        {"vna/vnaDroitCoupeHaut.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitHaut); }},
-        {"vna/vnaGaucheCoupeBas.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheBas); }},
-        {"vna/vnaGaucheCoupeHaut.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheHaut); }},
-        {"vna/vnaCoupeDeuxBouts.png", [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DeuxBouts); }},
+        {"vna/vnaDroitCoupeBas.png",
+         [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitBas); }},
+        {"vna/vnaDroitCoupeHaut.png",
+         [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DroitHaut); }},
+        {"vna/vnaGaucheCoupeBas.png",
+         [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheBas); }},
+        {"vna/vnaGaucheCoupeHaut.png",
+         [] { return dessinerVouteChevronTronque(CoupeChevronTronque::GaucheHaut); }},
+        {"vna/vnaCoupeDeuxBouts.png",
+         [] { return dessinerVouteChevronTronque(CoupeChevronTronque::DeuxBouts); }},
         {"vna/vnaAngleBeta.png", [] { return dessinerVouteAngleBeta(); }},
         {"vna/vnaDecalage.png", [] { return dessinerVouteDecalageNoeud(); }},
         {"vna/vnaAngleTracage.png", [] { return dessinerGuideAngleTracage(); }},
@@ -139,7 +147,8 @@ int main(int argc, char *argv[])
     }
     int echecs = 0;
     for (const Image &image : images) {
-        const QString chemin = QDir::cleanPath(QDir(dossier).filePath(QString::fromLatin1(image.chemin)));
+        const QString chemin =
+            QDir::cleanPath(QDir(dossier).filePath(QString::fromLatin1(image.chemin)));
         QDir().mkpath(QFileInfo(chemin).absolutePath());
         const QImage dessin = image.dessiner();
         if (enregistrer(dessin, chemin)) {

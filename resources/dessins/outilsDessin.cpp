@@ -75,8 +75,8 @@ void texte(QPainter &p, const QPointF &ancre, const QString &t, Qt::Alignment al
     p.save();
     if (halo) {
         const double largeurHalo = qMax(2.0, f.pixelSize() / 4.0);
-        p.strokePath(chemin, QPen(Qt::white, largeurHalo, Qt::SolidLine, Qt::RoundCap,
-                                  Qt::RoundJoin));
+        p.strokePath(chemin,
+                     QPen(Qt::white, largeurHalo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     p.fillPath(chemin, couleur);
     p.restore();
@@ -121,9 +121,9 @@ void etiquette(QPainter &p, const QPointF &point, const QString &nom, const QPoi
     texte(p, centre, nom, Qt::AlignHCenter | Qt::AlignVCenter, f, couleur);
 }
 
-PlaceurEtiquettes::PlaceurEtiquettes(const QFont &f) : policeEtiquettes(f)
-{
-}
+PlaceurEtiquettes::PlaceurEtiquettes(const QFont &f)
+    : policeEtiquettes(f)
+{}
 
 void PlaceurEtiquettes::reserver(const QRectF &zone)
 {
@@ -179,7 +179,8 @@ void pointeFleche(QPainter &p, const QPointF &depuis, const QPointF &vers, doubl
     const QPointF u = unitaire(vers - depuis);
     const QPointF n(-u.y(), u.x());
     QPolygonF pointe;
-    pointe << vers << vers - u * taille + n * taille * 0.38 << vers - u * taille - n * taille * 0.38;
+    pointe << vers << vers - u * taille + n * taille * 0.38
+           << vers - u * taille - n * taille * 0.38;
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(couleur);
@@ -245,7 +246,8 @@ void arcAngle(QPainter &p, const QPointF &sommet, double rayon, double angleDepa
 {
     const QColor couleur = couleurDemandee.isValid() ? couleurDemandee : couleurCote;
     QPainterPath arc;
-    arc.arcMoveTo(QRectF(sommet.x() - rayon, sommet.y() - rayon, 2 * rayon, 2 * rayon), angleDepart);
+    arc.arcMoveTo(QRectF(sommet.x() - rayon, sommet.y() - rayon, 2 * rayon, 2 * rayon),
+                  angleDepart);
     arc.arcTo(QRectF(sommet.x() - rayon, sommet.y() - rayon, 2 * rayon, 2 * rayon), angleDepart,
               etendue);
     p.save();
@@ -272,9 +274,10 @@ void cassure(QPainter &p, const QPointF &haut, const QPointF &bas, double amplit
 }
 
 EchelleBrisee::EchelleBrisee(double origineEcran, double echelle, double ecart)
-    : origine(origineEcran), pixelsParUnite(echelle), ecartTroncons(ecart)
-{
-}
+    : origine(origineEcran),
+      pixelsParUnite(echelle),
+      ecartTroncons(ecart)
+{}
 
 void EchelleBrisee::ajouterTroncon(double debut, double fin)
 {

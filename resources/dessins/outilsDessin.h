@@ -14,12 +14,12 @@
 // dimension lines, angle arcs, arrows and break marks on long boards.
 namespace dessin {
 
-extern const QColor couleurBois;       // fill of a piece's visible face
-extern const QColor couleurBoisFonce;  // outline of the visible face
-extern const QColor couleurCachee;     // outline of the hidden face
-extern const QColor couleurCote;       // dimension lines and angles
-extern const QColor couleurRepere;     // construction lines, axes
-extern const QColor couleurAccent;     // highlighted rafters, marks
+extern const QColor couleurBois;      // fill of a piece's visible face
+extern const QColor couleurBoisFonce; // outline of the visible face
+extern const QColor couleurCachee;    // outline of the hidden face
+extern const QColor couleurCote;      // dimension lines and angles
+extern const QColor couleurRepere;    // construction lines, axes
+extern const QColor couleurAccent;    // highlighted rafters, marks
 
 QImage nouvelleImage(int largeur, int hauteur, const QColor &fond = Qt::white);
 void preparer(QPainter &p);
@@ -80,7 +80,8 @@ void cote(QPainter &p, const QPointF &a, const QPointF &b, double decalage, cons
 // counter-clockwise on screen, 0 to the right) over 'etendue' degrees,
 // the text set at rayonTexte on the bisector.
 void arcAngle(QPainter &p, const QPointF &sommet, double rayon, double angleDepart, double etendue,
-              const QString &t, const QFont &f, double rayonTexte, const QColor &couleur = QColor());
+              const QString &t, const QFont &f, double rayonTexte,
+              const QColor &couleur = QColor());
 
 // Direction angle (degrees, counter-clockwise on screen) of the vector a->b.
 double angleEcran(const QPointF &a, const QPointF &b);

@@ -16,8 +16,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -57,12 +57,14 @@ bool fenPrincipale::ouvrir(const QString &nom)
     switch (projet::ouvrir(nom, valeurs)) {
     case projet::lecture::illisible:
         QMessageBox::warning(this, QObject::tr("Erreur à l'ouverture de la sauvegarde"),
-                             QObject::tr("La sauvegarde n'a pas pu être ouverte") + QStringLiteral("."),
+                             QObject::tr("La sauvegarde n'a pas pu être ouverte")
+                                 + QStringLiteral("."),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     case projet::lecture::malFormee:
         QMessageBox::warning(this, QObject::tr("Erreur à la lecture du fichier sauvegarde"),
-                             QObject::tr("il y a des erreurs dans le fichier") + QStringLiteral("."),
+                             QObject::tr("il y a des erreurs dans le fichier")
+                                 + QStringLiteral("."),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     case projet::lecture::lue:
@@ -76,11 +78,13 @@ bool fenPrincipale::ouvrir(const QString &nom)
 // Writes the form's values to `nom`, atomically; a failure says so.
 bool fenPrincipale::enregistrer(const QString &nom)
 {
-    const projet::enTete tete{versionLogiciel(), QString::fromLatin1(parametresProgramme::adresseSiteAuteurs)};
+    const projet::enTete tete{versionLogiciel(),
+                              QString::fromLatin1(parametresProgramme::adresseSiteAuteurs)};
     if (projet::enregistrer(nom, valeursFormulaire(), tete))
         return true;
     QMessageBox::warning(this, QObject::tr("Erreur à l'enregistrement de la sauvegarde"),
-                         QObject::tr("La sauvegarde n'a pas pu être enregistrée") + QStringLiteral("."),
+                         QObject::tr("La sauvegarde n'a pas pu être enregistrée")
+                             + QStringLiteral("."),
                          QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
@@ -167,7 +171,8 @@ void fenPrincipale::verifierEtActualiserTout()
     verifierOrdreZome();
     verifierRangeesZome();
     verifierNombreFormeZome();
-    on_zomeChoixMethodeConstructive_currentIndexChanged(ui->zomeChoixMethodeConstructive->currentIndex());
+    on_zomeChoixMethodeConstructive_currentIndexChanged(
+        ui->zomeChoixMethodeConstructive->currentIndex());
 
     // Heli-yurt frame: the pan count and the overhang, then its refresh;
     // the cover follows from its own values and the frame's.
@@ -193,8 +198,8 @@ struct fenPrincipale::pageVue3D
 // The page that the tabs show now, among pages; nullptr when it has none.
 const fenPrincipale::pageVue3D *fenPrincipale::pageCourante(const QVector<pageVue3D> &pages) const
 {
-    const QTabWidget *sousOnglets[] = {ui->ongletsVouteNidAbeille, ui->ongletsDomeNidAbeille, ui->ongletsZome,
-                                       ui->ongletsHeliyourte, ui->ongletsGeodome};
+    const QTabWidget *sousOnglets[] = {ui->ongletsVouteNidAbeille, ui->ongletsDomeNidAbeille,
+                                       ui->ongletsZome, ui->ongletsHeliyourte, ui->ongletsGeodome};
     const int structure = ui->ongletsChoixStructure->currentIndex();
     if (structure < 0 || structure >= int(std::size(sousOnglets)))
         return nullptr;
@@ -215,9 +220,17 @@ QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesExportObj() const
     QVector<pageVue3D> pages = {
         {0, 0, vueVoute, tr("VouteNidAbeille"), {}},
         {0, 1, vueVouteChevronGauche, tr("VouteNidAbeilleChevron"), {}},
-        {0, 2, vueVouteChevronTronque, tr("VouteNidAbeilleChevronBord") + lettre(ui->vnaSelectionChevronTronque), {}},
+        {0,
+         2,
+         vueVouteChevronTronque,
+         tr("VouteNidAbeilleChevronBord") + lettre(ui->vnaSelectionChevronTronque),
+         {}},
         {1, 0, vueDome, tr("DomeNidAbeille"), {}},
-        {1, 1, vueDomeChevron, tr("DomeNidAbeilleChevronType") + lettre(ui->dnaSelectionChevron), {}},
+        {1,
+         1,
+         vueDomeChevron,
+         tr("DomeNidAbeilleChevronType") + lettre(ui->dnaSelectionChevron),
+         {}},
         {2, 0, vueZome, tr("Zome"), {}},
         {3, 0, vueHeliyourte, tr("Heliyourte"), {}},
         {3, 1, vueHeliyourtePerche, tr("HeliyourtePerche"), {}},
@@ -228,8 +241,12 @@ QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesExportObj() const
     };
     // The row's frame only exists for the rhombus method.
     if (ui->zomeChoixMethodeConstructive->currentIndex() == 0)
-        pages.append({2, 1, vueZomeLosange,
-                      tr("ZomeLosange") + QString::number(ui->zomeselectionLosange->currentIndex() + 1), {}});
+        pages.append(
+            {2,
+             1,
+             vueZomeLosange,
+             tr("ZomeLosange") + QString::number(ui->zomeselectionLosange->currentIndex() + 1),
+             {}});
     return pages;
 }
 
@@ -238,20 +255,27 @@ QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesExportObj() const
 QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesCapture() const
 {
     return {
-        {0, 0, vueVoute, tr("generalVouteNidAbeille"), tr("Enregistrer capture 3D de la voute en nid d'abeille")},
+        {0, 0, vueVoute, tr("generalVouteNidAbeille"),
+         tr("Enregistrer capture 3D de la voute en nid d'abeille")},
         {0, 1, vueVouteChevronDroite, tr("chevronDroiteVouteNidAbeille"),
          tr("Enregistrer capture 3D d'un chevron penché à droite")},
         {0, 2, vueVouteChevronTronque, tr("chevronTronqueVouteNidAbeille"),
          tr("Enregistrer capture 3D d'un chevron tronqué")},
-        {1, 0, vueDome, tr("generalDomeNidAbeille"), tr("Enregistrer capture 3D du dome en nid d'abeille")},
+        {1, 0, vueDome, tr("generalDomeNidAbeille"),
+         tr("Enregistrer capture 3D du dome en nid d'abeille")},
         {1, 1, vueDomeChevron, tr("chevronDomeNidAbeille"),
          tr("Enregistrer capture 3D d'un chevron du dome en nid d'abeille")},
         {2, 0, vueZome, tr("generalZome"), tr("Enregistrer capture 3D du zome")},
-        {2, 1, vueZomeLosange, tr("elementZome"), tr("Enregistrer capture 3D d'un element de zome")},
-        {3, 0, vueHeliyourte, tr("generalHeliyourte"), tr("Enregistrer capture 3D de l'héliyourte")},
-        {3, 1, vueHeliyourtePerche, tr("percheHeliyourte"), tr("Enregistrer capture 3D d'une perche de l'héliyourte")},
-        {3, 2, vueHeliyourtePoteau, tr("poteauHeliyourte"), tr("Enregistrer capture 3D d'un poteau de l'héliyourte")},
-        {3, 3, vueHeliyourteCroix, tr("croixHeliyourte"), tr("Enregistrer capture 3D d'une croix de l'héliyourte")},
+        {2, 1, vueZomeLosange, tr("elementZome"),
+         tr("Enregistrer capture 3D d'un element de zome")},
+        {3, 0, vueHeliyourte, tr("generalHeliyourte"),
+         tr("Enregistrer capture 3D de l'héliyourte")},
+        {3, 1, vueHeliyourtePerche, tr("percheHeliyourte"),
+         tr("Enregistrer capture 3D d'une perche de l'héliyourte")},
+        {3, 2, vueHeliyourtePoteau, tr("poteauHeliyourte"),
+         tr("Enregistrer capture 3D d'un poteau de l'héliyourte")},
+        {3, 3, vueHeliyourteCroix, tr("croixHeliyourte"),
+         tr("Enregistrer capture 3D d'une croix de l'héliyourte")},
         {3, 4, vueHeliyourteTraverse, tr("traverseHeliyourte"),
          tr("Enregistrer capture 3D d'une traverse de l'héliyourte")},
         {4, 0, vueGeodome, tr("Geodome"), tr("Enregistrer capture 3D du Geodome")},
@@ -277,20 +301,22 @@ void fenPrincipale::on_actionExporter_en_format_Obj_triggered()
     const QVector<pageVue3D> pages = pagesExportObj();
     const pageVue3D *page = pageCourante(pages);
     if (!page) {
-        QMessageBox::warning(this, tr("Pas d'export en format Obj 3D possible sur cet onglet"),
-                             tr("Cette fonction sert juste à exporter les objets 3D en format Wavefront Obj"),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        QMessageBox::warning(
+            this, tr("Pas d'export en format Obj 3D possible sur cet onglet"),
+            tr("Cette fonction sert juste à exporter les objets 3D en format Wavefront Obj"),
+            QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    const QString nom = demanderNomEcriture(tr("Exporter sous") + QStringLiteral(" ..."),
-                                            page->nom + QStringLiteral(".obj"),
-                                            {tr("Fichier") + QStringLiteral(" 3D Wavefront (*.obj)")});
+    const QString nom = demanderNomEcriture(
+        tr("Exporter sous") + QStringLiteral(" ..."), page->nom + QStringLiteral(".obj"),
+        {tr("Fichier") + QStringLiteral(" 3D Wavefront (*.obj)")});
     if (nom.isEmpty())
         return;
     const GLWidget *vue = page->vue;
     QString erreur;
-    if (!ecrireObjEtMtl(nom, page->nom, [vue](const ecrivainLignes &ecrire) { return vue->ecrireObj(ecrire); },
-                        erreur))
+    if (!ecrireObjEtMtl(
+            nom, page->nom, [vue](const ecrivainLignes &ecrire) { return vue->ecrireObj(ecrire); },
+            erreur))
         QMessageBox::warning(this, tr("Erreur à l'export en format Obj"), erreur, QMessageBox::Ok,
                              QMessageBox::NoButton);
 }
@@ -301,22 +327,23 @@ void fenPrincipale::on_actionExporter_capture_3D_triggered()
     const pageVue3D *page = pageCourante(pages);
     if (!page) {
         if (ui->ongletsChoixStructure->currentIndex() >= 0)
-            QMessageBox::warning(this, tr("Pas de visualisation 3D sur cet onglet"),
-                                 tr("Cette fonction sert juste à capturer et enregistrer les vues 3D"),
-                                 QMessageBox::Ok, QMessageBox::NoButton);
+            QMessageBox::warning(
+                this, tr("Pas de visualisation 3D sur cet onglet"),
+                tr("Cette fonction sert juste à capturer et enregistrer les vues 3D"),
+                QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     // Grabbed before the dialog covers the view.
     const QImage image = page->vue->capturerImage();
-    const QString nom = demanderNomEcriture(
-        page->titre, page->nom + QStringLiteral(".jpg"),
-        {tr("Images") + QStringLiteral(" Jpeg (*.jpg)"), tr("Images") + QStringLiteral(" Bmp (*.bmp)")});
+    const QString nom = demanderNomEcriture(page->titre, page->nom + QStringLiteral(".jpg"),
+                                            {tr("Images") + QStringLiteral(" Jpeg (*.jpg)"),
+                                             tr("Images") + QStringLiteral(" Bmp (*.bmp)")});
     if (nom.isEmpty())
         return;
     QString erreur;
     if (!enregistrerCapture(image, nom, erreur))
-        QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur, QMessageBox::Ok,
-                             QMessageBox::NoButton);
+        QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur,
+                             QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,7 +358,8 @@ void fenPrincipale::on_actionExporter_resultats_PDF_triggered()
 
 void fenPrincipale::exporterResultatsPdf()
 {
-    struct structureRapport {
+    struct structureRapport
+    {
         QTabWidget *onglets;
         GLWidget *vue;
         QString nomParDefaut;
@@ -351,36 +379,47 @@ void fenPrincipale::exporterResultatsPdf()
         s = {ui->ongletsZome, vueZome, tr("Zome"), tr("Compte-rendu technique d'un Zome")};
         break;
     case 3:
-        s = {ui->ongletsHeliyourte, vueHeliyourte, tr("Heliyourte"), tr("Compte-rendu technique d'une Héliyourte")};
+        s = {ui->ongletsHeliyourte, vueHeliyourte, tr("Heliyourte"),
+             tr("Compte-rendu technique d'une Héliyourte")};
         break;
     case 4:
         s = {ui->ongletsGeodome, vueGeodome, tr("Geodome"),
              tr("Compte-rendu technique d'un Geodome") + QStringLiteral(" ")
-                 + sectionsRapport::typeGeodesique(ui->geoSolideBase->currentIndex(), ui->geoFrequenceA->value(),
+                 + sectionsRapport::typeGeodesique(ui->geoSolideBase->currentIndex(),
+                                                   ui->geoFrequenceA->value(),
                                                    ui->geoFrequenceB->value())};
         break;
     default:
         return;
     }
-    const QString nom = QFileDialog::getSaveFileName(this, tr("Enregistrer un fichier"),
-                                                     s.nomParDefaut + QStringLiteral(".pdf"),
-                                                     tr("Document") + QStringLiteral(" Pdf (*.pdf)"));
+    const QString nom = QFileDialog::getSaveFileName(
+        this, tr("Enregistrer un fichier"), s.nomParDefaut + QStringLiteral(".pdf"),
+        tr("Document") + QStringLiteral(" Pdf (*.pdf)"));
     if (nom.isEmpty())
         return;
 
     documentRapport document;
-    document.entete(s.titre, versionLogiciel(), QString::fromLatin1(parametresProgramme::adresseSiteAuteurs),
+    document.entete(s.titre, versionLogiciel(),
+                    QString::fromLatin1(parametresProgramme::adresseSiteAuteurs),
                     capturerVuePrincipale(s.onglets, s.vue));
     switch (ui->ongletsChoixStructure->currentIndex()) {
-    case 0: sectionsRapport::voute(document, *calculVoute); break;
-    case 1: sectionsRapport::dome(document, *calculDome); break;
-    case 2: sectionsRapport::zomeRapport(document, *calculZome); break;
-    case 3:
-        sectionsRapport::heliyourteEtToile(document, *calculHeliyourte, *calculToile,
-                                           ui->hlyToileLargeurLaize->value(), ui->hlyToileOrientation->value(),
-                                           ui->hlyToileDecalage->value());
+    case 0:
+        sectionsRapport::voute(document, *calculVoute);
         break;
-    default: sectionsRapport::geodomeRapport(document, *calculGeodome); break;
+    case 1:
+        sectionsRapport::dome(document, *calculDome);
+        break;
+    case 2:
+        sectionsRapport::zomeRapport(document, *calculZome);
+        break;
+    case 3:
+        sectionsRapport::heliyourteEtToile(
+            document, *calculHeliyourte, *calculToile, ui->hlyToileLargeurLaize->value(),
+            ui->hlyToileOrientation->value(), ui->hlyToileDecalage->value());
+        break;
+    default:
+        sectionsRapport::geodomeRapport(document, *calculGeodome);
+        break;
     }
     if (!document.ecrirePdf(nom))
         QMessageBox::warning(this, tr("Erreur à l'enregistrement du compte-rendu"),

@@ -171,10 +171,10 @@ void fenPrincipale::afficherResultatsDome()
     // A dome that cannot be built shows why instead of its numbers.
     if (calculDome->geometrieValide()) {
         ui->dnaVolume->setText(rapport::nombre(calculDome->volume(), 1) + QStringLiteral(" m3 "));
-        ui->dnaSurfaceDeToit->setText(rapport::nombre(calculDome->surfaceDeToit(), 1) +
-                                      QStringLiteral(" m2 "));
-        ui->dnaSurfaceAuSol->setText(rapport::nombre(calculDome->surfaceAuSol(), 1) +
-                                     QStringLiteral(" m2 "));
+        ui->dnaSurfaceDeToit->setText(rapport::nombre(calculDome->surfaceDeToit(), 1)
+                                      + QStringLiteral(" m2 "));
+        ui->dnaSurfaceAuSol->setText(rapport::nombre(calculDome->surfaceAuSol(), 1)
+                                     + QStringLiteral(" m2 "));
     } else {
         ui->dnaVolume->setText(calculDome->messageGeometrie());
         ui->dnaSurfaceDeToit->clear();

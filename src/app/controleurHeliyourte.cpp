@@ -115,9 +115,9 @@ void fenPrincipale::transmettreParametresHeliyourte()
 void fenPrincipale::actualiserHeliyourte()
 {
     transmettreParametresHeliyourte();
-    for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
-                          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC,
-                          vueHeliyourtePerche})
+    for (GLWidget *vue :
+         {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
+          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         vue->mettreAJour(couleursDistinctes, GLWidget::garderSelection, 0);
     afficherResultatsHeliyourte();
 }
@@ -137,13 +137,14 @@ void fenPrincipale::verifierNombrePansHeliyourte()
 void fenPrincipale::verifierDepassementPerche()
 {
     const bornesDepassementPerche bornes(ui->hlyDiametreYourte->value(), ui->hlyNombrePans->value(),
-                                         ui->hlyPenteToit->value(), ui->hlyEpaisseurPerche->value());
-    const avertissementSaisie haut =
-        bornes.verifierMaximum(ui->hlyPercheDepassementHaut->value(), ui->hlyRetombeeTonoo->value());
+                                         ui->hlyPenteToit->value(),
+                                         ui->hlyEpaisseurPerche->value());
+    const avertissementSaisie haut = bornes.verifierMaximum(ui->hlyPercheDepassementHaut->value(),
+                                                            ui->hlyRetombeeTonoo->value());
     if (avertir(this, haut))
         ui->hlyPercheDepassementHaut->setValue(haut.valeur);
-    const avertissementSaisie bas =
-        bornes.verifierMinimum(ui->hlyPercheDepassementHaut->value(), ui->hlyRetombeeTonoo->value());
+    const avertissementSaisie bas = bornes.verifierMinimum(ui->hlyPercheDepassementHaut->value(),
+                                                           ui->hlyRetombeeTonoo->value());
     if (avertir(this, bas))
         ui->hlyPercheDepassementHaut->setValue(bas.valeur);
 }
@@ -154,15 +155,17 @@ void fenPrincipale::afficherResultatsHeliyourte()
     // A frame that cannot be built shows why instead of its numbers.
     if (h.geometrieValide()) {
         ui->hlySurfaceAuSol->setText(rapport::nombre(h.surfaceAuSol(), 1) + QStringLiteral(" m2 "));
-        ui->hlySurfaceDeToit->setText(rapport::nombre(h.surfaceDeToit(), 1) + QStringLiteral(" m2 "));
+        ui->hlySurfaceDeToit->setText(rapport::nombre(h.surfaceDeToit(), 1)
+                                      + QStringLiteral(" m2 "));
         ui->hlySurfaceMur->setText(rapport::nombre(h.surfaceMur(), 1) + QStringLiteral(" m2 "));
         ui->hlyVolume->setText(rapport::nombre(h.volume(), 1) + QStringLiteral(" m3 "));
         ui->hlyHauteurTonoo->setText(rapport::nombre(h.hauteurTonoo(), 2) + QStringLiteral(" m "));
-        ui->hlyDiametreTonoo->setText(rapport::nombre(h.diametreTonoo(), 2) + QStringLiteral(" m "));
+        ui->hlyDiametreTonoo->setText(rapport::nombre(h.diametreTonoo(), 2)
+                                      + QStringLiteral(" m "));
     } else {
         ui->hlyVolume->setText(h.messageGeometrie());
-        for (QLabel *l : {ui->hlySurfaceAuSol, ui->hlySurfaceDeToit, ui->hlySurfaceMur, ui->hlyHauteurTonoo,
-                          ui->hlyDiametreTonoo})
+        for (QLabel *l : {ui->hlySurfaceAuSol, ui->hlySurfaceDeToit, ui->hlySurfaceMur,
+                          ui->hlyHauteurTonoo, ui->hlyDiametreTonoo})
             l->clear();
     }
     ui->hlyTraverseGeneralTexte->setText(h.texteTraverses());

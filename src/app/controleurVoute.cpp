@@ -204,22 +204,22 @@ void fenPrincipale::afficherResultatsVoute()
     // A vault that cannot be built shows why instead of its numbers.
     if (calculVoute->geometrieValide()) {
         ui->vnaVolume->setText(rapport::nombre(calculVoute->volume(), 1) + QStringLiteral(" m3 "));
-        ui->vnaSurfaceDeToit->setText(rapport::nombre(calculVoute->surfaceDeToit(), 1) +
-                                      QStringLiteral(" m2 "));
+        ui->vnaSurfaceDeToit->setText(rapport::nombre(calculVoute->surfaceDeToit(), 1)
+                                      + QStringLiteral(" m2 "));
     } else {
         ui->vnaVolume->setText(calculVoute->texteErreurGeometrie());
         ui->vnaSurfaceDeToit->clear();
     }
     ui->vnaSurfaceAuSol->setText(
-        rapport::nombre(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1) +
-        QStringLiteral(" m2 "));
+        rapport::nombre(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1)
+        + QStringLiteral(" m2 "));
     ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
-    ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche()) +
-                                               QStringLiteral(" ") +
-                                               QObject::tr("chevrons penchés à gauche"));
-    ui->vna_nombreChevronsDroiteText->setTitle(rapport::compte(calculVoute->nombreChevronsDroite()) +
-                                               QStringLiteral(" ") +
-                                               QObject::tr("chevrons penchés à droite"));
+    ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche())
+                                               + QStringLiteral(" ")
+                                               + QObject::tr("chevrons penchés à gauche"));
+    ui->vna_nombreChevronsDroiteText->setTitle(rapport::compte(calculVoute->nombreChevronsDroite())
+                                               + QStringLiteral(" ")
+                                               + QObject::tr("chevrons penchés à droite"));
     ui->vnatableChevronDroiteText->setText(calculVoute->tableChevronDroite());
     ui->vnatableChevronGaucheText->setText(calculVoute->tableChevronGauche());
 

@@ -25,11 +25,12 @@ struct pageRangeesZome
 pageRangeesZome pageRangees(int methode)
 {
     if (methode == methodeLosanges)
-        return {QT_TRANSLATE_NOOP("fenPrincipale", "Losanges"),
-                QT_TRANSLATE_NOOP("fenPrincipale", "Choisissez un losange dans la liste ci-dessous")};
+        return {
+            QT_TRANSLATE_NOOP("fenPrincipale", "Losanges"),
+            QT_TRANSLATE_NOOP("fenPrincipale", "Choisissez un losange dans la liste ci-dessous")};
     return {QT_TRANSLATE_NOOP("fenPrincipale", "Rien"),
-            QT_TRANSLATE_NOOP("fenPrincipale",
-                              "Rien d'intéressant à cette page pour cette méthode de construction, allez à la suivante")};
+            QT_TRANSLATE_NOOP("fenPrincipale", "Rien d'intéressant à cette page pour cette méthode "
+                                               "de construction, allez à la suivante")};
 }
 
 // Shows the check's warning, then writes its value back into the box, which
@@ -50,8 +51,9 @@ void fenPrincipale::on_zomeChoixMethodeConstructive_currentIndexChanged(int choi
         const pageRangeesZome page = pageRangees(choix);
         ui->zomeGroupeChevronsMethode1->setEnabled(proprietesMethode(choix).cadres);
         ui->ongletsZome->setTabText(1, tr(page.titre));
-        ui->zomeselectionLosangeTexte->setText(
-            choix == methodeLosanges ? tr(page.invitation) + QStringLiteral(" :") : tr(page.invitation));
+        ui->zomeselectionLosangeTexte->setText(choix == methodeLosanges
+                                                   ? tr(page.invitation) + QStringLiteral(" :")
+                                                   : tr(page.invitation));
     }
     actualiserZome();
 }
@@ -131,12 +133,14 @@ void fenPrincipale::verifierOrdreZome()
 
 void fenPrincipale::verifierRangeesZome()
 {
-    corriger(this, ::verifierRangeesZome(ui->zomeRangees->value(), ui->zomeNombreOrdre->value()), ui->zomeRangees);
+    corriger(this, ::verifierRangeesZome(ui->zomeRangees->value(), ui->zomeNombreOrdre->value()),
+             ui->zomeRangees);
 }
 
 void fenPrincipale::verifierNombreFormeZome()
 {
-    corriger(this, ::verifierNombreFormeZome(ui->zomeNombreForme->value(), ui->zomeNombreOrdre->value()),
+    corriger(this,
+             ::verifierNombreFormeZome(ui->zomeNombreForme->value(), ui->zomeNombreOrdre->value()),
              ui->zomeNombreForme);
 }
 
@@ -144,23 +148,29 @@ void fenPrincipale::afficherResultatsZome()
 {
     // A zome that cannot be built shows why instead of its numbers.
     if (calculZome->geometrieValide()) {
-        ui->ZomeSurfaceAuSol->setText(rapport::nombre(calculZome->surfaceAuSol(), 1) + QStringLiteral(" m2 "));
-        ui->zomeSurfaceDeToit->setText(rapport::nombre(calculZome->surfaceDeToit(), 1) + QStringLiteral(" m2 "));
+        ui->ZomeSurfaceAuSol->setText(rapport::nombre(calculZome->surfaceAuSol(), 1)
+                                      + QStringLiteral(" m2 "));
+        ui->zomeSurfaceDeToit->setText(rapport::nombre(calculZome->surfaceDeToit(), 1)
+                                       + QStringLiteral(" m2 "));
         ui->zomeVolume->setText(rapport::nombre(calculZome->volume(), 1) + QStringLiteral(" m3 "));
         ui->zomeHauteur->setText(rapport::nombre(calculZome->hauteur(), 2) + QStringLiteral(" m "));
-        ui->zomeDiametreSol->setText(rapport::nombre(calculZome->diametreSol(), 2) + QStringLiteral(" m "));
+        ui->zomeDiametreSol->setText(rapport::nombre(calculZome->diametreSol(), 2)
+                                     + QStringLiteral(" m "));
     } else {
         ui->zomeVolume->setText(calculZome->messageZome());
-        for (QLabel *resultat : {ui->ZomeSurfaceAuSol, ui->zomeSurfaceDeToit, ui->zomeHauteur, ui->zomeDiametreSol})
+        for (QLabel *resultat :
+             {ui->ZomeSurfaceAuSol, ui->zomeSurfaceDeToit, ui->zomeHauteur, ui->zomeDiametreSol})
             resultat->clear();
     }
     // Clearing the list and filling it again show row 0 of the new zome.
     ui->zomeselectionLosange->clear();
     ui->zomeselectionLosange->addItems(calculZome->listeRangees());
     ui->zomeselectionLosange->setCurrentIndex(0);
-    ui->zomeAideConstruction->setHtml(calculZome->geometrieValide() ? calculZome->texteAideConstruction()
-                                                                     : calculZome->messageZome());
-    ui->zomedebittexte->setHtml(calculZome->geometrieValide() ? calculZome->texteDebit() : calculZome->messageZome());
+    ui->zomeAideConstruction->setHtml(calculZome->geometrieValide()
+                                          ? calculZome->texteAideConstruction()
+                                          : calculZome->messageZome());
+    ui->zomedebittexte->setHtml(calculZome->geometrieValide() ? calculZome->texteDebit()
+                                                              : calculZome->messageZome());
     afficherLosangeZome(0);
 }
 
@@ -175,7 +185,8 @@ void fenPrincipale::afficherLosangeZome(int i)
     }
     ui->zomeLosangeTexte->setText(calculZome->texteRangee(i));
     const QString image = !cadres ? QStringLiteral(":/images/zoraVedared")
-                          : calculZome->estRangeeTriangles(i) ? QStringLiteral(":/images/zome/zomTriangle")
-                                                              : QStringLiteral(":/images/zome/zomLosange");
+                          : calculZome->estRangeeTriangles(i)
+                              ? QStringLiteral(":/images/zome/zomTriangle")
+                              : QStringLiteral(":/images/zome/zomLosange");
     ui->zomimageLosange->setPixmap(QPixmap(image));
 }

@@ -2,9 +2,9 @@
 
 #include "GLWidget.h"
 #include "domenidabeille.h"
-#include "toileHeliyourte.h"
 #include "geodome.h"
 #include "heliyourte.h"
+#include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
 #include "zome.h"
@@ -100,8 +100,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     vueHeliyourteMontantB = new GLWidget(calculHeliyourte, 5, nullptr);
     vueHeliyourteMontantC = new GLWidget(calculHeliyourte, 6, nullptr);
     vueHeliyourtePerche = new GLWidget(calculHeliyourte, 7, nullptr);
-    for (GLWidget *vue : {vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
-                          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+    for (GLWidget *vue :
+         {vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA,
+          vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         vue->setFixedSize(280, 320);
     ui->layout3dhly->addWidget(vueHeliyourte);
     ui->layout3dhlyTraverse->addWidget(vueHeliyourteTraverse);
@@ -144,8 +145,9 @@ fenPrincipale::~fenPrincipale()
     delete vueGeodome;
     delete calculVoute;
     delete calculDome;
-    for (GLWidget *vue : {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
-                          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
+    for (GLWidget *vue :
+         {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
+          vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         delete vue;
     delete calculZome;
     delete calculHeliyourte;
@@ -171,10 +173,11 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 // and its camera (no recentring).
 void fenPrincipale::appliquerCouleursDistinctes()
 {
-    for (GLWidget *vue : {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque,
-                          vueDome, vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,
-                          vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
-                          vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
+    for (GLWidget *vue :
+         {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque, vueDome,
+          vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,
+          vueHeliyourteCroix, vueHeliyourtePoteau, vueHeliyourteMontantA, vueHeliyourteMontantB,
+          vueHeliyourteMontantC, vueHeliyourtePerche, vueGeodome})
         vue->mettreAJour(couleursDistinctes, 1000, 0);
 }
 

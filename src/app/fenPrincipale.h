@@ -196,7 +196,8 @@ private:
     QVector<pageVue3D> pagesExportObj() const;
     QVector<pageVue3D> pagesCapture() const;
     const pageVue3D *pageCourante(const QVector<pageVue3D> &pages) const;
-    QString demanderNomEcriture(const QString &titre, const QString &nomPropose, const QStringList &filtres);
+    QString demanderNomEcriture(const QString &titre, const QString &nomPropose,
+                                const QStringList &filtres);
 
     // Geodesic dome tab (controleurGeodome.cpp): the eight values of the tab
     // to the calculation, the refresh, the displays and the picture grids.

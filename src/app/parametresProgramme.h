@@ -14,6 +14,6 @@ inline constexpr const char *adresseDeveloppement = "https://vizudiradi.example/
 // Address for questions and remarks; also the visible text of its link.
 inline constexpr const char *adresseCourriel = "contact@vizudiradi.example";
 
-}
+} // namespace parametresProgramme
 
 #endif

@@ -65,13 +65,13 @@ QString nomBaseObj(const QString &nomChoisi)
 
 QString texteMtl(int codeMaximal)
 {
-    const int nombre = std::max(nombreMateriauxMinimal,
-                                std::min(codeMaximal, nombreCouleursPalette - 1) + 1);
+    const int nombre =
+        std::max(nombreMateriauxMinimal, std::min(codeMaximal, nombreCouleursPalette - 1) + 1);
     QString texte;
     for (int i = 0; i < nombre; ++i) {
         const QColor c = couleurPalette(i);
-        const QString rvb = composante(c.red()) + QLatin1Char(' ') + composante(c.green()) +
-                            QLatin1Char(' ') + composante(c.blue());
+        const QString rvb = composante(c.red()) + QLatin1Char(' ') + composante(c.green())
+                            + QLatin1Char(' ') + composante(c.blue());
         texte += QLatin1String("newmtl couleur") + QString::number(i) + QLatin1Char('\n');
         texte += QLatin1String("Ka ") + rvb + QLatin1Char('\n');
         texte += QLatin1String("Kd ") + rvb + QLatin1Char('\n');
@@ -91,9 +91,9 @@ bool ecrireObjEtMtl(const QString &nomChoisi, const QString &nomModele,
         return false;
     }
     int codeMaximal = -1;
-    bool ecrit = ecrireTexte(obj, QLatin1Char('#') + nomModele + QLatin1Char('\n') +
-                                      QLatin1String("mtllib ") + QFileInfo(nomMtl).fileName() +
-                                      QLatin1Char('\n'));
+    bool ecrit =
+        ecrireTexte(obj, QLatin1Char('#') + nomModele + QLatin1Char('\n') + QLatin1String("mtllib ")
+                             + QFileInfo(nomMtl).fileName() + QLatin1Char('\n'));
     ecrit = ecrit && ecrireCorps([&](const QString &lignes) {
                 codeMaximal = std::max(codeMaximal, codeMaximalUtilise(lignes));
                 return ecrireTexte(obj, lignes);
@@ -104,8 +104,8 @@ bool ecrireObjEtMtl(const QString &nomChoisi, const QString &nomModele,
         return false;
     }
     QSaveFile mtl(nomMtl);
-    if (!mtl.open(QIODevice::WriteOnly | QIODevice::Text) || !ecrireTexte(mtl, texteMtl(codeMaximal)) ||
-        !mtl.commit()) {
+    if (!mtl.open(QIODevice::WriteOnly | QIODevice::Text)
+        || !ecrireTexte(mtl, texteMtl(codeMaximal)) || !mtl.commit()) {
         erreur = raisonEchec(nomMtl, mtl.errorString());
         obj.cancelWriting();
         return false;
@@ -120,8 +120,8 @@ bool ecrireObjEtMtl(const QString &nomChoisi, const QString &nomModele,
 QString nomCapture(const QString &nomChoisi)
 {
     const QString suffixe = QFileInfo(nomChoisi).suffix().toLower();
-    if (suffixe == QLatin1String("jpg") || suffixe == QLatin1String("jpeg") ||
-        suffixe == QLatin1String("bmp"))
+    if (suffixe == QLatin1String("jpg") || suffixe == QLatin1String("jpeg")
+        || suffixe == QLatin1String("bmp"))
         return nomChoisi;
     return nomChoisi + QLatin1String(".jpg");
 }
@@ -129,7 +129,8 @@ QString nomCapture(const QString &nomChoisi)
 bool enregistrerCapture(const QImage &image, const QString &nomChoisi, QString &erreur)
 {
     const QString nom = nomCapture(nomChoisi);
-    const bool bmp = QFileInfo(nom).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    const bool bmp =
+        QFileInfo(nom).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
     if (image.isNull()) {
         erreur = raisonEchec(nom, QObject::tr("la vue 3D n'a pas d'image"));
         return false;

@@ -82,7 +82,8 @@ const index &indexChemins()
         for (const champ &c : champs()) {
             const QString p = chemin(c);
             n.feuilles[p] << &c;
-            for (int fin = p.lastIndexOf(QLatin1Char('/')); fin > 0; fin = p.lastIndexOf(QLatin1Char('/'), fin - 1))
+            for (int fin = p.lastIndexOf(QLatin1Char('/')); fin > 0;
+                 fin = p.lastIndexOf(QLatin1Char('/'), fin - 1))
                 n.sections.insert(p.left(fin));
         }
         return n;
@@ -99,7 +100,8 @@ void parcourir(const QDomElement &parent, const QString &cheminParent, valeursFo
     const index &i = indexChemins();
     QHash<QString, int> occurrences;
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString c = cheminParent.isEmpty() ? e.tagName() : cheminParent + QLatin1Char('/') + e.tagName();
+        const QString c =
+            cheminParent.isEmpty() ? e.tagName() : cheminParent + QLatin1Char('/') + e.tagName();
         const auto feuilles = i.feuilles.constFind(c);
         if (feuilles != i.feuilles.constEnd()) {
             const int k = occurrences[c]++;
@@ -134,7 +136,8 @@ const QVector<champ> &champs()
         {"VouteNidAbeille", "distances", "", "decalage", "vnaDecalageNoeud", D, 1, 0},
         {"VouteNidAbeille", "distances", "", "noeudFaitiere", "vnaDistanceNoeudFaitiere", D, 1, 0},
         {"VouteNidAbeille", "distances", "", "noeudSabliere", "vnaDistanceNoeudSabliere", D, 1, 0},
-        {"VouteNidAbeille", "distances", "", "noeudRiveGauche", "vnaDistanceNoeudRiveGauche", D, 1, 0},
+        {"VouteNidAbeille", "distances", "", "noeudRiveGauche", "vnaDistanceNoeudRiveGauche", D, 1,
+         0},
 
         {"DomeNidAbeille", "general", "", "type", "dnaChoixTypeDome", L, 0, 2},
         {"DomeNidAbeille", "general", "", "hauteur", "dnaHauteurDome", D, 2, 0},
@@ -197,7 +200,8 @@ QByteArray ecrire(const valeursFormulaire &valeurs, const enTete &tete)
     QDomDocument document(type);
     document.appendChild(document.createComment(QString()));
     document.appendChild(document.createComment(tete.adresse));
-    document.appendChild(document.createComment(QStringLiteral("La version du logiciel est la : ") + tete.version));
+    document.appendChild(
+        document.createComment(QStringLiteral("La version du logiciel est la : ") + tete.version));
     document.appendChild(document.createTextNode(QStringLiteral("\n")));
     QDomElement base = document.createElement(QLatin1String(racine));
     document.appendChild(base);
@@ -208,7 +212,8 @@ QByteArray ecrire(const valeursFormulaire &valeurs, const enTete &tete)
         if (*c.sousSection)
             parent = sousElement(document, parent, QLatin1String(c.sousSection));
         QDomElement feuille = document.createElement(QLatin1String(c.feuille));
-        feuille.appendChild(document.createTextNode(texte(c, valeurs.valeur(QString::fromLatin1(c.widget)))));
+        feuille.appendChild(
+            document.createTextNode(texte(c, valeurs.valeur(QString::fromLatin1(c.widget)))));
         parent.appendChild(feuille);
     }
     return document.toString(1).toUtf8();

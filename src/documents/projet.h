@@ -13,9 +13,9 @@
 namespace projet {
 
 enum class genreValeur {
-    liste,   // a list's current index, refused outside 0 .. taille - 1
-    entier,  // an integer box's value
-    decimal  // a decimal box's value, written with `decimales` decimals
+    liste,  // a list's current index, refused outside 0 .. taille - 1
+    entier, // an integer box's value
+    decimal // a decimal box's value, written with `decimales` decimals
 };
 
 // One value of the document: its element path, the form's widget that
@@ -56,8 +56,8 @@ QByteArray ecrire(const valeursFormulaire &valeurs, const enTete &tete);
 
 enum class lecture {
     lue,
-    illisible,  // the file cannot be opened
-    malFormee,  // not XML, not a project (root other than structure), or far too large
+    illisible, // the file cannot be opened
+    malFormee, // not XML, not a project (root other than structure), or far too large
 };
 
 // Reads a document into `valeurs`, which holds the current values: a value

@@ -13,14 +13,17 @@ namespace {
 
 const char *const ouvertureOrange =
     "<p><br /><br /></p><p align=center><span style=\"font-size: 18pt; color: #ff9900;\"><strong>";
-const char *const suiteNoire = "</strong></span><span style=\"font-size: 14pt; color: #000000;\"><strong>";
+const char *const suiteNoire =
+    "</strong></span><span style=\"font-size: 14pt; color: #000000;\"><strong>";
 const char *const ouvertureNoire =
     "<p><br /><br /></p><p align=center><span style=\"font-size: 18pt; color: #000000;\"><strong>";
-const char *const suiteOrange = "</strong></span><span style=\"font-size: 14pt; color: #ff9900;\"><strong>";
+const char *const suiteOrange =
+    "</strong></span><span style=\"font-size: 14pt; color: #ff9900;\"><strong>";
 const char *const ouvertureNoireApresUnSaut =
     "<p><br /></p><p align=center><span style=\"font-size: 18pt; color: #000000;\"><strong>";
 const char *const ouvertureSuite =
-    "<p><br /><br /></p><p align=center><span style=\"font-size: 14pt; color: #000000;\"><strong>... "
+    "<p><br /><br /></p><p align=center><span style=\"font-size: 14pt; color: "
+    "#000000;\"><strong>... "
     "</strong></span><span style=\"font-size: 18pt; color: #ff9900;\"><strong>";
 const char *const ouvertureSousTitre =
     "<p><br /><br /></p><p><span style=\"font-size: 14pt; color: #000000;\"><strong>";
@@ -31,7 +34,7 @@ const char *const fermetureDeuxPoints = " :</strong></span></p>";
 // The capture is shown at most 600 pixels on its longer side.
 const int tailleVue = 600;
 
-}
+} // namespace
 
 void documentRapport::ajouter(const QString &html)
 {
@@ -58,8 +61,8 @@ void documentRapport::titreNoir(const QString &initiale, const QString &reste)
 
 void documentRapport::titreNoirApresUnSaut(const QString &initiale, const QString &reste)
 {
-    texte += QLatin1String(ouvertureNoireApresUnSaut) + initiale + QLatin1String(suiteOrange) + reste
-             + QLatin1String(fermeture);
+    texte += QLatin1String(ouvertureNoireApresUnSaut) + initiale + QLatin1String(suiteOrange)
+             + reste + QLatin1String(fermeture);
 }
 
 void documentRapport::titreSuite(const QString &initiale, const QString &reste)
@@ -83,16 +86,19 @@ void documentRapport::saut()
     texte += QStringLiteral("<p><br /></p>");
 }
 
-void documentRapport::entete(const QString &titre, const QString &version, const QString &adresseSite,
-                             const QImage &vue)
+void documentRapport::entete(const QString &titre, const QString &version,
+                             const QString &adresseSite, const QImage &vue)
 {
-    texte += QStringLiteral("<p align=center><span style=\"font-size: 18pt; color: #000000;\"><strong>")
-             + titre + QLatin1String(fermeture);
+    texte +=
+        QStringLiteral("<p align=center><span style=\"font-size: 18pt; color: #000000;\"><strong>")
+        + titre + QLatin1String(fermeture);
     texte += QStringLiteral("<p align=right><span style=\"font-size: 12pt; color: #000000;\"><em>")
-             + QObject::tr("Compte-rendu réalisé avec Vizudiradi (version") + QStringLiteral(" ") + version
-             + QStringLiteral(") ") + QObject::tr("disponible sur") + QStringLiteral(" <a href=\"")
-             + adresseSite + QStringLiteral("\">") + adresseSite + QStringLiteral("</a></em></span></p>");
-    texte += QStringLiteral("<p align=right><img height=\"91\" width=\"220\" src=\":/images/zoraVedared\" /></p>");
+             + QObject::tr("Compte-rendu réalisé avec Vizudiradi (version") + QStringLiteral(" ")
+             + version + QStringLiteral(") ") + QObject::tr("disponible sur")
+             + QStringLiteral(" <a href=\"") + adresseSite + QStringLiteral("\">") + adresseSite
+             + QStringLiteral("</a></em></span></p>");
+    texte += QStringLiteral(
+        "<p align=right><img height=\"91\" width=\"220\" src=\":/images/zoraVedared\" /></p>");
     ajouterImage(QStringLiteral("im1.bmp"),
                  vue.scaled(tailleVue, tailleVue, Qt::KeepAspectRatio, Qt::FastTransformation));
     texte += QStringLiteral("<p><br /><br /></p><p align=center><img src=\"im1.bmp\" /></p>");

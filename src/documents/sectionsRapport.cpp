@@ -16,7 +16,8 @@ namespace {
 // A centred embedded picture shown at its fixed size.
 QString imageEmbarquee(const char *chemin, int largeur, int hauteur)
 {
-    return QStringLiteral("<p align=center><img height=\"%1\" width=\"%2\" src=\":/images/%3\" /></p>")
+    return QStringLiteral(
+               "<p align=center><img height=\"%1\" width=\"%2\" src=\":/images/%3\" /></p>")
         .arg(hauteur)
         .arg(largeur)
         .arg(QLatin1String(chemin));
@@ -31,35 +32,52 @@ QString imageVoute(const char *nom)
 QString imageGenreTronque(int genre)
 {
     switch (genre) {
-    case 0: case 1: return imageVoute("vna/vnaDroitCoupeBas");
-    case 2: case 3: return imageVoute("vna/vnaDroitCoupeHaut");
-    case 5: case 6: case 12: case 15: return imageVoute("vna/vnaCoupeDeuxBouts");
-    case 8: case 11: return imageVoute("vna/vnaGaucheCoupeHaut");
-    case 9: case 10: return imageVoute("vna/vnaGaucheCoupeBas");
-    default: return QString();
+    case 0:
+    case 1:
+        return imageVoute("vna/vnaDroitCoupeBas");
+    case 2:
+    case 3:
+        return imageVoute("vna/vnaDroitCoupeHaut");
+    case 5:
+    case 6:
+    case 12:
+    case 15:
+        return imageVoute("vna/vnaCoupeDeuxBouts");
+    case 8:
+    case 11:
+        return imageVoute("vna/vnaGaucheCoupeHaut");
+    case 9:
+    case 10:
+        return imageVoute("vna/vnaGaucheCoupeBas");
+    default:
+        return QString();
     }
 }
 
 // The type pictures of a geodesic table, two per row, drawn on 300 x 370
 // images named prefix + (type + 2) + ".bmp".
-void tableImagesTypes(documentRapport &document, const geodome &calcul, int nombre, const QString &prefixe,
-                      void (geodome::*dessiner)(QPaintDevice *, int) const)
+void tableImagesTypes(documentRapport &document, const geodome &calcul, int nombre,
+                      const QString &prefixe, void (geodome::*dessiner)(QPaintDevice *, int) const)
 {
-    document.ajouter(QStringLiteral("<table cellpadding=\"2\" border=\"0\" align=\"center\"><tbody>"));
+    document.ajouter(
+        QStringLiteral("<table cellpadding=\"2\" border=\"0\" align=\"center\"><tbody>"));
     const auto cellule = [&](int type) {
         const QString nom = prefixe + QString::number(type + 2) + QStringLiteral(".bmp");
-        document.ajouterDessin(nom, 300, 370, [&](QPaintDevice *support) { (calcul.*dessiner)(support, type); });
-        return QStringLiteral("<td><p align=\"center\"><img src=\"") + nom + QStringLiteral("\" /></p></td>");
+        document.ajouterDessin(nom, 300, 370,
+                               [&](QPaintDevice *support) { (calcul.*dessiner)(support, type); });
+        return QStringLiteral("<td><p align=\"center\"><img src=\"") + nom
+               + QStringLiteral("\" /></p></td>");
     };
     for (int j = 0; j < nombre; j += 2) {
         QString ligne = QStringLiteral("<tr>") + cellule(j);
-        ligne += j + 1 < nombre ? cellule(j + 1) : QStringLiteral("<td><p align=\"center\"></p></td>");
+        ligne +=
+            j + 1 < nombre ? cellule(j + 1) : QStringLiteral("<td><p align=\"center\"></p></td>");
         document.ajouter(ligne + QStringLiteral("</tr>"));
     }
     document.ajouter(QStringLiteral("</tbody></table>"));
 }
 
-}
+} // namespace
 
 namespace sectionsRapport {
 
@@ -97,7 +115,8 @@ void dome(documentRapport &document, const domenidabeille &calcul)
     document.ajouter(calcul.texteDebit());
     document.titreNoir(QObject::tr("L"), QObject::tr("ES CHEVRONS"));
     for (int i = 0; i < calcul.nombreTypesChevrons(); ++i) {
-        document.sousTitreDeuxPoints(QObject::tr("Chevrons de Type") + QStringLiteral(" ") + rapport::lettreType(i));
+        document.sousTitreDeuxPoints(QObject::tr("Chevrons de Type") + QStringLiteral(" ")
+                                     + rapport::lettreType(i));
         document.ajouter(calcul.texteChevron(i));
         const int penche = calcul.chevronPencheAGauche(i);
         if (penche == 0)
@@ -118,15 +137,17 @@ void zomeRapport(documentRapport &document, const zome &calcul)
     document.ajouter(imageEmbarquee("zome/zomLosange", 357, 317));
     const int rangees = calcul.listeRangees().size();
     for (int i = 0; i < rangees; ++i) {
-        document.sousTitreDeuxPoints(QObject::tr("Rangée") + QStringLiteral(" n° ") + QString::number(i + 1));
+        document.sousTitreDeuxPoints(QObject::tr("Rangée") + QStringLiteral(" n° ")
+                                     + QString::number(i + 1));
         if (calcul.estRangeeTriangles(i))
             document.ajouter(imageEmbarquee("zome/zomTriangle", 357, 317));
         document.ajouter(calcul.texteRangee(i));
     }
 }
 
-void heliyourteEtToile(documentRapport &document, const heliyourte &charpente, const toileHeliyourte &toile,
-                       double largeurLaize, int orientation, double decalage)
+void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
+                       const toileHeliyourte &toile, double largeurLaize, int orientation,
+                       double decalage)
 {
     const auto imageHly = [](const char *nom) { return imageEmbarquee(nom, 526, 145); };
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
@@ -177,11 +198,13 @@ void heliyourteEtToile(documentRapport &document, const heliyourte &charpente, c
         QStringLiteral("<p>")
         + QObject::tr("Les résultats suivants on été obtenus avec les paramètres suivants : <br />"
                       "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Largeur de laize : ")
-        + QStringLiteral("<strong>") + QString::number(largeurLaize, 'f', 2) + QStringLiteral(" m</strong>")
-        + QObject::tr("<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Orientation : ") + QStringLiteral("<strong>")
-        + QString::number(orientation) + QStringLiteral(" °</strong>")
-        + QObject::tr("<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Décalage : ") + QStringLiteral("<strong>")
-        + QString::number(decalage, 'f', 2) + QStringLiteral(" m</strong></p>"));
+        + QStringLiteral("<strong>") + QString::number(largeurLaize, 'f', 2)
+        + QStringLiteral(" m</strong>")
+        + QObject::tr("<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Orientation : ")
+        + QStringLiteral("<strong>") + QString::number(orientation) + QStringLiteral(" °</strong>")
+        + QObject::tr("<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; - Décalage : ")
+        + QStringLiteral("<strong>") + QString::number(decalage, 'f', 2)
+        + QStringLiteral(" m</strong></p>"));
     document.saut();
     document.ajouter(toile.texteExplication());
     document.ajouterDessin(QStringLiteral("imtoile.bmp"), 600, 600,
@@ -189,10 +212,13 @@ void heliyourteEtToile(documentRapport &document, const heliyourte &charpente, c
     document.ajouter(QStringLiteral("<p align=center><img src=\"imtoile.bmp\" /></p>"));
     for (int i = 0; i < toile.nombreMorceaux(); ++i) {
         const QString nom = QStringLiteral("im") + QString::number(i + 2) + QStringLiteral(".bmp");
-        document.ajouterDessin(nom, 600, 240, [&](QPaintDevice *support) { toile.dessinerMorceau(support, i); });
+        document.ajouterDessin(nom, 600, 240,
+                               [&](QPaintDevice *support) { toile.dessinerMorceau(support, i); });
         document.ajouter(QStringLiteral("<p align=\"center\"><strong>") + QObject::tr("Morceau")
-                         + QStringLiteral(" ") + rapport::lettreType(i) + QStringLiteral("</strong></p>"));
-        document.ajouter(QStringLiteral("<p align=\"center\"><img src=\"") + nom + QStringLiteral("\" /></p>"));
+                         + QStringLiteral(" ") + rapport::lettreType(i)
+                         + QStringLiteral("</strong></p>"));
+        document.ajouter(QStringLiteral("<p align=\"center\"><img src=\"") + nom
+                         + QStringLiteral("\" /></p>"));
         document.ajouter(toile.tableMorceau(i));
         document.saut();
     }
@@ -211,7 +237,8 @@ void geodomeRapport(documentRapport &document, const geodome &calcul)
     document.ajouter(imageEmbarquee("geo/geoFace", 408, 325));
     document.saut();
     document.ajouter(calcul.tableFaces(true));
-    tableImagesTypes(document, calcul, calcul.typesFaces.size(), QStringLiteral("im"), &geodome::dessinerFace);
+    tableImagesTypes(document, calcul, calcul.typesFaces.size(), QStringLiteral("im"),
+                     &geodome::dessinerFace);
 
     document.titreNoir(QObject::tr("A"), QObject::tr("RETES"));
     document.ajouter(calcul.texteMontants());
@@ -237,4 +264,4 @@ QString typeGeodesique(int solide, int frequenceA, int frequenceB)
            + QString::number(frequenceB);
 }
 
-}
+} // namespace sectionsRapport

@@ -21,8 +21,9 @@ void dome(documentRapport &document, const domenidabeille &calcul);
 void zomeRapport(documentRapport &document, const zome &calcul);
 // The frame, then the cover with the form's fabric width (m), strip
 // orientation (whole degrees) and strip offset (m).
-void heliyourteEtToile(documentRapport &document, const heliyourte &charpente, const toileHeliyourte &toile,
-                       double largeurLaize, int orientation, double decalage);
+void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
+                       const toileHeliyourte &toile, double largeurLaize, int orientation,
+                       double decalage);
 void geodomeRapport(documentRapport &document, const geodome &calcul);
 
 // The geodesic type of the title: "V 3 0" for the icosahedron (solid 2)
@@ -30,6 +31,6 @@ void geodomeRapport(documentRapport &document, const geodome &calcul);
 // any other solid.
 QString typeGeodesique(int solide, int frequenceA, int frequenceB);
 
-}
+} // namespace sectionsRapport
 
 #endif

@@ -6,12 +6,15 @@
 #include <cmath>
 #include <limits>
 
-complexe::complexe() : re(0), im(0) {}
+complexe::complexe()
+    : re(0),
+      im(0)
+{}
 
 complexe::complexe(double partieReelle, double partieImaginaire)
-    : re(partieReelle), im(partieImaginaire)
-{
-}
+    : re(partieReelle),
+      im(partieImaginaire)
+{}
 
 void complexe::setValeur(double partieReelle, double partieImaginaire)
 {
@@ -103,7 +106,8 @@ QVector<complexe> resoudreCubique(double a, double b, double c, double d)
 {
     // Depressed cubic y^3 + p y + q = 0 with x = y - b / (3a).
     const double p = -b * b / (3.0 * a * a) + c / a;
-    const double q = 2.0 * std::pow(b, 3.0) / std::pow(3.0 * a, 3.0) - b * c / (3.0 * a * a) + d / a;
+    const double q =
+        2.0 * std::pow(b, 3.0) / std::pow(3.0 * a, 3.0) - b * c / (3.0 * a * a) + d / a;
     const double D = 4.0 * std::pow(p, 3.0) / 27.0 + q * q;
 
     QVector<complexe> racines(3);
@@ -145,8 +149,9 @@ QVector<complexe> resoudreQuartique(double a, double b, double c, double d, doub
     // Depressed quartic y^4 + p y^2 + q y + r = 0 with x = y - b / (4a).
     const double p = -3.0 * b * b / (8.0 * a * a) + c / a;
     const double q = std::pow(b / 2.0, 3.0) / std::pow(a, 3.0) - (b / 2.0) * c / (a * a) + d / a;
-    const double r = -3.0 * std::pow(b / (4.0 * a), 4.0) + std::pow(b / 4.0, 2.0) * c / std::pow(a, 3.0)
-                     - (b / 4.0) * d / (a * a) + e / a;
+    const double r = -3.0 * std::pow(b / (4.0 * a), 4.0)
+                     + std::pow(b / 4.0, 2.0) * c / std::pow(a, 3.0) - (b / 4.0) * d / (a * a)
+                     + e / a;
 
     const QVector<complexe> z = resoudreCubique(1.0, 2.0 * p, p * p - 4.0 * r, -q * q);
     const complexe s1 = z[0].racineCarree();
@@ -183,7 +188,8 @@ struct cerclePlanCylindre
     }
     double ecart(double phi) const
     {
-        const double ex = R * std::cos(phi) - A.x(), ey = R * std::sin(phi) - A.y(), ez = z(phi) - A.z();
+        const double ex = R * std::cos(phi) - A.x(), ey = R * std::sin(phi) - A.y(),
+                     ez = z(phi) - A.z();
         return ex * ex + ey * ey + ez * ez - r * r;
     }
     double derivee(double phi) const
@@ -247,7 +253,8 @@ QVector3D intersectionQuartique(double R, double r, QVector3D A, QVector3D B, QV
     // The azimuth PI, where t is infinite, is the root that a nought
     // leading coefficient loses.
     azimuts << geometrie::PI;
-    const double echelle = std::max({std::abs(a4), std::abs(a3), std::abs(a2), std::abs(a1), std::abs(a0)});
+    const double echelle =
+        std::max({std::abs(a4), std::abs(a3), std::abs(a2), std::abs(a1), std::abs(a0)});
     QVector<complexe> racines;
     if (std::abs(a4) > 1e-12 * echelle)
         racines = resoudreQuartique(a4, a3, a2, a1, a0);

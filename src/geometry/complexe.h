@@ -1,8 +1,8 @@
 #ifndef COMPLEXE_H
 #define COMPLEXE_H
 
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 
 // A complex number as a plain value type, with the arithmetic the
 // polynomial solvers need.

@@ -24,8 +24,7 @@ piece3D *nouvellePiece(maillage3D *maillage, int lissage)
 
 } // namespace
 
-QVector<QVector3D> pointsArc(double cx, double cy, double rayon, double debut, double fin,
-                             double z)
+QVector<QVector3D> pointsArc(double cx, double cy, double rayon, double debut, double fin, double z)
 {
     const int segments = nombreSegmentsArc();
     QVector<QVector3D> points;
@@ -51,22 +50,26 @@ QList<piece3D *> assemblerPoutreCourbe(maillage3D *maillage,
 
     piece3D *avant = nouvellePiece(maillage, 1);
     for (int i = 0; i < n; ++i)
-        avant->ajouterQuadrilatere(eAv[i], eAv[i + 1], iAv[i + 1], iAv[i], true, false, true, false);
+        avant->ajouterQuadrilatere(eAv[i], eAv[i + 1], iAv[i + 1], iAv[i], true, false, true,
+                                   false);
     pieces.append(avant);
 
     piece3D *arriere = nouvellePiece(maillage, 1);
     for (int i = 0; i < n; ++i)
-        arriere->ajouterQuadrilatere(iAr[i], iAr[i + 1], eAr[i + 1], eAr[i], true, false, true, false);
+        arriere->ajouterQuadrilatere(iAr[i], iAr[i + 1], eAr[i + 1], eAr[i], true, false, true,
+                                     false);
     pieces.append(arriere);
 
     piece3D *interieur = nouvellePiece(maillage, 1);
     for (int i = 0; i < n; ++i)
-        interieur->ajouterQuadrilatere(iAr[i], iAv[i], iAv[i + 1], iAr[i + 1], false, false, false, false);
+        interieur->ajouterQuadrilatere(iAr[i], iAv[i], iAv[i + 1], iAr[i + 1], false, false, false,
+                                       false);
     pieces.append(interieur);
 
     piece3D *exterieur = nouvellePiece(maillage, 1);
     for (int i = 0; i < n; ++i)
-        exterieur->ajouterQuadrilatere(eAr[i + 1], eAv[i + 1], eAv[i], eAr[i], false, false, false, false);
+        exterieur->ajouterQuadrilatere(eAr[i + 1], eAv[i + 1], eAv[i], eAr[i], false, false, false,
+                                       false);
     pieces.append(exterieur);
 
     piece3D *debut = nouvellePiece(maillage, 1);
@@ -95,8 +98,8 @@ construirePave::construirePave(maillage3D *maillage, double largeur, double haut
     piece3D *cotes = nouvellePiece(maillage, 0);
     for (int k = 0; k < 4; ++k) {
         const int suivant = (k + 1) % 4;
-        cotes->ajouterQuadrilatere(fond[k], fond[suivant], base[suivant], base[k], false, true, false,
-                                   false);
+        cotes->ajouterQuadrilatere(fond[k], fond[suivant], base[suivant], base[k], false, true,
+                                   false, false);
     }
     pieces.append(cotes);
 }

@@ -6,8 +6,8 @@
 
 #include <QList>
 #include <QVector2D>
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 
 // Builders of timber parts. A builder's constructor makes the part's pieces
 // on the mesh store it is given and leaves them in `pieces`, in build order,

@@ -227,7 +227,8 @@ QVector2D centreArcRayon(QVector2D a, QVector2D b, double rayon, bool racinePlus
     const double B = 2.0 * l * (q - ay) - 2.0 * ax;
     const double racineDelta =
         std::sqrt(B * B + 4.0 * A * (rayon * rayon - ay * ay - ax * ax - q * q + 2.0 * q * ay));
-    const float x = float(racinePlus ? (racineDelta - B) / (2.0 * A) : (-B - racineDelta) / (2.0 * A));
+    const float x =
+        float(racinePlus ? (racineDelta - B) / (2.0 * A) : (-B - racineDelta) / (2.0 * A));
     return QVector2D(x, float(q + l * x));
 }
 
@@ -491,7 +492,8 @@ QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVec
         return QVector3D(rien, rien, rien);
     // X = X0 + t u with |X - centre| = r: t^2 + 2 b t + c = 0, u of unit length.
     const vecteurDouble c = enDouble(centre);
-    const vecteurDouble w = {droite.point[0] - c[0], droite.point[1] - c[1], droite.point[2] - c[2]};
+    const vecteurDouble w = {droite.point[0] - c[0], droite.point[1] - c[1],
+                             droite.point[2] - c[2]};
     const double b = scalaire(w, droite.direction);
     const double discriminant = b * b - (scalaire(w, w) - r * r);
     if (!(discriminant >= 0))

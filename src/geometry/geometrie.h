@@ -19,7 +19,7 @@ namespace geometrie {
 constexpr double PI = 3.14159265;
 constexpr double PI_SUR_2 = 1.570796325;
 constexpr double DEUX_PI = 6.2831853;
-}
+} // namespace geometrie
 
 // Angles and scalars
 double degresVersRadians(double degres);

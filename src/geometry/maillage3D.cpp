@@ -4,7 +4,8 @@
 // relative float comparison; an exact zero equals only another zero.
 static bool sommetsConfondus(const QVector3D &p, const QVector3D &q)
 {
-    return qFuzzyCompare(p.x(), q.x()) && qFuzzyCompare(p.y(), q.y()) && qFuzzyCompare(p.z(), q.z());
+    return qFuzzyCompare(p.x(), q.x()) && qFuzzyCompare(p.y(), q.y())
+           && qFuzzyCompare(p.z(), q.z());
 }
 
 void maillage3D::chargerTableaux() const
@@ -28,7 +29,8 @@ int maillage3D::ajouterSommetFacette(const QVector3D &sommet, const QVector3D &n
     return indice;
 }
 
-QVector3D maillage3D::ajouterSommetLisse(const QVector3D &sommet, const QVector3D &normale, int depuis)
+QVector3D maillage3D::ajouterSommetLisse(const QVector3D &sommet, const QVector3D &normale,
+                                         int depuis)
 {
     // Backwards, so that the newest of several equal vertices is reused.
     for (int i = sommets.size() - 1; i >= depuis && i >= 0; --i) {

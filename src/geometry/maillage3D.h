@@ -1,8 +1,8 @@
 #ifndef MAILLAGE3D_H
 #define MAILLAGE3D_H
 
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 #include <qopengl.h>
 
 // The mesh store shared by the pieces of one piece list: triangle indices,

@@ -108,9 +108,9 @@ GLuint nombreTrace(const piece3D &piece, bool filaire)
 // store, the very same matrix and colour, and its indices right after a's.
 bool prolonge(const piece3D &a, GLuint finA, const piece3D &b, bool filaire)
 {
-    return b.maillage == a.maillage && debutTrace(b, filaire) == finA &&
-           std::memcmp(b.couleur, a.couleur, sizeof a.couleur) == 0 &&
-           std::memcmp(b.matrice.constData(), a.matrice.constData(), 16 * sizeof(float)) == 0;
+    return b.maillage == a.maillage && debutTrace(b, filaire) == finA
+           && std::memcmp(b.couleur, a.couleur, sizeof a.couleur) == 0
+           && std::memcmp(b.matrice.constData(), a.matrice.constData(), 16 * sizeof(float)) == 0;
 }
 
 } // namespace
@@ -143,15 +143,17 @@ void dessinerPieces(const maillage3D &maillage, const QList<piece3D *> &pieces, 
                 break;
             fin += nombreTrace(suivante, filaire);
         }
-        if (!couleurCourante ||
-            std::memcmp(premiere.couleur, couleurCourante, sizeof premiere.couleur) != 0) {
+        if (!couleurCourante
+            || std::memcmp(premiere.couleur, couleurCourante, sizeof premiere.couleur) != 0) {
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, premiere.couleur);
             couleurCourante = premiere.couleur;
         }
-        const QVector<GLuint> &indices = filaire ? premiere.maillage->lignes : premiere.maillage->faces;
+        const QVector<GLuint> &indices =
+            filaire ? premiere.maillage->lignes : premiere.maillage->faces;
         glPushMatrix();
         glMultMatrixf(premiere.matrice.constData());
-        glDrawElements(primitive, GLsizei(fin - debut), GL_UNSIGNED_INT, indices.constData() + debut);
+        glDrawElements(primitive, GLsizei(fin - debut), GL_UNSIGNED_INT,
+                       indices.constData() + debut);
         glPopMatrix();
     }
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -264,13 +266,13 @@ bool ajouterObjets(sortieObj &sortie, const listeObj &liste, int &objet, qint64 
     int premierePiece = 0;
     for (int g = 0; g < liste.tailles.size(); ++g, ++objet) {
         sortie.texte += QStringLiteral("o objet") + QString::number(objet) + QLatin1Char('\n');
-        sortie.texte += QStringLiteral("usemtl couleur") + QString::number(liste.codes.value(g)) +
-                 QLatin1Char('\n');
+        sortie.texte += QStringLiteral("usemtl couleur") + QString::number(liste.codes.value(g))
+                        + QLatin1Char('\n');
         const int finGroupe = std::min(premierePiece + liste.tailles.at(g), liste.pieces.size());
         for (int p = premierePiece, partie = 1; p < finGroupe; ++p, ++partie) {
             const piece3D *piece = liste.pieces.at(p);
-            sortie.texte += QStringLiteral("g part") + QString::number(objet) + QLatin1Char('_') +
-                     QString::number(partie) + QLatin1Char('\n');
+            sortie.texte += QStringLiteral("g part") + QString::number(objet) + QLatin1Char('_')
+                            + QString::number(partie) + QLatin1Char('\n');
             if (piece->lissage == 1)
                 sortie.texte += QStringLiteral("s ") + QString::number(p + 1) + QLatin1Char('\n');
             const qint64 decalage = indicePiece - qint64(piece->premierSommet);
@@ -328,9 +330,10 @@ qint64 estimationTexte(const listeObj &premiere, const listeObj &seconde)
 bool ecrireListes(sortieObj &sortie, const listeObj &premiere, const listeObj &seconde)
 {
     int objet = 0;
-    return ajouterSommets(sortie, premiere) && ajouterObjets(sortie, premiere, objet, 1) &&
-           ajouterSommets(sortie, seconde) &&
-           ajouterObjets(sortie, seconde, objet, 1 + nombreSommetsEcrits(premiere)) && sortie.terminer();
+    return ajouterSommets(sortie, premiere) && ajouterObjets(sortie, premiere, objet, 1)
+           && ajouterSommets(sortie, seconde)
+           && ajouterObjets(sortie, seconde, objet, 1 + nombreSommetsEcrits(premiere))
+           && sortie.terminer();
 }
 
 } // namespace
@@ -347,11 +350,13 @@ QString texteObjModele(const listeObj &premiere, const listeObj &seconde)
     return QString();
 }
 
-bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire)
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde,
+                     const ecrivainLignes &ecrire)
 {
     sortieObj sortie;
     sortie.ecrire = &ecrire;
-    sortie.texte.reserve(int(std::min<qint64>(estimationTexte(premiere, seconde), tailleTroncon + 4096)));
+    sortie.texte.reserve(
+        int(std::min<qint64>(estimationTexte(premiere, seconde), tailleTroncon + 4096)));
     return ecrireListes(sortie, premiere, seconde);
 }
 
@@ -363,8 +368,7 @@ modeleDeuxListes::modeleDeuxListes(bool couleursDistinctes, int modeVue, int sel
       couleurPoutres(couleurPalette(0)),
       maillage1(new maillage3D),
       maillage2(new maillage3D)
-{
-}
+{}
 
 // The pieces go with the reserve that holds them.
 modeleDeuxListes::~modeleDeuxListes()
@@ -465,9 +469,10 @@ QVector3D normaleFaceMaitresse(const modele3D &modele)
     };
     std::map<std::array<long long, 4>, face> faces;
     pourChaqueTriangle(modele, [&faces](const QVector3D &n, float aire, const QVector3D &a) {
-        const std::array<long long, 4> cle = {std::llround(n.x() * 1000.0), std::llround(n.y() * 1000.0),
-                                              std::llround(n.z() * 1000.0),
-                                              std::llround(double(QVector3D::dotProduct(n, a)) * 10000.0)};
+        const std::array<long long, 4> cle = {
+            std::llround(n.x() * 1000.0), std::llround(n.y() * 1000.0),
+            std::llround(n.z() * 1000.0),
+            std::llround(double(QVector3D::dotProduct(n, a)) * 10000.0)};
         face &f = faces[cle];
         f.aire += double(aire);
         f.somme += aire * n;
@@ -502,7 +507,8 @@ QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
     const QVector3D e2 = QVector3D::crossProduct(n, e1);
     std::vector<std::pair<double, double>> ombre;
     pourChaqueSommet(modele, [&](const QVector3D &p) {
-        ombre.emplace_back(double(QVector3D::dotProduct(p, e1)), double(QVector3D::dotProduct(p, e2)));
+        ombre.emplace_back(double(QVector3D::dotProduct(p, e1)),
+                           double(QVector3D::dotProduct(p, e2)));
     });
     auto largeur = [&ombre](double angle) {
         const double c = std::cos(angle), s = std::sin(angle);
@@ -530,11 +536,12 @@ QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
     double angle = plusEtroit(0.0, pasLarge, 360);
     angle = plusEtroit(angle - pasLarge, pasFin, 101);
     // The width is measured across angle: the long side lies a quarter turn on.
-    const double c = std::cos(angle + geometrie::PI_SUR_2), s = std::sin(angle + geometrie::PI_SUR_2);
+    const double c = std::cos(angle + geometrie::PI_SUR_2),
+                 s = std::sin(angle + geometrie::PI_SUR_2);
     const QVector3D longueur = (float(c) * e1 + float(s) * e2).normalized();
     const QVector3D haut = QVector3D::crossProduct(n, longueur);
     const float seuil = 1e-3f;
-    const bool renverser = std::fabs(haut.y()) > seuil      ? haut.y() < 0.0f
+    const bool renverser = std::fabs(haut.y()) > seuil       ? haut.y() < 0.0f
                            : std::fabs(longueur.x()) > seuil ? longueur.x() < 0.0f
                            : std::fabs(longueur.y()) > seuil ? longueur.y() < 0.0f
                                                              : longueur.z() < 0.0f;
@@ -549,15 +556,18 @@ sphereEnglobante modele3D::sphere() const
     QVector3D bas(HUGE_VALF, HUGE_VALF, HUGE_VALF), haut(-HUGE_VALF, -HUGE_VALF, -HUGE_VALF);
     bool vide = true;
     pourChaqueSommet(*this, [&](const QVector3D &p) {
-        bas = QVector3D(std::min(bas.x(), p.x()), std::min(bas.y(), p.y()), std::min(bas.z(), p.z()));
-        haut = QVector3D(std::max(haut.x(), p.x()), std::max(haut.y(), p.y()), std::max(haut.z(), p.z()));
+        bas =
+            QVector3D(std::min(bas.x(), p.x()), std::min(bas.y(), p.y()), std::min(bas.z(), p.z()));
+        haut = QVector3D(std::max(haut.x(), p.x()), std::max(haut.y(), p.y()),
+                         std::max(haut.z(), p.z()));
         vide = false;
     });
     sphereEnglobante s;
     if (vide)
         return s;
     s.centre = (bas + haut) * 0.5f;
-    pourChaqueSommet(*this, [&s](const QVector3D &p) { s.rayon = std::max(s.rayon, (p - s.centre).length()); });
+    pourChaqueSommet(
+        *this, [&s](const QVector3D &p) { s.rayon = std::max(s.rayon, (p - s.centre).length()); });
     return s;
 }
 
@@ -594,15 +604,19 @@ geometrieGroupee grouperParCouleur(const modele3D &modele)
             if (piece->nombreSommets == 0)
                 continue;
             // Pieces of a colour come in long runs: the last colour first.
-            if (courant >= g.lots.size() ||
-                std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0) {
+            if (courant >= g.lots.size()
+                || std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur)
+                       != 0) {
                 courant = 0;
-                while (courant < g.lots.size() &&
-                       std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur) != 0)
+                while (
+                    courant < g.lots.size()
+                    && std::memcmp(g.lots[courant].couleur, piece->couleur, sizeof piece->couleur)
+                           != 0)
                     ++courant;
                 if (courant == g.lots.size()) {
                     g.lots.emplace_back();
-                    std::copy(std::begin(piece->couleur), std::end(piece->couleur), g.lots.back().couleur);
+                    std::copy(std::begin(piece->couleur), std::end(piece->couleur),
+                              g.lots.back().couleur);
                     parCouleur.emplace_back();
                 }
             }

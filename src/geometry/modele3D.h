@@ -94,7 +94,8 @@ using ecrivainLignes = std::function<bool(const QString &lignes)>;
 // The same text as texteObjModele, handed to ecrire in chunks of whole
 // lines, whatever the model's size; false as soon as a chunk could not be
 // written.
-bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde, const ecrivainLignes &ecrire);
+bool ecrireObjModele(const listeObj &premiere, const listeObj &seconde,
+                     const ecrivainLignes &ecrire);
 
 // One piece list of a model on its mesh store, as the model draws it.
 struct listeDessinee

@@ -5,7 +5,8 @@ namespace {
 constexpr int nombreCouleursDeBase = 19;
 constexpr int nombreCouleurs = 4 * nombreCouleursDeBase;
 
-struct CouleurDeBase {
+struct CouleurDeBase
+{
     int rouge, vert, bleu;
 };
 

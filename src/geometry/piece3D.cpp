@@ -31,7 +31,8 @@ void piece3D::ajouterTriangle(const QVector3D &a, const QVector3D &b, const QVec
     const QVector3D *coins[3] = {&a, &b, &c};
     for (int i = 0; i < 3; ++i) {
         if (lissage == 1) {
-            const QVector3D resultat = maillage->ajouterSommetLisse(*coins[i], n, int(premierSommet));
+            const QVector3D resultat =
+                maillage->ajouterSommetLisse(*coins[i], n, int(premierSommet));
             if (resultat.y() != 0.0f)
                 ++nombreSommets;
         } else {

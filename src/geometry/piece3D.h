@@ -7,8 +7,8 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QQuaternion>
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 
 // One drawable piece: contiguous ranges of triangle indices, wire-line
 // indices and vertices in a mesh store shared with the other pieces of its

@@ -63,12 +63,15 @@ construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *c
     const double a = calcul->longueurTenonTraverse, h = calcul->hauteurTenonTraverse;
     const double r = calcul->retombeeTraverse, t = calcul->epaisseurTraverse;
     auto contour = [&](double L, double z) {
-        return Points{QVector3D(0, 0, float(z)),         QVector3D(float(a), 0, float(z)),
-                      QVector3D(float(a + L), 0, float(z)), QVector3D(float(2 * a + L), 0, float(z)),
+        return Points{QVector3D(0, 0, float(z)),
+                      QVector3D(float(a), 0, float(z)),
+                      QVector3D(float(a + L), 0, float(z)),
+                      QVector3D(float(2 * a + L), 0, float(z)),
                       QVector3D(float(2 * a + L), float(h), float(z)),
                       QVector3D(float(a + L), float(h), float(z)),
                       QVector3D(float(a + L), float(r), float(z)),
-                      QVector3D(float(a), float(r), float(z)), QVector3D(float(a), float(h), float(z)),
+                      QVector3D(float(a), float(r), float(z)),
+                      QVector3D(float(a), float(h), float(z)),
                       QVector3D(0, float(h), float(z))};
     };
     Points F = contour(calcul->longueurTraverseV, 0);
@@ -80,12 +83,19 @@ construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *c
     deplacer(B, centrage);
 
     piece3D *faceV = nouvellePiece(maillage, 1);
-    ajouterQuads(faceV, F, {{0, 1, 8, 9, 1, 0, 1, 1}, {8, 5, 6, 7, 0, 1, 1, 1},
-                            {1, 2, 5, 8, 1, 0, 0, 0}, {2, 3, 4, 5, 1, 1, 1, 0}});
+    ajouterQuads(faceV, F,
+                 {{0, 1, 8, 9, 1, 0, 1, 1},
+                  {8, 5, 6, 7, 0, 1, 1, 1},
+                  {1, 2, 5, 8, 1, 0, 0, 0},
+                  {2, 3, 4, 5, 1, 1, 1, 0}});
     piece3D *faceW = nouvellePiece(maillage, 1);
-    ajouterQuads(faceW, B, {{3, 2, 5, 4, 1, 0, 1, 1}, {2, 1, 8, 5, 1, 0, 0, 0},
-                            {5, 8, 7, 6, 0, 1, 1, 1}, {1, 0, 9, 8, 1, 1, 1, 0}});
-    piece3D *parois = murs(maillage, B, F, {{0, 9}, {9, 8}, {8, 7}, {7, 6}, {6, 5}, {5, 4}, {4, 3}, {3, 0}});
+    ajouterQuads(faceW, B,
+                 {{3, 2, 5, 4, 1, 0, 1, 1},
+                  {2, 1, 8, 5, 1, 0, 0, 0},
+                  {5, 8, 7, 6, 0, 1, 1, 1},
+                  {1, 0, 9, 8, 1, 1, 1, 0}});
+    piece3D *parois =
+        murs(maillage, B, F, {{0, 9}, {9, 8}, {8, 7}, {7, 6}, {6, 5}, {5, 4}, {4, 3}, {3, 0}});
     pieces << faceV << faceW << parois;
 }
 
@@ -129,15 +139,27 @@ construireMontantA::construireMontantA(maillage3D *maillage, const heliyourte *c
 
     piece3D *exterieure = nouvellePiece(maillage, 1);
     ajouterQuads(exterieure, F,
-                 {{0, 1, 7, 4, 1, 1, 0, 1},     {4, 5, 9, 8, 0, 1, 0, 1},    {6, 7, 11, 10, 0, 1, 0, 1},
-                  {8, 11, 15, 12, 0, 1, 0, 1},  {12, 13, 17, 16, 0, 1, 0, 1}, {14, 15, 19, 18, 0, 1, 0, 1},
-                  {16, 19, 23, 20, 0, 1, 0, 1}, {20, 21, 25, 24, 0, 1, 0, 1}, {22, 23, 27, 26, 0, 1, 0, 1},
+                 {{0, 1, 7, 4, 1, 1, 0, 1},
+                  {4, 5, 9, 8, 0, 1, 0, 1},
+                  {6, 7, 11, 10, 0, 1, 0, 1},
+                  {8, 11, 15, 12, 0, 1, 0, 1},
+                  {12, 13, 17, 16, 0, 1, 0, 1},
+                  {14, 15, 19, 18, 0, 1, 0, 1},
+                  {16, 19, 23, 20, 0, 1, 0, 1},
+                  {20, 21, 25, 24, 0, 1, 0, 1},
+                  {22, 23, 27, 26, 0, 1, 0, 1},
                   {24, 27, 2, 3, 0, 1, 0, 1}});
     piece3D *interieure = nouvellePiece(maillage, 1);
     ajouterQuads(interieure, B,
-                 {{1, 0, 4, 7, 1, 1, 0, 1},     {5, 4, 8, 9, 0, 1, 0, 1},    {7, 6, 10, 11, 0, 1, 0, 1},
-                  {11, 8, 12, 15, 0, 1, 0, 1},  {13, 12, 16, 17, 0, 1, 0, 1}, {15, 14, 18, 19, 0, 1, 0, 1},
-                  {19, 16, 20, 23, 0, 1, 0, 1}, {21, 20, 24, 25, 0, 1, 0, 1}, {23, 22, 26, 27, 0, 1, 0, 1},
+                 {{1, 0, 4, 7, 1, 1, 0, 1},
+                  {5, 4, 8, 9, 0, 1, 0, 1},
+                  {7, 6, 10, 11, 0, 1, 0, 1},
+                  {11, 8, 12, 15, 0, 1, 0, 1},
+                  {13, 12, 16, 17, 0, 1, 0, 1},
+                  {15, 14, 18, 19, 0, 1, 0, 1},
+                  {19, 16, 20, 23, 0, 1, 0, 1},
+                  {21, 20, 24, 25, 0, 1, 0, 1},
+                  {23, 22, 26, 27, 0, 1, 0, 1},
                   {27, 24, 3, 2, 0, 1, 0, 1}});
     pieces << exterieure << interieure << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 1}, {1, 0}})
            << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
@@ -167,14 +189,17 @@ construireMontantB::construireMontantB(maillage3D *maillage, const heliyourte *c
             debuts << 4 * k;
     piece3D *exterieures = nouvellePiece(maillage, 0);
     for (int i : debuts)
-        exterieures->ajouterQuadrilatere(F[i], F[i + 1], F[i + 2], F[i + 3], true, true, true, true);
+        exterieures->ajouterQuadrilatere(F[i], F[i + 1], F[i + 2], F[i + 3], true, true, true,
+                                         true);
     piece3D *interieures = nouvellePiece(maillage, 0);
     for (int i : debuts)
-        interieures->ajouterQuadrilatere(B[i + 1], B[i], B[i + 3], B[i + 2], true, true, true, true);
+        interieures->ajouterQuadrilatere(B[i + 1], B[i], B[i + 3], B[i + 2], true, true, true,
+                                         true);
     piece3D *parois = nouvellePiece(maillage, 0);
     for (int i : debuts)
         for (const auto &[a, b] : {std::pair<int, int>{0, 3}, {3, 2}, {2, 1}, {1, 0}})
-            parois->ajouterQuadrilatere(B[i + a], F[i + a], F[i + b], B[i + b], true, true, true, true);
+            parois->ajouterQuadrilatere(B[i + a], F[i + a], F[i + b], B[i + b], true, true, true,
+                                        true);
     pieces << exterieures << interieures << parois;
 }
 
@@ -219,14 +244,26 @@ construireMontantC::construireMontantC(maillage3D *maillage, const heliyourte *c
 
     piece3D *avant = nouvellePiece(maillage, 1);
     ajouterQuads(avant, F,
-                 {{0, 1, 7, 4, 1, 1, 0, 1},     {4, 5, 9, 8, 0, 1, 0, 1},    {6, 7, 11, 10, 0, 1, 0, 1},
-                  {8, 11, 14, 12, 0, 1, 0, 1},  {12, 13, 16, 15, 0, 1, 0, 1}, {15, 17, 21, 18, 0, 1, 0, 1},
-                  {18, 19, 23, 22, 0, 1, 0, 1}, {20, 21, 25, 24, 0, 1, 0, 1}, {22, 25, 2, 3, 0, 1, 0, 1}});
+                 {{0, 1, 7, 4, 1, 1, 0, 1},
+                  {4, 5, 9, 8, 0, 1, 0, 1},
+                  {6, 7, 11, 10, 0, 1, 0, 1},
+                  {8, 11, 14, 12, 0, 1, 0, 1},
+                  {12, 13, 16, 15, 0, 1, 0, 1},
+                  {15, 17, 21, 18, 0, 1, 0, 1},
+                  {18, 19, 23, 22, 0, 1, 0, 1},
+                  {20, 21, 25, 24, 0, 1, 0, 1},
+                  {22, 25, 2, 3, 0, 1, 0, 1}});
     piece3D *arriere = nouvellePiece(maillage, 1);
     ajouterQuads(arriere, B,
-                 {{1, 0, 4, 7, 1, 1, 0, 1},     {5, 4, 8, 9, 0, 1, 0, 1},    {7, 6, 10, 11, 0, 1, 0, 1},
-                  {11, 8, 12, 14, 0, 1, 0, 1},  {13, 12, 15, 16, 0, 1, 0, 1}, {17, 15, 18, 21, 0, 1, 0, 1},
-                  {19, 18, 22, 23, 0, 1, 0, 1}, {21, 20, 24, 25, 0, 1, 0, 1}, {25, 22, 3, 2, 0, 1, 0, 1}});
+                 {{1, 0, 4, 7, 1, 1, 0, 1},
+                  {5, 4, 8, 9, 0, 1, 0, 1},
+                  {7, 6, 10, 11, 0, 1, 0, 1},
+                  {11, 8, 12, 14, 0, 1, 0, 1},
+                  {13, 12, 15, 16, 0, 1, 0, 1},
+                  {17, 15, 18, 21, 0, 1, 0, 1},
+                  {19, 18, 22, 23, 0, 1, 0, 1},
+                  {21, 20, 24, 25, 0, 1, 0, 1},
+                  {25, 22, 3, 2, 0, 1, 0, 1}});
     pieces << avant << arriere << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 17}, {14, 1}, {1, 0}})
            << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
            << murs(maillage, B, F, {{13, 14}, {16, 13}, {17, 16}})
@@ -244,25 +281,33 @@ construireCroix::construireCroix(maillage3D *maillage, const heliyourte *calcul)
     const QVector3D R2 = (V3 + V2) / 2 + (V2 - V4) / 6;
     const QVector3D R3 = (V10 + V11) / 2 + (V11 - V9) / 6;
     const QVector3D R4 = (V10 + V9) / 2 + (V9 - V11) / 6;
-    Points F{V9,  c(3),  c(18), c(17), c(22), V4, R1,  V3, R2,
-             V2,  c(16), c(5),  c(4),  c(9),  V11, R3, V10, R4};
+    Points F{V9, c(3),  c(18), c(17), c(22), V4,  R1, V3,  R2,
+             V2, c(16), c(5),  c(4),  c(9),  V11, R3, V10, R4};
     Points B = extruder(F, e);
     const QVector3D centrage(float(-l / 2), float(-r / 2), float(e / 2));
     deplacer(F, centrage);
     deplacer(B, centrage);
 
     piece3D *arriere = nouvellePiece(maillage, 1);
-    ajouterQuads(arriere, B, {{10, 11, 1, 2, 1, 0, 1, 0}, {11, 12, 0, 1, 1, 0, 1, 0},
-                              {12, 13, 14, 0, 1, 1, 0, 0}, {14, 15, 16, 0, 1, 1, 0, 0}});
+    ajouterQuads(arriere, B,
+                 {{10, 11, 1, 2, 1, 0, 1, 0},
+                  {11, 12, 0, 1, 1, 0, 1, 0},
+                  {12, 13, 14, 0, 1, 1, 0, 0},
+                  {14, 15, 16, 0, 1, 1, 0, 0}});
     arriere->ajouterTriangle(B[0], B[16], B[17], QVector3D(), false, true, true);
-    ajouterQuads(arriere, B, {{9, 10, 2, 3, 1, 0, 1, 0}, {3, 4, 5, 9, 1, 1, 0, 0}, {5, 6, 7, 9, 1, 1, 0, 0}});
+    ajouterQuads(arriere, B,
+                 {{9, 10, 2, 3, 1, 0, 1, 0}, {3, 4, 5, 9, 1, 1, 0, 0}, {5, 6, 7, 9, 1, 1, 0, 0}});
     arriere->ajouterTriangle(B[9], B[7], B[8], QVector3D(), false, true, true);
 
     piece3D *avant = nouvellePiece(maillage, 1);
-    ajouterQuads(avant, F, {{11, 10, 2, 1, 1, 0, 1, 0}, {12, 11, 1, 0, 1, 0, 1, 0},
-                            {14, 13, 12, 0, 1, 1, 0, 0}, {16, 15, 14, 0, 1, 1, 0, 0}});
+    ajouterQuads(avant, F,
+                 {{11, 10, 2, 1, 1, 0, 1, 0},
+                  {12, 11, 1, 0, 1, 0, 1, 0},
+                  {14, 13, 12, 0, 1, 1, 0, 0},
+                  {16, 15, 14, 0, 1, 1, 0, 0}});
     avant->ajouterTriangle(F[16], F[0], F[17], QVector3D(), false, true, true);
-    ajouterQuads(avant, F, {{10, 9, 3, 2, 1, 0, 1, 0}, {5, 4, 3, 9, 1, 1, 0, 0}, {7, 6, 5, 9, 1, 1, 0, 0}});
+    ajouterQuads(avant, F,
+                 {{10, 9, 3, 2, 1, 0, 1, 0}, {5, 4, 3, 9, 1, 1, 0, 0}, {7, 6, 5, 9, 1, 1, 0, 0}});
     avant->ajouterTriangle(F[7], F[9], F[8], QVector3D(), false, true, true);
 
     piece3D *parois = nouvellePiece(maillage, 0);
@@ -282,7 +327,8 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     auto V = [&](const QVector3D &p) { return p + QVector3D(0, 0, e) + centrage; };
 
     // Face W (primes) and face V.
-    const QVector3D V10p = W(S.V10), V11p = W(S.V11), V12p = W(S.V12), V13p = W(S.V13), V0p = W(S.V0);
+    const QVector3D V10p = W(S.V10), V11p = W(S.V11), V12p = W(S.V12), V13p = W(S.V13),
+                    V0p = W(S.V0);
     const QVector3D Hp = W(S.H), V9p = W(S.V9), W8 = W(S.W8), W7 = W(S.W7), V6p = W(S.V6);
     const QVector3D W2 = W(S.W2), W1 = W(S.W1), V3p = W(S.V3), V4p = W(S.V4), V5p = W(S.V5);
     const QVector3D V10 = V(S.V10), V11 = V(S.V11), V12 = V(S.V12), V13 = V(S.V13), V0 = V(S.V0);
@@ -366,7 +412,8 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     siegeHaut->ajouterQuadrilatere(i3, i2, V9p, V9, 1, 0, 1, 0);
 
     piece3D *trouEtTeton = nouvellePiece(maillage, 0);
-    auto face = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &d) {
+    auto face = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c,
+                    const QVector3D &d) {
         trouEtTeton->ajouterQuadrilatere(a, b, c, d, 1, 1, 1, 1);
     };
     face(j4, j3, j3h, j4h);

@@ -84,7 +84,8 @@ avertissementSaisie verifierNombrePans(int nombrePans)
     a.titre = QObject::tr("Nombre de pans trop faible");
     a.texte = QObject::tr("L'héliyourte doit avoir au moins") + QStringLiteral(" ")
               + QString::number(nombreMinimalPans()) + QStringLiteral(" ")
-              + QObject::tr("pans : avec moins de pans, le tonoo touche les poteaux et les perches ne peuvent pas s'appuyer les unes sur les autres")
+              + QObject::tr("pans : avec moins de pans, le tonoo touche les poteaux et les perches "
+                            "ne peuvent pas s'appuyer les unes sur les autres")
               + QStringLiteral(".");
     a.valeur = nombreMinimalPans();
     return a;
@@ -106,7 +107,8 @@ bornesDepassementPerche::bornesDepassementPerche(double diametre, int nombrePans
     const double e = epaisseurPercheCm / 100;
     const double u = (e / std::tan(a) + e / std::sin(a)) * 0.5;
     const double o = c * 0.5 - m;
-    const double w = std::sqrt(carre(std::tan(degresVersRadians(penteDegres))) * carre(R - l) + o * o);
+    const double w =
+        std::sqrt(carre(std::tan(degresVersRadians(penteDegres))) * carre(R - l) + o * o);
     inclinaison = arcCosinus(std::fabs(o) / w);
     pente = std::tan(inclinaison);
     retombee = std::sin(inclinaison) * (2 * u + c);
@@ -134,7 +136,8 @@ avertissementSaisie bornesDepassementPerche::verifierMaximum(double depassementC
     a.titre = QObject::tr("Dépassement haut de perche trop important");
     a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre supérieur à")
               + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
-              + QObject::tr("ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit")
+              + QObject::tr(
+                  "ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit")
               + QStringLiteral(".");
     a.valeur = borne - 0.01;
     return a;
@@ -151,7 +154,8 @@ avertissementSaisie bornesDepassementPerche::verifierMinimum(double depassementC
     a.titre = QObject::tr("Dépassement haut de perche trop faible");
     a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre inférieur à")
               + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
-              + QObject::tr("ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit")
+              + QObject::tr(
+                  "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit")
               + QStringLiteral(".");
     a.valeur = borne + 0.01;
     return a;
@@ -206,9 +210,10 @@ void heliyourte::calculer()
 {
     reinitialiserResultats();
     if (nombrePans < nombreMinimalPans()) {
-        abandonner(QObject::tr("L'héliyourte ne peut pas être construite avec moins de") + QStringLiteral(" ")
-                   + QString::number(nombreMinimalPans()) + QStringLiteral(" ")
-                   + QObject::tr("pans : le tonoo toucherait les poteaux") + QStringLiteral("."));
+        abandonner(QObject::tr("L'héliyourte ne peut pas être construite avec moins de")
+                   + QStringLiteral(" ") + QString::number(nombreMinimalPans())
+                   + QStringLiteral(" ") + QObject::tr("pans : le tonoo toucherait les poteaux")
+                   + QStringLiteral("."));
         return;
     }
     calculerPansTonooPerches();
@@ -219,8 +224,12 @@ void heliyourte::calculer()
     const double dL = hauteurMur - 0.1 - retombeeTraverse;
     const double S = longueurPan + epaisseurMontantB;
     if (dL <= 0 || S * S + dL * dL < 4 * retombeeCroix * retombeeCroix) {
-        abandonner(QObject::tr("Les croix ne tiennent pas dans les pans : la diagonale d'un pan sous la traverse est plus courte que deux fois la retombée des croix. Il faut augmenter la hauteur des murs ou le diamètre, diminuer le nombre de pans ou la retombée des croix")
-                   + QStringLiteral("."));
+        abandonner(
+            QObject::tr(
+                "Les croix ne tiennent pas dans les pans : la diagonale d'un pan sous la traverse "
+                "est plus courte que deux fois la retombée des croix. Il faut augmenter la hauteur "
+                "des murs ou le diamètre, diminuer le nombre de pans ou la retombée des croix")
+            + QStringLiteral("."));
         return;
     }
     calculerCroix();
@@ -232,7 +241,9 @@ void heliyourte::calculer()
     calculerContourPerche();
     calculerCentrePerche();
     if (!perchesTaillables()) {
-        abandonner(QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur des perches ou le nombre de pans, ou augmenter le diamètre")
+        abandonner(QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
+                               "chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur "
+                               "des perches ou le nombre de pans, ou augmenter le diamètre")
                    + QStringLiteral("."));
         return;
     }
@@ -282,7 +293,8 @@ void heliyourte::calculerPlanTraverse()
     const double tt = epaisseurTraverse, k = angleComplementPan, a = anglePan;
     const QVector2D P6(float((t + tb) * 0.5), float(-w * 0.5));
     const QVector2D P8(float(longueurPan - std::cos(a) * P6.x()), float(std::sin(a) * P6.x()));
-    const QVector2D P5(float(P8.x() - std::cos(k) * w * 0.5), float(P8.y() - std::sin(k) * w * 0.5));
+    const QVector2D P5(float(P8.x() - std::cos(k) * w * 0.5),
+                       float(P8.y() - std::sin(k) * w * 0.5));
     const double th = std::atan((double(P5.y()) - P6.y()) / (double(P5.x()) - P6.x()));
     angleTraverse = th;
     const double demi = tt * 0.5;
@@ -391,9 +403,9 @@ void heliyourte::calculerLongueurCroix()
     const double t = epaisseurMontantsAC, tb = epaisseurMontantB, w = retombeeMontants;
     const double k = angleComplementPan, a = anglePan, ec = epaisseurCroix, dc = retombeeCroix;
     const QVector<QVector2D> &W = pointsTravail;
-    const double d = longueurPan - tb * 0.5
-                     - (std::cos(k) * (w - (std::tan(a) * t + ec / std::sin(k))) * 0.5
-                        + tb * std::sin(k) * 0.5);
+    const double d =
+        longueurPan - tb * 0.5
+        - (std::cos(k) * (w - (std::tan(a) * t + ec / std::sin(k))) * 0.5 + tb * std::sin(k) * 0.5);
     const double f1 = (W[14].x() / T - W[14].y()) / (T + 1 / T);
     const double px = W[14].x() - d;
     hauteurReportee = (d - W[14].x()) * T + dc / K - (double(W[1].y()) - W[11].y());
@@ -481,11 +493,11 @@ void heliyourte::calculerAnglesPlanCroix()
     const double tb = epaisseurMontantB, k = angleComplementPan, w = retombeeMontants;
     const double r1 = tb * std::cos(k) / 2;
     const double r2 = longueurCroix - tb * std::sin(k) / 2;
-    angleCroixPlan1 = std::atan(((r1 - trouBasA.decalage * std::sin(k)) - (encocheHautC.largeur - w))
-                                / ((r2 - trouBasA.decalage * std::cos(k)) - tb / 2));
+    angleCroixPlan1 =
+        std::atan(((r1 - trouBasA.decalage * std::sin(k)) - (encocheHautC.largeur - w))
+                  / ((r2 - trouBasA.decalage * std::cos(k)) - tb / 2));
     angleCroixPlan2 = std::atan(
-        ((r1 - trouHautA.decalage * std::sin(k))
-         - (jeu + trouBasC.largeur - w + trouBasC.decalage))
+        ((r1 - trouHautA.decalage * std::sin(k)) - (jeu + trouBasC.largeur - w + trouBasC.decalage))
         / ((r2 - trouHautA.decalage * std::cos(k)) - tb / 2));
 }
 
@@ -593,13 +605,36 @@ void heliyourte::calculerCentrePerche()
 
 bool heliyourte::resultatsFinis() const
 {
-    for (double v : {rayon, anglePan, longueurPan, hauteurDuTonoo, rayonTonoo, diametreDuTonoo,
-                     coteTonoo, decalageAppui, inclinaisonPerche, retombeePercheCalculee,
-                     longueurAppuiPerche, longueurPerche, angleComplementPan, retombeeMontants,
-                     hauteurTenonTraverse, longueurTenonTraverse, margeCroix, angleCroix,
-                     longueurTraverseV, longueurTraverseW, angleTraverse, centrePercheX,
-                     centrePercheY, longueurCroix, angleCroixPlan1, angleCroixPlan2,
-                     surfaceAuSol(), surfaceMur(), surfaceDeToit(), volume()})
+    for (double v : {rayon,
+                     anglePan,
+                     longueurPan,
+                     hauteurDuTonoo,
+                     rayonTonoo,
+                     diametreDuTonoo,
+                     coteTonoo,
+                     decalageAppui,
+                     inclinaisonPerche,
+                     retombeePercheCalculee,
+                     longueurAppuiPerche,
+                     longueurPerche,
+                     angleComplementPan,
+                     retombeeMontants,
+                     hauteurTenonTraverse,
+                     longueurTenonTraverse,
+                     margeCroix,
+                     angleCroix,
+                     longueurTraverseV,
+                     longueurTraverseW,
+                     angleTraverse,
+                     centrePercheX,
+                     centrePercheY,
+                     longueurCroix,
+                     angleCroixPlan1,
+                     angleCroixPlan2,
+                     surfaceAuSol(),
+                     surfaceMur(),
+                     surfaceDeToit(),
+                     volume()})
         if (!fini(v))
             return false;
     for (const logementMontant *l : {&trouBasA, &trouBasC, &encocheHautC, &trouHautA,
@@ -616,8 +651,8 @@ bool heliyourte::resultatsFinis() const
 bool heliyourte::perchesTaillables() const
 {
     const sectionPerche &S = section;
-    return S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x()
-           && S.V8.x() < S.V4.x() && S.W7.x() < S.V4.x() && longueurPerche > 0;
+    return S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x() && S.V8.x() < S.V4.x()
+           && S.W7.x() < S.V4.x() && longueurPerche > 0;
 }
 
 // A hole of A spans w - 2 decalage across the board at its slant: it stays

@@ -3,9 +3,9 @@
 
 #include <QPointF>
 #include <QString>
-#include <QVector>
 #include <QVector2D>
 #include <QVector3D>
+#include <QVector>
 
 // One opening of an upright (a hole, a mortise, a notch) or one piece of
 // upright B. debut and fin are heights above the ground along the post,

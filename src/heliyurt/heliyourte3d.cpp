@@ -41,10 +41,10 @@ const proprietesVueHeliyourte &proprietesVue(vueHeliyourte vue)
 {
     // In the order of vueHeliyourte.
     static const proprietesVueHeliyourte proprietes[] = {
-        {false, pieceHeliyourte::Traverse},      {true, pieceHeliyourte::Traverse},
-        {true, pieceHeliyourte::PremiereCroix},  {false, pieceHeliyourte::MontantA},
-        {true, pieceHeliyourte::MontantA},       {true, pieceHeliyourte::MontantB},
-        {true, pieceHeliyourte::MontantC},       {true, pieceHeliyourte::Perche},
+        {false, pieceHeliyourte::Traverse},     {true, pieceHeliyourte::Traverse},
+        {true, pieceHeliyourte::PremiereCroix}, {false, pieceHeliyourte::MontantA},
+        {true, pieceHeliyourte::MontantA},      {true, pieceHeliyourte::MontantB},
+        {true, pieceHeliyourte::MontantC},      {true, pieceHeliyourte::Perche},
     };
     return proprietes[int(vue)];
 }
@@ -116,9 +116,9 @@ void heliyourte3d::ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece)
 // pans hold placed copies of it.
 void heliyourte3d::construireYourte()
 {
-    const pieceHeliyourte ordre[] = {pieceHeliyourte::Traverse, pieceHeliyourte::MontantA,
-                                     pieceHeliyourte::MontantC, pieceHeliyourte::MontantB,
-                                     pieceHeliyourte::Perche,   pieceHeliyourte::PremiereCroix,
+    const pieceHeliyourte ordre[] = {pieceHeliyourte::Traverse,    pieceHeliyourte::MontantA,
+                                     pieceHeliyourte::MontantC,    pieceHeliyourte::MontantB,
+                                     pieceHeliyourte::Perche,      pieceHeliyourte::PremiereCroix,
                                      pieceHeliyourte::SecondeCroix};
     QList<piece3D *> modeles[7];
     for (int i = 0; i < calcul->nombrePans; ++i) {
@@ -149,7 +149,8 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
     tournerPiecesQuaternion(pieces, autourDeY(pan * a));
     switch (piece) {
     case pieceHeliyourte::Traverse: {
-        const double p = h.epaisseurTraverse / 2 + w - h.trouTraverseC.largeur - h.trouTraverseC.decalage;
+        const double p =
+            h.epaisseurTraverse / 2 + w - h.trouTraverseC.largeur - h.trouTraverseC.decalage;
         const double q = h.hauteurTenonTraverse + h.trouTraverseA.debut;
         const double c = -(h.longueurTraverseV / 2 + h.longueurTenonTraverse + 0.002);
         translaterPieces(pieces, decalageTourne(p, q, c, h.angleTraverse));
@@ -160,7 +161,8 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
     }
     case pieceHeliyourte::MontantA:
     case pieceHeliyourte::MontantC:
-        translaterPieces(pieces, QVector3D(0, 0, piece == pieceHeliyourte::MontantA ? cote : -cote));
+        translaterPieces(pieces,
+                         QVector3D(0, 0, piece == pieceHeliyourte::MontantA ? cote : -cote));
         translaterPieces(pieces, poteau);
         translaterPieces(pieces, K);
         break;
@@ -176,8 +178,8 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
     case pieceHeliyourte::PremiereCroix: {
         const double plan = h.angleCroixPlan1;
         translaterPieces(pieces, K);
-        translaterPieces(pieces, decalageTourne(w - h.encocheHautC.largeur, h.encocheHautC.fin - h.jeu,
-                                                -tB / 2, plan));
+        translaterPieces(pieces, decalageTourne(w - h.encocheHautC.largeur,
+                                                h.encocheHautC.fin - h.jeu, -tB / 2, plan));
         tournerPiecesQuaternion(pieces, autourDeX(-h.angleCroix));
         translaterPieces(pieces, decalageTourne(h.epaisseurCroix / 2, h.retombeeCroix / 2 - y1,
                                                 -h.longueurCroix / 2, plan));

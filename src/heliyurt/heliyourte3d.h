@@ -21,7 +21,15 @@ enum class vueHeliyourte {
 };
 
 // The piece kinds of the frame, in the order each pan adds them.
-enum class pieceHeliyourte { Traverse, MontantA, MontantC, MontantB, Perche, PremiereCroix, SecondeCroix };
+enum class pieceHeliyourte {
+    Traverse,
+    MontantA,
+    MontantC,
+    MontantB,
+    Perche,
+    PremiereCroix,
+    SecondeCroix
+};
 // The palette colour of a kind when colours are distinct.
 int codeCouleurPiece(pieceHeliyourte piece);
 

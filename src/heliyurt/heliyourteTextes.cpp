@@ -48,10 +48,11 @@ QString planchesBrutes(const QString &phrase, double epaisseur, double retombee,
                        const QString &longueurCm)
 {
     return ouvertureParagraphe() + phrase + QStringLiteral(" :") + ligneDimension()
-           + QObject::tr("Epaisseur") + QStringLiteral(" : ") + cm(epaisseur) + QStringLiteral(" cm")
-           + ligneDimension() + QObject::tr("Retombée") + QStringLiteral(" : ") + cm(retombee)
-           + QStringLiteral(" cm") + ligneDimension() + QObject::tr("Longueur") + QStringLiteral(" : ")
-           + longueurCm + QStringLiteral(" cm</p>");
+           + QObject::tr("Epaisseur") + QStringLiteral(" : ") + cm(epaisseur)
+           + QStringLiteral(" cm") + ligneDimension() + QObject::tr("Retombée")
+           + QStringLiteral(" : ") + cm(retombee) + QStringLiteral(" cm") + ligneDimension()
+           + QObject::tr("Longueur") + QStringLiteral(" : ") + longueurCm
+           + QStringLiteral(" cm</p>");
 }
 
 QString planchesBrutes(const QString &phrase, double epaisseur, double retombee, double longueur)
@@ -167,12 +168,20 @@ QString heliyourte::texteTraverses() const
     if (!geometrieValide())
         return paragrapheRefus(m_message);
     return ouvertureParagraphe()
-           + phraseIlYA(nombreEntier(nombrePans),
-                        QObject::tr("traverses. Les points notés V sont sur la face supérieure, les points notés W sont sur la face de derrière.Les coordonnées des points W ne sont donnés que dans le cas où ils diffèrent de celles de leur point correspondant en V"))
+           + phraseIlYA(
+               nombreEntier(nombrePans),
+               QObject::tr(
+                   "traverses. Les points notés V sont sur la face supérieure, les points notés W "
+                   "sont sur la face de derrière.Les coordonnées des points W ne sont donnés que "
+                   "dans le cas où ils diffèrent de celles de leur point correspondant en V"))
            + QStringLiteral(".<br />") + retrait()
-           + QObject::tr("Précisons que lorsqu'on regarde les traverses depuis l'intérieur de l'héliyourte, le côté gauche est coupé à  l'équerre, alors que le côté droit est coupé légèrement en biais, avec un angle de coupe (réglage scie) de ")
+           + QObject::tr(
+               "Précisons que lorsqu'on regarde les traverses depuis l'intérieur de l'héliyourte, "
+               "le côté gauche est coupé à  l'équerre, alors que le côté droit est coupé "
+               "légèrement en biais, avec un angle de coupe (réglage scie) de ")
            + nombre(radiansVersDegres(anglePan), 1) + QStringLiteral(" ° </p>")
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les traverses sont les suivantes"),
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les traverses sont les suivantes"),
                             epaisseurTraverse, retombeeTraverse,
                             2 * longueurTenonTraverse + longueurTraverseW);
 }
@@ -197,12 +206,18 @@ QString heliyourte::texteCroix() const
     const QVector<QVector2D> &C = contourCroix;
     const double longueurCm = 100.0 * C[13].x() - 100.0 * C[10].x() + 2 + 2;
     return ouvertureParagraphe()
-           + phraseIlYA(nombreCourt(2.0 * nombrePans),
-                        QObject::tr("éléments de croix. On donne les coordonnées des points sur une des faces, ce sont les mêmes sur la face de derrière (pas de coupes de biais)"))
+           + phraseIlYA(
+               nombreCourt(2.0 * nombrePans),
+               QObject::tr(
+                   "éléments de croix. On donne les coordonnées des points sur une des faces, ce "
+                   "sont les mêmes sur la face de derrière (pas de coupes de biais)"))
            + QStringLiteral(".<br />") + retrait()
-           + QObject::tr("Précisons que les 2 pièces constitutives d'une croix sont bien les mêmes, qu'elles soient penchées d'un côté ou de l'autre. Par contre, les 2 bouts ne sont pas exactement taillés aux même côtes")
+           + QObject::tr("Précisons que les 2 pièces constitutives d'une croix sont bien les "
+                         "mêmes, qu'elles soient penchées d'un côté ou de l'autre. Par contre, les "
+                         "2 bouts ne sont pas exactement taillés aux même côtes")
            + QStringLiteral(".</p>")
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les éléments de croix sont les suivantes"),
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les éléments de croix sont les suivantes"),
                             epaisseurCroix, retombeeCroix, nombre(longueurCm, 1));
 }
 
@@ -217,11 +232,10 @@ QString heliyourte::tableCroix() const
     auto Y = [&](int k) { return nombre(100.0 * C[k].y(), 1); };
     auto p = [&](const char *libelle, int k) { return point(libelle, X(k), Y(k)); };
     const QString profondeur = cm(retombeeCroix);
-    return tableDeuxColonnes(
-        {point("V0", X(5), zero()), point("V1", X(16), zero()), p("V2", 14), p("V3", 13),
-         p("V4", 23), p("V5", 22), p("V6", 17)},
-        {point("V7", X(18), profondeur), point("V8", X(3), profondeur), p("V9", 1), p("V10", 0),
-         p("V11", 10), p("V12", 9), p("V13", 4)});
+    return tableDeuxColonnes({point("V0", X(5), zero()), point("V1", X(16), zero()), p("V2", 14),
+                              p("V3", 13), p("V4", 23), p("V5", 22), p("V6", 17)},
+                             {point("V7", X(18), profondeur), point("V8", X(3), profondeur),
+                              p("V9", 1), p("V10", 0), p("V11", 10), p("V12", 9), p("V13", 4)});
 }
 
 QString heliyourte::textePoteaux() const
@@ -230,14 +244,20 @@ QString heliyourte::textePoteaux() const
         return paragrapheRefus(m_message);
     const QString ligne = QStringLiteral("<br />") + retrait();
     return ouvertureParagraphe()
-           + phraseIlYA(nombreEntier(nombrePans),
-                        QObject::tr("poteaux à fabriquer, dont nous allons détailler les plans ci-après."))
+           + phraseIlYA(
+               nombreEntier(nombrePans),
+               QObject::tr("poteaux à fabriquer, dont nous allons détailler les plans ci-après."))
            + ligne
-           + QObject::tr("Chaque poteau est un assemblage de \"trois\" montants que nous appelerons A, B, C")
+           + QObject::tr(
+               "Chaque poteau est un assemblage de \"trois\" montants que nous appelerons A, B, C")
            + QStringLiteral(".") + ligne
-           + QObject::tr("Une manière d'assembler le poteau est de visser d'abord les montants B avec le A, les vis allant de B vers A, puis de rajouter le montant C. Cela de permet de cacher la moitié des vis")
+           + QObject::tr("Une manière d'assembler le poteau est de visser d'abord les montants B "
+                         "avec le A, les vis allant de B vers A, puis de rajouter le montant C. "
+                         "Cela de permet de cacher la moitié des vis")
            + QStringLiteral(".") + ligne
-           + QObject::tr("Attention, ne pas lésiner sur la fixation du bout du montant B qui est le plus haut, car c'est lui qui va reprendre une partie du poids des perches")
+           + QObject::tr(
+               "Attention, ne pas lésiner sur la fixation du bout du montant B qui est le plus "
+               "haut, car c'est lui qui va reprendre une partie du poids des perches")
            + QStringLiteral(".</p>");
 }
 
@@ -246,17 +266,26 @@ QString heliyourte::texteMontantA() const
     if (!geometrieValide())
         return paragrapheRefus(m_message);
     return ouvertureParagraphe()
-           + phraseIlYA(nombreEntier(nombrePans),
-                        QObject::tr("montants A. Les coordonnées des points sur la face qui va être à l'extérieur du poteau sont notés V, ceux sur la face interne W.Les coordonnées des points W ne sont donnés que dans le cas où ils diffèrent de celles de leur point correspondant en V"))
+           + phraseIlYA(
+               nombreEntier(nombrePans),
+               QObject::tr("montants A. Les coordonnées des points sur la face qui va être à "
+                           "l'extérieur du poteau sont notés V, ceux sur la face interne W.Les "
+                           "coordonnées des points W ne sont donnés que dans le cas où ils "
+                           "diffèrent de celles de leur point correspondant en V"))
            + QStringLiteral(".<br />") + retrait()
-           + QObject::tr("Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
+           + QObject::tr(
+               "Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
            + QStringLiteral(" ") + nombre(trouBasA.angleBiais, 1) + QStringLiteral(" °.</p>")
            + (montantARealisable()
                   ? QString()
                   : ouvertureParagraphe()
-                        + QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le bord de la planche, le montant A ne peut pas être réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur des croix")
+                        + QObject::tr(
+                            "Attention : avec ces valeurs, les trous du montant A dépassent le "
+                            "bord de la planche, le montant A ne peut pas être réalisé. Il faut "
+                            "augmenter le nombre de pans ou diminuer l'épaisseur des croix")
                         + QStringLiteral(".</p>"))
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les montants A sont les suivantes"),
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les montants A sont les suivantes"),
                             epaisseurMontantsAC, retombeeMontants, planMontantA().V[1].x());
 }
 
@@ -265,9 +294,10 @@ QString heliyourte::tableMontantA() const
     if (!geometrieValide())
         return QString();
     const pointsMontant p = planMontantA();
-    const char *nomsV[] = {"V0", "V1", "V2",  "V3",  "V4",  "V5",  "V6",
+    const char *nomsV[] = {"V0", "V1", "V2", "V3",  "V4",  "V5",  "V6",
                            "V7", "V8", "V9", "V10", "V11", "V12", "V13"};
-    const char *nomsW[] = {"W4", "W5", "W6", "W7", "W8", "W9", "W10", "W11", "W12", "W13", "W14", "W15"};
+    const char *nomsW[] = {"W4",  "W5",  "W6",  "W7",  "W8",  "W9",
+                           "W10", "W11", "W12", "W13", "W14", "W15"};
     QVector<pointTable> gauche, droite;
     gauche << point("V0", zero(), zero()) << point("V1", cm(p.V[1].x()), zero())
            << point("V2", p.V[2]) << point("V3", zero(), cm(p.V[3].y()));
@@ -283,27 +313,34 @@ QString heliyourte::texteMontantB() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    QString texte = ouvertureParagraphe()
-                    + QObject::tr("Il y a") + QStringLiteral(" ") + nombreEntier(nombrePans)
-                    + QStringLiteral(" \"") + QObject::tr("montants B") + QStringLiteral("\". ")
-                    + QObject::tr("Ce ne sont pas vraiment des montants mais trois bouts d'épaisseur et de retombée similaires, mais de longueurs différentes")
-                    + QStringLiteral(".</p>");
+    QString texte =
+        ouvertureParagraphe() + QObject::tr("Il y a") + QStringLiteral(" ")
+        + nombreEntier(nombrePans) + QStringLiteral(" \"") + QObject::tr("montants B")
+        + QStringLiteral("\". ")
+        + QObject::tr("Ce ne sont pas vraiment des montants mais trois bouts d'épaisseur et de "
+                      "retombée similaires, mais de longueurs différentes")
+        + QStringLiteral(".</p>");
     if (!montantBRealisable())
         return texte + ouvertureParagraphe()
-               + QObject::tr("Le montant B ne peut pas être réalisé avec ces valeurs : les croix de deux pans voisins se chevauchent dans le poteau et ne laissent pas de place à tous ses bouts. Il faut augmenter le diamètre, diminuer le nombre de pans ou la retombée des croix")
+               + QObject::tr("Le montant B ne peut pas être réalisé avec ces valeurs : les croix "
+                             "de deux pans voisins se chevauchent dans le poteau et ne laissent "
+                             "pas de place à tous ses bouts. Il faut augmenter le diamètre, "
+                             "diminuer le nombre de pans ou la retombée des croix")
                + QStringLiteral(".</p>");
     const logementMontant *bouts[3] = {&boutB1, &boutB2, &boutB3};
     const QString ouvertures[3] = {QObject::tr("Le premier bout mesure"),
                                    QObject::tr("Le deuxième bout mesure"),
                                    QObject::tr("Le troisième bout mesure")};
-    texte += planchesBrutes(QObject::tr("Les 3 bouts peuvent être découpés dans une planche \"brute\" de dimensions"),
-                            epaisseurMontantB, retombeeMontants,
-                            nombre(100 * (boutB1.longueur + boutB2.longueur + boutB3.longueur) + 1, 1));
+    texte += planchesBrutes(
+        QObject::tr("Les 3 bouts peuvent être découpés dans une planche \"brute\" de dimensions"),
+        epaisseurMontantB, retombeeMontants,
+        nombre(100 * (boutB1.longueur + boutB2.longueur + boutB3.longueur) + 1, 1));
     for (int i = 0; i < 3; ++i)
-        texte += ouvertureParagraphe() + ouvertures[i] + QStringLiteral(" ") + cm(bouts[i]->longueur)
-                 + QStringLiteral(" cm. ") + QObject::tr("Son bas est à") + QStringLiteral(" ")
-                 + cm(bouts[i]->debut) + QStringLiteral(" cm ") + QObject::tr("du bas, son haut à")
-                 + QStringLiteral(" ") + cm(bouts[i]->fin) + QStringLiteral(" cm.</p>");
+        texte += ouvertureParagraphe() + ouvertures[i] + QStringLiteral(" ")
+                 + cm(bouts[i]->longueur) + QStringLiteral(" cm. ") + QObject::tr("Son bas est à")
+                 + QStringLiteral(" ") + cm(bouts[i]->debut) + QStringLiteral(" cm ")
+                 + QObject::tr("du bas, son haut à") + QStringLiteral(" ") + cm(bouts[i]->fin)
+                 + QStringLiteral(" cm.</p>");
     return texte;
 }
 
@@ -312,10 +349,13 @@ QString heliyourte::texteMontantC() const
     if (!geometrieValide())
         return paragrapheRefus(m_message);
     return ouvertureParagraphe()
-           + phraseIlYA(nombreEntier(nombrePans),
-                        QObject::tr("montants C. On donne les coordonnées des points sur une des faces, ce sont les mêmes sur la face de derrière (pas de coupes de biais)"))
+           + phraseIlYA(
+               nombreEntier(nombrePans),
+               QObject::tr("montants C. On donne les coordonnées des points sur une des faces, ce "
+                           "sont les mêmes sur la face de derrière (pas de coupes de biais)"))
            + QStringLiteral(".</p>")
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les montants C sont les suivantes"),
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les montants C sont les suivantes"),
                             epaisseurMontantsAC, retombeeMontants, planMontantC().V[1].x());
 }
 
@@ -342,15 +382,31 @@ QString heliyourte::textePerches() const
     if (!geometrieValide())
         return paragrapheRefus(m_message);
     return ouvertureParagraphe()
-           + phraseIlYA(nombreEntier(nombrePans),
-                        QObject::tr("perches, dont voici les plans ci-après. Les coordonnées des points sur la face supérieure de la planche sont notés V, ceux sur la face de derrière W. Les coordonnées des points W ne sont donnés que dans le cas où ils diffèrent de celles de leur point correspondant en V"))
+           + phraseIlYA(
+               nombreEntier(nombrePans),
+               QObject::tr("perches, dont voici les plans ci-après. Les coordonnées des points sur "
+                           "la face supérieure de la planche sont notés V, ceux sur la face de "
+                           "derrière W. Les coordonnées des points W ne sont donnés que dans le "
+                           "cas où ils diffèrent de celles de leur point correspondant en V"))
            + QStringLiteral(".</p>")
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront taillées les perches sont les suivantes"),
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les perches sont les suivantes"),
                             epaisseurPerche, retombeePercheCalculee, longueurPerche)
            + ouvertureParagraphe()
-           + QObject::tr("Au montage, les perches seront \"posées\" les unes sur les autres : la 2ème sur la première, la 3ème sur la 2ème et ainsi de suite jusqu'à la dernière qui elle, recevra le poids de la première. C'est ce qu 'on appelle une charpente autoportée. Afin que les perches restent en place, nous leur rajoutons un téton (au point I) perpendiculaire à la face V8-V9-W9-W8, au milieu de l'épaisseur de la perche. Le plus simple à faire est de percer à ce point I pour y fixer une tige fileté (diamètre 8mm, ça suffit) qui sera vissé de 5 cm dans la perche et ressortira de 5-6 cm")
+           + QObject::tr(
+               "Au montage, les perches seront \"posées\" les unes sur les autres : la 2ème sur la "
+               "première, la 3ème sur la 2ème et ainsi de suite jusqu'à la dernière qui elle, "
+               "recevra le poids de la première. C'est ce qu 'on appelle une charpente autoportée. "
+               "Afin que les perches restent en place, nous leur rajoutons un téton (au point I) "
+               "perpendiculaire à la face V8-V9-W9-W8, au milieu de l'épaisseur de la perche. Le "
+               "plus simple à faire est de percer à ce point I pour y fixer une tige fileté "
+               "(diamètre 8mm, ça suffit) qui sera vissé de 5 cm dans la perche et ressortira de "
+               "5-6 cm")
            + QStringLiteral(".<br />") + retrait()
-           + QObject::tr("Afin que la perche puisse s'enficher sur la précédente, il faudra percer en J, au milieu de l'épaisseur de la perche et perpendiculairement à la face V2-V3-W3-W2, d'une profondeur et d'un diamètre un peu supérieur à ceux du téton")
+           + QObject::tr(
+               "Afin que la perche puisse s'enficher sur la précédente, il faudra percer en J, au "
+               "milieu de l'épaisseur de la perche et perpendiculairement à la face V2-V3-W3-W2, "
+               "d'une profondeur et d'un diamètre un peu supérieur à ceux du téton")
            + QStringLiteral(".</p>");
 }
 
@@ -378,15 +434,16 @@ QString titreDebit(const QString &titre)
 
 QString ligneCompte(const QString &debut, const QString &compteTexte, FinTeteListe fin)
 {
-    return teteListe(debut + valeurEnLigne(compteTexte) + QObject::tr("planches aux dimensions suivantes"),
-                     fin);
+    return teteListe(
+        debut + valeurEnLigne(compteTexte) + QObject::tr("planches aux dimensions suivantes"), fin);
 }
 
 QString lignesSection(const QString &epaisseurLibelle, double epaisseur, double retombee,
                       double longueur)
 {
     return ligneValeur(epaisseurLibelle, cm(epaisseur), QStringLiteral("cm"), FinLigne::Suivie)
-           + ligneValeur(QObject::tr("retombée"), cm(retombee), QStringLiteral("cm"), FinLigne::Suivie)
+           + ligneValeur(QObject::tr("retombée"), cm(retombee), QStringLiteral("cm"),
+                         FinLigne::Suivie)
            + ligneValeur(QObject::tr("longueur"), nombre(longueur, 2), QStringLiteral("m"),
                          FinLigne::Derniere);
 }
@@ -428,17 +485,20 @@ QString heliyourte::texteDebit() const
                              + QObject::tr("ensemble, il faut"),
                          nombreEntier(2 * n), FinTeteListe::DeuxPointsEspace);
     texte += lignesSection(epaisseurAccent, epaisseurMontantsAC, retombeeMontants, LA);
-    texte += ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
+    texte +=
+        ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     texte += paragrapheVide();
     if (avecB) {
-        texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>B</strong>, ")
-                                 + QObject::tr("il faut"),
+        texte += ligneCompte(QObject::tr("Pour les montants")
+                                 + QStringLiteral(" <strong>B</strong>, ") + QObject::tr("il faut"),
                              nombreEntier(n), FinTeteListe::DeuxPointsEspace);
         texte += lignesSection(epaisseurAccent, epaisseurMontantB, retombeeMontants, LB);
         texte += ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants B de"), Vb);
     } else {
         texte += QStringLiteral("<p>")
-                 + QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les croix de deux pans voisins se chevauchent dans les poteaux. Le total ci-dessous ne les compte pas")
+                 + QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les "
+                               "croix de deux pans voisins se chevauchent dans les poteaux. Le "
+                               "total ci-dessous ne les compte pas")
                  + QStringLiteral(".</p>");
     }
     texte += paragrapheVide();
@@ -464,7 +524,13 @@ QString heliyourte::texteDebit() const
 
     texte += titreDebit(QObject::tr("Liteaux"));
     texte += QStringLiteral("<p>")
-             + QObject::tr("Il ne faut pas oublier de rajouter le débit pour les liteaux, le plus simple étant de prendre des liteaux de la même longueur que les perches, de section 35*35 ou 40*40 mm et d'en prévoir un multiple entier du nombre de perches, de façon à ce que, sur les traverses en haut des murs, la distance maximale entre 2 liteaux ne soit pas supérieur à 50 cm. Par exemple, pour une longueur de traverse d'environ 1,50 m, prévoir 3 fois plus de liteaux que de perches")
+             + QObject::tr(
+                 "Il ne faut pas oublier de rajouter le débit pour les liteaux, le plus simple "
+                 "étant de prendre des liteaux de la même longueur que les perches, de section "
+                 "35*35 ou 40*40 mm et d'en prévoir un multiple entier du nombre de perches, de "
+                 "façon à ce que, sur les traverses en haut des murs, la distance maximale entre 2 "
+                 "liteaux ne soit pas supérieur à 50 cm. Par exemple, pour une longueur de "
+                 "traverse d'environ 1,50 m, prévoir 3 fois plus de liteaux que de perches")
              + QStringLiteral(".</p>");
     return texte;
 }
@@ -474,20 +540,32 @@ QString heliyourte::texteAideConstruction() const
     if (!geometrieValide())
         return paragrapheRefus(m_message);
     const QString html = QStringLiteral("<html>");
-    QString texte = html + titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('A'), QObject::tr("Généralités"));
+    QString texte =
+        html
+        + titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('A'), QObject::tr("Généralités"));
+    texte +=
+        ouvertureParagraphe()
+        + QObject::tr(
+            "L'héliyourte est une formidable évolution de la yourte traditionnelle, se basant sur "
+            "les charpentes autoportées, mise au point par ses concepteurs. C'est costaud, facile "
+            "à réaliser, à monter, moins répétitif à fabriquer qu'une yourte classique. Il est "
+            "aussi beaucoup plus simple de rajouter des ouvertures (et de poser des meubles), les "
+            "murs étant droits. Pour en savoir plus, n'hésitez pas à visiter")
+        + QStringLiteral(" <a href=\"") + QLatin1String(adresseConcept) + QStringLiteral("\">")
+        + QObject::tr("son site") + QStringLiteral("</a>.</p>");
     texte += ouvertureParagraphe()
-             + QObject::tr("L'héliyourte est une formidable évolution de la yourte traditionnelle, se basant sur les charpentes autoportées, mise au point par ses concepteurs. C'est costaud, facile à réaliser, à monter, moins répétitif à fabriquer qu'une yourte classique. Il est aussi beaucoup plus simple de rajouter des ouvertures (et de poser des meubles), les murs étant droits. Pour en savoir plus, n'hésitez pas à visiter")
-             + QStringLiteral(" <a href=\"") + QLatin1String(adresseConcept) + QStringLiteral("\">")
-             + QObject::tr("son site") + QStringLiteral("</a>.</p>");
-    texte += ouvertureParagraphe()
-             + QObject::tr("L'héliyourte est un concept en license libre Créative Commons, les publications au sujet de l'héliyourte doivent donc citer leur source et mentionner le label Créative Commons")
+             + QObject::tr("L'héliyourte est un concept en license libre Créative Commons, les "
+                           "publications au sujet de l'héliyourte doivent donc citer leur source "
+                           "et mentionner le label Créative Commons")
              + QStringLiteral(".</p>");
     texte += QStringLiteral("<p align=center><a href=\"") + QLatin1String(adresseLicence)
-             + QStringLiteral("\"><img height=\"31\" width=\"88\" src=\":/images/licenseCC\" /></a></p>");
+             + QStringLiteral(
+                 "\"><img height=\"31\" width=\"88\" src=\":/images/licenseCC\" /></a></p>");
     texte += paragrapheSaut();
 
-    texte += html + titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('B'),
-                                 QObject::tr("Rappel des paramètres constructifs importants"));
+    texte += html
+             + titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('B'),
+                            QObject::tr("Rappel des paramètres constructifs importants"));
     auto rappel = [](const QString &libelle, const QString &valeur, const char *suite) {
         return ouvertureParagraphe() + QStringLiteral("-") + libelle + QStringLiteral(" : <strong>")
                + valeur + QString::fromUtf8(suite);
@@ -501,51 +579,93 @@ QString heliyourte::texteAideConstruction() const
     texte += rappel(QObject::tr("surface au sol"), nombre(surfaceAuSol(), 1), " m2</strong></p>");
     texte += rappel(QObject::tr("surface toit"), nombre(surfaceDeToit(), 1), " m2</strong></p>");
     texte += rappel(QObject::tr("surface mur"), nombre(surfaceMur(), 1), " m2</strong></p>");
-    texte += rappel(QObject::tr("hauteur dessus tonoo"), nombre(hauteurDuTonoo, 2), " m</strong></p>");
+    texte +=
+        rappel(QObject::tr("hauteur dessus tonoo"), nombre(hauteurDuTonoo, 2), " m</strong></p>");
     texte += rappel(QObject::tr("diamètre tonoo"), nombre(diametreDuTonoo, 2), " m</strong></p>");
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('C'), QObject::tr("La structure"));
-    texte += ouvertureParagraphe()
-             + QObject::tr("Découpez et assemblez les différents éléments en testant au fur et à mesure les assemblages dans les poteaux, ça sera plus simple à ajuster maintenant qu'au montage. Pour les éléments de croix, une foix en place il vont se croiser à peu près dans le même plan ... Si vous avez choisi une épaisseur fine, pas de problèmes, sinon, il pourra être nécessaire de les amincir là où ils se croisent, sans pour autant raliser un mi-bois. Il peut être intéressant de travailler directement avec du bois séché et raboté, vous économiserez du temps et des bras")
-             + QStringLiteral(".<br />") + retrait() + QStringLiteral(" ")
-             + QObject::tr("Prévoyez à l'avance la position de vos ouvertures, car vous ne serez pas obligés de tailler de croix pour les murs où seront posées les ouvertures, et donc pas forcément de trous dans les montants de chaque côté de l''ouverture pour les croix. Ca vous évitera du travail et ça sera plus \"propre\"")
-             + QStringLiteral(".</p>");
+    texte +=
+        titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('C'), QObject::tr("La structure"));
+    texte +=
+        ouvertureParagraphe()
+        + QObject::tr(
+            "Découpez et assemblez les différents éléments en testant au fur et à mesure les "
+            "assemblages dans les poteaux, ça sera plus simple à ajuster maintenant qu'au montage. "
+            "Pour les éléments de croix, une foix en place il vont se croiser à peu près dans le "
+            "même plan ... Si vous avez choisi une épaisseur fine, pas de problèmes, sinon, il "
+            "pourra être nécessaire de les amincir là où ils se croisent, sans pour autant raliser "
+            "un mi-bois. Il peut être intéressant de travailler directement avec du bois séché et "
+            "raboté, vous économiserez du temps et des bras")
+        + QStringLiteral(".<br />") + retrait() + QStringLiteral(" ")
+        + QObject::tr(
+            "Prévoyez à l'avance la position de vos ouvertures, car vous ne serez pas obligés de "
+            "tailler de croix pour les murs où seront posées les ouvertures, et donc pas forcément "
+            "de trous dans les montants de chaque côté de l''ouverture pour les croix. Ca vous "
+            "évitera du travail et ça sera plus \"propre\"")
+        + QStringLiteral(".</p>");
     texte += image(QStringLiteral(":/images/hly/hlyAssemblage"), 400, 297);
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('D'), QObject::tr("Implantation"));
+    texte +=
+        titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('D'), QObject::tr("Implantation"));
     const double r = rayon + 0.02;
     const double h = r * std::cos(0.5 * anglePan);
     const double d = 2 * r * std::sin(0.5 * anglePan);
     texte += ouvertureParagraphe()
-             + QObject::tr("Pour préparez le plancher qui va acceuillir la yourte, voici les dimensions à prendre en compte")
+             + QObject::tr("Pour préparez le plancher qui va acceuillir la yourte, voici les "
+                           "dimensions à prendre en compte")
              + QStringLiteral(" : ") + ligneDimension() + QStringLiteral("r (")
-             + QObject::tr("rayon du cercle passant par les poteaux") + QStringLiteral(") : <strong> ")
-             + nombre(r, 2) + QStringLiteral(" m</strong>") + ligneDimension()
-             + QStringLiteral("h : <strong> ") + nombre(h, 2) + QStringLiteral(" m</strong>")
-             + ligneDimension() + QStringLiteral("d (") + QObject::tr("distance entre les poteaux")
-             + QStringLiteral(") : <strong> ") + nombre(d, 2) + QStringLiteral(" m</strong></p>");
+             + QObject::tr("rayon du cercle passant par les poteaux")
+             + QStringLiteral(") : <strong> ") + nombre(r, 2) + QStringLiteral(" m</strong>")
+             + ligneDimension() + QStringLiteral("h : <strong> ") + nombre(h, 2)
+             + QStringLiteral(" m</strong>") + ligneDimension() + QStringLiteral("d (")
+             + QObject::tr("distance entre les poteaux") + QStringLiteral(") : <strong> ")
+             + nombre(d, 2) + QStringLiteral(" m</strong></p>");
     texte += image(QStringLiteral(":/images/hly/hlyImplantation"), 649, 600);
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('E'), QObject::tr("Le montage"));
+    texte +=
+        titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('E'), QObject::tr("Le montage"));
+    texte +=
+        ouvertureParagraphe()
+        + QObject::tr(
+            "Dans un premier temps, nous allons évidemment commencer par assembler les murs. Pour "
+            "le premier, vous pouvez le faire au sol. Positionnez à peu près les 2 poteaux, un de "
+            "chaque côté, emboîtez l'élément de croix qui, lorsqu'on est à l'intérieur de la "
+            "yourte, part en bas à gauche et finit en haut à droite. Il sera sûrement nécessaire "
+            "d'incliner un des poteaux afin de venir clipser l'élément de croix dans ses 2 trous")
+        + QStringLiteral(".<br />") + retrait()
+        + QObject::tr("Une fois cette étape réalisée, vous pouvez mettre en place la traverse "
+                      "entre les deux poteaux")
+        + QStringLiteral(".<br />") + retrait()
+        + QObject::tr(
+            "Vous pourrez enfin venir verrouiller votre mur avec le deuxième élément de croix, en "
+            "le clipsant d'abord dans son trou en bas à droite puis en venant le clipser en haut à "
+            "gauche dans son encoche. Afin qu'il ne sorte pas de son encoche, vous pourrez le "
+            "visser dans le montant C. Une vis au centre de la croix sera aussi utile, vous pouvez "
+            "la cacher en la mettant depuis l'extérieur de la yourte")
+        + QStringLiteral(".</p>");
     texte += ouvertureParagraphe()
-             + QObject::tr("Dans un premier temps, nous allons évidemment commencer par assembler les murs. Pour le premier, vous pouvez le faire au sol. Positionnez à peu près les 2 poteaux, un de chaque côté, emboîtez l'élément de croix qui, lorsqu'on est à l'intérieur de la yourte, part en bas à gauche et finit en haut à droite. Il sera sûrement nécessaire d'incliner un des poteaux afin de venir clipser l'élément de croix dans ses 2 trous")
-             + QStringLiteral(".<br />") + retrait()
-             + QObject::tr("Une fois cette étape réalisée, vous pouvez mettre en place la traverse entre les deux poteaux")
-             + QStringLiteral(".<br />") + retrait()
-             + QObject::tr("Vous pourrez enfin venir verrouiller votre mur avec le deuxième élément de croix, en le clipsant d'abord dans son trou en bas à droite puis en venant le clipser en haut à gauche dans son encoche. Afin qu'il ne sorte pas de son encoche, vous pourrez le visser dans le montant C. Une vis au centre de la croix sera aussi utile, vous pouvez la cacher en la mettant depuis l'extérieur de la yourte")
-             + QStringLiteral(".</p>");
-    texte += ouvertureParagraphe()
-             + QObject::tr("Une fois tout les murs assemblés, il vous faut poser les perches. La première sera mise en place et soutenue en l'air. Vous pouvez utiliser à cette effet un \"étai\" fait maison que vous enleverez à la fin. La deuxième vient donc se fixer sur la première, et ainsi de suite jusqu'à la dernière, qu'il faut arriver à la fois à clipser sur l'avant dernière et à glisser sous la première, ce qui se fait en soulevant un peu l'étai de la première. Et voilà !")
+             + QObject::tr(
+                 "Une fois tout les murs assemblés, il vous faut poser les perches. La première "
+                 "sera mise en place et soutenue en l'air. Vous pouvez utiliser à cette effet un "
+                 "\"étai\" fait maison que vous enleverez à la fin. La deuxième vient donc se "
+                 "fixer sur la première, et ainsi de suite jusqu'à la dernière, qu'il faut arriver "
+                 "à la fois à clipser sur l'avant dernière et à glisser sous la première, ce qui "
+                 "se fait en soulevant un peu l'étai de la première. Et voilà !")
              + QStringLiteral("</p>");
     texte += image(QStringLiteral(":/images/hly/hlyTonoo"), 300, 400);
     texte += ouvertureParagraphe()
-             + QObject::tr("Afin de consolider l'héliyourte et d'augmenter le support de la toile, il faut rajouter des liteaux, en les posant sur le toit dans le sens inverse du sens de \"rotation\" des perches. Le nombre de liteaux dépend de la taille de votre yourte, entre 2 ou 3 fois plus que les perches, en section 35*35 par exemple")
+             + QObject::tr(
+                 "Afin de consolider l'héliyourte et d'augmenter le support de la toile, il faut "
+                 "rajouter des liteaux, en les posant sur le toit dans le sens inverse du sens de "
+                 "\"rotation\" des perches. Le nombre de liteaux dépend de la taille de votre "
+                 "yourte, entre 2 ou 3 fois plus que les perches, en section 35*35 par exemple")
              + QStringLiteral(".</p>");
     texte += ouvertureParagraphe()
-             + QObject::tr("Plus qu'à rajouter une sangle de maintien qui vient ceinturer l'héliyourte au niveau du haut des murs (comme sur une yourte classique), puis les fenêtres, les portes, l'isolant et la toile")
+             + QObject::tr("Plus qu'à rajouter une sangle de maintien qui vient ceinturer "
+                           "l'héliyourte au niveau du haut des murs (comme sur une yourte "
+                           "classique), puis les fenêtres, les portes, l'isolant et la toile")
              + QStringLiteral(".</p>");
     texte += QStringLiteral("<p><br /></p></html>");
     return texte;

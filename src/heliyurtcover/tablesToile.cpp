@@ -259,8 +259,7 @@ pieceTable lirePiece(const char *coins, const char *aretes)
     return piece;
 }
 
-template <std::size_t N>
-QVector<rangeeBout> lireBouts(const pieceBoutEcrite (&pieces)[N])
+template <std::size_t N> QVector<rangeeBout> lireBouts(const pieceBoutEcrite (&pieces)[N])
 {
     QVector<rangeeBout> table;
     for (const pieceBoutEcrite &p : pieces) {
@@ -293,7 +292,8 @@ const QVector<rangeeBande> &tableBandes()
         for (const pieceEcrite &p : BANDES) {
             const QString bas = QString::fromLatin1(p.codeBas);
             const QString haut = QString::fromLatin1(p.codeHaut);
-            if (rangees.isEmpty() || rangees.last().codeBas != bas || rangees.last().codeHaut != haut)
+            if (rangees.isEmpty() || rangees.last().codeBas != bas
+                || rangees.last().codeHaut != haut)
                 rangees.append(rangeeBande{bas, haut, {}});
             rangees.last().pieces.append(lirePiece(p.coins, p.aretes));
         }
@@ -302,8 +302,7 @@ const QVector<rangeeBande> &tableBandes()
     return table;
 }
 
-const rangeeBout *rangeeBoutPour(const QVector<rangeeBout> &table, const QString &code,
-                                 bool sousE4)
+const rangeeBout *rangeeBoutPour(const QVector<rangeeBout> &table, const QString &code, bool sousE4)
 {
     for (const rangeeBout &rangee : table) {
         if (rangee.code != code)

@@ -78,9 +78,8 @@ double angleDuPoint(double x, double y)
 toileHeliyourte::toileHeliyourte() = default;
 
 void toileHeliyourte::setParametres(double hauteurMur_, int pente_, double diametre_,
-                                    double diametreTonoo_, double largeurLaize_,
-                                    int orientation_, double decalage_, int typeCouture_,
-                                    double largeurCouture_)
+                                    double diametreTonoo_, double largeurLaize_, int orientation_,
+                                    double decalage_, int typeCouture_, double largeurCouture_)
 {
     hauteurMur = hauteurMur_;
     pente = degresVersRadians(pente_);
@@ -96,8 +95,8 @@ void toileHeliyourte::setParametres(double hauteurMur_, int pente_, double diame
 
 void toileHeliyourte::setParametres(const parametresToile &p)
 {
-    setParametres(p.hauteurMur, p.pente, p.diametre, p.diametreTonoo, p.largeurLaize,
-                  p.orientation, p.decalage, p.typeCouture, p.largeurCouture);
+    setParametres(p.hauteurMur, p.pente, p.diametre, p.diametreTonoo, p.largeurLaize, p.orientation,
+                  p.decalage, p.typeCouture, p.largeurCouture);
 }
 
 toileHeliyourte::EtatToile toileHeliyourte::etat() const
@@ -219,8 +218,7 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     angleSecteur = DEUX_PI * c;
     // The first straight edge runs at the height of the second one lowered by
     // twice the allowance; it must still meet the inner circle.
-    if (!(R2 > 0) || !(R1 > R2) || !(c > 0) || !std::isfinite(R1)
-        || std::abs(hauteurBord1) > R2)
+    if (!(R2 > 0) || !(R1 > R2) || !(c > 0) || !std::isfinite(R1) || std::abs(hauteurBord1) > R2)
         return TonooTropPetit;
 
     const double alphaI = std::asin(borne(hauteurBord1 / R2));
@@ -244,10 +242,10 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     // Near a flat roof's crown the closing seam's allowance is wider than the
     // opening: the two straight edges cross between the circles.
     QPointF croisement;
-    recouvrement = QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
-                       .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()),
-                                   &croisement)
-                   == QLineF::BoundedIntersection;
+    recouvrement =
+        QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
+            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), &croisement)
+        == QLineF::BoundedIntersection;
     croisementBords = recouvrement ? QVector2D(croisement) : QVector2D();
     // Where the allowance is wider than the opening even at the eave, the
     // roof laid flat wraps over itself from the crown to the eave.
@@ -464,7 +462,9 @@ bool toileHeliyourte::construireMorceau(const pieceTable &piece, const ligneLaiz
             continue;
         }
         // At an end of the cover the table's p corners name the one line.
-        const ligneLaize *ligne = c.source == SourceCoin::LigneHaute ? haute : basse ? basse : haute;
+        const ligneLaize *ligne = c.source == SourceCoin::LigneHaute ? haute
+                                  : basse                            ? basse
+                                                                     : haute;
         if (!ligne || c.indice >= ligne->points.size())
             return false;
         m.contour.append(ligne->points[c.indice]);
@@ -485,9 +485,11 @@ double toileHeliyourte::aireMorceauPlan(const morceauToile &m) const
         const pointToile &b = m.contour[(i + 1) % n];
         const int type = m.typesAretes.value(i, int(TypeArete::Droite));
         if (type == int(TypeArete::ArcExterieur))
-            s += rayonExterieur * rayonExterieur * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+            s += rayonExterieur * rayonExterieur
+                 * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
         else if (type == int(TypeArete::ArcInterieur))
-            s -= rayonInterieur * rayonInterieur * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+            s -= rayonInterieur * rayonInterieur
+                 * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
         else
             s += a.x * b.y - b.x * a.y;
     }
@@ -504,7 +506,8 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
     bool tableComplete = rangee != nullptr;
     if (rangee)
         for (const pieceTable &piece : *rangee)
-            tableComplete = construireMorceau(piece, basse, haute, ligneBasse, table) && tableComplete;
+            tableComplete =
+                construireMorceau(piece, basse, haute, ligneBasse, table) && tableComplete;
     QVector<morceauToile> trace;
     const bool traceFerme = tracerBande(basse, haute, ligneBasse, trace);
     const auto aire = [this](const QVector<morceauToile> &pieces) {
@@ -535,18 +538,26 @@ void toileHeliyourte::calculerMorceaux()
         const pointToile x{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)};
         const double oppose = angleDuPoint(e1.x, e1.y) + geometrie::PI;
         morceauToile m;
-        m.contour = {coin(4), x, e1,
-                     pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0},
-                     e1, x, coin(2)};
-        m.typesAretes = {int(TypeArete::Droite), int(TypeArete::Droite), int(TypeArete::ArcInterieur),
-                         int(TypeArete::ArcInterieur), int(TypeArete::Droite), int(TypeArete::Droite),
+        m.contour = {
+            coin(4),
+            x,
+            e1,
+            pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0},
+            e1,
+            x,
+            coin(2)};
+        m.typesAretes = {int(TypeArete::Droite),       int(TypeArete::Droite),
+                         int(TypeArete::ArcInterieur), int(TypeArete::ArcInterieur),
+                         int(TypeArete::Droite),       int(TypeArete::Droite),
                          int(TypeArete::ArcExterieur)};
         morceaux.append(m);
         return;
     }
     if (lignes.isEmpty()) {
         pieceTable seul;
-        seul.coins = {{SourceCoin::Bord, 4}, {SourceCoin::Bord, 3}, {SourceCoin::Bord, 1},
+        seul.coins = {{SourceCoin::Bord, 4},
+                      {SourceCoin::Bord, 3},
+                      {SourceCoin::Bord, 1},
                       {SourceCoin::Bord, 2}};
         seul.typesAretes = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
                             int(TypeArete::Droite), int(TypeArete::ArcExterieur)};
@@ -557,9 +568,8 @@ void toileHeliyourte::calculerMorceaux()
     // itself there is traced along its outline band by band.
     const auto rangeeDuBout = [this](const ligneLaize &ligne, bool avant) {
         const bool sousE4 = ligne.points.first().y < double(bord2Exterieur.y());
-        const rangeeBout *r = rangeeBoutPour(avant ? tableAvantPremiereLigne()
-                                                   : tableApresDerniereLigne(),
-                                             ligne.code, sousE4);
+        const rangeeBout *r = rangeeBoutPour(
+            avant ? tableAvantPremiereLigne() : tableApresDerniereLigne(), ligne.code, sousE4);
         return r && !recouvrement ? &r->pieces : nullptr;
     };
     // Below the lowest line the fabric width ends at that line; above the
@@ -608,10 +618,12 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
     case int(TypePoint::ArcInterieur):
         if (recouvrement)
             return 3.0 + tour(angle, 0.0) / DEUX_PI;
-        return 2.0 + std::min(1.0, tour(angle, debutArcInterieur + ouvertureArcInterieur)
-                                       / ouvertureArcInterieur);
+        return 2.0
+               + std::min(1.0, tour(angle, debutArcInterieur + ouvertureArcInterieur)
+                                   / ouvertureArcInterieur);
     case int(TypePoint::PremierBord):
-        return recouvrement ? 2.0 + fraction(croisementBords.toPointF(), e2) : 3.0 + fraction(e1, e2);
+        return recouvrement ? 2.0 + fraction(croisementBords.toPointF(), e2)
+                            : 3.0 + fraction(e1, e2);
     case int(TypePoint::BoutSecondBord):
         return pres(bord2Exterieur) < pres(bord2Interieur) ? 1.0 : 2.0;
     case int(TypePoint::BoutPremierBord):
@@ -651,8 +663,10 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             // the crown at E1 and runs inside the roof up to X; above the line
             // the roof goes on to E2, below it the second edge leaves at X.
             points.append(pointToile{bord1Interieur.x(), ligne->y, int(TypePoint::ArcInterieur)});
-            points.append(versLaGauche ? pointToile{croisementBords.x(), ligne->y, int(TypePoint::PremierBord)}
-                                       : pointToile{bord1Exterieur.x(), ligne->y, int(TypePoint::BoutPremierBord)});
+            points.append(
+                versLaGauche
+                    ? pointToile{croisementBords.x(), ligne->y, int(TypePoint::PremierBord)}
+                    : pointToile{bord1Exterieur.x(), ligne->y, int(TypePoint::BoutPremierBord)});
         }
         for (int k = 0; k + 1 < points.size(); k += 2) {
             troncon t;
@@ -668,8 +682,9 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
     // The outline's parts: where each starts, its corner there (none for the
     // inner circle on its own), the kind of edge it is.
     pointToile x = pointToile{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)};
-    const QVector<pointToile> coins = recouvrement ? QVector<pointToile>{coin(2), coin(4), x}
-                                                   : QVector<pointToile>{coin(2), coin(4), coin(3), coin(1)};
+    const QVector<pointToile> coins = recouvrement
+                                          ? QVector<pointToile>{coin(2), coin(4), x}
+                                          : QVector<pointToile>{coin(2), coin(4), coin(3), coin(1)};
     const QVector<int> typesContour =
         recouvrement ? QVector<int>{int(TypeArete::ArcExterieur), int(TypeArete::Droite),
                                     int(TypeArete::Droite), int(TypeArete::ArcInterieur)}
@@ -679,12 +694,13 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
     // A crown that closes on itself and that no line of the band crosses
     // lies inside the band's piece: the piece is slit along the closing seam
     // from X to E1 and runs once round the crown (clockwise, in two halves).
-    const bool tonooDansBande = (!basse || basse->y < -rayonInterieur)
-                                && (!haute || haute->y > rayonInterieur);
+    const bool tonooDansBande =
+        (!basse || basse->y < -rayonInterieur) && (!haute || haute->y > rayonInterieur);
     const pointToile e1 = coin(1);
     const double oppose = angleDuPoint(e1.x, e1.y) + geometrie::PI;
     const QVector<pointToile> fente = {
-        x, e1, pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0}, e1};
+        x, e1, pointToile{rayonInterieur * std::cos(oppose), rayonInterieur * std::sin(oppose), 0},
+        e1};
     const QVector<int> typesFente = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
                                      int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
     const auto boucle = [longueurBoucle](double s) { return s < longueurBoucle - 1e-12 ? 0 : 1; };
@@ -774,7 +790,8 @@ morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
             continue;
         const bool exterieur = type == int(TypeArete::ArcExterieur);
         const double rayon = exterieur ? rayonExterieur : rayonInterieur;
-        const double ouverture = ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
+        const double ouverture =
+            ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
         const int v = nombreCordes(rayon, ouverture);
         const double a0 = angleDuPoint(p.x, p.y);
         const double pas = v > 0 ? ouverture / v : 0.0;

@@ -202,8 +202,8 @@ private:
     void calculerLignes();
     void chercherCroisements(double y);
     void garderEntreesSorties(ligneLaize &ligne) const;
-    pointToile intersectionArc(int cote, double y, double rayon, double debut,
-                               double ouverture, TypePoint type) const;
+    pointToile intersectionArc(int cote, double y, double rayon, double debut, double ouverture,
+                               TypePoint type) const;
     pointToile intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
                                 TypePoint type) const;
     void calculerMorceaux();
@@ -211,8 +211,8 @@ private:
                            const ligneLaize *haute, double ligneBasse,
                            QVector<morceauToile> &resultat) const;
     double aireMorceauPlan(const morceauToile &m) const;
-    void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute,
-                    double ligneBasse, const QVector<pieceTable> *rangee);
+    void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
+                    const QVector<pieceTable> *rangee);
     pointToile coin(int indice) const;
     bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
                      QVector<morceauToile> &traces) const;
@@ -233,9 +233,9 @@ private:
                      int pas) const;
 
     EtatToile etatToile = TonooTropPetit;
-    double hauteurBord = 0.0;   // height of the second edge before the turn
-    double hauteurBord1 = 0.0;  // height of the first edge before the turn
-    double angleSecteur = 0.0;  // developed angle of the cone
+    double hauteurBord = 0.0;  // height of the second edge before the turn
+    double hauteurBord1 = 0.0; // height of the first edge before the turn
+    double angleSecteur = 0.0; // developed angle of the cone
 };
 
 // Polar angle of (x, y) in [0, 2 pi).

@@ -35,8 +35,12 @@ QString texteBandesSansDecoupe(const QVector<bandeSansDecoupe> &bandes)
 {
     QStringList tracees, manquees;
     for (const bandeSansDecoupe &b : bandes) {
-        const QString bas = b.codeBas.isEmpty() ? tr("bas du toit") : QStringLiteral("« ") + b.codeBas + QStringLiteral(" »");
-        const QString haut = b.codeHaut.isEmpty() ? tr("haut du toit") : QStringLiteral("« ") + b.codeHaut + QStringLiteral(" »");
+        const QString bas = b.codeBas.isEmpty()
+                                ? tr("bas du toit")
+                                : QStringLiteral("« ") + b.codeBas + QStringLiteral(" »");
+        const QString haut = b.codeHaut.isEmpty()
+                                 ? tr("haut du toit")
+                                 : QStringLiteral("« ") + b.codeHaut + QStringLiteral(" »");
         QStringList &liste = b.decoupee ? tracees : manquees;
         const QString paire = bas + QStringLiteral(" / ") + haut;
         if (!liste.contains(paire))
@@ -84,17 +88,21 @@ QString toileHeliyourte::tableMorceau(int i) const
     const int rangees = (n + 1) / 2;
     QString texte = rapport::ouvertureTable();
     texte += QStringLiteral(
-        "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X</strong></p></td>"
-        "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p></td bgcolor=\"#cccc99\">"
-        "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X</strong></p></td>"
+        "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p "
+        "align=\"center\"><strong>X</strong></p></td>"
+        "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p></td "
+        "bgcolor=\"#cccc99\">"
+        "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p "
+        "align=\"center\"><strong>X</strong></p></td>"
         "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p></td></tr>");
     const auto groupe = [&points](int k) {
         return rapport::groupePoint(QString::number(k + 1), f(points[k].x, 3), f(points[k].y, 3));
     };
     for (int r = 0; r < rangees; ++r) {
         QString cellules = groupe(r);
-        cellules += r + rangees < n ? groupe(r + rangees)
-                                    : QStringLiteral("<td bgcolor=\"#cccc99\"></td><td></td><td></td>");
+        cellules += r + rangees < n
+                        ? groupe(r + rangees)
+                        : QStringLiteral("<td bgcolor=\"#cccc99\"></td><td></td><td></td>");
         texte += rapport::ligneTable(cellules);
     }
     return texte + rapport::fermetureTable();
@@ -124,17 +132,18 @@ QString toileHeliyourte::texteExplication() const
 
     QString t = debut + introduction + QStringLiteral("</p>");
     t += titre(QLatin1Char('A'), "Les Murs");
-    t += ouverture() + tr("Le périmètre de cette héliyourte est de ") + QStringLiteral("<strong>")
-         + f(P, 2) + QStringLiteral(" m</strong>") + tr(", la hauteur des murs est de ") + f(H, 2)
-         + tr(" m, soit une surface minimum de ") + QStringLiteral("<strong>") + f(P * H, 2)
-         + QStringLiteral(" m²</strong>")
-         + tr(". Surface à laquelle il faut retirer les surfaces de la porte et des vitres. Il faut "
-              "aussi prévoir du tissu en plus en haut et en bas des murs : nous comptons 15 cm de "
-              "plus en haut pour un ourlet avec une cordelette à l'intérieur, qui permet de serrer "
-              "le haut du mur juste sous le toit, au-dessus du départ des perches, et environ 25 cm "
-              "en bas du mur pour serrer de la même façon la toile sous le plancher quand la yourte "
-              "est surélevée)")
-         + QStringLiteral(".</p>");
+    t +=
+        ouverture() + tr("Le périmètre de cette héliyourte est de ") + QStringLiteral("<strong>")
+        + f(P, 2) + QStringLiteral(" m</strong>") + tr(", la hauteur des murs est de ") + f(H, 2)
+        + tr(" m, soit une surface minimum de ") + QStringLiteral("<strong>") + f(P * H, 2)
+        + QStringLiteral(" m²</strong>")
+        + tr(". Surface à laquelle il faut retirer les surfaces de la porte et des vitres. Il faut "
+             "aussi prévoir du tissu en plus en haut et en bas des murs : nous comptons 15 cm de "
+             "plus en haut pour un ourlet avec une cordelette à l'intérieur, qui permet de serrer "
+             "le haut du mur juste sous le toit, au-dessus du départ des perches, et environ 25 cm "
+             "en bas du mur pour serrer de la même façon la toile sous le plancher quand la yourte "
+             "est surélevée)")
+        + QStringLiteral(".</p>");
     t += ouverture()
          + tr("Le plus important étant de s'économiser des coutures, choisissez une largeur de "
               "laize qui couvre toute la hauteur du mur, ou au pire la moitié (par exemple, pour "
@@ -159,13 +168,14 @@ QString toileHeliyourte::texteExplication() const
          + tr(" (mètres linéaires) de tissu de largeur de laize ") + f(L, 2)
          + tr(" m, soit une surface maximum de ") + QStringLiteral("<strong>") + f(S * L, 2)
          + QStringLiteral(" m²</strong>.</p>");
-    t += ouverture()
-         + tr("Cette surface peut être réduite d'une façon simple : imprimez le plan général du "
-              "toit depuis le rapport PDF, découpez tous les morceaux, puis posez-les les uns après "
-              "les autres sur une bande de tissu imaginaire de la largeur de la laize en perdant le "
-              "moins de place possible ; mesurez la longueur totale obtenue pour savoir combien de "
-              "tissu acheter, et gardez cette disposition (collée) pour la vraie découpe !)")
-         + QStringLiteral(".</p>");
+    t +=
+        ouverture()
+        + tr("Cette surface peut être réduite d'une façon simple : imprimez le plan général du "
+             "toit depuis le rapport PDF, découpez tous les morceaux, puis posez-les les uns après "
+             "les autres sur une bande de tissu imaginaire de la largeur de la laize en perdant le "
+             "moins de place possible ; mesurez la longueur totale obtenue pour savoir combien de "
+             "tissu acheter, et gardez cette disposition (collée) pour la vraie découpe !)")
+        + QStringLiteral(".</p>");
     t += ouverture()
          + tr("Les morceaux de toile de toit donnés par ce logiciel ne suffisent pas pour couvrir "
               "le toit : il faut ajouter au pied du toit une bande de tissu d'environ 25 cm de "
@@ -185,13 +195,14 @@ QString toileHeliyourte::texteExplication() const
          + QStringLiteral("</p>");
     t += rapport::paragrapheSaut();
     t += titre(QLatin1Char('C'), "La Capote");
-    t += ouverture()
-         + tr("Jusqu'ici nous n'avons pas abordé le problème de la couverture du haut du tonoo. "
-              "Selon la finition du tonoo, une capote sera nécessaire ou non (peut-être aucune s'il "
-              "est vitré et étanche) ; une fonction qui dessine une capote sur mesure viendra "
-              "peut-être un jour. En attendant, il faut prévoir au moins un carré de tissu "
-              "supplémentaire dont le côté vaut trois fois le diamètre du tonoo.")
-         + QStringLiteral("</p>");
+    t +=
+        ouverture()
+        + tr("Jusqu'ici nous n'avons pas abordé le problème de la couverture du haut du tonoo. "
+             "Selon la finition du tonoo, une capote sera nécessaire ou non (peut-être aucune s'il "
+             "est vitré et étanche) ; une fonction qui dessine une capote sur mesure viendra "
+             "peut-être un jour. En attendant, il faut prévoir au moins un carré de tissu "
+             "supplémentaire dont le côté vaut trois fois le diamètre du tonoo.")
+        + QStringLiteral("</p>");
     t += rapport::paragrapheSaut();
     t += titre(QLatin1Char('D'), "La Couture");
     t += ouverture()

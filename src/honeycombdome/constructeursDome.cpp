@@ -2,8 +2,8 @@
 
 #include "constructeursPoutres.h"
 
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 #include <cmath>
 
 namespace {
@@ -33,8 +33,10 @@ construireAnneau::construireAnneau(maillage3D *maillage, double rayonInterieur,
     for (int k = 0; k < n; ++k) {
         const double theta = 2.0 * k * pi / n;
         const double s = std::sin(theta), c = std::cos(theta);
-        interieurHaut.append(QVector3D(float(rayonInterieur * s), float(rayonInterieur * c), float(hauteur)));
-        exterieurHaut.append(QVector3D(float(rayonExterieur * s), float(rayonExterieur * c), float(hauteur)));
+        interieurHaut.append(
+            QVector3D(float(rayonInterieur * s), float(rayonInterieur * c), float(hauteur)));
+        exterieurHaut.append(
+            QVector3D(float(rayonExterieur * s), float(rayonExterieur * c), float(hauteur)));
     }
     const QVector<QVector3D> interieurBas = extruder(interieurHaut, hauteur);
     const QVector<QVector3D> exterieurBas = extruder(exterieurHaut, hauteur);
@@ -58,13 +60,15 @@ construireAnneau::construireAnneau(maillage3D *maillage, double rayonInterieur,
     piece3D *cylindreInterieur = new piece3D(maillage);
     for (int k = 0; k < n; ++k) {
         const int j = (k + 1) % n;
-        cylindreInterieur->ajouterQuadrilatere(Ib[k], Ib[j], I[j], I[k], false, false, false, false);
+        cylindreInterieur->ajouterQuadrilatere(Ib[k], Ib[j], I[j], I[k], false, false, false,
+                                               false);
     }
     pieces.append(cylindreInterieur);
     piece3D *cylindreExterieur = new piece3D(maillage);
     for (int k = 0; k < n; ++k) {
         const int j = (k + 1) % n;
-        cylindreExterieur->ajouterQuadrilatere(Ob[j], Ob[k], O[k], O[j], false, false, false, false);
+        cylindreExterieur->ajouterQuadrilatere(Ob[j], Ob[k], O[k], O[j], false, false, false,
+                                               false);
     }
     pieces.append(cylindreExterieur);
 }

@@ -50,12 +50,17 @@ double rayonHorizontal(const QVector3D &v)
     return std::sqrt(double(v.x()) * v.x() + double(v.y()) * v.y());
 }
 
-Extremite extremiteContrePlan(const typeChevronDome &t, const QVector3D &point, const QVector3D &normalePlan)
+Extremite extremiteContrePlan(const typeChevronDome &t, const QVector3D &point,
+                              const QVector3D &normalePlan)
 {
-    return {intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1, t.rayonExtrados),
-            intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1, t.rayonIntrados),
-            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2, t.rayonExtrados),
-            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2, t.rayonIntrados)};
+    return {intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1,
+                                     t.rayonExtrados),
+            intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1,
+                                     t.rayonIntrados),
+            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2,
+                                     t.rayonExtrados),
+            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2,
+                                     t.rayonIntrados)};
 }
 
 // Where one edge of the rafter (the circle of radius rayon about centre in
@@ -64,11 +69,12 @@ Extremite extremiteContrePlan(const typeChevronDome &t, const QVector3D &point, 
 // from azimuth 0 may never reach: the crossing is solved in a frame turned
 // about the axis by azimut, where the crossing should lie near azimuth 0.
 // (0, 0, 0) when there is no crossing.
-QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &centre, const QVector3D &point,
-                        const QVector3D &normale, double azimut)
+QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &centre,
+                        const QVector3D &point, const QVector3D &normale, double azimut)
 {
-    const QVector3D X = intersectionQuartique(rayonCylindre, rayon, tournerAutourZ(centre, -azimut),
-                                              tournerAutourZ(point, -azimut), tournerAutourZ(normale, -azimut));
+    const QVector3D X =
+        intersectionQuartique(rayonCylindre, rayon, tournerAutourZ(centre, -azimut),
+                              tournerAutourZ(point, -azimut), tournerAutourZ(normale, -azimut));
     return estNul(X) ? X : tournerAutourZ(X, azimut);
 }
 
@@ -76,7 +82,8 @@ QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &cen
 // node.
 double distanceAuChevron(const typeChevronDome &t, const QVector3D &p)
 {
-    return std::min({(p - t.extremiteBas).length(), (p - t.noeudMilieu).length(), (p - t.extremiteHaut).length()});
+    return std::min({(p - t.extremiteBas).length(), (p - t.noeudMilieu).length(),
+                     (p - t.extremiteHaut).length()});
 }
 
 double azimutDe(const QVector3D &p)
@@ -92,11 +99,13 @@ double azimutDe(const QVector3D &p)
 Extremite extremiteContreCylindre(const typeChevronDome &t, double rayonCylindre)
 {
     const double longueur = double((t.extremiteHaut - t.extremiteBas).length());
-    const QVector3D centres[4] = {t.centreArcFace1, t.centreArcFace1, t.centreArcFace2, t.centreArcFace2};
+    const QVector3D centres[4] = {t.centreArcFace1, t.centreArcFace1, t.centreArcFace2,
+                                  t.centreArcFace2};
     const QVector3D points[4] = {t.milieuFace1, t.milieuFace1, t.milieuFace2, t.milieuFace2};
     const double rayons[4] = {t.rayonExtrados, t.rayonIntrados, t.rayonExtrados, t.rayonIntrados};
     auto coupe = [&](int c, double azimut) {
-        const QVector3D X = coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimut);
+        const QVector3D X =
+            coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimut);
         return distanceAuChevron(t, X) <= longueur ? X : QVector3D();
     };
     Extremite e;
@@ -114,7 +123,8 @@ Extremite extremiteContreCylindre(const typeChevronDome &t, double rayonCylindre
 const typeChevronDome::Coin *placesExtremite(bool extremiteA)
 {
     using T = typeChevronDome;
-    static const T::Coin places[2][4] = {{T::VD, T::VC, T::WD, T::WC}, {T::VA, T::VB, T::WA, T::WB}};
+    static const T::Coin places[2][4] = {{T::VD, T::VC, T::WD, T::WC},
+                                         {T::VA, T::VB, T::WA, T::WB}};
     return places[extremiteA ? 1 : 0];
 }
 
@@ -205,7 +215,8 @@ double angleSurArc(const typeChevronDome &t, const QVector3D &centre, const QVec
 
 // Where the line through a1 and a2 comes nearest the line through b1 and
 // b2: their crossing, for two lines of one plane.
-QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVector3D &b1, const QVector3D &b2)
+QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVector3D &b1,
+                            const QVector3D &b2)
 {
     const QVector3D u = a2 - a1, v = b2 - b1, w = a1 - b1;
     const double uu = QVector3D::dotProduct(u, u), uv = QVector3D::dotProduct(u, v);
@@ -224,11 +235,13 @@ QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVec
 bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
 {
     using T = typeChevronDome;
-    const double sens = angleSurArc(t, t.centreArc, t.extremiteHaut) > angleSurArc(t, t.centreArc, t.extremiteBas)
-                            ? 1.0
-                            : -1.0;
+    const double sens =
+        angleSurArc(t, t.centreArc, t.extremiteHaut) > angleSurArc(t, t.centreArc, t.extremiteBas)
+            ? 1.0
+            : -1.0;
     const bool basEstA = t.pencheAGauche == 0;
-    struct Face {
+    struct Face
+    {
         QVector3D centre;
         T::Coin extradosA, intradosA, intradosD, extradosD;
     };
@@ -246,8 +259,9 @@ bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
             return false;
         if (!extradosInverse && !intradosInverse)
             continue;
-        const QVector3D croisement = croisementDroites(t.coins3D[f.extradosA], t.coins3D[f.intradosA],
-                                                       t.coins3D[f.extradosD], t.coins3D[f.intradosD]);
+        const QVector3D croisement =
+            croisementDroites(t.coins3D[f.extradosA], t.coins3D[f.intradosA],
+                              t.coins3D[f.extradosD], t.coins3D[f.intradosD]);
         if (!estFini(croisement))
             return false;
         const T::Coin a = extradosInverse ? f.extradosA : f.intradosA;
@@ -260,9 +274,10 @@ bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
 
 bool typeFini(const typeChevronDome &t)
 {
-    const QVector3D points[] = {t.noeudMilieu, t.extremiteBas, t.extremiteHaut, t.milieuFace1, t.milieuFace2,
-                                t.centreArc, t.normale, t.centreArcFace1, t.centreArcFace2, t.centreArcPlanche,
-                                t.translationPose, t.pointO, t.pointO2};
+    const QVector3D points[] = {
+        t.noeudMilieu,     t.extremiteBas, t.extremiteHaut,  t.milieuFace1,    t.milieuFace2,
+        t.centreArc,       t.normale,      t.centreArcFace1, t.centreArcFace2, t.centreArcPlanche,
+        t.translationPose, t.pointO,       t.pointO2};
     for (const QVector3D &p : points)
         if (!estFini(p))
             return false;
@@ -284,9 +299,9 @@ bool typeFini(const typeChevronDome &t)
     for (const QVector3D &p : t.traits)
         if (!estFini(p))
             return false;
-    const double valeurs[] = {t.rayonExtrados, t.rayonIntrados, t.retombeePlanche, t.longueurPlanche,
-                              t.epaisseurPlanche, t.angleTracageA, t.angleTracageD, t.angleCoupeA,
-                              t.angleCoupeD};
+    const double valeurs[] = {t.rayonExtrados,   t.rayonIntrados,    t.retombeePlanche,
+                              t.longueurPlanche, t.epaisseurPlanche, t.angleTracageA,
+                              t.angleTracageD,   t.angleCoupeA,      t.angleCoupeD};
     for (double v : valeurs)
         if (!estFini(v))
             return false;
@@ -297,11 +312,12 @@ bool typeFini(const typeChevronDome &t)
 
 domenidabeille::domenidabeille() = default;
 
-void domenidabeille::setParametres(int typeDome, double hauteur, double diametreSol, double diametreTonoo,
-                                   double rayonCourbure, int nombreLosanges, double diagonaleDernierLosange,
-                                   double epaisseurChevron, double retombeeChevron, double epaisseurTonoo,
-                                   double retombeeTonoo, double epaisseurSabliere, double decalageNoeud,
-                                   double distanceNoeudTonoo)
+void domenidabeille::setParametres(int typeDome, double hauteur, double diametreSol,
+                                   double diametreTonoo, double rayonCourbure, int nombreLosanges,
+                                   double diagonaleDernierLosange, double epaisseurChevron,
+                                   double retombeeChevron, double epaisseurTonoo,
+                                   double retombeeTonoo, double epaisseurSabliere,
+                                   double decalageNoeud, double distanceNoeudTonoo)
 {
     parametresDome p;
     p.typeDome = typeDome;
@@ -424,7 +440,8 @@ bool domenidabeille::calculerProfil()
     const double cx = centreProfil.x();
     const double cz = centreProfil.y();
 
-    angleSabliere = std::atan((double(sabliereDroite.y()) - cz) / (double(sabliereDroite.x()) - cx));
+    angleSabliere =
+        std::atan((double(sabliereDroite.y()) - cz) / (double(sabliereDroite.x()) - cx));
     angleTonoo = angleDroite2D(centreProfil, bordTonoo);
     angleArc = angleTonoo - angleSabliere;
     pasAngulaire = DEUX_PI / double(nombreLosanges);
@@ -432,7 +449,8 @@ bool domenidabeille::calculerProfil()
     longueurArc = angleArc * rayonCourbure;
     centreProfil3D = QVector3D(centreProfil.x(), 0.0f, centreProfil.y());
 
-    return estFini(cx) && estFini(cz) && estFini(angleSabliere) && estFini(angleTonoo) && angleArc > 0.0;
+    return estFini(cx) && estFini(cz) && estFini(angleSabliere) && estFini(angleTonoo)
+           && angleArc > 0.0;
 }
 
 // Row angles from the crown down: the first two node rows from the crown
@@ -690,7 +708,8 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     };
 
     extremiteHautContreVoisin(0);
-    poserExtremite(typesDeChevrons[0], extremiteContrePlan(typesDeChevrons[0], pointSabliere, normaleSabliere), true);
+    poserExtremite(typesDeChevrons[0],
+                   extremiteContrePlan(typesDeChevrons[0], pointSabliere, normaleSabliere), true);
 
     for (int k = 1; k <= n - 2; ++k) {
         extremiteHautContreVoisin(k);
@@ -704,15 +723,16 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
             t.troncature = 2;
         }
         const Extremite haut = lireExtremite(t, !basEstA);
-        if (std::any_of(haut.begin(), haut.end(),
-                        [rayonTonoo](const QVector3D &c) { return rayonHorizontal(c) < rayonTonoo; })) {
+        if (std::any_of(haut.begin(), haut.end(), [rayonTonoo](const QVector3D &c) {
+                return rayonHorizontal(c) < rayonTonoo;
+            })) {
             poserExtremite(t, extremiteContreCylindre(t, rayonTonoo), !basEstA);
             t.troncature = 1;
         }
     }
 
-    poserExtremite(typesDeChevrons[n - 1], extremiteContreCylindre(typesDeChevrons[n - 1], rayonTonoo),
-                   !estPair(n - 1));
+    poserExtremite(typesDeChevrons[n - 1],
+                   extremiteContreCylindre(typesDeChevrons[n - 1], rayonTonoo), !estPair(n - 1));
     typesDeChevrons[n - 1].troncature = 1;
     extremiteBasContreVoisin(n - 1);
 
@@ -723,14 +743,16 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     // removing it would leave a gap in the lattice.
     for (int k = n - 1; k >= 1; --k) {
         const Extremite bas = lireExtremite(typesDeChevrons[k], estPair(k));
-        if (!std::any_of(bas.begin(), bas.end(),
-                         [rayonTonoo](const QVector3D &c) { return rayonHorizontal(c) < rayonTonoo; }))
+        if (!std::any_of(bas.begin(), bas.end(), [rayonTonoo](const QVector3D &c) {
+                return rayonHorizontal(c) < rayonTonoo;
+            }))
             break;
         typesDeChevrons[k].troncature = 3;
     }
-    typesDeChevrons.erase(std::remove_if(typesDeChevrons.begin(), typesDeChevrons.end(),
-                                         [](const typeChevronDome &t) { return t.troncature == 3; }),
-                          typesDeChevrons.end());
+    typesDeChevrons.erase(
+        std::remove_if(typesDeChevrons.begin(), typesDeChevrons.end(),
+                       [](const typeChevronDome &t) { return t.troncature == 3; }),
+        typesDeChevrons.end());
 
     // A cylinder cut that found no point leaves its corner at the origin.
     for (const typeChevronDome &t : typesDeChevrons)
@@ -750,10 +772,12 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     const QVector3D O(0.0f, 0.0f, S);
     const typeChevronDome &premier = typesDeChevrons[0];
     using T = typeChevronDome;
-    float plusPetit = std::min((premier.coins3D[T::VB] - O).length(), (premier.coins3D[T::WB] - O).length());
+    float plusPetit =
+        std::min((premier.coins3D[T::VB] - O).length(), (premier.coins3D[T::WB] - O).length());
     if (typesDeChevrons.size() > 1) {
         const typeChevronDome &second = typesDeChevrons[1];
-        plusPetit = std::min({plusPetit, (second.coins3D[T::VC] - O).length(), (second.coins3D[T::WC] - O).length()});
+        plusPetit = std::min({plusPetit, (second.coins3D[T::VC] - O).length(),
+                              (second.coins3D[T::WC] - O).length()});
     }
     diametreInterieurSabliere = 2.0 * double(plusPetit);
 
@@ -785,7 +809,8 @@ void domenidabeille::calculerPointsDefinition(int i)
         const QVector3D Q1 = pointSurface(r[0].angleNoeud, -hs);
         const QVector3D Q2 = pointSurface(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
         const QVector3D V1 = Q2 - Q1;
-        const QVector3D V2 = QVector3D(float(cx * std::cos(-hs)), float(cx * std::sin(-hs)), float(cz)) - Q1;
+        const QVector3D V2 =
+            QVector3D(float(cx * std::cos(-hs)), float(cx * std::sin(-hs)), float(cz)) - Q1;
         t.extremiteBas = pointSurface(coupe(Q1, QVector3D::crossProduct(V1, V2)), -hs);
         return;
     }
@@ -805,12 +830,14 @@ void domenidabeille::calculerPointsDefinition(int i)
         const QVector3D Q1 = pointSurface(r[n - 2].angleNoeudDecale, p - r[n - 2].decalageAzimutal);
         const QVector3D Q2 = pointSurface(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
         const QVector3D V1 = Q2 - Q1;
-        const QVector3D V2 = QVector3D(float(cx * std::cos(hs)), float(cx * std::sin(hs)), float(cz)) - Q2;
+        const QVector3D V2 =
+            QVector3D(float(cx * std::cos(hs)), float(cx * std::sin(hs)), float(cz)) - Q2;
         t.extremiteHaut = pointSurface(coupe(Q2, QVector3D::crossProduct(V1, V2)), pair ? hs : 0.0);
     } else {
         t.troncature = 0;
-        t.extremiteHaut = pair ? pointSurface(r[i + 1].angleCroisement, hs - r[i + 1].azimutCroisement)
-                               : pointSurface(r[i + 1].angleCroisement, r[i + 1].azimutCroisement);
+        t.extremiteHaut =
+            pair ? pointSurface(r[i + 1].angleCroisement, hs - r[i + 1].azimutCroisement)
+                 : pointSurface(r[i + 1].angleCroisement, r[i + 1].azimutCroisement);
     }
 }
 
@@ -822,7 +849,9 @@ void domenidabeille::calculerCercleEtFaces(int i)
     t.rayonExtrados = rayonCercle3Points(t.noeudMilieu, t.extremiteBas, t.extremiteHaut);
     t.rayonIntrados = t.rayonExtrados - retombeeChevron;
     t.centreArc = centreCercle3Points(t.noeudMilieu, t.extremiteBas, t.extremiteHaut);
-    t.normale = QVector3D::crossProduct(t.extremiteHaut - t.extremiteBas, t.centreArc - t.noeudMilieu).normalized();
+    t.normale =
+        QVector3D::crossProduct(t.extremiteHaut - t.extremiteBas, t.centreArc - t.noeudMilieu)
+            .normalized();
 
     const QVector3D d = (float(epaisseurChevron) / 2.0f) * t.normale;
     const float signe = estPair(i) ? 1.0f : -1.0f;
@@ -877,7 +906,8 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     const QVector3D pivot = cordeFace1 ? coins[T::VB] : coins[T::WB];
     const QVector3D bas = coins[T::WC].y() > coins[T::VC].y() ? coins[T::VC] : coins[T::WC];
     if (bas.y() < pivot.y() && bas.x() > pivot.x()) {
-        const double theta = std::atan((double(pivot.y()) - bas.y()) / (double(bas.x()) - pivot.x()));
+        const double theta =
+            std::atan((double(pivot.y()) - bas.y()) / (double(bas.x()) - pivot.x()));
         for (int c = 0; c < 8; ++c)
             coins[c] = tournerAutourZCentre(coins[c], theta, pivot);
         for (int l : {T::s1, T::s2, T::q1, T::q2, T::n1, T::n2, T::m1, T::m2})
@@ -921,8 +951,9 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     t.centreArcPlanche = Ce;
 
     // The footprints of a missing neighbour stay at the origin.
-    auto sansEmpreinte = [](const QVector3D (&empreinte)[4]) {
-        return std::all_of(std::begin(empreinte), std::end(empreinte), [](const QVector3D &c) { return estNul(c); });
+    auto sansEmpreinte = [](const QVector3D(&empreinte)[4]) {
+        return std::all_of(std::begin(empreinte), std::end(empreinte),
+                           [](const QVector3D &c) { return estNul(c); });
     };
     if (sansEmpreinte(t.empreinteBas3D))
         for (int l : {T::s1, T::s2, T::q1, T::q2})
@@ -947,10 +978,12 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     t.angleTracageA = angleEntreVecteurs(QVector3D(1.0f, 0.0f, 0.0f), coins[T::VB] - coins[T::VA]);
     t.angleTracageD = angleEntreVecteurs(coins[T::VC] - coins[T::VD], QVector3D(-1.0f, 0.0f, 0.0f));
     t.angleCoupeA = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[T::VA] - coins[T::VB], coins[T::WB] - coins[T::VB]))
+                                       QVector3D::crossProduct(coins[T::VA] - coins[T::VB],
+                                                               coins[T::WB] - coins[T::VB]))
                     - PI_SUR_2;
     t.angleCoupeD = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[T::WC] - coins[T::VC], coins[T::VD] - coins[T::VC]))
+                                       QVector3D::crossProduct(coins[T::WC] - coins[T::VC],
+                                                               coins[T::VD] - coins[T::VC]))
                     - PI_SUR_2;
 
     t.longueurPlanche = rect[T::rectC].length();
@@ -960,8 +993,9 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
 
 bool domenidabeille::resultatsFinis() const
 {
-    const double valeurs[] = {rayonCourbure, angleSabliere, angleTonoo, angleArc, longueurArc,
-                              demiPasAngulaire, pasAngulaire, diametreInterieurSabliere};
+    const double valeurs[] = {
+        rayonCourbure, angleSabliere,    angleTonoo,   angleArc,
+        longueurArc,   demiPasAngulaire, pasAngulaire, diametreInterieurSabliere};
     for (double v : valeurs)
         if (!estFini(v))
             return false;
@@ -969,7 +1003,7 @@ bool domenidabeille::resultatsFinis() const
         if (!estFini(a))
             return false;
     for (const rangeeDome &r : rangees) {
-        const double champs[] = {r.angleNoeud, r.angleNoeudDecale, r.angleCroisement,
+        const double champs[] = {r.angleNoeud,  r.angleNoeudDecale, r.angleCroisement,
                                  r.azimutNoeud, r.decalageAzimutal, r.azimutCroisement};
         for (double v : champs)
             if (!estFini(v))
@@ -997,31 +1031,39 @@ QString domenidabeille::messageGeometrie() const
     case GeometrieValide:
         return QString();
     case ParametresImpossibles:
-        return QObject::tr("Le dôme ne peut pas être construit : il faut au moins un losange par rangée, "
-                           "une hauteur supérieure à l'épaisseur de la sablière et un tonoo moins large que "
-                           "le sol");
+        return QObject::tr(
+            "Le dôme ne peut pas être construit : il faut au moins un losange par rangée, "
+            "une hauteur supérieure à l'épaisseur de la sablière et un tonoo moins large que "
+            "le sol");
     case ProfilImpossible:
-        return QObject::tr("Le profil du dôme ne peut pas relier la sablière au tonoo avec ce rayon de "
-                           "courbure");
+        return QObject::tr(
+            "Le profil du dôme ne peut pas relier la sablière au tonoo avec ce rayon de "
+            "courbure");
     case ProfilTropHaut:
-        return QObject::tr("Avec ce rayon de courbure, le profil du dôme monte plus haut que le tonoo : "
-                           "augmentez le rayon de courbure");
+        return QObject::tr(
+            "Avec ce rayon de courbure, le profil du dôme monte plus haut que le tonoo : "
+            "augmentez le rayon de courbure");
     case RangeesImpossibles:
-        return QObject::tr("Les rangées de losanges ne descendent pas jusqu'à la sablière : modifiez la "
-                           "diagonale du dernier losange, la distance noeud / tonoo ou le nombre de losanges");
+        return QObject::tr(
+            "Les rangées de losanges ne descendent pas jusqu'à la sablière : modifiez la "
+            "diagonale du dernier losange, la distance noeud / tonoo ou le nombre de losanges");
     case RetombeeTropGrande:
-        return QObject::tr("La retombée des chevrons dépasse le rayon de courbure des chevrons : réduisez "
-                           "la retombée");
+        return QObject::tr(
+            "La retombée des chevrons dépasse le rayon de courbure des chevrons : réduisez "
+            "la retombée");
     case TonooInaccessible:
-        return QObject::tr("Les chevrons du haut n'atteignent pas le tonoo : les losanges sont trop plats, "
-                           "augmentez la diagonale du dernier losange ou le nombre de losanges");
+        return QObject::tr(
+            "Les chevrons du haut n'atteignent pas le tonoo : les losanges sont trop plats, "
+            "augmentez la diagonale du dernier losange ou le nombre de losanges");
     case ChevronTropCourt:
-        return QObject::tr("Un type de chevron est trop court pour être taillé, ses deux coupes se croisent : "
-                           "modifiez la diagonale du dernier losange ou la distance noeud / tonoo");
+        return QObject::tr(
+            "Un type de chevron est trop court pour être taillé, ses deux coupes se croisent : "
+            "modifiez la diagonale du dernier losange ou la distance noeud / tonoo");
     case ChevronsImpossibles:
-        return QObject::tr("Les chevrons ne peuvent pas être taillés avec ces valeurs : vérifiez le nombre "
-                           "de losanges, la diagonale du dernier losange, le décalage du noeud et la "
-                           "retombée des chevrons");
+        return QObject::tr(
+            "Les chevrons ne peuvent pas être taillés avec ces valeurs : vérifiez le nombre "
+            "de losanges, la diagonale du dernier losange, le décalage du noeud et la "
+            "retombée des chevrons");
     }
     return QString();
 }
@@ -1037,7 +1079,8 @@ double domenidabeille::volume() const
     const double rayonSol = diametreSol / 2.0;
     const double S = epaisseurSabliere;
     return PI * rayonSol * rayonSol * S + PI * R * cx * cx * (std::sin(at) - std::sin(as))
-           + PI * cx * R * R * ((std::sin(at) * std::cos(at) + at) - (std::sin(as) * std::cos(as) + as))
+           + PI * cx * R * R
+                 * ((std::sin(at) * std::cos(at) + at) - (std::sin(as) * std::cos(as) + as))
            + PI * R * R * R / 3.0
                  * ((std::cos(at) * std::cos(at) * std::sin(at) + 2.0 * std::sin(at))
                     - (std::cos(as) * std::cos(as) * std::sin(as) + 2.0 * std::sin(as)));
@@ -1138,9 +1181,9 @@ double domenidabeille::coupe(QVector3D point, QVector3D normale) const
     const QVector3D trace(normale.x(), 0.0f, normale.z());
     const double carre = double(trace.lengthSquared());
     if (angleTonoo > PI_SUR_2 && carre > 0.0) {
-        const double ecart =
-            (double(QVector3D::dotProduct(trace, centreProfil3D)) - double(QVector3D::dotProduct(normale, point)))
-            / carre;
+        const double ecart = (double(QVector3D::dotProduct(trace, centreProfil3D))
+                              - double(QVector3D::dotProduct(normale, point)))
+                             / carre;
         const QVector3D pied = centreProfil3D - float(ecart) * trace;
         const QVector3D autre = 2.0f * pied - Q;
         const QVector3D reference(float(rayonHorizontal(point)), 0.0f, point.z());

@@ -4,9 +4,9 @@
 #include <QQuaternion>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QVector2D>
 #include <QVector3D>
+#include <QVector>
 
 #include "parametresDome.h"
 
@@ -50,16 +50,16 @@ struct typeChevronDome
     QVector3D coins3D[8];       // VA ... WD in the dome frame
     QVector3D empreinteHaut3D[4];
     QVector3D empreinteBas3D[4];
-    QVector3D coins[8];         // VA ... WD on the board
-    QVector3D rectangle[4];     // A, B, C, D on the board
-    QVector3D traits[16];       // n3 n1 n2 n0 m3 m1 m2 m0 s3 s1 s2 s0 q3 q1 q2 q0
+    QVector3D coins[8];     // VA ... WD on the board
+    QVector3D rectangle[4]; // A, B, C, D on the board
+    QVector3D traits[16];   // n3 n1 n2 n0 m3 m1 m2 m0 s3 s1 s2 s0 q3 q1 q2 q0
     int pencheAGauche = 0;
-    int troncature = 0;         // 0 none, 1 tonoo, 2 sill, 3 inside the tonoo (removed)
+    int troncature = 0; // 0 none, 1 tonoo, 2 sill, 3 inside the tonoo (removed)
     double retombeePlanche = 0.0;
     double longueurPlanche = 0.0;
     double epaisseurPlanche = 0.0;
-    QQuaternion rotationPose;   // board coordinates back into the dome frame
-    QVector3D translationPose;  // added to a board point before rotationPose
+    QQuaternion rotationPose;  // board coordinates back into the dome frame
+    QVector3D translationPose; // added to a board point before rotationPose
     QVector3D pointO;
     QVector3D pointO2;
     double angleTracageA = 0.0;
@@ -97,13 +97,13 @@ public:
     enum EtatGeometrie {
         GeometrieValide,
         ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
-        ProfilImpossible,      // the profile circle cannot join the sill and the crown
-        ProfilTropHaut,        // the profile rises above the crown edge and its rows do not reach the sill
-        RangeesImpossibles,    // the rows of nodes do not reach down to the sill
-        RetombeeTropGrande,    // the rafter depth exceeds the radius of a rafter
-        TonooInaccessible,     // the rafters of a row never reach the tonoo
-        ChevronTropCourt,      // nothing of a rafter is left between its two end cuts
-        ChevronsImpossibles    // the ends of a rafter cannot be cut
+        ProfilImpossible, // the profile circle cannot join the sill and the crown
+        ProfilTropHaut, // the profile rises above the crown edge and its rows do not reach the sill
+        RangeesImpossibles, // the rows of nodes do not reach down to the sill
+        RetombeeTropGrande, // the rafter depth exceeds the radius of a rafter
+        TonooInaccessible,  // the rafters of a row never reach the tonoo
+        ChevronTropCourt,   // nothing of a rafter is left between its two end cuts
+        ChevronsImpossibles // the ends of a rafter cannot be cut
     };
 
     domenidabeille();

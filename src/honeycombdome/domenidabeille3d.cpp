@@ -54,17 +54,21 @@ void domenidabeille3d::construireModele()
     maillage2->finaliser();
 }
 
-void domenidabeille3d::construireDome(const anneauxDome &anneaux, const QVector<typeChevronDome> &types)
+void domenidabeille3d::construireDome(const anneauxDome &anneaux,
+                                      const QVector<typeChevronDome> &types)
 {
-    const float D = anneaux.diametreSol, S = anneaux.epaisseurSabliere, Di = anneaux.diametreInterieurSabliere;
+    const float D = anneaux.diametreSol, S = anneaux.epaisseurSabliere,
+                Di = anneaux.diametreInterieurSabliere;
     const float T = anneaux.diametreTonoo, eT = anneaux.epaisseurTonoo, rT = anneaux.retombeeTonoo;
     const float n = anneaux.nombreLosanges, H = anneaux.hauteur;
     const QVector3D descente(0, 0, -H * 0.5f);
 
-    construireAnneau constructeurSabliere(maillage1, rayonInterieurBorne(Di * 0.5, D * 0.5), D * 0.5, S);
+    construireAnneau constructeurSabliere(maillage1, rayonInterieurBorne(Di * 0.5, D * 0.5),
+                                          D * 0.5, S);
     QList<piece3D *> sabliere = reserve.adopter(constructeurSabliere.pieces);
     translaterPieces(sabliere, descente);
-    construireAnneau constructeurTonoo(maillage1, rayonInterieurBorne(T * 0.5 - eT, T * 0.5), T * 0.5, rT);
+    construireAnneau constructeurTonoo(maillage1, rayonInterieurBorne(T * 0.5 - eT, T * 0.5),
+                                       T * 0.5, rT);
     QList<piece3D *> tonoo = reserve.adopter(constructeurTonoo.pieces);
     translaterPieces(tonoo, descente);
     translaterPieces(tonoo, QVector3D(0, 0, H - rT));

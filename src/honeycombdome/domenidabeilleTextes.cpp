@@ -20,14 +20,16 @@ namespace {
 // the value, " </strong>" and what follows it.
 QString valeurGuide(const QString &valeur, const char *suite)
 {
-    return QStringLiteral(" <strong> ") + valeur + QStringLiteral(" </strong>") + QString::fromUtf8(suite);
+    return QStringLiteral(" <strong> ") + valeur + QStringLiteral(" </strong>")
+           + QString::fromUtf8(suite);
 }
 
 using T = typeChevronDome;
 
 QString groupe(const char *libelle, const QVector3D &point)
 {
-    return groupePoint(QString::fromUtf8(libelle), centimetres(point.x(), 1), centimetres(point.y(), 1));
+    return groupePoint(QString::fromUtf8(libelle), centimetres(point.x(), 1),
+                       centimetres(point.y(), 1));
 }
 
 } // namespace
@@ -40,124 +42,169 @@ QString domenidabeille::texteAideConstruction() const
     const double espacementSabliere = std::sin(PI / nombreLosanges) * diametreSol * 100.0;
     const double espacementTonoo = std::sin(PI / nombreLosanges) * diametreTonoo * 100.0;
 
-    QString texte = titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('A'), QObject::tr("Généralités"));
-    texte += paragraphe(QObject::tr(
-        "La charpente en nid d'abeille est une évolution des charpentes de Philibert Delorme (1514-1570) : "
-        "comme elles, elle permet d'employer des bois de faible section, par exemple des planches de 30 ou "
-        "40 mm d'épaisseur, et de faible longueur (2 m 30 au maximum environ)"));
+    QString texte =
+        titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('A'), QObject::tr("Généralités"));
+    texte += paragraphe(
+        QObject::tr("La charpente en nid d'abeille est une évolution des charpentes de Philibert "
+                    "Delorme (1514-1570) : "
+                    "comme elles, elle permet d'employer des bois de faible section, par exemple "
+                    "des planches de 30 ou "
+                    "40 mm d'épaisseur, et de faible longueur (2 m 30 au maximum environ)"));
     texte += paragrapheSaut();
 
     texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('B'),
                           QObject::tr("Rappel des paramètres constructifs importants"));
-    texte += ligneParametre(QObject::tr("type de dôme"),
-                            typeDome == 0 ? QObject::tr("sphérique") : QObject::tr("non sphérique"));
+    texte +=
+        ligneParametre(QObject::tr("type de dôme"),
+                       typeDome == 0 ? QObject::tr("sphérique") : QObject::tr("non sphérique"));
     texte += ligneParametre(QObject::tr("hauteur"), nombre(hauteur, 2), QStringLiteral("m"));
-    texte += ligneParametre(QObject::tr("diamètre au sol (extérieur sablière)"), nombre(diametreSol, 2),
+    texte += ligneParametre(QObject::tr("diamètre au sol (extérieur sablière)"),
+                            nombre(diametreSol, 2), QStringLiteral("m"));
+    texte += ligneParametre(QObject::tr("diamètre extérieur tonoo"), nombre(diametreTonoo, 2),
                             QStringLiteral("m"));
-    texte += ligneParametre(QObject::tr("diamètre extérieur tonoo"), nombre(diametreTonoo, 2), QStringLiteral("m"));
-    texte += ligneParametre(QObject::tr("rayon de courbure"), nombre(rayonCourbure, 2), QStringLiteral("m"));
+    texte += ligneParametre(QObject::tr("rayon de courbure"), nombre(rayonCourbure, 2),
+                            QStringLiteral("m"));
     texte += ligneParametre(QObject::tr("nombre de losanges par rangée"), compte(nombreLosanges));
-    texte += ligneParametre(QObject::tr("diagonale verticale des losanges de la rangée la plus proche du tonoo"),
-                            centimetres(diagonaleDernierLosange, 1), QStringLiteral("cm"));
-    texte += ligneParametre(QObject::tr("décalage du noeud"), centimetres(decalageNoeud, 1), QStringLiteral("cm"));
+    texte += ligneParametre(
+        QObject::tr("diagonale verticale des losanges de la rangée la plus proche du tonoo"),
+        centimetres(diagonaleDernierLosange, 1), QStringLiteral("cm"));
+    texte += ligneParametre(QObject::tr("décalage du noeud"), centimetres(decalageNoeud, 1),
+                            QStringLiteral("cm"));
     texte += ligneParametre(QObject::tr("distance du premier neoud par rapport au tonoo"),
                             centimetres(distanceNoeudTonoo, 1), QStringLiteral("cm"));
     texte += ligneParametre(QObject::tr("volume"), nombre(volume(), 1), QStringLiteral("m3"));
-    texte += ligneParametre(QObject::tr("surface au sol"), nombre(surfaceAuSol(), 1), QStringLiteral("m2"));
-    texte += ligneParametre(QObject::tr("surface de toit"), nombre(surfaceDeToit(), 1), QStringLiteral("m2"));
+    texte += ligneParametre(QObject::tr("surface au sol"), nombre(surfaceAuSol(), 1),
+                            QStringLiteral("m2"));
+    texte += ligneParametre(QObject::tr("surface de toit"), nombre(surfaceDeToit(), 1),
+                            QStringLiteral("m2"));
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('C'), QObject::tr("Les chevrons"));
-    texte += paragraphe(
-        QObject::tr("Précisons tout d'abord que nous allons partir de planches rectangulaires et tailler ensuite "
-                    "la forme courbe de chaque chevron")
-        + separateurPhrases()
-        + QObject::tr("Il est possible de ne tailler que l'extrados du chevron courbe et de garder l'intrados "
-                      "droit : pour une même largeur de planche, le chevron sera plus résistant, mais l'aspect "
-                      "sera différent de celui des chevrons à intrados courbe (la voûte vue de l'intérieur sera "
-                      "moins lisse)")
-        + separateurPhrases()
-        + QObject::tr("Il y a 2 types de chevrons, les chevrons penchés à droite (quand on regarde le dôme de "
-                      "l'extérieur, leur bas est à gauche et le haut va vers la droite) et les chevrons penchés à "
-                      "gauche"));
-    texte += paragrapheAnnonce(
-        QObject::tr("La méthode proposée pour tailler les chevrons est la suivante, à répéter pour chaque type"));
-    texte += etape(1, QObject::tr(
-        "marquer un chevron modèle sur une planche en traçant le chevron par ses points les plus éloignés de son "
-        "centre (les points W ou les points V selon le cas), tracer la courbe à l'aide des points O et O2 et du "
-        "centre Ce des cercles de l'intrados et de l'extrados, et ne pas oublier les points s1, s2, q1, q2 sur la "
-        "face V et m1, m2, n1, n2 sur la face W, qui marquent respectivement l'arrivée du chevron de la rangée du "
-        "dessous et le départ du chevron de la rangée du dessus"));
+    texte +=
+        titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('C'), QObject::tr("Les chevrons"));
+    texte += paragraphe(QObject::tr("Précisons tout d'abord que nous allons partir de planches "
+                                    "rectangulaires et tailler ensuite "
+                                    "la forme courbe de chaque chevron")
+                        + separateurPhrases()
+                        + QObject::tr("Il est possible de ne tailler que l'extrados du chevron "
+                                      "courbe et de garder l'intrados "
+                                      "droit : pour une même largeur de planche, le chevron sera "
+                                      "plus résistant, mais l'aspect "
+                                      "sera différent de celui des chevrons à intrados courbe (la "
+                                      "voûte vue de l'intérieur sera "
+                                      "moins lisse)")
+                        + separateurPhrases()
+                        + QObject::tr("Il y a 2 types de chevrons, les chevrons penchés à droite "
+                                      "(quand on regarde le dôme de "
+                                      "l'extérieur, leur bas est à gauche et le haut va vers la "
+                                      "droite) et les chevrons penchés à "
+                                      "gauche"));
+    texte += paragrapheAnnonce(QObject::tr("La méthode proposée pour tailler les chevrons est la "
+                                           "suivante, à répéter pour chaque type"));
+    texte += etape(1, QObject::tr("marquer un chevron modèle sur une planche en traçant le chevron "
+                                  "par ses points les plus éloignés de son "
+                                  "centre (les points W ou les points V selon le cas), tracer la "
+                                  "courbe à l'aide des points O et O2 et du "
+                                  "centre Ce des cercles de l'intrados et de l'extrados, et ne pas "
+                                  "oublier les points s1, s2, q1, q2 sur la "
+                                  "face V et m1, m2, n1, n2 sur la face W, qui marquent "
+                                  "respectivement l'arrivée du chevron de la rangée du "
+                                  "dessous et le départ du chevron de la rangée du dessus"));
     texte += image(QStringLiteral(":/images/vna/vnaAngleTracage"), 177, 400);
-    texte += etape(2, QObject::tr(
-        "découper l'extrados courbe (et l'intrados si voulu) à la scie sauteuse ou à la scie à ruban. Ne coupez "
-        "pas encore les 2 bouts en biseaux mais coupez sur les lignes les plus extérieures, avec un angle de scie "
-        "normal (0°), pour obtenir des coupes bien perpendiculaires à la face du dessus du chevron"));
-    texte += etape(3, QObject::tr(
-        "a partir de ce chevron, tous les autres chevrons du même type pourront être découpés, soit à la "
-        "défonceuse munie d'une fraise à copier qui suit le chevron modèle, soit, de façon plus dangereuse, à la "
-        "toupie"));
-    texte += etape(4, QObject::tr(
-        "une fois tous les chevrons d'un même type découpés, leurs bouts pourront être coupés en biseau, à la "
-        "scie à onglet à inclinaison réglable ou à la scie circulaire à lame inclinable"));
+    texte += etape(2, QObject::tr("découper l'extrados courbe (et l'intrados si voulu) à la scie "
+                                  "sauteuse ou à la scie à ruban. Ne coupez "
+                                  "pas encore les 2 bouts en biseaux mais coupez sur les lignes "
+                                  "les plus extérieures, avec un angle de scie "
+                                  "normal (0°), pour obtenir des coupes bien perpendiculaires à la "
+                                  "face du dessus du chevron"));
+    texte += etape(3, QObject::tr("a partir de ce chevron, tous les autres chevrons du même type "
+                                  "pourront être découpés, soit à la "
+                                  "défonceuse munie d'une fraise à copier qui suit le chevron "
+                                  "modèle, soit, de façon plus dangereuse, à la "
+                                  "toupie"));
+    texte += etape(
+        4, QObject::tr(
+               "une fois tous les chevrons d'un même type découpés, leurs bouts pourront être "
+               "coupés en biseau, à la "
+               "scie à onglet à inclinaison réglable ou à la scie circulaire à lame inclinable"));
     texte += image(QStringLiteral(":/images/vna/vnaAngleCoupe"), 162, 400);
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('D'), QObject::tr("La sablière"));
+    texte +=
+        titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('D'), QObject::tr("La sablière"));
     texte += ouvertureParagraphe()
-             + QObject::tr("La sablière est un assemblage de pièces fixées sur une assise plane et stable. Le rayon "
+             + QObject::tr("La sablière est un assemblage de pièces fixées sur une assise plane et "
+                           "stable. Le rayon "
                            "extérieur de la sablière est de")
-             + valeurGuide(nombre(diametreSol * 0.5, 2), " m, ") + QObject::tr("le rayon intérieur est de")
+             + valeurGuide(nombre(diametreSol * 0.5, 2), " m, ")
+             + QObject::tr("le rayon intérieur est de")
              + valeurGuide(nombre(diametreInterieurSabliere * 0.5, 2), " m. ")
              + QObject::tr("Les premiers chevrons viennent s'y fixer à intervalles réguliers de")
              + valeurGuide(nombre(espacementSabliere, 1), " cm.</p>");
     texte += image(QStringLiteral(":/images/dna/dnaSabliere"), 273, 250);
     texte += ouvertureParagraphe() + QStringLiteral(" ")
-             + QObject::tr("Afin de bloquer le mouvement des assemblages au niveau des sablières, on pourra "
-                           "rajouter de cales")
+             + QObject::tr(
+                 "Afin de bloquer le mouvement des assemblages au niveau des sablières, on pourra "
+                 "rajouter de cales")
              + QStringLiteral(".</p>");
     texte += image(QStringLiteral(":/images/vna/vnaFixationSabliere"), 141, 250);
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::GrasPuisTailleEtCouleur, QLatin1Char('E'), QObject::tr("Le Tonoo"));
-    texte += ouvertureParagraphe()
-             + QObject::tr("Le Tonoo pourra être obtenu en faisant un assemblage lamellé-collé, ou vissé, de "
-                           "plusieurs couches de planches jusqu'à obtenir l'épaisseur voulue : les planches sont "
-                           "vissées ou clouées entre elles et les joints de chaque couche sont décalés par rapport "
-                           "à ceux de la couche suivante")
-             + separateurPhrases() + QObject::tr("Les chevrons finaux y arrivent avec un intervalle régulier de")
-             + valeurGuide(nombre(espacementTonoo, 1), " cm.</p>");
+    texte += titreSection(FormeTitre::GrasPuisTailleEtCouleur, QLatin1Char('E'),
+                          QObject::tr("Le Tonoo"));
+    texte +=
+        ouvertureParagraphe()
+        + QObject::tr(
+            "Le Tonoo pourra être obtenu en faisant un assemblage lamellé-collé, ou vissé, de "
+            "plusieurs couches de planches jusqu'à obtenir l'épaisseur voulue : les planches sont "
+            "vissées ou clouées entre elles et les joints de chaque couche sont décalés par "
+            "rapport "
+            "à ceux de la couche suivante")
+        + separateurPhrases()
+        + QObject::tr("Les chevrons finaux y arrivent avec un intervalle régulier de")
+        + valeurGuide(nombre(espacementTonoo, 1), " cm.</p>");
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'), QObject::tr("Fixations des noeuds"));
+    texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
+                          QObject::tr("Fixations des noeuds"));
     texte += image(QStringLiteral(":/images/vna/vnaAssemblage"), 223, 199);
     texte += paragraphe(
-        QObject::tr("L'assemblage ne se fait pas au milieu des chevrons : il faut respecter le décalage du noeud, "
-                    "sans quoi le noeud pourrait pivoter ; c'est ce décalage qui donne sa rigidité à la structure")
+        QObject::tr("L'assemblage ne se fait pas au milieu des chevrons : il faut respecter le "
+                    "décalage du noeud, "
+                    "sans quoi le noeud pourrait pivoter ; c'est ce décalage qui donne sa rigidité "
+                    "à la structure")
         + separateurPhrases()
-        + QObject::tr("Les chevrons seront premièrement cloués ou vissés en bout au niveau des assemblages puis, "
-                      "en cas de fortes charges, boulonnés (tige filetée, écrous et si possible rondelles "
-                      "crantées)"));
+        + QObject::tr(
+            "Les chevrons seront premièrement cloués ou vissés en bout au niveau des assemblages "
+            "puis, "
+            "en cas de fortes charges, boulonnés (tige filetée, écrous et si possible rondelles "
+            "crantées)"));
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('G'), QObject::tr("Montage structure"));
-    texte += paragraphe(QObject::tr(
-        "Le montage débute par la mise en place du rond de sablière, puis les rangées sont montées les unes après "
-        "les autres jusqu'au tonoo, la forme circulaire maintenant la charpente pendant tout le montage"));
+    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('G'),
+                          QObject::tr("Montage structure"));
+    texte += paragraphe(QObject::tr("Le montage débute par la mise en place du rond de sablière, "
+                                    "puis les rangées sont montées les unes après "
+                                    "les autres jusqu'au tonoo, la forme circulaire maintenant la "
+                                    "charpente pendant tout le montage"));
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('H'), QObject::tr("Couverture, Ouvertures"));
-    texte += ouvertureParagraphe()
-             + QObject::tr("Pour couvrir ce genre de structure, on pourra poser un voligeage directement sur les "
-                           "chevrons, ou des liteaux horizontaux, puis des tuiles, des bardeaux de bois ou des "
-                           "ardoises ...")
-             + QStringLiteral("<br />") + retrait() + QStringLiteral(" ")
-             + QObject::tr("Si l'on désire effectuer une ouverture, pour une fenêtre de toit par exemple, la "
-                           "structure sera renforcée autour du chevêtre")
-             + separateurPhrases()
-             + QObject::tr("Si une porte de grandes dimensions est prévue, comme celle d'un hangar, le poids de la "
-                           "charpente sera repris par un linteau et deux poteaux jusqu'au sol")
-             + QStringLiteral(".</p>");
+    texte += titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('H'),
+                          QObject::tr("Couverture, Ouvertures"));
+    texte +=
+        ouvertureParagraphe()
+        + QObject::tr(
+            "Pour couvrir ce genre de structure, on pourra poser un voligeage directement sur les "
+            "chevrons, ou des liteaux horizontaux, puis des tuiles, des bardeaux de bois ou des "
+            "ardoises ...")
+        + QStringLiteral("<br />") + retrait() + QStringLiteral(" ")
+        + QObject::tr(
+            "Si l'on désire effectuer une ouverture, pour une fenêtre de toit par exemple, la "
+            "structure sera renforcée autour du chevêtre")
+        + separateurPhrases()
+        + QObject::tr("Si une porte de grandes dimensions est prévue, comme celle d'un hangar, le "
+                      "poids de la "
+                      "charpente sera repris par un linteau et deux poteaux jusqu'au sol")
+        + QStringLiteral(".</p>");
     return texte;
 }
 
@@ -175,14 +222,16 @@ QString domenidabeille::texteDebit() const
     const double rayonInterieurTonoo = std::max(0.0, rayonTonoo - epaisseurTonoo);
 
     QString texte = titreSection(FormeTitre::TailleEtCouleur, QObject::tr("Chevrons"));
-    texte += QStringLiteral("<p>") + QObject::tr("Il y a en tout") + valeurEnLigne(nombre(L * N, 0))
-             + QObject::tr("chevrons, soit") + valeurEnLigne(nombre(N, 0)) + QObject::tr("rangées de")
-             + valeurEnLigne(nombre(L, 0)) + QObject::tr("chevrons chacune") + QStringLiteral(".<br />")
-             + QObject::tr("Les planches pour tailler tous ces chevrons auront les dimensions suivantes (par type "
-                           "de chevron)")
-             + QStringLiteral(" :<br />")
-             + ligneValeur(QObject::tr("Toutes la même epaisseur"), centimetres(epaisseurChevron, 0),
-                           QStringLiteral("cm"), FinLigne::DerniereSaut);
+    texte +=
+        QStringLiteral("<p>") + QObject::tr("Il y a en tout") + valeurEnLigne(nombre(L * N, 0))
+        + QObject::tr("chevrons, soit") + valeurEnLigne(nombre(N, 0)) + QObject::tr("rangées de")
+        + valeurEnLigne(nombre(L, 0)) + QObject::tr("chevrons chacune") + QStringLiteral(".<br />")
+        + QObject::tr(
+            "Les planches pour tailler tous ces chevrons auront les dimensions suivantes (par type "
+            "de chevron)")
+        + QStringLiteral(" :<br />")
+        + ligneValeur(QObject::tr("Toutes la même epaisseur"), centimetres(epaisseurChevron, 0),
+                      QStringLiteral("cm"), FinLigne::DerniereSaut);
 
     texte += enteteTable({QObject::tr("Type"), QObject::tr("Retombée") + QStringLiteral(" (cm)"),
                           QObject::tr("Longueur") + QStringLiteral(" (cm)"),
@@ -192,25 +241,29 @@ QString domenidabeille::texteDebit() const
         const typeChevronDome &t = typesDeChevrons[i];
         const double volumeType = epaisseurChevron * t.retombeePlanche * t.longueurPlanche * L;
         volumeChevrons += volumeType;
-        texte += ligneTable(lettreType(i), {centimetres(t.retombeePlanche, 1), centimetres(t.longueurPlanche, 1),
-                                            nombre(volumeType, 2)});
+        texte +=
+            ligneTable(lettreType(i), {centimetres(t.retombeePlanche, 1),
+                                       centimetres(t.longueurPlanche, 1), nombre(volumeType, 2)});
     }
     texte += fermetureTable();
-    texte += phraseResultat(QObject::tr("Ce qui nous donne un débit total pour tous les chevrons de"),
-                            nombre(volumeChevrons, 2), QStringLiteral("m3"));
+    texte +=
+        phraseResultat(QObject::tr("Ce qui nous donne un débit total pour tous les chevrons de"),
+                       nombre(volumeChevrons, 2), QStringLiteral("m3"));
     texte += paragrapheVide();
 
-    const double volumeSabliere = ((diametreSol * 0.5) * (diametreSol * 0.5)
-                                   - (diametreInterieurSabliere * 0.5) * (diametreInterieurSabliere * 0.5))
-                                  * PI * epaisseurSabliere;
+    const double volumeSabliere =
+        ((diametreSol * 0.5) * (diametreSol * 0.5)
+         - (diametreInterieurSabliere * 0.5) * (diametreInterieurSabliere * 0.5))
+        * PI * epaisseurSabliere;
     texte += titreSection(FormeTitre::TailleEtCouleur, QObject::tr("Sablière"));
-    texte += teteListe(QObject::tr("La sablière a pour dimensions"), FinTeteListe::DeuxPointsEspace)
-             + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurSabliere, 0), QStringLiteral("cm"),
-                           FinLigne::Suivie)
-             + ligneValeur(QObject::tr("rayon extérieur"), nombre(diametreSol * 0.5, 2), QStringLiteral("m"),
-                           FinLigne::Suivie)
-             + ligneValeur(QObject::tr("rayon intérieur"), nombre(diametreInterieurSabliere * 0.5, 2),
-                           QStringLiteral("m"), FinLigne::Derniere);
+    texte +=
+        teteListe(QObject::tr("La sablière a pour dimensions"), FinTeteListe::DeuxPointsEspace)
+        + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurSabliere, 0),
+                      QStringLiteral("cm"), FinLigne::Suivie)
+        + ligneValeur(QObject::tr("rayon extérieur"), nombre(diametreSol * 0.5, 2),
+                      QStringLiteral("m"), FinLigne::Suivie)
+        + ligneValeur(QObject::tr("rayon intérieur"), nombre(diametreInterieurSabliere * 0.5, 2),
+                      QStringLiteral("m"), FinLigne::Derniere);
     texte += phraseResultat(QObject::tr("Ce qui nous donne un débit exact pour la sablière de"),
                             nombre(volumeSabliere, 2), QStringLiteral("m3"));
     texte += paragrapheVide();
@@ -218,20 +271,22 @@ QString domenidabeille::texteDebit() const
     const double volumeTonoo =
         retombeeTonoo * PI * (rayonTonoo * rayonTonoo - rayonInterieurTonoo * rayonInterieurTonoo);
     texte += titreSection(FormeTitre::TailleEtCouleur, QObject::tr("Tonoo"));
-    texte += teteListe(QObject::tr("Le Tonoo a les dimensions suivantes"), FinTeteListe::DeuxPointsEspace)
-             + ligneValeur(QObject::tr("épaisseur"), centimetres(retombeeTonoo, 0), QStringLiteral("cm"),
-                           FinLigne::Suivie)
-             + ligneValeur(QObject::tr("diamètre extérieur"), nombre(2.0 * rayonTonoo, 2), QStringLiteral("m"),
-                           FinLigne::Suivie)
+    texte += teteListe(QObject::tr("Le Tonoo a les dimensions suivantes"),
+                       FinTeteListe::DeuxPointsEspace)
+             + ligneValeur(QObject::tr("épaisseur"), centimetres(retombeeTonoo, 0),
+                           QStringLiteral("cm"), FinLigne::Suivie)
+             + ligneValeur(QObject::tr("diamètre extérieur"), nombre(2.0 * rayonTonoo, 2),
+                           QStringLiteral("m"), FinLigne::Suivie)
              + ligneValeur(QObject::tr("diamètre intérieur"), nombre(2.0 * rayonInterieurTonoo, 2),
                            QStringLiteral("m"), FinLigne::Derniere);
-    texte += phraseResultat(QObject::tr("Ce qui nous donne un débit exact pour le tonoo de"), nombre(volumeTonoo, 2),
-                            QStringLiteral("m3"));
+    texte += phraseResultat(QObject::tr("Ce qui nous donne un débit exact pour le tonoo de"),
+                            nombre(volumeTonoo, 2), QStringLiteral("m3"));
     texte += paragrapheVide();
 
     texte += titreSection(FormeTitre::TailleEtCouleur, QObject::tr("Débit Total"));
-    texte += phraseResultat(QObject::tr("Soit un débit exact total de bois pour toute la charpente de"),
-                            nombre(volumeChevrons + volumeSabliere + volumeTonoo, 2), QStringLiteral("m3"));
+    texte += phraseResultat(
+        QObject::tr("Soit un débit exact total de bois pour toute la charpente de"),
+        nombre(volumeChevrons + volumeSabliere + volumeTonoo, 2), QStringLiteral("m3"));
     return texte;
 }
 
@@ -239,7 +294,8 @@ QStringList domenidabeille::listeTypesChevrons() const
 {
     QStringList liste;
     for (int i = 0; i < nombreTypesChevrons(); ++i)
-        liste << QString::number(nombreLosanges) + QStringLiteral(" chevrons de type ") + lettreType(i);
+        liste << QString::number(nombreLosanges) + QStringLiteral(" chevrons de type ")
+                     + lettreType(i);
     return liste;
 }
 
@@ -250,8 +306,10 @@ QString domenidabeille::texteChevron(int i) const
     const typeChevronDome &t = typesDeChevrons[i];
     const bool gauche = t.pencheAGauche != 0;
 
-    QString texte = QStringLiteral("<p>") + QObject::tr("Il y a") + valeurEnLigne(nombre(double(nombreLosanges), 0))
-                    + QObject::tr("chevrons de type") + QStringLiteral(" ") + lettreType(i) + QStringLiteral(". ")
+    QString texte = QStringLiteral("<p>") + QObject::tr("Il y a")
+                    + valeurEnLigne(nombre(double(nombreLosanges), 0))
+                    + QObject::tr("chevrons de type") + QStringLiteral(" ") + lettreType(i)
+                    + QStringLiteral(". ")
                     + (gauche ? QObject::tr("Ces chevrons sont penchés à gauche")
                               : QObject::tr("Ces chevrons sont penchés à droite"))
                     + QStringLiteral(". ");
@@ -269,18 +327,23 @@ QString domenidabeille::texteChevron(int i) const
     const QString cm = QStringLiteral("cm");
     const QString m = QStringLiteral("m");
     const QString degres = QString::fromUtf8("°");
-    texte += teteListe(QObject::tr("Dimensions des planches dans lesquelles ces chevrons seront taillés"),
-                       FinTeteListe::DeuxPoints)
-             + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurChevron, 1), cm, FinLigne::Suivie)
-             + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[T::rectA].y(), 1), cm, FinLigne::Suivie)
-             + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[T::rectC].x(), 1), cm, FinLigne::Derniere);
+    texte += teteListe(
+                 QObject::tr("Dimensions des planches dans lesquelles ces chevrons seront taillés"),
+                 FinTeteListe::DeuxPoints)
+             + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurChevron, 1), cm,
+                           FinLigne::Suivie)
+             + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[T::rectA].y(), 1), cm,
+                           FinLigne::Suivie)
+             + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[T::rectC].x(), 1), cm,
+                           FinLigne::Derniere);
 
     texte += teteListe(QObject::tr("Dimensions des chevrons courbes"), FinTeteListe::DeuxPoints)
-             + ligneValeur(QObject::tr("retombée"), centimetres(retombeeChevron, 1), cm, FinLigne::Suivie)
-             + ligneValeur(QObject::tr("rayon de courbure de l'intrados"), nombre(t.rayonIntrados, 2), m,
+             + ligneValeur(QObject::tr("retombée"), centimetres(retombeeChevron, 1), cm,
                            FinLigne::Suivie)
-             + ligneValeur(QObject::tr("rayon de courbure de l'extrados"), nombre(t.rayonExtrados, 2), m,
-                           FinLigne::Suivie)
+             + ligneValeur(QObject::tr("rayon de courbure de l'intrados"),
+                           nombre(t.rayonIntrados, 2), m, FinLigne::Suivie)
+             + ligneValeur(QObject::tr("rayon de courbure de l'extrados"),
+                           nombre(t.rayonExtrados, 2), m, FinLigne::Suivie)
              + ligneValeur(QObject::tr("angle de traçage alpha côté gauche AB"),
                            nombre(radiansVersDegres(t.angleTracageA), 1), degres, FinLigne::Suivie)
              + ligneValeur(QObject::tr("angle de traçage alpha côté droit CD"),
@@ -290,13 +353,15 @@ QString domenidabeille::texteChevron(int i) const
              + ligneValeur(QObject::tr("angle de coupe alpha côté droit CD"),
                            nombre(radiansVersDegres(t.angleCoupeD), 1), degres, FinLigne::Derniere);
 
-    texte += QStringLiteral("<p>")
-             + QObject::tr("Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
-                           "sur la face cachée de la planche")
-             + QStringLiteral(".<br />")
-             + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
-                           "représentatif du chevron, il sert juste à comprendre les notations")
-             + QStringLiteral(".</p>");
+    texte +=
+        QStringLiteral("<p>")
+        + QObject::tr(
+            "Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
+            "sur la face cachée de la planche")
+        + QStringLiteral(".<br />")
+        + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
+                      "représentatif du chevron, il sert juste à comprendre les notations")
+        + QStringLiteral(".</p>");
     return texte;
 }
 
@@ -315,17 +380,20 @@ QString domenidabeille::tableChevron(int i) const
     const bool dessus = i != nombreTypesChevrons() - 1 && l[T::n3].x() > 0.0f;
     const bool pointO = t.pointO.x() > 0.0f && t.pointO.x() <= r[T::rectC].x();
 
-    auto rangee = [&](const char *libelle, const QVector3D &point, const char *libelleDessous, const QVector3D &bas,
-                      const char *libelleDessus, const QVector3D &haut) {
-        return QStringLiteral("<tr>") + groupe(libelle, point) + (dessous ? groupe(libelleDessous, bas) : QString())
+    auto rangee = [&](const char *libelle, const QVector3D &point, const char *libelleDessous,
+                      const QVector3D &bas, const char *libelleDessus, const QVector3D &haut) {
+        return QStringLiteral("<tr>") + groupe(libelle, point)
+               + (dessous ? groupe(libelleDessous, bas) : QString())
                + (dessus ? groupe(libelleDessus, haut) : QString()) + QStringLiteral("</tr>");
     };
 
     QString texte = entetePoints(3);
-    texte += QStringLiteral("<tr>") + groupe("A", r[T::rectA]) + (pointO ? groupe("O", t.pointO) : QString())
+    texte += QStringLiteral("<tr>") + groupe("A", r[T::rectA])
+             + (pointO ? groupe("O", t.pointO) : QString()) + QStringLiteral("</tr>");
+    texte += QStringLiteral("<tr>") + groupe("B", r[T::rectB]) + groupe("O2", t.pointO2)
              + QStringLiteral("</tr>");
-    texte += QStringLiteral("<tr>") + groupe("B", r[T::rectB]) + groupe("O2", t.pointO2) + QStringLiteral("</tr>");
-    texte += QStringLiteral("<tr>") + groupe("C", r[T::rectC]) + groupe("Ce", t.centreArcPlanche) + QStringLiteral("</tr>");
+    texte += QStringLiteral("<tr>") + groupe("C", r[T::rectC]) + groupe("Ce", t.centreArcPlanche)
+             + QStringLiteral("</tr>");
     texte += rangee("D", r[T::rectD], "s0", l[T::s0], "m0", l[T::m0]);
     texte += rangee("VA", c[T::VA], "s1", l[T::s1], "m1", l[T::m1]);
     texte += rangee("VB", c[T::VB], "s2", l[T::s2], "m2", l[T::m2]);
@@ -334,6 +402,7 @@ QString domenidabeille::tableChevron(int i) const
     texte += rangee("WA", c[T::WA], "q1", l[T::q1], "n1", l[T::n1]);
     texte += rangee("WB", c[T::WB], "q2", l[T::q2], "n2", l[T::n2]);
     texte += rangee("WC", c[T::WC], "q3", l[T::q3], "n3", l[T::n3]);
-    texte += QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide() + QStringLiteral("</tr>") + fermetureTable();
+    texte += QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide()
+             + QStringLiteral("</tr>") + fermetureTable();
     return texte;
 }

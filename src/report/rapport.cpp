@@ -26,8 +26,8 @@ QString sansZeroNegatif(const QString &texte)
 QString chiffreRomain(int n)
 {
     static const int valeurs[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
-    static const char *const chiffres[] = {"M", "CM", "D", "CD", "C", "XC", "L",
-                                           "XL", "X", "IX", "V", "IV", "I"};
+    static const char *const chiffres[] = {"M",  "CM", "D",  "CD", "C",  "XC", "L",
+                                           "XL", "X",  "IX", "V",  "IV", "I"};
     QString texte;
     for (int i = 0; i < 13; ++i)
         for (; n >= valeurs[i]; n -= valeurs[i])
@@ -189,8 +189,8 @@ QString teteListe(const QString &phrase, FinTeteListe fin)
 QString ligneValeur(const QString &libelle, const QString &valeur, const QString &unite,
                     FinLigne fin)
 {
-    QString texte = retrait() + QStringLiteral("- ") + libelle + QStringLiteral(" : ")
-                    + enGras(valeur);
+    QString texte =
+        retrait() + QStringLiteral("- ") + libelle + QStringLiteral(" : ") + enGras(valeur);
     if (!unite.isEmpty())
         texte += QStringLiteral(" ") + unite;
     switch (fin) {
@@ -212,8 +212,8 @@ QString phraseResultat(const QString &phrase, const QString &valeur, const QStri
 QString image(const QString &ressource, int hauteur, int largeur)
 {
     return QStringLiteral("<p align=center><img height=\"") + QString::number(hauteur)
-           + QStringLiteral("\" width=\"") + QString::number(largeur)
-           + QStringLiteral("\" src=\"") + ressource + QStringLiteral("\" /></p>");
+           + QStringLiteral("\" width=\"") + QString::number(largeur) + QStringLiteral("\" src=\"")
+           + ressource + QStringLiteral("\" /></p>");
 }
 
 QString ouvertureTable()

@@ -48,10 +48,10 @@ QString paragrapheVide();
 // Section heads: a 12-point bold orange line indented by five non-breaking
 // spaces; the four forms nest the same styles differently.
 enum class FormeTitre {
-    TailleEtCouleur,         // <span size, colour><strong> ... </strong></span>
-    CouleurPuisTaille,       // <span colour><strong><span size> ... </span></strong></span>
-    TaillePuisCouleur,       // <span size><strong><span colour> ... </span></strong></span>
-    GrasPuisTailleEtCouleur  // <strong><span size, colour> ... </span></strong>
+    TailleEtCouleur,        // <span size, colour><strong> ... </strong></span>
+    CouleurPuisTaille,      // <span colour><strong><span size> ... </span></strong></span>
+    TaillePuisCouleur,      // <span size><strong><span colour> ... </span></strong></span>
+    GrasPuisTailleEtCouleur // <strong><span size, colour> ... </span></strong>
 };
 // A head without letter (timber lists).
 QString titreSection(FormeTitre forme, const QString &titre);

@@ -80,7 +80,7 @@ const proprietesGenre genres[] = {
                 "la rive droite. Il va donc dans le coin en haut à droite")},
 };
 
-const proprietesGenre aucun = {genreAucun, false,   bordCoupe::aucun, bordCoupe::aucun,
+const proprietesGenre aucun = {genreAucun,       false,   bordCoupe::aucun, bordCoupe::aucun,
                                cleGenre::propre, nullptr, nullptr,          nullptr};
 
 } // namespace
@@ -97,8 +97,9 @@ const proprietesGenre *finGenres()
 
 const proprietesGenre &proprietes(int genre)
 {
-    const auto trouve = std::find_if(std::begin(genres), std::end(genres),
-                                     [genre](const proprietesGenre &p) { return p.genre == genre; });
+    const auto trouve =
+        std::find_if(std::begin(genres), std::end(genres),
+                     [genre](const proprietesGenre &p) { return p.genre == genre; });
     return trouve == std::end(genres) ? aucun : *trouve;
 }
 

@@ -10,8 +10,8 @@
 
 double rayonMinimalVoute(const parametresVoute &p)
 {
-    const double d = std::sqrt(std::pow(p.portee * 0.5 - p.epaisseurFaitiere / 200, 2) +
-                               std::pow(p.epaisseurSabliere / 100 - p.hauteur, 2));
+    const double d = std::sqrt(std::pow(p.portee * 0.5 - p.epaisseurFaitiere / 200, 2)
+                               + std::pow(p.epaisseurSabliere / 100 - p.hauteur, 2));
     return d * 0.5;
 }
 
@@ -24,8 +24,8 @@ correctionVoute verifierRayonVoute(const parametresVoute &p)
     c.necessaire = true;
     c.valeur = minimum + 0.05;
     c.titre = QObject::tr("Rayon de courbure trop faible");
-    c.texte = QObject::tr("Le rayon de courbure ne peut être inférieur à ") +
-              rapport::nombre(minimum, 1) + QStringLiteral(" m.");
+    c.texte = QObject::tr("Le rayon de courbure ne peut être inférieur à ")
+              + rapport::nombre(minimum, 1) + QStringLiteral(" m.");
     return c;
 }
 
@@ -40,10 +40,10 @@ correctionVoute verifierLargeurPlanche(double largeurNecessaire, double largeur,
         c.titre = QObject::tr("Largeur des planches insuffisante");
         c.texte =
             QObject::tr("Les chevrons voulus ne peuvent pas être taillés dans la planche la plus "
-                        "large que permet l'onglet de paramètres <bois>") +
-            QStringLiteral(" (") + rapport::nombre(largeurMaximale, 1) +
-            QStringLiteral(" cm) : ") + QObject::tr("il leur faudrait une largeur de") +
-            QStringLiteral(" ") + rapport::nombre(besoin, 1) + QStringLiteral(" cm.");
+                        "large que permet l'onglet de paramètres <bois>")
+            + QStringLiteral(" (") + rapport::nombre(largeurMaximale, 1) + QStringLiteral(" cm) : ")
+            + QObject::tr("il leur faudrait une largeur de") + QStringLiteral(" ")
+            + rapport::nombre(besoin, 1) + QStringLiteral(" cm.");
         return c;
     }
     c.necessaire = true;
@@ -59,8 +59,8 @@ correctionVoute largeurPlancheAugmentee(double largeur)
     c.titre = QObject::tr("Modification de la largeur des planches");
     c.texte =
         QObject::tr("Afin de pouvoir tailler les chevrons voulus, le programme a automatiquement "
-                    "augmenté la valeur <largeur planche> à") +
-        QStringLiteral(" ") + rapport::nombre(largeur, 1) + QStringLiteral(" cm ") +
-        QObject::tr("dans l'onglet de paramètres <bois>") + QStringLiteral(".");
+                    "augmenté la valeur <largeur planche> à")
+        + QStringLiteral(" ") + rapport::nombre(largeur, 1) + QStringLiteral(" cm ")
+        + QObject::tr("dans l'onglet de paramètres <bois>") + QStringLiteral(".");
     return c;
 }

@@ -160,8 +160,8 @@ void vouteNidAbeille::echouer(const QString &raison)
     m_largeurPlancheNecessaire = estFini(largeurNecessaire) ? largeurNecessaire : 0.0;
     if (!estFini(m_param.rayon))
         m_param.rayon = 0.0;
-    m_texteErreur = QObject::tr("La voûte ne peut pas être construite") + QStringLiteral(" : ") +
-                    raison + QStringLiteral(".");
+    m_texteErreur = QObject::tr("La voûte ne peut pas être construite") + QStringLiteral(" : ")
+                    + raison + QStringLiteral(".");
 }
 
 QVector3D vouteNidAbeille::pointArc(double angle, double z) const
@@ -206,8 +206,8 @@ bool vouteNidAbeille::calculerArcEtGrille()
     else
         m_angleFin = angleDroite2D(m_centreArc, pointFaitiere);
     m_angleArc = m_angleFin - m_angleDepart;
-    if (!estFini(m_param.rayon) || m_param.rayon <= 0 || !estFini(cx) || !estFini(cy) ||
-        !estFini(m_angleArc) || m_angleArc <= 0) {
+    if (!estFini(m_param.rayon) || m_param.rayon <= 0 || !estFini(cx) || !estFini(cy)
+        || !estFini(m_angleArc) || m_angleArc <= 0) {
         echouer(QObject::tr("aucun arc ne passe par les sablières et le haut de la voûte"));
         return false;
     }
@@ -227,14 +227,14 @@ bool vouteNidAbeille::calculerArcEtGrille()
                             "la longueur de l'arc"));
         return false;
     }
-    if (!estFini(m_pasAngulaire) || m_pasAngulaire <= 0 || !estFini(m_pasProfondeur) ||
-        m_pasProfondeur <= 0) {
+    if (!estFini(m_pasAngulaire) || m_pasAngulaire <= 0 || !estFini(m_pasProfondeur)
+        || m_pasProfondeur <= 0) {
         echouer(QObject::tr("le pas du réseau de losanges est inutilisable"));
         return false;
     }
     const double nombrePas =
-        (m_param.profondeur - 2 * m_param.epaisseurRive - m_param.distanceNoeudRiveGauche) /
-        m_pasProfondeur;
+        (m_param.profondeur - 2 * m_param.epaisseurRive - m_param.distanceNoeudRiveGauche)
+        / m_pasProfondeur;
     if (nombrePas > positionsMaximales) {
         echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
         return false;
@@ -450,8 +450,8 @@ bool vouteNidAbeille::calculerEtendues()
     m_etendueAngle = angles.second;
     m_etendueProfondeurMin = profondeurs.first;
     m_etendueProfondeur = profondeurs.second;
-    if (!(m_etendueAngle > 0) || !(m_etendueProfondeur > 0) || !estFini(m_etendueAngleMin) ||
-        !estFini(m_etendueProfondeurMin)) {
+    if (!(m_etendueAngle > 0) || !(m_etendueProfondeur > 0) || !estFini(m_etendueAngleMin)
+        || !estFini(m_etendueProfondeurMin)) {
         echouer(QObject::tr("le chevron courbe ne peut pas être tracé"));
         return false;
     }
@@ -471,8 +471,8 @@ bool vouteNidAbeille::calculerEtendues()
     return true;
 }
 
-int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes,
-                                  genreTronque genre, int cle) const
+int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre,
+                                  int cle) const
 {
     const groupeGenreTronque &groupe = groupes[genre];
     for (int k = 0; k < groupe.cles.size(); ++k)
@@ -536,11 +536,16 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double
     const bool gauche = proprietes(genre).pencheAGauche;
     auto planDe = [&](bordCoupe bord) -> const plan * {
         switch (bord) {
-        case bordCoupe::riveGauche: return gauche ? &riveGaucheGauche : &riveGaucheDroite;
-        case bordCoupe::riveDroite: return gauche ? &riveDroiteGauche : &riveDroiteDroite;
-        case bordCoupe::sabliere: return &sabliere;
-        case bordCoupe::faitiere: return &faitiere;
-        case bordCoupe::aucun: break;
+        case bordCoupe::riveGauche:
+            return gauche ? &riveGaucheGauche : &riveGaucheDroite;
+        case bordCoupe::riveDroite:
+            return gauche ? &riveDroiteGauche : &riveDroiteDroite;
+        case bordCoupe::sabliere:
+            return &sabliere;
+        case bordCoupe::faitiere:
+            return &faitiere;
+        case bordCoupe::aucun:
+            break;
         }
         return nullptr;
     };
@@ -554,9 +559,8 @@ std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double
     return coins;
 }
 
-void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes,
-                                          genreTronque genre, int rangee, int colonne, double phi,
-                                          double p)
+void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, genreTronque genre,
+                                          int rangee, int colonne, double phi, double p)
 {
     const cleGenre sorte = proprietes(genre).cle;
     const int cle = sorte == cleGenre::rangee ? rangee : colonne;
@@ -606,10 +610,9 @@ vouteNidAbeille::ecartsBouts vouteNidAbeille::ecartsAuxBouts(double phi) const
     const double xFaitiere = R * std::cos(e) + cx, yFaitiere = R * std::sin(e) + cy;
     const bool sansFaitiere = m_param.typeVoute == 1;
     const double c = std::cos(phi), sn = std::sin(phi);
-    ecartsBouts ecarts{std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::infinity()};
+    ecartsBouts ecarts{
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     for (int k = 0; k < 8; ++k) {
         const double dx = double(m_coinsChevron[k].x()) - cx;
         const double dy = double(m_coinsChevron[k].y()) - cy;
@@ -631,7 +634,7 @@ vouteNidAbeille::franchissements vouteNidAbeille::franchissementsBouts(double t)
     const double w = m_etendueAngle, w0 = m_etendueAngleMin;
     const double milieu = 0.5 * (s + e);
     const ecartsBouts c = ecartsAuxBouts(t - m_angleNoeudSabliere);
-    const bool coteSabliere = t < milieu, coteFaitiere = t > milieu;
+    const bool coteSabliere = t<milieu, coteFaitiere = t> milieu;
     return {t - w < s || (coteSabliere && c.basSabliere < -ecartArrondi),
             !(s < t + w0) || (coteSabliere && c.hautSabliere < -ecartArrondi),
             !(t - w0 < e) || (coteFaitiere && c.basFaitiere < -ecartArrondi),
@@ -786,7 +789,9 @@ double coteLigne(const pointPlanche &a, const pointPlanche &b, const pointPlanch
 {
     const double ux = b[0] - a[0], uy = b[1] - a[1];
     const double l = std::hypot(ux, uy);
-    auto cote = [&](const pointPlanche &q) { return (ux * (q[1] - a[1]) - uy * (q[0] - a[0])) / l; };
+    auto cote = [&](const pointPlanche &q) {
+        return (ux * (q[1] - a[1]) - uy * (q[0] - a[0])) / l;
+    };
     return cote(dedans) > 0 ? cote(p) : -cote(p);
 }
 
@@ -895,8 +900,8 @@ void vouteNidAbeille::calculerPlanchesTronquees()
     const vecteur ez = unitaire(enDouble(m_normalesChevrons[0]));
     vecteur ey = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
     const double composante = scalaire(ey, ez);
-    ey = unitaire({ey[0] - composante * ez[0], ey[1] - composante * ez[1],
-                   ey[2] - composante * ez[2]});
+    ey = unitaire(
+        {ey[0] - composante * ez[0], ey[1] - composante * ez[1], ey[2] - composante * ez[2]});
     vecteur ex = {ey[1] * ez[2] - ey[2] * ez[1], ey[2] * ez[0] - ey[0] * ez[2],
                   ey[0] * ez[1] - ey[1] * ez[0]};
     auto relatif = [&](const QVector3D &p) {
@@ -922,20 +927,19 @@ void vouteNidAbeille::calculerPlanchesTronquees()
         const proprietesGenre &g = proprietes(t.genre);
         if (g.bas != bordCoupe::aucun)
             for (int face : {coinVA, coinWA})
-                bornerCoupe(t, plan, face + coinVA, face + coinVB, face + coinVD,
-                            face + coinVC, interieur, m_coinsChevron, versPlanche);
+                bornerCoupe(t, plan, face + coinVA, face + coinVB, face + coinVD, face + coinVC,
+                            interieur, m_coinsChevron, versPlanche);
         if (g.haut != bordCoupe::aucun)
             for (int face : {coinVA, coinWA})
-                bornerCoupe(t, plan, face + coinVD, face + coinVC, face + coinVA,
-                            face + coinVB, interieur, m_coinsChevron, versPlanche);
+                bornerCoupe(t, plan, face + coinVD, face + coinVC, face + coinVA, face + coinVB,
+                            interieur, m_coinsChevron, versPlanche);
 
         // The plank runs from the lowest x of the lower end to the highest
         // of the upper end, fifth corners included; it starts at x = 0 and
         // its bottom line is y = 0.
         double debut =
             std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
-        double fin =
-            std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
+        double fin = std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
         for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
             if (!f.triangle) {
                 debut = std::min(debut, double(f.point.x()));
@@ -949,9 +953,9 @@ void vouteNidAbeille::calculerPlanchesTronquees()
             planche[k] = surPlanche(plan[k], k < coinWA);
         t.placerCoinsPlanche(planche);
         for (typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
-            f.point = f.triangle ? planche[f.a]
-                                 : surPlanche({double(f.point.x()), double(f.point.y())},
-                                              f.a < coinWA);
+            f.point = f.triangle
+                          ? planche[f.a]
+                          : surPlanche({double(f.point.x()), double(f.point.y())}, f.a < coinWA);
         const float longueur = float(fin - debut);
         t.A = QVector3D(0, float(ret), float(e2));
         t.B = QVector3D(0, 0, float(e2));
@@ -1051,19 +1055,19 @@ bool vouteNidAbeille::resultatsFinis() const
                                               m_centreDessous,
                                               m_facesMilieu[0],
                                               m_facesMilieu[1]};
-    if (!sontFinis(points) || !sontFinis(m_centresFaces) || !sontFinis(m_normalesChevrons) ||
-        !sontFinis(m_coinsChevron) || !sontFinis(m_pointsS) || !sontFinis(m_pointsQ))
+    if (!sontFinis(points) || !sontFinis(m_centresFaces) || !sontFinis(m_normalesChevrons)
+        || !sontFinis(m_coinsChevron) || !sontFinis(m_pointsS) || !sontFinis(m_pointsQ))
         return false;
     return std::all_of(m_typesChevronsTronques.begin(), m_typesChevronsTronques.end(),
                        [](const typeChevronTronque &t) {
                            const std::array<QVector3D, 12> plan = {
                                t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
-                           return sontFinis(t.coins) && sontFinis(plan) &&
-                                  std::all_of(t.facesParticulieres.begin(),
-                                              t.facesParticulieres.end(),
-                                              [](const typeChevronTronque::faceParticuliere &f) {
-                                                  return estFini(f.point);
-                                              });
+                           return sontFinis(t.coins) && sontFinis(plan)
+                                  && std::all_of(t.facesParticulieres.begin(),
+                                                 t.facesParticulieres.end(),
+                                                 [](const typeChevronTronque::faceParticuliere &f) {
+                                                     return estFini(f.point);
+                                                 });
                        });
 }
 
@@ -1084,8 +1088,8 @@ double vouteNidAbeille::volume() const
         // The strip under the ridge, the rectangle under the springing
         // line, the two sectors of the halves and the triangles that join
         // them to the springing points and the ridge edge.
-        section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy) -
-                  2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
+        section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy)
+                  - 2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
     }
     return section * m_param.profondeur;
 }
@@ -1123,8 +1127,8 @@ void vouteNidAbeille::pointsGeneraux(QVector<QVector3D> &points) const
            << QVector3D(f(m_param.epaisseurFaitiere * 0.5), f(m_param.retombeeFaitiere),
                         f(m_param.hauteur))
            << QVector3D(m_noeudReference.x(), m_noeudReference.y(),
-                        f(m_param.profondeur * 0.5 - m_param.epaisseurRive -
-                          m_param.distanceNoeudRiveGauche))
+                        f(m_param.profondeur * 0.5 - m_param.epaisseurRive
+                          - m_param.distanceNoeudRiveGauche))
            << QVector3D(f(m_param.typeVoute), f(m_demiPasAngulaire), 0)
            << QVector3D(m_centreArc.x(), m_centreArc.y(), f(m_demiPasProfondeur))
            << QVector3D(f(m_param.rayon), f(m_pasAngulaire), f(m_angleNoeudSabliere)) << m_pointVD

@@ -293,8 +293,7 @@ private:
     struct groupeGenreTronque;
     void enregistrerPosition(QVector<groupeGenreTronque> &groupes, genreTronque genre, int rangee,
                              int colonne, double phi, double p);
-    int chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre,
-                     int cle) const;
+    int chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre, int cle) const;
     std::array<QVector3D, 8> coinsCoupes(genreTronque genre, double phi, double p) const;
     // How far the standard rafter, turned by phi about the arc axis from
     // the reference node, stays inside the sill top and the ridge face: the

@@ -89,8 +89,10 @@ void vouteNidAbeille3D::construireModele()
 {
     // A vault that could not be computed has nothing to show, and a
     // selection outside the type list names no rafter.
-    const bool selectionValide = selection >= 0 && selection < calcul->nombreTypesChevronsTronques();
-    if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 3 && (modeVue != 3 || selectionValide)) {
+    const bool selectionValide =
+        selection >= 0 && selection < calcul->nombreTypesChevronsTronques();
+    if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 3
+        && (modeVue != 3 || selectionValide)) {
         orientations o;
         o.demiTour = QQuaternion(float(std::cos(geometrie::PI_SUR_2)), 0, 1, 0).normalized();
         o.quartDeTour = QQuaternion(0.70710677f, 0, -0.70710677f, 0).normalized();
@@ -129,7 +131,8 @@ void vouteNidAbeille3D::construireModele()
             construireChevronTronque chevron(maillage1, calcul->chevronCourbe(), type);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             const bool gauche = proprietes(type.genre).pencheAGauche;
-            tournerPiecesQuaternion(pieces, o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
+            tournerPiecesQuaternion(pieces,
+                                    o.quartDeTour * (gauche ? o.penchesGauche : o.penchesDroite));
             const int entree = entreeCouleurType(selection);
             ajouterGroupe(1, pieces, couleursTypes[entree], entree + premierCodeType);
         }
@@ -204,8 +207,7 @@ vouteNidAbeille3D::grilleChevrons vouteNidAbeille3D::grille(const orientations &
 {
     const vouteNidAbeille &v = *calcul;
     // Depth of the first right-leaning node from the vault's mid-plane.
-    const float z0 =
-        float(v.profondeur() * 0.5 - v.epaisseurRive() - v.distanceNoeudRiveGauche());
+    const float z0 = float(v.profondeur() * 0.5 - v.epaisseurRive() - v.distanceNoeudRiveGauche());
     grilleChevrons g;
     g.pasProfondeur = float(v.pasProfondeur());
     // The left-leaning rafters stand half a step further along the arc and
@@ -223,8 +225,8 @@ vouteNidAbeille3D::grilleChevrons vouteNidAbeille3D::grille(const orientations &
     return g;
 }
 
-void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations &o, float a, float b,
-                                    QList<piece3D *> (&premiers)[2],
+void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations &o, float a,
+                                    float b, QList<piece3D *> (&premiers)[2],
                                     const std::function<QList<piece3D *>(maillage3D *)> &construire,
                                     const QColor &couleur, int code)
 {

@@ -58,10 +58,10 @@ private:
         float pasAngulaire;
         float angleSabliere;
         float rayon;
-        float cx, cy;        // centre of the arc
-        QVector3D descente;  // down by half the height
-        bool deuxMoities;    // mirror copies on the other half
-        QQuaternion penche;  // board frame onto a rafter of this lean at the first node
+        float cx, cy;       // centre of the arc
+        QVector3D descente; // down by half the height
+        bool deuxMoities;   // mirror copies on the other half
+        QQuaternion penche; // board frame onto a rafter of this lean at the first node
     };
 
     void construireModele();

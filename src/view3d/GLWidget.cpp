@@ -55,7 +55,8 @@ double ramenerDansUnTour(double angle, double bas, double haut)
 
 } // namespace
 
-GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent, fabriqueModele fabrique)
+GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent,
+                   fabriqueModele fabrique)
     : QGLWidget(QGLFormat(QGL::SampleBuffers), parent, nullptr, Qt::WindowFlags()),
       oeil(0, 0, 0),
       centre(0, 0, 0),
@@ -81,30 +82,28 @@ GLWidget::GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *pare
 }
 
 GLWidget::GLWidget(vouteNidAbeille *calcul, int modeVue, QWidget *parent)
-    : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent, fabriquePour<vouteNidAbeille3D>(calcul))
-{
-}
+    : GLWidget(structureVoute, modeVue, calcul->hauteur(), parent,
+               fabriquePour<vouteNidAbeille3D>(calcul))
+{}
 
 GLWidget::GLWidget(domenidabeille *calcul, int modeVue, QWidget *parent)
-    : GLWidget(structureDome, modeVue, calcul->hauteur, parent, fabriquePour<domenidabeille3d>(calcul))
-{
-}
+    : GLWidget(structureDome, modeVue, calcul->hauteur, parent,
+               fabriquePour<domenidabeille3d>(calcul))
+{}
 
 GLWidget::GLWidget(zome *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureZome, modeVue, calcul->hauteur(), parent, fabriquePour<zome3D>(calcul))
-{
-}
+{}
 
 GLWidget::GLWidget(heliyourte *calcul, int modeVue, QWidget *parent)
-    : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent, fabriquePour<heliyourte3d>(calcul))
-{
-}
+    : GLWidget(structureHeliyourte, modeVue, calcul->hauteurTonoo(), parent,
+               fabriquePour<heliyourte3d>(calcul))
+{}
 
 // The geodesic dome stands on the ground as it is: no height to lower it by.
 GLWidget::GLWidget(geodome *calcul, int modeVue, QWidget *parent)
     : GLWidget(structureGeodome, modeVue, 0, parent, fabriquePour<geodome3D>(calcul))
-{
-}
+{}
 
 GLWidget::~GLWidget()
 {
@@ -158,9 +157,11 @@ void GLWidget::placerCameraInitiale(double hauteur)
         // The whole structure, seen from 10 m towards (0, 1, 0).
         centre = QVector3D(0, 1, 0);
         distance = 10;
-        if (typeStructure == structureVoute || typeStructure == structureDome || typeStructure == structureZome)
+        if (typeStructure == structureVoute || typeStructure == structureDome
+            || typeStructure == structureZome)
             translation = QVector3D(0, float(hauteur / 2), 0);
-        if (typeStructure == structureDome || typeStructure == structureZome || typeStructure == structureGeodome)
+        if (typeStructure == structureDome || typeStructure == structureZome
+            || typeStructure == structureGeodome)
             rotX = -1440;
     } else {
         // One piece, seen from 2 m towards the origin.
@@ -362,10 +363,12 @@ void GLWidget::placerCamera()
     glLightfv(GL_LIGHT0, GL_POSITION, positionLumiere);
 
     const double horizontal = std::cos(elevation);
-    oeil = centre + QVector3D(float(distance * horizontal * std::cos(azimut)), float(distance * std::sin(elevation)),
-                              float(distance * horizontal * std::sin(azimut)));
-    gluLookAt(oeil.x(), oeil.y(), oeil.z(), centre.x(), centre.y(), centre.z(), vertical.x(), vertical.y(),
-              vertical.z());
+    oeil = centre
+           + QVector3D(float(distance * horizontal * std::cos(azimut)),
+                       float(distance * std::sin(elevation)),
+                       float(distance * horizontal * std::sin(azimut)));
+    gluLookAt(oeil.x(), oeil.y(), oeil.z(), centre.x(), centre.y(), centre.z(), vertical.x(),
+              vertical.y(), vertical.z());
 
     glTranslatef(translation.x(), translation.y(), translation.z());
     glRotatef(GLfloat(rotX / 16.0), 1, 0, 0);
@@ -398,8 +401,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent *event)
             const QVector3D b = QVector3D(1, 0, -d.x() / d.z()).normalized();
             const QVector3D c = QVector3D::crossProduct(d, b).normalized();
             const QVector3D nouveauCentre = centre + float(f * dx) * b + float(f * dy) * c;
-            if (std::isfinite(nouveauCentre.x()) && std::isfinite(nouveauCentre.y()) &&
-                std::isfinite(nouveauCentre.z())) {
+            if (std::isfinite(nouveauCentre.x()) && std::isfinite(nouveauCentre.y())
+                && std::isfinite(nouveauCentre.z())) {
                 centre = nouveauCentre;
                 updateGL();
             }

@@ -53,8 +53,8 @@ public:
 
     // Makes the 3D object of a view from the view's options, as a child of
     // parent; the structure's constructor binds its calculation into it.
-    using fabriqueModele =
-        std::function<modele3D *(QObject *parent, bool couleursDistinctes, int modeVue, int selection)>;
+    using fabriqueModele = std::function<modele3D *(QObject *parent, bool couleursDistinctes,
+                                                    int modeVue, int selection)>;
 
     // The views of the honeycomb vault (modeVue 0 the whole vault, 1 and 2
     // the left- and right-leaning rafter, 3 a truncated type).
@@ -107,14 +107,16 @@ protected:
     // The set-up shared by the structures' constructors; hauteur is the
     // structure's height, which places the main views' model; fabrique
     // makes the 3D object (none when it is empty).
-    GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent, fabriqueModele fabrique);
+    GLWidget(int typeStructure, int modeVue, double hauteur, QWidget *parent,
+             fabriqueModele fabrique);
 
     // The making of a 3D object of class Modele from calcul, whose
     // constructor takes (parent, calcul, couleursDistinctes, modeVue,
     // selection).
     template <class Modele, class Calcul> static fabriqueModele fabriquePour(const Calcul *calcul)
     {
-        return [calcul](QObject *parent, bool couleursDistinctes, int modeVue, int selection) -> modele3D * {
+        return [calcul](QObject *parent, bool couleursDistinctes, int modeVue,
+                        int selection) -> modele3D * {
             return new Modele(parent, calcul, couleursDistinctes, modeVue, selection);
         };
     }

@@ -26,8 +26,9 @@ const void *decalage(std::size_t octets)
 bool tamponsModele::peutContenir(const geometrieGroupee &geometrie)
 {
     const std::size_t limite = std::size_t(std::numeric_limits<int>::max());
-    return geometrie.sommets.size() * sizeof(float) <= limite && geometrie.faces.size() * sizeof(GLuint) <= limite &&
-           geometrie.lignes.size() * sizeof(GLuint) <= limite;
+    return geometrie.sommets.size() * sizeof(float) <= limite
+           && geometrie.faces.size() * sizeof(GLuint) <= limite
+           && geometrie.lignes.size() * sizeof(GLuint) <= limite;
 }
 
 tamponsModele::tamponsModele(const geometrieGroupee &geometrie)

@@ -6,7 +6,8 @@
 
 namespace {
 
-void ajouterFace(piece3D *piece, const QVector3D &a, const QVector3D &b, const QVector3D &c, const QVector3D &d)
+void ajouterFace(piece3D *piece, const QVector3D &a, const QVector3D &b, const QVector3D &c,
+                 const QVector3D &d)
 {
     piece->ajouterQuadrilatere(a, b, c, d, true, true, true, true);
 }
@@ -22,8 +23,8 @@ construirePanneau::construirePanneau(maillage3D *maillage, const QVector3D &a, c
     pieces.append(panneau);
 }
 
-construireChevronZome::construireChevronZome(maillage3D *maillage, double V, double H, double e, double v,
-                                             double h)
+construireChevronZome::construireChevronZome(maillage3D *maillage, double V, double H, double e,
+                                             double v, double h)
 {
     // Outer and inner rhombi counter-clockwise from the top; side k runs
     // from corner k to corner k + 1.
@@ -33,10 +34,9 @@ construireChevronZome::construireChevronZome(maillage3D *maillage, double V, dou
                                QVector3D(0, float(-v / 2), 0), QVector3D(float(h / 2), 0, 0)};
     // Cut point k: where the inner line of side k - 1 meets the outer line
     // of side k.
-    const QVector<QVector3D> X{intersectionDroites(I[0], I[3], O[0], O[1]),
-                               intersectionDroites(I[0], I[1], O[2], O[1]),
-                               intersectionDroites(I[1], I[2], O[3], O[2]),
-                               intersectionDroites(I[2], I[3], O[0], O[3])};
+    const QVector<QVector3D> X{
+        intersectionDroites(I[0], I[3], O[0], O[1]), intersectionDroites(I[0], I[1], O[2], O[1]),
+        intersectionDroites(I[1], I[2], O[3], O[2]), intersectionDroites(I[2], I[3], O[0], O[3])};
     const QVector<QVector3D> Oh = extruder(O, -e), Ih = extruder(I, -e), Xh = extruder(X, -e);
 
     // A piece receives all its faces before the next one is made.
@@ -61,8 +61,8 @@ construireChevronZome::construireChevronZome(maillage3D *maillage, double V, dou
     pieces << dessus << dessous << exterieur << interieur;
 }
 
-construireChevronZomeTronque::construireChevronZomeTronque(maillage3D *maillage, double T, double B, double e,
-                                                           double t, double b, double s)
+construireChevronZomeTronque::construireChevronZomeTronque(maillage3D *maillage, double T, double B,
+                                                           double e, double t, double b, double s)
 {
     const QVector3D O0(0, float(T), 0), O1(float(-B / 2), 0, 0), O2(float(B / 2), 0, 0);
     const QVector3D X1(float(-b / 2), 0, 0), X2(float(b / 2), 0, 0), I0(0, float(t), 0);

@@ -19,8 +19,8 @@
 class construirePanneau
 {
 public:
-    construirePanneau(maillage3D *maillage, const QVector3D &a, const QVector3D &b, const QVector3D &c,
-                      const QVector3D &d);
+    construirePanneau(maillage3D *maillage, const QVector3D &a, const QVector3D &b,
+                      const QVector3D &c, const QVector3D &d);
     QList<piece3D *> pieces;
 };
 
@@ -46,8 +46,8 @@ public:
 class construireChevronZomeTronque
 {
 public:
-    construireChevronZomeTronque(maillage3D *maillage, double T, double B, double e, double t, double b,
-                                 double s);
+    construireChevronZomeTronque(maillage3D *maillage, double T, double B, double e, double t,
+                                 double b, double s);
     QList<piece3D *> pieces;
 };
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+using geometrie::DEUX_PI;
 using geometrie::PI;
 using geometrie::PI_SUR_2;
-using geometrie::DEUX_PI;
 
 namespace {
 
@@ -31,8 +31,8 @@ bool estFini(const rangeeZome &r)
                      r.longueurL3, r.longueurBrute, r.angleBetaHaut, r.angleBetaBas, r.angleOmega})
         if (!estFini(v))
             return false;
-    return estFini(r.centreFace) && estFini(r.normale) && estFini(r.orientation.vector()) &&
-           estFini(double(r.orientation.scalar()));
+    return estFini(r.centreFace) && estFini(r.normale) && estFini(r.orientation.vector())
+           && estFini(double(r.orientation.scalar()));
 }
 
 double cotangente(double x)
@@ -85,8 +85,9 @@ correctionZome verifierOrdreZome(int nombreOrdre)
     c.necessaire = true;
     c.valeur = 3;
     c.titre = QObject::tr("Nombre d'ordre trop petit");
-    c.texte = QObject::tr("Le nombre d'ordre, c'est à dire le nombre de losanges par rangée, doit être "
-                          "au moins égal à 3.");
+    c.texte =
+        QObject::tr("Le nombre d'ordre, c'est à dire le nombre de losanges par rangée, doit être "
+                    "au moins égal à 3.");
     return c;
 }
 
@@ -98,9 +99,10 @@ correctionZome verifierRangeesZome(int rangees, int nombreOrdre)
     c.necessaire = true;
     c.valeur = nombreOrdre;
     c.titre = QObject::tr("Nombre de rangées trop grandes");
-    c.texte = QObject::tr("Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire "
-                          "dans notre cas") +
-              QStringLiteral(" ") + rapport::nombre(nombreOrdre, 0) + QStringLiteral(".");
+    c.texte =
+        QObject::tr("Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire "
+                    "dans notre cas")
+        + QStringLiteral(" ") + rapport::nombre(nombreOrdre, 0) + QStringLiteral(".");
     return c;
 }
 
@@ -122,15 +124,15 @@ correctionZome verifierNombreFormeZome(double nombreForme, int nombreOrdre)
     c.necessaire = true;
     c.valeur = centiemes / 100.0;
     c.titre = QObject::tr("Nombre de forme trop petit");
-    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être supérieur à") +
-              QStringLiteral(" ") + rapport::nombre(borne, 2) + QStringLiteral(".");
+    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être supérieur à")
+              + QStringLiteral(" ") + rapport::nombre(borne, 2) + QStringLiteral(".");
     return c;
 }
 
 zome::zome() = default;
 
-void zome::setParametres(int methodeChoisie, int ordre, double forme, double echelleM, int nombreRangees,
-                         double epaisseurCm, double retombeeCm)
+void zome::setParametres(int methodeChoisie, int ordre, double forme, double echelleM,
+                         int nombreRangees, double epaisseurCm, double retombeeCm)
 {
     methode = methodeChoisie;
     nombreOrdre = ordre;
@@ -164,20 +166,25 @@ QString zome::messageZome() const
     case ZomeValide:
         return QString();
     case OrdreTropPetit:
-        return QObject::tr("Le zome ne peut pas être construit : il faut au moins 3 losanges par rangée.");
+        return QObject::tr(
+            "Le zome ne peut pas être construit : il faut au moins 3 losanges par rangée.");
     case RangeesImpossibles:
-        return QObject::tr("Le zome ne peut pas être construit : il faut au moins 2 rangées, et pas plus "
-                           "que le nombre d'ordre.");
+        return QObject::tr(
+            "Le zome ne peut pas être construit : il faut au moins 2 rangées, et pas plus "
+            "que le nombre d'ordre.");
     case EchelleNulle:
-        return QObject::tr("Le zome ne peut pas être construit : l'échelle doit être supérieure à 0.");
+        return QObject::tr(
+            "Le zome ne peut pas être construit : l'échelle doit être supérieure à 0.");
     case FormeTropPetite:
-        return QObject::tr("Le zome ne peut pas être construit : avec ce nombre d'ordre, le nombre de "
-                           "forme doit être supérieur à") +
-               QStringLiteral(" ") + rapport::nombre(cotangente(PI / nombreOrdre), 2) +
-               QObject::tr(", sinon le zome n'a pas de hauteur.");
+        return QObject::tr(
+                   "Le zome ne peut pas être construit : avec ce nombre d'ordre, le nombre de "
+                   "forme doit être supérieur à")
+               + QStringLiteral(" ") + rapport::nombre(cotangente(PI / nombreOrdre), 2)
+               + QObject::tr(", sinon le zome n'a pas de hauteur.");
     case ChevronsImpossibles:
-        return QObject::tr("Les losanges ne peuvent pas être construits : les planches sont trop épaisses "
-                           "ou trop larges pour ces losanges.");
+        return QObject::tr(
+            "Les losanges ne peuvent pas être construits : les planches sont trop épaisses "
+            "ou trop larges pour ces losanges.");
     case ResultatsNonFinis:
         return QObject::tr("Le zome ne peut pas être calculé avec ces valeurs.");
     }
@@ -281,9 +288,10 @@ void zome::calculerProfil(QVector<anneauZome> &profil, double H, double l, doubl
     for (int i = 2; i <= rangees; ++i) {
         anneauZome &a = profil[i];
         a.z = H - i * m;
-        a.rayonCirconscrit = i == 2 ? 2 * profil[1].rayonInscrit
-                                    : profil[i - 2].rayonCirconscrit +
-                                          2 * (profil[i - 1].rayonInscrit - profil[i - 2].rayonCirconscrit);
+        a.rayonCirconscrit =
+            i == 2 ? 2 * profil[1].rayonInscrit
+                   : profil[i - 2].rayonCirconscrit
+                         + 2 * (profil[i - 1].rayonInscrit - profil[i - 2].rayonCirconscrit);
         a.rayonInscrit = c * a.rayonCirconscrit;
     }
 }
@@ -303,7 +311,8 @@ void zome::calculerFaces(QVector<rangeeZome> &resultat, const QVector<anneauZome
         const QVector3D p = milieu(profil[j + 1], a, abaissement);
         const QVector3D S = sommet(profil[j + 1], a + pas, abaissement);
         const QVector3D T = sommet(profil[j], a, abaissement);
-        const QVector3D B = j + 1 < r ? sommet(profil[j + 2], a, abaissement) : milieu(profil[r], a, abaissement);
+        const QVector3D B =
+            j + 1 < r ? sommet(profil[j + 2], a, abaissement) : milieu(profil[r], a, abaissement);
         const QVector3D versCote = S - p, versHaut = T - p;
         f.centreFace = p;
         f.normale = QVector3D::crossProduct(versCote, versHaut).normalized();
@@ -340,7 +349,8 @@ void zome::calculerChevrons()
         f.longueurL1 = coteLosangeInterieur - e / std::cos(f.anglePointeHorizontale - PI_SUR_2);
         f.longueurBrute = f.longueurL1 + e * std::tan(f.angleInclinaisonLame);
         f.longueurL3 = f.diagonaleHorizontale - 2 * e / std::sin(0.5 * f.anglePointeHorizontale);
-        f.longueurL2 = f.diagonaleVerticale - (triangle ? 1 : 2) * e / std::sin(0.5 * f.anglePointeVerticale);
+        f.longueurL2 =
+            f.diagonaleVerticale - (triangle ? 1 : 2) * e / std::sin(0.5 * f.anglePointeVerticale);
     }
 }
 
@@ -354,7 +364,8 @@ void zome::calculerAnglesBeta()
     const int n = nombreOrdre, r = rangees;
     for (int j = 0; j < r; ++j) {
         if (j == 0) {
-            f[0].angleBetaHaut = PI - angleEntreVecteurs(f[0].normale, tournerAutourZ(f[0].normale, DEUX_PI / n));
+            f[0].angleBetaHaut =
+                PI - angleEntreVecteurs(f[0].normale, tournerAutourZ(f[0].normale, DEUX_PI / n));
             continue;
         }
         if (r == n && j == n - 1)
@@ -362,7 +373,8 @@ void zome::calculerAnglesBeta()
         f[j].angleBetaHaut = PI - angleEntreVecteurs(f[j - 1].normale, f[j].normale);
         f[j - 1].angleBetaBas = f[j].angleBetaHaut;
         if (r == n && j == n - 2)
-            f[j].angleBetaBas = PI - angleEntreVecteurs(f[j].normale, tournerAutourZ(f[j].normale, DEUX_PI / n));
+            f[j].angleBetaBas =
+                PI - angleEntreVecteurs(f[j].normale, tournerAutourZ(f[j].normale, DEUX_PI / n));
     }
 }
 
@@ -375,8 +387,8 @@ bool zome::chevronsConstructibles() const
         return false;
     for (int j = 0; j < nombreRangeesReelles(); ++j) {
         const rangeeZome &f = rangeesInterieures[j];
-        if (!(f.longueurL1 > 0.0) || !(f.longueurL2 > 0.0) || !(f.longueurL3 > 0.0) ||
-            !(f.longueurBrute > 0.0))
+        if (!(f.longueurL1 > 0.0) || !(f.longueurL2 > 0.0) || !(f.longueurL3 > 0.0)
+            || !(f.longueurBrute > 0.0))
             return false;
         if (estRangeeTriangles(j) && !(f.longueurL2 > epaisseur))
             return false;
@@ -417,8 +429,9 @@ double zome::surfaceAuSol() const
     if (profilExterieur.isEmpty())
         return 0.0;
     const anneauZome &sol = profilExterieur.last();
-    return nombreOrdre * sol.rayonInscrit *
-           std::sqrt(std::max(0.0, sol.rayonCirconscrit * sol.rayonCirconscrit - sol.rayonInscrit * sol.rayonInscrit));
+    return nombreOrdre * sol.rayonInscrit
+           * std::sqrt(std::max(0.0, sol.rayonCirconscrit * sol.rayonCirconscrit
+                                         - sol.rayonInscrit * sol.rayonInscrit));
 }
 
 // Half the product of the diagonals: a rhombus's area, and a triangle's

@@ -4,8 +4,8 @@
 #include <QQuaternion>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 
 // Construction methods of the zome, numbered as the form's method list.
 enum methodeZome {
@@ -18,9 +18,9 @@ enum methodeZome {
 // frame models) or of flat faces.
 struct proprietesMethodeZome
 {
-    bool connue;         // false for a code that is no method
-    const char *nom;     // name in the guide's reminder
-    bool cadres;         // built of rhombus and triangle frames
+    bool connue;     // false for a code that is no method
+    const char *nom; // name in the guide's reminder
+    bool cadres;     // built of rhombus and triangle frames
 };
 proprietesMethodeZome proprietesMethode(int methode);
 
@@ -62,12 +62,12 @@ struct rangeeZome
     double longueurL2 = 0.0;           // vertical brace, tip to tip (triangle: inner apex height)
     double longueurL3 = 0.0;           // horizontal brace, tip to tip (triangle: the base rafter)
     double longueurBrute = 0.0;        // rafter length before the end cuts
-    QVector3D centreFace;              // midpoint of the horizontal diagonal (triangle: of the base)
-    QVector3D normale;                 // unit, outwards
-    QQuaternion orientation;           // reference axes onto the face frame
-    double angleBetaHaut = 0.0;        // with the faces sharing the upper edges
-    double angleBetaBas = 0.0;         // with the faces sharing the lower edges
-    double angleOmega = 0.0;           // normal against the downward vertical
+    QVector3D centreFace;       // midpoint of the horizontal diagonal (triangle: of the base)
+    QVector3D normale;          // unit, outwards
+    QQuaternion orientation;    // reference axes onto the face frame
+    double angleBetaHaut = 0.0; // with the faces sharing the upper edges
+    double angleBetaBas = 0.0;  // with the faces sharing the lower edges
+    double angleOmega = 0.0;    // normal against the downward vertical
 };
 
 // A value the tab's checks write back into a box, with the warning that
@@ -103,12 +103,12 @@ public:
     // Why the last computation could not build the zome.
     enum EtatZome {
         ZomeValide,
-        OrdreTropPetit,        // fewer than three faces a row
-        RangeesImpossibles,    // fewer than two rows, or more rows than the order
-        EchelleNulle,          // no positive scale
-        FormeTropPetite,       // shape number at or below cot(PI / n): no rise
-        ChevronsImpossibles,   // frames: the rafters fill their faces, or the depth reaches the apex
-        ResultatsNonFinis      // a value of the computation is not a finite number
+        OrdreTropPetit,      // fewer than three faces a row
+        RangeesImpossibles,  // fewer than two rows, or more rows than the order
+        EchelleNulle,        // no positive scale
+        FormeTropPetite,     // shape number at or below cot(PI / n): no rise
+        ChevronsImpossibles, // frames: the rafters fill their faces, or the depth reaches the apex
+        ResultatsNonFinis    // a value of the computation is not a finite number
     };
 
     zome();

@@ -19,7 +19,8 @@ QQuaternion tourAxe(double angle)
 
 } // namespace
 
-zome3D::zome3D(QObject *parent, const zome *calcul, bool couleursDistinctes, int modeVue, int selection)
+zome3D::zome3D(QObject *parent, const zome *calcul, bool couleursDistinctes, int modeVue,
+               int selection)
     : QObject(parent),
       modeleDeuxListes(couleursDistinctes, modeVue, selection),
       calcul(calcul)
@@ -68,17 +69,20 @@ void zome3D::construirePanneaux(const QVector<anneauZome> &profil, int n, int r)
     const double H = profil[0].z;
     auto point = [&](int k, double angle) {
         const double R = profil[k].rayonCirconscrit;
-        return QVector3D(float(R * std::cos(angle)), float(R * std::sin(angle)), float(profil[k].z - H / 2));
+        return QVector3D(float(R * std::cos(angle)), float(R * std::sin(angle)),
+                         float(profil[k].z - H / 2));
     };
     for (int i = 0; i < r; ++i) {
         const double phase = estPair(i) ? 0.0 : a;
         for (int j = 0; j < n; ++j) {
             const double theta = 2 * j * a + phase;
-            const QVector3D A = point(i, theta), B = point(i + 1, theta - a), D = point(i + 1, theta + a);
-            const QVector3D C = i + 1 < r ? point(i + 2, theta)
-                                          : QVector3D(float(profil[r].rayonInscrit * std::cos(theta)),
-                                                      float(profil[r].rayonInscrit * std::sin(theta)),
-                                                      float(profil[r].z - H / 2));
+            const QVector3D A = point(i, theta), B = point(i + 1, theta - a),
+                            D = point(i + 1, theta + a);
+            const QVector3D C = i + 1 < r
+                                    ? point(i + 2, theta)
+                                    : QVector3D(float(profil[r].rayonInscrit * std::cos(theta)),
+                                                float(profil[r].rayonInscrit * std::sin(theta)),
+                                                float(profil[r].z - H / 2));
             construirePanneau devant(maillage1, A, B, C, D);
             construirePanneau derriere(maillage2, A, D, C, B);
             QList<piece3D *> avant = reserve.adopter(devant.pieces);
@@ -89,15 +93,17 @@ void zome3D::construirePanneaux(const QVector<anneauZome> &profil, int n, int r)
     }
 }
 
-QList<piece3D *> zome3D::construireCadre(maillage3D *maillage, const rangeeZome &rangee, bool triangle)
+QList<piece3D *> zome3D::construireCadre(maillage3D *maillage, const rangeeZome &rangee,
+                                         bool triangle)
 {
     if (triangle) {
-        construireChevronZomeTronque cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale,
-                                           calcul->retombee, rangee.longueurL2, rangee.longueurL3, calcul->epaisseur);
+        construireChevronZomeTronque cadre(maillage, rangee.diagonaleVerticale,
+                                           rangee.diagonaleHorizontale, calcul->retombee,
+                                           rangee.longueurL2, rangee.longueurL3, calcul->epaisseur);
         return reserve.adopter(cadre.pieces);
     }
-    construireChevronZome cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale, calcul->retombee,
-                                rangee.longueurL2, rangee.longueurL3);
+    construireChevronZome cadre(maillage, rangee.diagonaleVerticale, rangee.diagonaleHorizontale,
+                                calcul->retombee, rangee.longueurL2, rangee.longueurL3);
     return reserve.adopter(cadre.pieces);
 }
 
@@ -110,7 +116,8 @@ void zome3D::construireCadres(const QVector<rangeeZome> &rangees, int n, int ree
     for (int i = 0; i < reelles; ++i) {
         const bool triangle = calcul->estRangeeTriangles(i);
         const int liste = triangle || estPair(i) ? 1 : 2;
-        const QList<piece3D *> premier = construireCadre(liste == 1 ? maillage1 : maillage2, rangees[i], triangle);
+        const QList<piece3D *> premier =
+            construireCadre(liste == 1 ? maillage1 : maillage2, rangees[i], triangle);
         for (int j = 0; j < n; ++j) {
             QList<piece3D *> pieces = j == 0 ? premier : reserve.dupliquer(premier);
             tournerPiecesQuaternion(pieces, tourAxe(2 * j * a));
@@ -126,13 +133,14 @@ void zome3D::construireCadreSeul(const QVector<rangeeZome> &rangees, int reelles
     if (selection < 0 || selection >= reelles)
         return;
     const rangeeZome &rangee = rangees[selection];
-    QList<piece3D *> pieces = construireCadre(maillage1, rangee, calcul->estRangeeTriangles(selection));
+    QList<piece3D *> pieces =
+        construireCadre(maillage1, rangee, calcul->estRangeeTriangles(selection));
     tournerPiecesQuaternion(pieces, rangee.orientation);
     ajouterRangee(1, pieces, selection);
     normaleCadre = rangee.orientation.rotatedVector(QVector3D(0, 0, 1));
-    longueurCadre = rangee.orientation.rotatedVector(rangee.diagonaleVerticale >= rangee.diagonaleHorizontale
-                                                         ? QVector3D(0, 1, 0)
-                                                         : QVector3D(1, 0, 0));
+    longueurCadre = rangee.orientation.rotatedVector(
+        rangee.diagonaleVerticale >= rangee.diagonaleHorizontale ? QVector3D(0, 1, 0)
+                                                                 : QVector3D(1, 0, 0));
 }
 
 cadragePiece zome3D::cadrage() const

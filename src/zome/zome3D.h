@@ -29,7 +29,8 @@
 class zome3D : public QObject, public modeleDeuxListes
 {
 public:
-    zome3D(QObject *parent, const zome *calcul, bool couleursDistinctes, int modeVue, int selection);
+    zome3D(QObject *parent, const zome *calcul, bool couleursDistinctes, int modeVue,
+           int selection);
     ~zome3D() override = default;
 
     // The palette index of row i's colour with distinct colours.

@@ -56,27 +56,67 @@ void fixer(QWidget &fenetre, const valeurs &v)
 valeurs cibles()
 {
     return {
-        {"vnaChoixTypeVoute", 2}, {"vnaProfondeurVoute", 12.5}, {"vnaHauteurVoute", 4.5},
-        {"vnaPortee", 9.25}, {"vnaRayonCourbureVoute", 6}, {"vnaRangeesVerticales", 6},
-        {"vnaAngleBeta", 40}, {"vnaEpaisseurChevron", 5}, {"vnaRetombeeChevron", 80},
-        {"vnaEpaisseurFaitiere", 12}, {"vnaRetombeeFaitiere", 25}, {"vnaEpaisseurSabliere", 5},
-        {"vnaEpaisseurRive", 8}, {"vnaDecalageNoeud", 25}, {"vnaDistanceNoeudFaitiere", 6},
-        {"vnaDistanceNoeudSabliere", 12}, {"vnaDistanceNoeudRiveGauche", 7},
-        {"dnaChoixTypeDome", 0}, {"dnaHauteurDome", 6}, {"dnaDiametreSol", 12},
-        {"dnaDiametreTonoo", 4}, {"dnaRayonCourbureDome", 7.5}, {"dnaNbreLosangesHorizontal", 24},
-        {"dnaDiagonaleDernierLosange", 35.5}, {"dnaEpaisseurChevron", 5}, {"dnaRetombeeChevron", 22},
-        {"dnaEpaisseurTonoo", 12}, {"dnaRetombeeTonoo", 25}, {"dnaEpaisseurSabliere", 5},
-        {"dnaDecalageNoeud", 8}, {"dnaDistanceNoeudTonoo", 12},
-        {"zomeChoixMethodeConstructive", 0}, {"zomeNombreOrdre", 11}, {"zomeNombreForme", 4.5},
-        {"zomeEchelle", 0.45}, {"zomeRangees", 7}, {"zomeEpaisseurChevronMethode1", 5},
+        {"vnaChoixTypeVoute", 2},
+        {"vnaProfondeurVoute", 12.5},
+        {"vnaHauteurVoute", 4.5},
+        {"vnaPortee", 9.25},
+        {"vnaRayonCourbureVoute", 6},
+        {"vnaRangeesVerticales", 6},
+        {"vnaAngleBeta", 40},
+        {"vnaEpaisseurChevron", 5},
+        {"vnaRetombeeChevron", 80},
+        {"vnaEpaisseurFaitiere", 12},
+        {"vnaRetombeeFaitiere", 25},
+        {"vnaEpaisseurSabliere", 5},
+        {"vnaEpaisseurRive", 8},
+        {"vnaDecalageNoeud", 25},
+        {"vnaDistanceNoeudFaitiere", 6},
+        {"vnaDistanceNoeudSabliere", 12},
+        {"vnaDistanceNoeudRiveGauche", 7},
+        {"dnaChoixTypeDome", 0},
+        {"dnaHauteurDome", 6},
+        {"dnaDiametreSol", 12},
+        {"dnaDiametreTonoo", 4},
+        {"dnaRayonCourbureDome", 7.5},
+        {"dnaNbreLosangesHorizontal", 24},
+        {"dnaDiagonaleDernierLosange", 35.5},
+        {"dnaEpaisseurChevron", 5},
+        {"dnaRetombeeChevron", 22},
+        {"dnaEpaisseurTonoo", 12},
+        {"dnaRetombeeTonoo", 25},
+        {"dnaEpaisseurSabliere", 5},
+        {"dnaDecalageNoeud", 8},
+        {"dnaDistanceNoeudTonoo", 12},
+        {"zomeChoixMethodeConstructive", 0},
+        {"zomeNombreOrdre", 11},
+        {"zomeNombreForme", 4.5},
+        {"zomeEchelle", 0.45},
+        {"zomeRangees", 7},
+        {"zomeEpaisseurChevronMethode1", 5},
         {"zomeRetombeeChevronMethode1", 22},
-        {"hlyDiametreYourte", 9.5}, {"hlyHauteurMur", 2.2}, {"hlyNombrePans", 12}, {"hlyPenteToit", 35},
-        {"hlyEpaisseurPerche", 4}, {"hlyRetombeePerches", 22}, {"hlyPercheDepassementHaut", 12},
-        {"hlyRetombeeTonoo", 12}, {"hlyRetombeeTraverse", 14}, {"hlyEpaisseurCroix", 3},
-        {"hlyRetombeeCroix", 9}, {"hlyToileLargeurLaize", 1.8}, {"hlyToileOrientation", -12},
-        {"hlyToileDecalage", -0.5}, {"hlyTypeCouture", 1}, {"hlyLargeurCouture", 2.5},
-        {"geoSolideBase", 1}, {"geoFrequenceA", 4}, {"geoFrequenceB", 1}, {"geoDiametre", 8.5},
-        {"geoHauteur", 5.1}, {"geoAngleRotation", 15}, {"geoSabliereHorizontale", 1},
+        {"hlyDiametreYourte", 9.5},
+        {"hlyHauteurMur", 2.2},
+        {"hlyNombrePans", 12},
+        {"hlyPenteToit", 35},
+        {"hlyEpaisseurPerche", 4},
+        {"hlyRetombeePerches", 22},
+        {"hlyPercheDepassementHaut", 12},
+        {"hlyRetombeeTonoo", 12},
+        {"hlyRetombeeTraverse", 14},
+        {"hlyEpaisseurCroix", 3},
+        {"hlyRetombeeCroix", 9},
+        {"hlyToileLargeurLaize", 1.8},
+        {"hlyToileOrientation", -12},
+        {"hlyToileDecalage", -0.5},
+        {"hlyTypeCouture", 1},
+        {"hlyLargeurCouture", 2.5},
+        {"geoSolideBase", 1},
+        {"geoFrequenceA", 4},
+        {"geoFrequenceB", 1},
+        {"geoDiametre", 8.5},
+        {"geoHauteur", 5.1},
+        {"geoAngleRotation", 15},
+        {"geoSabliereHorizontale", 1},
     };
 }
 
@@ -127,9 +167,9 @@ void tst_commandesDocuments::allerRetour_data()
     QTest::newRow("formulaire par défaut") << valeurs();
     // Read one by one with live checks, the file's ground diameter (12 m)
     // would meet this tonoo (25 m) and be corrected.
-    QTest::newRow("formulaire en conflit avec le fichier")
-        << valeurs{{"dnaDiametreSol", 30}, {"dnaDiametreTonoo", 25}, {"dnaHauteurDome", 12},
-                   {"vnaChoixTypeVoute", 0}, {"vnaPortee", 2}, {"vnaRayonCourbureVoute", 1}};
+    QTest::newRow("formulaire en conflit avec le fichier") << valeurs{
+        {"dnaDiametreSol", 30},   {"dnaDiametreTonoo", 25}, {"dnaHauteurDome", 12},
+        {"vnaChoixTypeVoute", 0}, {"vnaPortee", 2},         {"vnaRayonCourbureVoute", 1}};
 }
 
 // All 61 values saved, then opened over another form: every widget as
@@ -249,23 +289,26 @@ void tst_commandesDocuments::ouverture_data()
     const QString ouverture = QString::fromUtf8("Erreur à l'ouverture de la sauvegarde");
     const QString lecture = QString::fromUtf8("Erreur à la lecture du fichier sauvegarde");
     const QString erreurs = QStringLiteral("il y a des erreurs dans le fichier.");
-    QTest::newRow("fichier absent") << QByteArray() << ouverture
-                                    << QString::fromUtf8("La sauvegarde n'a pas pu être ouverte.") << valeurs();
+    QTest::newRow("fichier absent")
+        << QByteArray() << ouverture << QString::fromUtf8("La sauvegarde n'a pas pu être ouverte.")
+        << valeurs();
     QTest::newRow("pas du XML") << QByteArray("pas un projet") << lecture << erreurs << valeurs();
-    QTest::newRow("autre racine")
-        << QByteArray("<projet><Zome><general><rangees>4</rangees></general></Zome></projet>") << lecture
-        << erreurs << valeurs();
-    QTest::newRow("tronqué") << QByteArray("<structure><Zome><general><rangees>4</ran") << lecture << erreurs
-                             << valeurs();
+    QTest::newRow("autre racine") << QByteArray(
+        "<projet><Zome><general><rangees>4</rangees></general></Zome></projet>")
+                                  << lecture << erreurs << valeurs();
+    QTest::newRow("tronqué") << QByteArray("<structure><Zome><general><rangees>4</ran") << lecture
+                             << erreurs << valeurs();
     QTest::newRow("hors bornes, trop de décimales, index hors liste, virgule")
-        << QByteArray("<structure><VouteNidAbeille><general><type>7</type><profondeur>500</profondeur>"
-                      "</general></VouteNidAbeille><Zome><general><echelle>0.456</echelle>"
-                      "<nombreForme>4,5</nombreForme></general></Zome></structure>")
+        << QByteArray(
+               "<structure><VouteNidAbeille><general><type>7</type><profondeur>500</profondeur>"
+               "</general></VouteNidAbeille><Zome><general><echelle>0.456</echelle>"
+               "<nombreForme>4,5</nombreForme></general></Zome></structure>")
         << QString() << QString() << valeurs{{"vnaProfondeurVoute", 99.99}, {"zomeEchelle", 0.46}};
     QTest::newRow("commentaire entre feuilles, feuille répétée")
         << QByteArray("<structure><Zome><general><methode>0</methode><!-- note -->"
                       "<rangees>4</rangees><rangees>5</rangees></general></Zome></structure>")
-        << QString() << QString() << valeurs{{"zomeChoixMethodeConstructive", 0}, {"zomeRangees", 5}};
+        << QString() << QString()
+        << valeurs{{"zomeChoixMethodeConstructive", 0}, {"zomeRangees", 5}};
 }
 
 // A refused file says why and changes neither the form nor the current file;
@@ -295,7 +338,8 @@ void tst_commandesDocuments::ouverture()
         // The open dialog itself refuses a missing file: it is given to the
         // reading slot directly.
         bool lu = true;
-        QVERIFY(QMetaObject::invokeMethod(&fenetre, "ouvrir", Q_RETURN_ARG(bool, lu), Q_ARG(QString, essai)));
+        QVERIFY(QMetaObject::invokeMethod(&fenetre, "ouvrir", Q_RETURN_ARG(bool, lu),
+                                          Q_ARG(QString, essai)));
         QVERIFY(!lu);
     } else {
         dialogueFichier dialogues({essai});
@@ -321,7 +365,8 @@ void tst_commandesDocuments::ouverture()
     dialogueFichier dialogues;
     declencher(fenetre, "actionEnregistrer");
     QCOMPARE(dialogues.dialogues().size(), 0);
-    QCOMPARE(contenuDe(titre.isEmpty() ? essai : courant).contains("<frequenceA>9</frequenceA>"), true);
+    QCOMPARE(contenuDe(titre.isEmpty() ? essai : courant).contains("<frequenceA>9</frequenceA>"),
+             true);
 }
 
 // A save that fails (its folder is gone) says so and writes nothing.
@@ -341,8 +386,10 @@ void tst_commandesDocuments::enregistrementImpossible()
     declencher(fenetre, "actionEnregistrer");
     QCOMPARE(dialogues.dialogues().size(), 0);
     QCOMPARE(boites.boites().size(), 1);
-    QCOMPARE(boites.boites().first().titre, QString::fromUtf8("Erreur à l'enregistrement de la sauvegarde"));
-    QCOMPARE(boites.boites().first().texte, QString::fromUtf8("La sauvegarde n'a pas pu être enregistrée."));
+    QCOMPARE(boites.boites().first().titre,
+             QString::fromUtf8("Erreur à l'enregistrement de la sauvegarde"));
+    QCOMPARE(boites.boites().first().texte,
+             QString::fromUtf8("La sauvegarde n'a pas pu être enregistrée."));
     QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
     QVERIFY(!QFile::exists(courant));
 }

@@ -30,14 +30,15 @@ constexpr auto modele = &modeleDe<domenidabeille3d>;
 std::unique_ptr<domenidabeille> calculDuFormulaire(const QWidget &f)
 {
     auto d = std::make_unique<domenidabeille>();
-    d->setParametres(objet<QComboBox>(f, "dnaChoixTypeDome")->currentIndex(),
-                     boite(f, "dnaHauteurDome")->value(), boite(f, "dnaDiametreSol")->value(),
-                     boite(f, "dnaDiametreTonoo")->value(), boite(f, "dnaRayonCourbureDome")->value(),
-                     objet<QSpinBox>(f, "dnaNbreLosangesHorizontal")->value(),
-                     boite(f, "dnaDiagonaleDernierLosange")->value(), boite(f, "dnaEpaisseurChevron")->value(),
-                     boite(f, "dnaRetombeeChevron")->value(), boite(f, "dnaEpaisseurTonoo")->value(),
-                     boite(f, "dnaRetombeeTonoo")->value(), boite(f, "dnaEpaisseurSabliere")->value(),
-                     boite(f, "dnaDecalageNoeud")->value(), boite(f, "dnaDistanceNoeudTonoo")->value());
+    d->setParametres(
+        objet<QComboBox>(f, "dnaChoixTypeDome")->currentIndex(),
+        boite(f, "dnaHauteurDome")->value(), boite(f, "dnaDiametreSol")->value(),
+        boite(f, "dnaDiametreTonoo")->value(), boite(f, "dnaRayonCourbureDome")->value(),
+        objet<QSpinBox>(f, "dnaNbreLosangesHorizontal")->value(),
+        boite(f, "dnaDiagonaleDernierLosange")->value(), boite(f, "dnaEpaisseurChevron")->value(),
+        boite(f, "dnaRetombeeChevron")->value(), boite(f, "dnaEpaisseurTonoo")->value(),
+        boite(f, "dnaRetombeeTonoo")->value(), boite(f, "dnaEpaisseurSabliere")->value(),
+        boite(f, "dnaDecalageNoeud")->value(), boite(f, "dnaDistanceNoeudTonoo")->value());
     return d;
 }
 
@@ -63,7 +64,8 @@ double partDessinee(const QImage &image)
 
 const QString titreRayon = QStringLiteral("Rayon de courbure trop faible");
 const QString titreDiametres = QStringLiteral("A noter :");
-const QString texteDiametres = QStringLiteral("Le diamètre au sol ne peut être inférieur au diamètre du tonoo");
+const QString texteDiametres =
+    QStringLiteral("Le diamètre au sol ne peut être inférieur au diamètre du tonoo");
 
 // Everything the tab shows agrees with a calculation fed with its values.
 void verifierAffichage(const fenPrincipale &f)
@@ -71,8 +73,10 @@ void verifierAffichage(const fenPrincipale &f)
     auto calcul = calculDuFormulaire(f);
     if (calcul->geometrieValide()) {
         QCOMPARE(texteDe(f, "dnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
-        QCOMPARE(texteDe(f, "dnaSurfaceDeToit"), rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "dnaSurfaceAuSol"), rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "dnaSurfaceDeToit"),
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "dnaSurfaceAuSol"),
+                 rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
     } else {
         QCOMPARE(texteDe(f, "dnaVolume"), calcul->messageGeometrie());
     }
@@ -253,7 +257,8 @@ private slots:
         objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(1);
         QDoubleSpinBox *sol = boite(f, "dnaDiametreSol");
         QList<double> valeurs;
-        connect(sol, QOverload<double>::of(&QDoubleSpinBox::valueChanged), [&](double v) { valeurs << v; });
+        connect(sol, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+                [&](double v) { valeurs << v; });
         sol->setFocus();
         sol->selectAll();
         QTest::keyClick(sol, Qt::Key_1);
@@ -287,7 +292,8 @@ private slots:
             domenidabeille3d *chevron = modele(vue(f, "layout3ddnaChevron"));
             QVERIFY(chevron);
             QCOMPARE(chevron->selection, t);
-            QCOMPARE(chevron->texteObj(), domenidabeille3d(nullptr, calcul.get(), false, 1, t).texteObj());
+            QCOMPARE(chevron->texteObj(),
+                     domenidabeille3d(nullptr, calcul.get(), false, 1, t).texteObj());
             QCOMPARE(texteDe(f, "dnaChevronNumeroTexte"), calcul->texteChevron(t));
             QCOMPARE(texteDe(f, "dnatableChevronNumeroText"), calcul->tableChevron(t));
             const char *image = calcul->chevronPencheAGauche(t) ? ":/images/dna/dnaGauchedeFace"

@@ -22,10 +22,14 @@ using namespace essaisFormulaire;
 
 constexpr auto modele = &modeleDe<heliyourte3d>;
 
-const char *const dispositions[8] = {"layout3dhly",          "layout3dhlyTraverse",
-                                     "layout3dhlyCroix",     "layout3dhlyPoteauGeneral",
-                                     "layout3dhlyPoteauMontantA", "layout3dhlyPoteauMontantB",
-                                     "layout3dhlyPoteauMontantC", "layout3dhlyPerche"};
+const char *const dispositions[8] = {"layout3dhly",
+                                     "layout3dhlyTraverse",
+                                     "layout3dhlyCroix",
+                                     "layout3dhlyPoteauGeneral",
+                                     "layout3dhlyPoteauMontantA",
+                                     "layout3dhlyPoteauMontantB",
+                                     "layout3dhlyPoteauMontantC",
+                                     "layout3dhlyPerche"};
 
 const QString titreTropGrand = QStringLiteral("Dépassement haut de perche trop important");
 const QString titreTropFaible = QStringLiteral("Dépassement haut de perche trop faible");
@@ -173,7 +177,8 @@ private slots:
         for (const boiteDialogue::Boite &b : repondeur.boites()) {
             QCOMPARE(b.titre, titre);
             QCOMPARE(b.icone, QMessageBox::Warning);
-            QVERIFY2(b.texte.contains(QStringLiteral(" à ") + borne + QStringLiteral(" cm, ")), qPrintable(b.texte));
+            QVERIFY2(b.texte.contains(QStringLiteral(" à ") + borne + QStringLiteral(" cm, ")),
+                     qPrintable(b.texte));
         }
         QCOMPARE(boite(f, "hlyPercheDepassementHaut")->value(), depassement);
         verifierAffichage(f);
@@ -185,14 +190,18 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         entier(f, "hlyPenteToit")->setValue(60);
-        QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le dépassement horizontal haut de la perche ne peut etre supérieur à 6.8 cm, "
-                                "ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit."));
+        QCOMPARE(
+            repondeur.boites().first().texte,
+            QStringLiteral(
+                "Le dépassement horizontal haut de la perche ne peut etre supérieur à 6.8 cm, "
+                "ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit."));
         fenPrincipale g;
         entier(g, "hlyPenteToit")->setValue(10);
-        QCOMPARE(repondeur.boites().last().texte,
-                 QStringLiteral("Le dépassement horizontal haut de la perche ne peut etre inférieur à 20.6 cm, "
-                                "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit."));
+        QCOMPARE(
+            repondeur.boites().last().texte,
+            QStringLiteral(
+                "Le dépassement horizontal haut de la perche ne peut etre inférieur à 20.6 cm, "
+                "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit."));
     }
 
     // The diameter, the pans and the wall height never check the overhang,
@@ -233,7 +242,8 @@ private slots:
         QCOMPARE(repondeur.boites().first().titre, titre);
         const bornesDepassementPerche apres(diametre, pans, 30, 3.1);
         const double s = boite(f, "hlyPercheDepassementHaut")->value();
-        QVERIFY(s <= apres.maximum(retombeeTonoo) + 0.05 && s >= apres.minimum(retombeeTonoo) - 0.05);
+        QVERIFY(s <= apres.maximum(retombeeTonoo) + 0.05
+                && s >= apres.minimum(retombeeTonoo) - 0.05);
     }
 
     // Three or four pans: the box is raised to five with a warning.
@@ -250,7 +260,8 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         entier(f, "hlyNombrePans")->setValue(pans);
-        const QList<boiteDialogue::Boite> pansBoites = titrees(repondeur.boites(), QStringLiteral("Nombre de pans trop faible"));
+        const QList<boiteDialogue::Boite> pansBoites =
+            titrees(repondeur.boites(), QStringLiteral("Nombre de pans trop faible"));
         QCOMPARE(pansBoites.size(), 1);
         QVERIFY(pansBoites.first().texte.contains(QStringLiteral("au moins 5 pans")));
         QCOMPARE(entier(f, "hlyNombrePans")->value(), 5);
@@ -324,7 +335,8 @@ private slots:
         heliyourte3d *entiere = modele(vue(f, "layout3dhly"));
         QVERIFY(entiere);
         QCOMPARE(entiere->codesCouleurs1.mid(0, 7), (QVector<int>{1, 2, 3, 4, 5, 6, 7}));
-        QCOMPARE(modele(vue(f, "layout3dhlyPoteauGeneral"))->codesCouleurs1, (QVector<int>{2, 3, 4}));
+        QCOMPARE(modele(vue(f, "layout3dhlyPoteauGeneral"))->codesCouleurs1,
+                 (QVector<int>{2, 3, 4}));
         // A refresh keeps them.
         boite(f, "hlyEpaisseurCroix")->setValue(3);
         QCOMPARE(modele(vue(f, "layout3dhlyPerche"))->codesCouleurs1, QVector<int>{5});

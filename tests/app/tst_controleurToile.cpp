@@ -25,21 +25,21 @@ using namespace essaisFormulaire;
 std::unique_ptr<toileHeliyourte> calculDuFormulaire(const QWidget &f)
 {
     heliyourte cadre;
-    cadre.setParametres(boite(f, "hlyDiametreYourte")->value(), boite(f, "hlyHauteurMur")->value(),
-                        objet<QSpinBox>(f, "hlyNombrePans")->value(),
-                        objet<QSpinBox>(f, "hlyPenteToit")->value(),
-                        boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
-                        boite(f, "hlyPercheDepassementHaut")->value(),
-                        boite(f, "hlyRetombeeTonoo")->value(), boite(f, "hlyRetombeeTraverse")->value(),
-                        boite(f, "hlyEpaisseurCroix")->value(), boite(f, "hlyRetombeeCroix")->value());
+    cadre.setParametres(
+        boite(f, "hlyDiametreYourte")->value(), boite(f, "hlyHauteurMur")->value(),
+        objet<QSpinBox>(f, "hlyNombrePans")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
+        boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
+        boite(f, "hlyPercheDepassementHaut")->value(), boite(f, "hlyRetombeeTonoo")->value(),
+        boite(f, "hlyRetombeeTraverse")->value(), boite(f, "hlyEpaisseurCroix")->value(),
+        boite(f, "hlyRetombeeCroix")->value());
     auto t = std::make_unique<toileHeliyourte>();
-    t->setParametres(boite(f, "hlyHauteurMur")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
-                     boite(f, "hlyDiametreYourte")->value(), cadre.diametreTonoo(),
-                     boite(f, "hlyToileLargeurLaize")->value(),
-                     objet<QSpinBox>(f, "hlyToileOrientation")->value(),
-                     boite(f, "hlyToileDecalage")->value(),
-                     objet<QComboBox>(f, "hlyTypeCouture")->currentIndex(),
-                     boite(f, "hlyLargeurCouture")->value());
+    t->setParametres(
+        boite(f, "hlyHauteurMur")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
+        boite(f, "hlyDiametreYourte")->value(), cadre.diametreTonoo(),
+        boite(f, "hlyToileLargeurLaize")->value(),
+        objet<QSpinBox>(f, "hlyToileOrientation")->value(), boite(f, "hlyToileDecalage")->value(),
+        objet<QComboBox>(f, "hlyTypeCouture")->currentIndex(),
+        boite(f, "hlyLargeurCouture")->value());
     return t;
 }
 
@@ -186,9 +186,11 @@ private slots:
         auto t = calculDuFormulaire(f);
         QCOMPARE(t->nombreMorceaux(), 0);
         verifierPages(f, 0);
-        QVERIFY(texteDe(f, "hlyToileMorceauTable").contains(QString::fromUtf8("ne peut pas être découpée")));
-        QVERIFY(objet<QTextBrowser>(f, "hlyExplicationToile")->toPlainText().contains(
-            QString::fromUtf8("ne peut pas être découpée")));
+        QVERIFY(texteDe(f, "hlyToileMorceauTable")
+                    .contains(QString::fromUtf8("ne peut pas être découpée")));
+        QVERIFY(objet<QTextBrowser>(f, "hlyExplicationToile")
+                    ->toPlainText()
+                    .contains(QString::fromUtf8("ne peut pas être découpée")));
     }
 
     // What a user sees on the three pages.

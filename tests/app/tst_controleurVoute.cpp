@@ -4,18 +4,18 @@
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
 #include "rapport.h"
-#include "vuesFormulaire.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
+#include "vuesFormulaire.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QImage>
-#include <QMap>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -32,18 +32,18 @@ constexpr auto modele = &modeleDe<vouteNidAbeille3D>;
 std::unique_ptr<vouteNidAbeille> calculDuFormulaire(const QWidget &f)
 {
     auto v = std::make_unique<vouteNidAbeille>();
-    v->setParametres(objet<QComboBox>(f, "vnaChoixTypeVoute")->currentIndex(),
-                     objet<QSpinBox>(f, "vnaAngleBeta")->value(), boite(f, "vnaProfondeurVoute")->value(),
-                     boite(f, "vnaHauteurVoute")->value(), boite(f, "vnaPortee")->value(),
-                     boite(f, "vnaRayonCourbureVoute")->value(),
-                     objet<QSpinBox>(f, "vnaRangeesVerticales")->value(),
-                     boite(f, "vnaEpaisseurChevron")->value(), boite(f, "vnaRetombeeChevron")->value(),
-                     boite(f, "vnaEpaisseurFaitiere")->value(), boite(f, "vnaRetombeeFaitiere")->value(),
-                     boite(f, "vnaEpaisseurRive")->value(), boite(f, "vnaEpaisseurSabliere")->value(),
-                     boite(f, "vnaDecalageNoeud")->value(),
-                     boite(f, "vnaDistanceNoeudFaitiere")->value(),
-                     boite(f, "vnaDistanceNoeudSabliere")->value(),
-                     boite(f, "vnaDistanceNoeudRiveGauche")->value());
+    v->setParametres(
+        objet<QComboBox>(f, "vnaChoixTypeVoute")->currentIndex(),
+        objet<QSpinBox>(f, "vnaAngleBeta")->value(), boite(f, "vnaProfondeurVoute")->value(),
+        boite(f, "vnaHauteurVoute")->value(), boite(f, "vnaPortee")->value(),
+        boite(f, "vnaRayonCourbureVoute")->value(),
+        objet<QSpinBox>(f, "vnaRangeesVerticales")->value(),
+        boite(f, "vnaEpaisseurChevron")->value(), boite(f, "vnaRetombeeChevron")->value(),
+        boite(f, "vnaEpaisseurFaitiere")->value(), boite(f, "vnaRetombeeFaitiere")->value(),
+        boite(f, "vnaEpaisseurRive")->value(), boite(f, "vnaEpaisseurSabliere")->value(),
+        boite(f, "vnaDecalageNoeud")->value(), boite(f, "vnaDistanceNoeudFaitiere")->value(),
+        boite(f, "vnaDistanceNoeudSabliere")->value(),
+        boite(f, "vnaDistanceNoeudRiveGauche")->value());
     return v;
 }
 
@@ -51,16 +51,20 @@ std::unique_ptr<vouteNidAbeille> calculDuFormulaire(const QWidget &f)
 QString imageDuGenre(int genre)
 {
     const QMap<int, QString> images = {
-        {0, "vnaDroitCoupeBas"},   {1, "vnaDroitCoupeBas"},   {2, "vnaDroitCoupeHaut"},
-        {3, "vnaDroitCoupeHaut"},  {5, "vnaCoupeDeuxBouts"},  {6, "vnaCoupeDeuxBouts"},
-        {8, "vnaGaucheCoupeHaut"}, {9, "vnaGaucheCoupeBas"},  {10, "vnaGaucheCoupeBas"},
+        {0, "vnaDroitCoupeBas"},    {1, "vnaDroitCoupeBas"},   {2, "vnaDroitCoupeHaut"},
+        {3, "vnaDroitCoupeHaut"},   {5, "vnaCoupeDeuxBouts"},  {6, "vnaCoupeDeuxBouts"},
+        {8, "vnaGaucheCoupeHaut"},  {9, "vnaGaucheCoupeBas"},  {10, "vnaGaucheCoupeBas"},
         {11, "vnaGaucheCoupeHaut"}, {12, "vnaCoupeDeuxBouts"}, {15, "vnaCoupeDeuxBouts"}};
-    return images.contains(genre) ? QStringLiteral(":/images/vna/") + images.value(genre) : QString();
+    return images.contains(genre) ? QStringLiteral(":/images/vna/") + images.value(genre)
+                                  : QString();
 }
 
 QImage imageDe(const QWidget &f)
 {
-    return objet<QLabel>(f, "vnaimageChevronTronque")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    return objet<QLabel>(f, "vnaimageChevronTronque")
+        ->pixmap(Qt::ReturnByValue)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage imageDuGenreAffichee(int genre)
@@ -88,7 +92,8 @@ private slots:
         QVERIFY(repondeur.boites().isEmpty());
         // A view builds its object when it is first shown or rebuilt; the
         // filled type list has re-targeted the truncated view already.
-        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"}) {
+        for (const char *nom :
+             {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"}) {
             GLWidget *v = vue(f, nom);
             QVERIFY2(v, nom);
             QVERIFY(!modele(v));
@@ -128,7 +133,8 @@ private slots:
         QVERIFY(texteDe(f, "vnaVolume") != volumeAvant);
         QVERIFY(texteDe(f, "vnaSurfaceDeToit") != toitAvant);
         QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
-        QCOMPARE(texteDe(f, "vnaSurfaceDeToit"), rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "vnaSurfaceDeToit"),
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
         QCOMPARE(texteDe(f, "vnaSurfaceAuSol"), QStringLiteral("160.0 m2 "));
         QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsDroiteText")->title(),
                  QString::number(calcul->nombreChevronsDroite()) + " chevrons penchés à droite");
@@ -163,13 +169,15 @@ private slots:
         // A type whose picture differs from the first one's.
         int choisi = -1;
         for (int k = 1; k < liste->count() && choisi < 0; ++k)
-            if (imageDuGenre(calcul->genreChevronTronque(k)) != imageDuGenre(calcul->genreChevronTronque(0)) &&
-                !imageDuGenre(calcul->genreChevronTronque(k)).isEmpty())
+            if (imageDuGenre(calcul->genreChevronTronque(k))
+                    != imageDuGenre(calcul->genreChevronTronque(0))
+                && !imageDuGenre(calcul->genreChevronTronque(k)).isEmpty())
                 choisi = k;
         QVERIFY(choisi > 0);
 
         QList<QPointer<vouteNidAbeille3D>> autres;
-        for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"})
+        for (const char *nom :
+             {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite"})
             autres << QPointer<vouteNidAbeille3D>(modele(vue(f, nom)));
         QPointer<vouteNidAbeille3D> ancienDetail = modele(detail);
         const QString volume = texteDe(f, "vnaVolume");
@@ -231,7 +239,8 @@ private slots:
         boite(f, "vnaRayonCourbureVoute")->setValue(2.79);
         const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
         QCOMPARE(boites.size(), 1);
-        QCOMPARE(boites.first().texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.8 m."));
+        QCOMPARE(boites.first().texte,
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.8 m."));
         QCOMPARE(boites.first().icone, QMessageBox::Warning);
         QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 2.85);
         QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->rayon(), 2.85);
@@ -257,7 +266,8 @@ private slots:
         boite(f, "vnaEpaisseurFaitiere")->setValue(12);
         const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
         QCOMPARE(boites.size(), 2);
-        QCOMPARE(boites.last().texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à 3.9 m."));
+        QCOMPARE(boites.last().texte,
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 3.9 m."));
         QVERIFY(!boite(f, "vnaRayonCourbureVoute")->isEnabled());
         QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 3.92);
     }
@@ -297,9 +307,9 @@ private slots:
         QCOMPARE(largeur->value(), attendue);
         QCOMPARE(boites.first().texte,
                  QStringLiteral("Afin de pouvoir tailler les chevrons voulus, le programme a "
-                                "automatiquement augmenté la valeur <largeur planche> à ") +
-                     rapport::nombre(largeur->value(), 1) +
-                     QStringLiteral(" cm dans l'onglet de paramètres <bois>."));
+                                "automatiquement augmenté la valeur <largeur planche> à ")
+                     + rapport::nombre(largeur->value(), 1)
+                     + QStringLiteral(" cm dans l'onglet de paramètres <bois>."));
         QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->retombeeChevron(), largeur->value() / 100);
     }
 

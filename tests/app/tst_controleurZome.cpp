@@ -105,8 +105,10 @@ void verifierAffichage(const fenPrincipale &f, int rangee = 0)
     auto calcul = calculDuFormulaire(f);
     if (calcul->geometrieValide()) {
         QCOMPARE(texteDe(f, "zomeVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
-        QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"), rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "zomeSurfaceDeToit"), rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"),
+                 rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
+        QCOMPARE(texteDe(f, "zomeSurfaceDeToit"),
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
         QCOMPARE(texteDe(f, "zomeHauteur"), rapport::nombre(calcul->hauteur(), 2) + " m ");
         QCOMPARE(texteDe(f, "zomeDiametreSol"), rapport::nombre(calcul->diametreSol(), 2) + " m ");
         QCOMPARE(texteDe(f, "zomeLosangeTexte"), calcul->texteRangee(rangee));
@@ -118,7 +120,8 @@ void verifierAffichage(const fenPrincipale &f, int rangee = 0)
     QCOMPARE(elements(rangees(f)), calcul->listeRangees());
     QCOMPARE(rangees(f)->currentIndex(), rangees(f)->count() > 0 ? rangee : -1);
     QTextEdit guide, debit;
-    guide.setHtml(calcul->geometrieValide() ? calcul->texteAideConstruction() : calcul->messageZome());
+    guide.setHtml(calcul->geometrieValide() ? calcul->texteAideConstruction()
+                                            : calcul->messageZome());
     debit.setHtml(calcul->geometrieValide() ? calcul->texteDebit() : calcul->messageZome());
     QCOMPARE(objet<QTextEdit>(f, "zomeAideConstruction")->toHtml(), guide.toHtml());
     QCOMPARE(objet<QTextEdit>(f, "zomedebittexte")->toHtml(), debit.toHtml());
@@ -146,7 +149,8 @@ private slots:
         QCOMPARE(methode(f)->currentIndex(), 1);
         QVERIFY(!objet<QGroupBox>(f, "zomeGroupeChevronsMethode1")->isEnabled());
         QCOMPARE(objet<QTabWidget>(f, "ongletsZome")->tabText(1), QStringLiteral("Rien"));
-        QVERIFY(texteDe(f, "zomeselectionLosangeTexte").endsWith(QStringLiteral("veuillez allez à l'onglet suivant")));
+        QVERIFY(texteDe(f, "zomeselectionLosangeTexte")
+                    .endsWith(QStringLiteral("veuillez allez à l'onglet suivant")));
         QCOMPARE(texteDe(f, "zomeVolume"), QStringLiteral("52.5 m3 "));
         QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"), QStringLiteral("14.0 m2 "));
         QCOMPARE(texteDe(f, "zomeSurfaceDeToit"), QStringLiteral("58.2 m2 "));
@@ -185,7 +189,8 @@ private slots:
         QVERIFY(!objet<QGroupBox>(f, "zomeGroupeChevronsMethode1")->isEnabled());
         QCOMPARE(objet<QTabWidget>(f, "ongletsZome")->tabText(1), QStringLiteral("Rien"));
         QCOMPARE(texteDe(f, "zomeselectionLosangeTexte"),
-                 QStringLiteral("Rien d'intéressant à cette page pour cette méthode de construction, allez à la suivante"));
+                 QStringLiteral("Rien d'intéressant à cette page pour cette méthode de "
+                                "construction, allez à la suivante"));
         QCOMPARE(rangees(f)->count(), 0);
         QCOMPARE(imageDe(f, "zomimageLosange"), ressource(":/images/zoraVedared"));
         verifierAffichage(f);
@@ -201,9 +206,11 @@ private slots:
         entier(f, "zomeNombreOrdre")->setValue(8);
         QCOMPARE(repondeur.boites().size(), 1);
         QCOMPARE(repondeur.boites().first().titre, titreRangees);
-        QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire dans "
-                                "notre cas 8."));
+        QCOMPARE(
+            repondeur.boites().first().texte,
+            QStringLiteral(
+                "Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire dans "
+                "notre cas 8."));
         QCOMPARE(repondeur.boites().first().icone, QMessageBox::Warning);
         QCOMPARE(entier(f, "zomeRangees")->value(), 8);
         QCOMPARE(boite(f, "zomeNombreForme")->value(), 5.1);
@@ -246,8 +253,8 @@ private slots:
         QCOMPARE(repondeur.boites().first().titre, titreForme);
         const double borne = 1.0 / std::tan(3.14159265 / ordre) + 0.2;
         QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ") +
-                     QString::number(borne, 'f', 2) + QStringLiteral("."));
+                 QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ")
+                     + QString::number(borne, 'f', 2) + QStringLiteral("."));
         QCOMPARE(boite(f, "zomeNombreForme")->value(), corrigee);
         QVERIFY(boite(f, "zomeNombreForme")->value() >= borne);
         verifierAffichage(f);

@@ -22,7 +22,8 @@ const char *const sousOnglets[] = {"ongletsVouteNidAbeille", "ongletsDomeNidAbei
 void allerA(fenPrincipale &f, int structure, int sousOnglet)
 {
     f.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))->setCurrentIndex(structure);
-    f.findChild<QTabWidget *>(QString::fromLatin1(sousOnglets[structure]))->setCurrentIndex(sousOnglet);
+    f.findChild<QTabWidget *>(QString::fromLatin1(sousOnglets[structure]))
+        ->setCurrentIndex(sousOnglet);
     QTest::qWait(20);
 }
 
@@ -99,7 +100,8 @@ void TestExportVues::exportObj()
     QFETCH(int, sousOnglet);
     QFETCH(QString, nom);
     // The rows' frames are exported with the rhombus method only.
-    fenetre.findChild<QComboBox *>(QStringLiteral("zomeChoixMethodeConstructive"))->setCurrentIndex(0);
+    fenetre.findChild<QComboBox *>(QStringLiteral("zomeChoixMethodeConstructive"))
+        ->setCurrentIndex(0);
     allerA(fenetre, structure, sousOnglet);
     QTemporaryDir dossier;
     const QString obj = dossier.filePath(QStringLiteral("modele.OBJ"));
@@ -122,7 +124,8 @@ void TestExportVues::exportObj()
     lecteur.setWorkingDirectory(dossier.path());
     lecteur.start(QStringLiteral("assimp"), {QStringLiteral("info"), QStringLiteral("modele.OBJ")});
     QVERIFY(lecteur.waitForFinished(120000));
-    const QString sortie = QString::fromUtf8(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
+    const QString sortie =
+        QString::fromUtf8(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
     QVERIFY2(lecteur.exitCode() == 0, qPrintable(sortie));
     QVERIFY(!sortie.contains(QStringLiteral("Warn"), Qt::CaseInsensitive));
     QVERIFY(sortie.contains(QRegularExpression(QStringLiteral("Faces:\\s+[1-9]"))));
@@ -153,11 +156,13 @@ void TestExportVues::pagesSansVue()
     boiteDialogue boites;
     declencher(fenetre, "actionExporter_en_format_Obj");
     QCOMPARE(boites.boites().size(), 1);
-    QCOMPARE(boites.boites().first().titre, QStringLiteral("Pas d'export en format Obj 3D possible sur cet onglet"));
+    QCOMPARE(boites.boites().first().titre,
+             QStringLiteral("Pas d'export en format Obj 3D possible sur cet onglet"));
     declencher(fenetre, "actionExporter_capture_3D");
     QCOMPARE(boites.boites().size(), captureAussi ? 2 : 1);
     if (captureAussi)
-        QCOMPARE(boites.boites().last().titre, QStringLiteral("Pas de visualisation 3D sur cet onglet"));
+        QCOMPARE(boites.boites().last().titre,
+                 QStringLiteral("Pas de visualisation 3D sur cet onglet"));
     QCOMPARE(repondeur.dialogues().size(), captureAussi ? 0 : 1);
 }
 
@@ -169,13 +174,14 @@ void TestExportVues::capture_data()
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("taille");
-    QTest::newRow("chevron penché à droite") << 0 << 1 << "chevronDroiteVouteNidAbeille" << "c.jpg"
-                                             << QByteArray("jpeg") << QSize(280, 320);
-    QTest::newRow("chevron de dôme en bmp") << 1 << 1 << "chevronDomeNidAbeille" << "c.bmp" << QByteArray("bmp")
-                                            << QSize(280, 320);
-    QTest::newRow("poteau sans suffixe") << 3 << 2 << "poteauHeliyourte" << "c" << QByteArray("jpeg")
-                                         << QSize(280, 320);
-    QTest::newRow("géodome") << 4 << 0 << "Geodome" << "c.jpg" << QByteArray("jpeg") << QSize();
+    QTest::newRow("chevron penché à droite") << 0 << 1 << "chevronDroiteVouteNidAbeille"
+                                             << "c.jpg" << QByteArray("jpeg") << QSize(280, 320);
+    QTest::newRow("chevron de dôme en bmp") << 1 << 1 << "chevronDomeNidAbeille"
+                                            << "c.bmp" << QByteArray("bmp") << QSize(280, 320);
+    QTest::newRow("poteau sans suffixe") << 3 << 2 << "poteauHeliyourte"
+                                         << "c" << QByteArray("jpeg") << QSize(280, 320);
+    QTest::newRow("géodome") << 4 << 0 << "Geodome"
+                             << "c.jpg" << QByteArray("jpeg") << QSize();
 }
 
 // The capture has the view's size and the format its name asks for.
@@ -195,7 +201,8 @@ void TestExportVues::capture()
     QVERIFY(boites.boites().isEmpty());
     QCOMPARE(repondeur.dialogues().size(), 1);
     QCOMPARE(repondeur.dialogues().first().nomPropose, nom + QStringLiteral(".jpg"));
-    const QString ecrit = dossier.filePath(reponse.contains(QLatin1Char('.')) ? reponse : reponse + ".jpg");
+    const QString ecrit =
+        dossier.filePath(reponse.contains(QLatin1Char('.')) ? reponse : reponse + ".jpg");
     QImageReader image(ecrit);
     QCOMPARE(image.format(), format);
     if (taille.isValid())

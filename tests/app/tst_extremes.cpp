@@ -23,7 +23,8 @@ namespace {
 const QRegularExpression &nombreInvalide()
 {
     static const QRegularExpression motif(
-        QStringLiteral("(?<![\\p{L}\\d_])(nan|[+-]?inf(inity)?)(?![\\p{L}\\d_])|(?<![\\p{L}\\d_.,])-\\d+(?![\\d.,]|\\s?°)"),
+        QStringLiteral("(?<![\\p{L}\\d_])(nan|[+-]?inf(inity)?)(?![\\p{L}\\d_])|(?<![\\p{L}\\d_.,])"
+                       "-\\d+(?![\\d.,]|\\s?°)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return motif;
 }
@@ -38,12 +39,14 @@ const QRegularExpression &faceInvalide()
 
 QString textePlat(const QString &texte)
 {
-    return Qt::mightBeRichText(texte) ? QTextDocumentFragment::fromHtml(texte).toPlainText() : texte;
+    return Qt::mightBeRichText(texte) ? QTextDocumentFragment::fromHtml(texte).toPlainText()
+                                      : texte;
 }
 
 QString objet(const QObject *o)
 {
-    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                     : o->objectName();
 }
 
 // A parameter box that the user can change.
@@ -161,7 +164,8 @@ void tst_extremes::verifier(QWidget *page, const QString &etape)
     const auto examiner = [&](const QObject *o, const QString &texte) {
         const QRegularExpressionMatch m = nombreInvalide().match(texte);
         if (m.hasMatch())
-            fautes << objet(o) + " : « " + texte.mid(qMax(0, m.capturedStart() - 30), 70).simplified() + " »";
+            fautes << objet(o) + " : « "
+                          + texte.mid(qMax(0, m.capturedStart() - 30), 70).simplified() + " »";
     };
     for (QLabel *l : page->findChildren<QLabel *>())
         examiner(l, textePlat(l->text()));

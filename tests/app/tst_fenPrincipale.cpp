@@ -58,7 +58,7 @@ QStringList liensDe(const QTextDocument *document)
     return liens;
 }
 
-}
+} // namespace
 
 // The main window's own behaviour: Quit, closing by the frame, the
 // distinct-colours option and the about window.
@@ -96,7 +96,7 @@ void recevoirMessage(QtMsgType, const QMessageLogContext &, const QString &messa
     messagesRecus << message;
 }
 
-}
+} // namespace
 
 // Building and showing the window prints nothing: every slot bound by name
 // finds its widget and exactly one signal.
@@ -272,8 +272,8 @@ void tst_fenPrincipale::aProposLiens()
                           QLatin1String(parametresProgramme::adresseSiteAuteurs),
                           QLatin1String(parametresProgramme::adresseDeveloppement),
                           QStringLiteral("mailto:") + courriel}));
-    QVERIFY(texte->toPlainText().contains(QString::fromUtf8("vous pouvez nous contacter a l'adresse ")
-                                          + courriel));
+    QVERIFY(texte->toPlainText().contains(
+        QString::fromUtf8("vous pouvez nous contacter a l'adresse ") + courriel));
 }
 
 ENREGISTRER_TEST(tst_fenPrincipale)

@@ -30,7 +30,8 @@
 namespace {
 
 // One parameter box of the form as it stands after the set-up.
-struct Boite {
+struct Boite
+{
     const char *nom;
     const char *classe;
     double minimum;
@@ -153,7 +154,10 @@ QStringList entreesDe(const QMenu *menu)
 class ValeurRendue
 {
 public:
-    explicit ValeurRendue(QAbstractSpinBox *boite) : boite_(boite), valeur_(boite->property("value")) {}
+    explicit ValeurRendue(QAbstractSpinBox *boite)
+        : boite_(boite),
+          valeur_(boite->property("value"))
+    {}
     ~ValeurRendue()
     {
         const QSignalBlocker blocage(boite_);
@@ -177,7 +181,7 @@ QWidget *etiquetteDe(QWidget *champ)
     return nullptr;
 }
 
-}
+} // namespace
 
 // The generated form as its set-up leaves it, before any tab controller fills
 // it: every parameter box with its range, decimals, step, default, suffix,
@@ -352,7 +356,8 @@ void tst_formulaire::bornes()
     QFETCH(double, maximum);
     QFETCH(int, decimales);
 
-    auto *boite = fenetre_->findChild<QAbstractSpinBox *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto *boite =
+        fenetre_->findChild<QAbstractSpinBox *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(boite);
     // The box alone: the tabs' input checks would correct some values.
     const QSignalBlocker blocage(boite);
@@ -387,7 +392,8 @@ void tst_formulaire::saisieHorsBornes()
     QFETCH(double, maximum);
     QFETCH(QString, saisie);
 
-    const QString nom = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
+    const QString nom =
+        QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0);
     boiteDialogue repondeur;
     auto *boite = fenetre_->findChild<QAbstractSpinBox *>(nom);
     QVERIFY(boite);
@@ -411,19 +417,23 @@ void tst_formulaire::listes_data()
     QTest::newRow("dnaChoixTypeDome") << QStringList{u("sphérique"), u("non sphérique")} << 1
                                       << u("dnaChoixTypeDometexte") << u("type de dôme");
     QTest::newRow("zomeChoixMethodeConstructive")
-        << QStringList{u("Losanges"), u("Simple")} << 1
-        << u("zomeChoixMethodeConstructiveText") << u("méthode construction");
-    QTest::newRow("hlyTypeCouture") << QStringList{u("Rabattue"), u("Simple")} << 0
-                                    << u("label_11") << u("type de couture");
-    QTest::newRow("geoAffichage")
-        << QStringList{u("Faces"), u("Arêtes"), u("Sommets"), u("Faces + Arêtes"),
-                       u("Faces + Sommets"), u("Arêtes + Sommets"), u("Tout")}
-        << 6 << u("geoAffichageTexte") << u("Affichage");
+        << QStringList{u("Losanges"), u("Simple")} << 1 << u("zomeChoixMethodeConstructiveText")
+        << u("méthode construction");
+    QTest::newRow("hlyTypeCouture")
+        << QStringList{u("Rabattue"), u("Simple")} << 0 << u("label_11") << u("type de couture");
+    QTest::newRow("geoAffichage") << QStringList{u("Faces"),
+                                                 u("Arêtes"),
+                                                 u("Sommets"),
+                                                 u("Faces + Arêtes"),
+                                                 u("Faces + Sommets"),
+                                                 u("Arêtes + Sommets"),
+                                                 u("Tout")}
+                                  << 6 << u("geoAffichageTexte") << u("Affichage");
     QTest::newRow("geoSolideBase") << QStringList{u("tetrahedre"), u("octahedre"), u("isocahedre")}
                                    << 2 << u("geoSolideBaseTexte") << u("solide de base");
-    QTest::newRow("geoSabliereHorizontale") << QStringList{u("non"), u("oui")} << 0
-                                            << u("geoSabliereHorizontaleTexte")
-                                            << u("sablière horizontale");
+    QTest::newRow("geoSabliereHorizontale")
+        << QStringList{u("non"), u("oui")} << 0 << u("geoSabliereHorizontaleTexte")
+        << u("sablière horizontale");
     // The piece lists stay empty until their structure fills them.
     for (const char *nom : {"vnaSelectionChevronTronque", "dnaSelectionChevron",
                             "zomeselectionLosange", "hlyToileChoixMorceau"})
@@ -476,18 +486,29 @@ void tst_formulaire::sousOnglets_data()
         << QStringList{"ongletDomeNidAbeilleVisualisation", "ongletDomeNidAbeilleChevrons", "tab_4",
                        "tab_5"}
         << QStringList{u("Visualisation"), u("Chevrons"), u("Aide à la construction"), u("Débit")};
-    QTest::newRow("ongletsZome")
-        << QStringList{"ongletZomeVisualisation", "ongletZomeLosange", "tab_6", "tab_7"}
-        << QStringList{u("Visualisation"), u("Rien"), u("Aide à la construction"), u("Débit")};
+    QTest::newRow("ongletsZome") << QStringList{"ongletZomeVisualisation", "ongletZomeLosange",
+                                                "tab_6", "tab_7"}
+                                 << QStringList{u("Visualisation"), u("Rien"),
+                                                u("Aide à la construction"), u("Débit")};
     QTest::newRow("ongletsHeliyourte")
-        << QStringList{"ongletHeliyourteVisualisation", "ongletHeliyourtePerches", "tab_3", "tab_10",
-                       "tab_11", "tab_8", "tab_9", "tab_12", "tab_15", "tab_17"}
-        << QStringList{u("Visualisation"), u("Perches"), u("Poteaux"), u("Croix"), u("Traverses"),
-                       u("Aide à la construction"), u("Débit"), u("Toile"), u("Détail toile"),
-                       u("Explication Toile Générale")};
+        << QStringList{"ongletHeliyourteVisualisation",
+                       "ongletHeliyourtePerches",
+                       "tab_3",
+                       "tab_10",
+                       "tab_11",
+                       "tab_8",
+                       "tab_9",
+                       "tab_12",
+                       "tab_15",
+                       "tab_17"}
+        << QStringList{u("Visualisation"), u("Perches"),
+                       u("Poteaux"),       u("Croix"),
+                       u("Traverses"),     u("Aide à la construction"),
+                       u("Débit"),         u("Toile"),
+                       u("Détail toile"),  u("Explication Toile Générale")};
     QTest::newRow("ongletsGeodome")
-        << QStringList{"ongletGeodomeVisualisation", "ongletVouteNidAbeilleConstruction_3", "tab_13",
-                       "tab_14", "tab_16"}
+        << QStringList{"ongletGeodomeVisualisation", "ongletVouteNidAbeilleConstruction_3",
+                       "tab_13", "tab_14", "tab_16"}
         << QStringList{u("Visualisation"), u("Faces"), u("Arêtes"), u("Sommets"),
                        u("Aide à la construction")};
 }
@@ -587,10 +608,15 @@ void tst_formulaire::menus()
     QCOMPARE(entreesDe(objet<QMenu>("menuOptions")), QStringList{"Couleurs distinctes"});
     QCOMPARE(entreesDe(objet<QMenu>("menuA_propos")), QStringList{"A propos"});
 
-    const QStringList actions{"actionA_propos", "actionCouleurs_distinctes",
-                              "actionExporter_resultats_PDF", "actionExporter_capture_3D",
-                              "actionOuvrir", "actionEnregistrer", "actionEnregistrer_sous",
-                              "actionQuitter", "actionExporter_en_format_Obj"};
+    const QStringList actions{"actionA_propos",
+                              "actionCouleurs_distinctes",
+                              "actionExporter_resultats_PDF",
+                              "actionExporter_capture_3D",
+                              "actionOuvrir",
+                              "actionEnregistrer",
+                              "actionEnregistrer_sous",
+                              "actionQuitter",
+                              "actionExporter_en_format_Obj"};
     for (const QString &nom : actions) {
         auto *action = formulaire_->findChild<QAction *>(nom);
         QVERIFY2(action, qPrintable(nom));
@@ -607,41 +633,67 @@ void tst_formulaire::resultats_data()
     QTest::addColumn<QStringList>("cellules");
     QTest::addColumn<QStringList>("textes");
     const QString valeur = QStringLiteral("TextLabel");
-    QTest::newRow("vna") << "gridLayout"
-                         << QStringList{"vnaVolumeText", "vnaVolume", "vnaSurfaceAuSolText",
-                                        "vnaSurfaceAuSol", "vnaSurfaceDeToitText", "vnaSurfaceDeToit"}
-                         << QStringList{"Volume :", valeur, "/ Surface au sol :", valeur,
-                                        "/ Surface de toit :", valeur};
-    QTest::newRow("dna") << "gridLayout_2"
-                         << QStringList{"dnaVolumeText", "dnaVolume", "dnaSurfaceAuSolText",
-                                        "dnaSurfaceAuSol", "dnaSurfaceDeToitText", "dnaSurfaceDeToit"}
-                         << QStringList{"Volume :", valeur, "/ Surface au sol :", valeur,
-                                        "/ Surface de toit :", valeur};
+    QTest::newRow("vna")
+        << "gridLayout" << QStringList{"vnaVolumeText",        "vnaVolume",
+                                       "vnaSurfaceAuSolText",  "vnaSurfaceAuSol",
+                                       "vnaSurfaceDeToitText", "vnaSurfaceDeToit"}
+        << QStringList{
+               "Volume :", valeur, "/ Surface au sol :", valeur, "/ Surface de toit :", valeur};
+    QTest::newRow("dna")
+        << "gridLayout_2" << QStringList{"dnaVolumeText",        "dnaVolume",
+                                         "dnaSurfaceAuSolText",  "dnaSurfaceAuSol",
+                                         "dnaSurfaceDeToitText", "dnaSurfaceDeToit"}
+        << QStringList{
+               "Volume :", valeur, "/ Surface au sol :", valeur, "/ Surface de toit :", valeur};
     QTest::newRow("zome") << "gridLayout_3"
-                          << QStringList{"zomeVolumeText", "zomeVolume", "ZomeSurfaceAuSolText",
-                                         "ZomeSurfaceAuSol", "zomeSurfaceDeToitText",
-                                         "zomeSurfaceDeToit", "label_4", "zomeHauteur", "label_3",
-                                         "zomeDiametreSol", ""}
-                          << QStringList{"Volume :", valeur, "/ Surface au sol :", valeur,
-                                         "/ Surface de toit :", valeur, "/ Hauteur", valeur,
-                                         u("/ Diamètre au sol"), valeur, ""};
+                          << QStringList{"zomeVolumeText",
+                                         "zomeVolume",
+                                         "ZomeSurfaceAuSolText",
+                                         "ZomeSurfaceAuSol",
+                                         "zomeSurfaceDeToitText",
+                                         "zomeSurfaceDeToit",
+                                         "label_4",
+                                         "zomeHauteur",
+                                         "label_3",
+                                         "zomeDiametreSol",
+                                         ""}
+                          << QStringList{"Volume :",
+                                         valeur,
+                                         "/ Surface au sol :",
+                                         valeur,
+                                         "/ Surface de toit :",
+                                         valeur,
+                                         "/ Hauteur",
+                                         valeur,
+                                         u("/ Diamètre au sol"),
+                                         valeur,
+                                         ""};
     QTest::newRow("hly") << "gridLayout_4"
-                         << QStringList{"hlyVolumeText", "hlyVolume", "hlySurfaceAuSolText",
-                                        "hlySurfaceAuSol", "hlySurfaceDeToitText", "hlySurfaceDeToit",
+                         << QStringList{"hlyVolumeText",          "hlyVolume",
+                                        "hlySurfaceAuSolText",    "hlySurfaceAuSol",
+                                        "hlySurfaceDeToitText",   "hlySurfaceDeToit",
                                         "hlySurfaceDeToitText_3", "hlySurfaceMur",
                                         "hlySurfaceDeToitText_2", "hlyHauteurTonoo",
                                         "hlySurfaceDeToitText_4", "hlyDiametreTonoo"}
-                         << QStringList{"Volume :", valeur, "/ Surface au sol :", valeur,
-                                        "/ Surface toit :", valeur, "/ Surface mur :", valeur,
+                         << QStringList{"Volume :",          valeur, "/ Surface au sol :", valeur,
+                                        "/ Surface toit :",  valeur, "/ Surface mur :",    valeur,
                                         "/ Hauteur tonoo :", valeur, "/ Diametre tonoo :", valeur};
     QTest::newRow("geo") << "gridLayout_5"
-                         << QStringList{"geoVolumeText", "geoVolume", "geoSurfaceAuSolText",
-                                        "geoSurfaceAuSol", "geoSurfaceDeToitText", "geoSurfaceDeToit",
+                         << QStringList{"geoVolumeText",        "geoVolume",
+                                        "geoSurfaceAuSolText",  "geoSurfaceAuSol",
+                                        "geoSurfaceDeToitText", "geoSurfaceDeToit",
                                         "geoHauteurReelleText", "geoHauteurReelle",
-                                        "geoDiametreSoleText", "geoDiametreSol"}
-                         << QStringList{"Volume :", valeur, "/ Surface au sol :", valeur,
-                                        "/ Surface toit :", valeur, u("/ Hauteur réelle :"), valeur,
-                                        u("/ Diamètre au sol :"), valeur};
+                                        "geoDiametreSoleText",  "geoDiametreSol"}
+                         << QStringList{"Volume :",
+                                        valeur,
+                                        "/ Surface au sol :",
+                                        valeur,
+                                        "/ Surface toit :",
+                                        valeur,
+                                        u("/ Hauteur réelle :"),
+                                        valeur,
+                                        u("/ Diamètre au sol :"),
+                                        valeur};
 }
 
 // One row of captions and values, closed by a spacer in the last column.
@@ -675,16 +727,27 @@ void tst_formulaire::resultats()
 // the point tables are not scaled.
 void tst_formulaire::textesRiches()
 {
-    const QStringList echelle{
-        "vnaDonneesGeneralesATousChevronsTexte", "vnatableChevronDroiteText",
-        "vnatableChevronGaucheText", "vnaChevronTronqueTexte", "vnatableChevronTronqueText",
-        "dnaChevronNumeroTexte", "dnatableChevronNumeroText", "zomeLosangeTexte",
-        "hlyPercheGeneralText", "hlyPoteauxGeneralText", "hlyPoteauMontantAText",
-        "hlyPoteauMontantCtext", "hlyPoteauMontantBtext", "hlyCroixGeneralTexte",
-        "hlyTraverseGeneralTexte", "hlyToileMorceauTable", "geoFacesText", "geoMontantText",
-        "geoSommetTexte"};
-    const QStringList tables{"hlyPercheTable", "hlytablePoteauMontantA", "hlytablePoteauMontantC",
-                             "hlyTableCroix", "hlytableTraverseText", "geoFacesTable",
+    const QStringList echelle{"vnaDonneesGeneralesATousChevronsTexte",
+                              "vnatableChevronDroiteText",
+                              "vnatableChevronGaucheText",
+                              "vnaChevronTronqueTexte",
+                              "vnatableChevronTronqueText",
+                              "dnaChevronNumeroTexte",
+                              "dnatableChevronNumeroText",
+                              "zomeLosangeTexte",
+                              "hlyPercheGeneralText",
+                              "hlyPoteauxGeneralText",
+                              "hlyPoteauMontantAText",
+                              "hlyPoteauMontantCtext",
+                              "hlyPoteauMontantBtext",
+                              "hlyCroixGeneralTexte",
+                              "hlyTraverseGeneralTexte",
+                              "hlyToileMorceauTable",
+                              "geoFacesText",
+                              "geoMontantText",
+                              "geoSommetTexte"};
+    const QStringList tables{"hlyPercheTable",  "hlytablePoteauMontantA", "hlytablePoteauMontantC",
+                             "hlyTableCroix",   "hlytableTraverseText",   "geoFacesTable",
                              "geoMontantTable", "geoSommetTable"};
     const Qt::TextInteractionFlags selection =
         Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse;
@@ -699,11 +762,13 @@ void tst_formulaire::textesRiches()
         QVERIFY(etiquette->autoFillBackground());
         QCOMPARE(etiquette->frameShape(), QFrame::NoFrame);
         QCOMPARE(etiquette->palette().color(QPalette::Active, QPalette::Window), QColor(Qt::white));
-        QCOMPARE(etiquette->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(etiquette->palette().color(QPalette::Disabled, QPalette::Text), QColor(127, 127, 127));
-        QCOMPARE(etiquette->textInteractionFlags(),
-                 nom == QLatin1String("hlyPoteauMontantBtext") ? Qt::LinksAccessibleByMouse
-                                                                : selection);
+        QCOMPARE(etiquette->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(Qt::black));
+        QCOMPARE(etiquette->palette().color(QPalette::Disabled, QPalette::Text),
+                 QColor(127, 127, 127));
+        QCOMPARE(etiquette->textInteractionFlags(), nom == QLatin1String("hlyPoteauMontantBtext")
+                                                        ? Qt::LinksAccessibleByMouse
+                                                        : selection);
     }
 
     for (const char *nom : {"scrollArea", "scrollArea_2", "scrollArea_5", "scrollArea_7",
@@ -723,9 +788,9 @@ void tst_formulaire::textesRiches()
 void tst_formulaire::zonesTexte_data()
 {
     QTest::addColumn<bool>("navigateur");
-    for (const char *nom : {"vnaAideConstruction", "vnadebittexte", "dnaAideConstruction",
-                            "dnadebittexte", "zomeAideConstruction", "zomedebittexte",
-                            "hlyDebitTexte"})
+    for (const char *nom :
+         {"vnaAideConstruction", "vnadebittexte", "dnaAideConstruction", "dnadebittexte",
+          "zomeAideConstruction", "zomedebittexte", "hlyDebitTexte"})
         QTest::newRow(nom) << false;
     for (const char *nom : {"hlyAideConstruction", "hlyExplicationToile", "geoAideConstruction"})
         QTest::newRow(nom) << true;
@@ -760,7 +825,8 @@ void tst_formulaire::images_data()
     QTest::newRow("label_7") << petite << grande << wv << true << true;
     QTest::newRow("vnaimageChevronTronque") << petite << grande << QString() << true << false;
     QTest::newRow("dnaimageChevron") << petite << grande << QString() << true << false;
-    QTest::newRow("zomimageLosange") << QSize(358, 320) << QSize(358, 320) << QString() << true << false;
+    QTest::newRow("zomimageLosange")
+        << QSize(358, 320) << QSize(358, 320) << QString() << true << false;
     QTest::newRow("label_12") << petite << grande << wv << true << true;
     QTest::newRow("label_15") << petite << grande << wv << true << true;
     QTest::newRow("label_14") << petite << grande << wv << true << true;
@@ -794,12 +860,12 @@ void tst_formulaire::images()
 void tst_formulaire::emplacementsVues_data()
 {
     QTest::addColumn<QString>("classe");
-    for (const char *nom : {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite",
-                            "layout3dvnaChevronTronque", "layout3ddna", "layout3ddnaChevron",
-                            "layout3dzome", "layout3dzomelosange", "layout3dhly",
-                            "layout3dhlyTraverse", "layout3dhlyCroix", "layout3dhlyPoteauGeneral",
-                            "layout3dhlyPoteauMontantA", "layout3dhlyPoteauMontantB",
-                            "layout3dhlyPoteauMontantC", "layout3dhlyPerche", "layout3dgeo"})
+    for (const char *nom :
+         {"layout3dvna", "layout3dvnaChevronGauche", "layout3dvnaChevronDroite",
+          "layout3dvnaChevronTronque", "layout3ddna", "layout3ddnaChevron", "layout3dzome",
+          "layout3dzomelosange", "layout3dhly", "layout3dhlyTraverse", "layout3dhlyCroix",
+          "layout3dhlyPoteauGeneral", "layout3dhlyPoteauMontantA", "layout3dhlyPoteauMontantB",
+          "layout3dhlyPoteauMontantC", "layout3dhlyPerche", "layout3dgeo"})
         QTest::newRow(nom) << QStringLiteral("QHBoxLayout");
     for (const char *nom : {"hlyGrilleToileGeneral", "hlyToileMorceauGrille", "geoFaceGrille",
                             "geoSommetsGrilleImages"})
@@ -824,12 +890,13 @@ void tst_formulaire::etatInitial()
     QVERIFY(objet<QLabel>("vnaDistanceNoeudFaitiereTexte")->isEnabled());
     QVERIFY(!objet<QGroupBox>("zomeGroupeChevronsMethode1")->isEnabled());
     QCOMPARE(objet<QGroupBox>("zomeGroupeChevronsMethode1")->title(), u("Planches disponibles"));
-    QVERIFY(objet<QLabel>("zomeselectionLosangeTexte")->text().endsWith(
-        u("veuillez allez à l'onglet suivant")));
+    QVERIFY(objet<QLabel>("zomeselectionLosangeTexte")
+                ->text()
+                .endsWith(u("veuillez allez à l'onglet suivant")));
 
     // The zome captions show their angle brackets as typed.
-    for (const char *nom : {"zomeNombreOrdreTexte", "zomeNombreFormeTexte", "zomeEchelleTexte",
-                            "zomeRangeesTexte"})
+    for (const char *nom :
+         {"zomeNombreOrdreTexte", "zomeNombreFormeTexte", "zomeEchelleTexte", "zomeRangeesTexte"})
         QCOMPARE(objet<QLabel>(nom)->textFormat(), Qt::PlainText);
 
     QCOMPARE(objet<QWidget>("hlyHauteurMur")->cursor().shape(), Qt::CrossCursor);
@@ -846,8 +913,9 @@ void tst_formulaire::etatInitial()
     QCOMPARE(objet<QGroupBox>("vna_nombreChevronsDroiteText")->title(), QStringLiteral("GroupBox"));
     QCOMPARE(objet<QGroupBox>("vna_nombreChevronsGaucheText")->title(), QStringLiteral("GroupBox"));
     QStringList poteaux;
-    for (QGroupBox *section : objet<QWidget>("scrollAreaWidgetContents_9")->findChildren<QGroupBox *>(
-             QString(), Qt::FindDirectChildrenOnly))
+    for (QGroupBox *section :
+         objet<QWidget>("scrollAreaWidgetContents_9")
+             ->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
         poteaux << section->title();
     QCOMPARE(poteaux, (QStringList{"Les poteaux :", "Montants A", "Montant C", "Montant B"}));
 }

@@ -34,7 +34,8 @@ QStringList contenu(const QString &dossier)
 // The report command with the working folder set to `travail`, the file
 // dialog answered with `reponse` (cancelled when empty) and the boxes
 // recorded.
-struct resultatCommande {
+struct resultatCommande
+{
     QList<dialogueFichier::Dialogue> dialogues;
     QList<boiteDialogue::Boite> boites;
 };
@@ -65,14 +66,23 @@ private slots:
         QTest::addColumn<QString>("onglets");
         QTest::addColumn<QString>("nomPropose");
         QTest::addColumn<QString>("titre");
-        QTest::newRow("voute") << 0 << "ongletsVouteNidAbeille" << "VouteNidAbeille.pdf"
-                               << "Compte-rendu technique d'une Voute avec la technique Nid d'Abeille";
-        QTest::newRow("dome") << 1 << "ongletsDomeNidAbeille" << "DomeNidAbeille.pdf"
-                              << QString::fromUtf8("Compte-rendu technique d'un Dôme avec la technique Nid d'Abeille");
-        QTest::newRow("zome") << 2 << "ongletsZome" << "Zome.pdf" << "Compte-rendu technique d'un Zome";
-        QTest::newRow("heliyourte") << 3 << "ongletsHeliyourte" << "Heliyourte.pdf"
-                                    << QString::fromUtf8("Compte-rendu technique d'une Héliyourte");
-        QTest::newRow("geodome") << 4 << "ongletsGeodome" << "Geodome.pdf"
+        QTest::newRow("voute")
+            << 0 << "ongletsVouteNidAbeille"
+            << "VouteNidAbeille.pdf"
+            << "Compte-rendu technique d'une Voute avec la technique Nid d'Abeille";
+        QTest::newRow("dome")
+            << 1 << "ongletsDomeNidAbeille"
+            << "DomeNidAbeille.pdf"
+            << QString::fromUtf8(
+                   "Compte-rendu technique d'un Dôme avec la technique Nid d'Abeille");
+        QTest::newRow("zome") << 2 << "ongletsZome"
+                              << "Zome.pdf"
+                              << "Compte-rendu technique d'un Zome";
+        QTest::newRow("heliyourte")
+            << 3 << "ongletsHeliyourte"
+            << "Heliyourte.pdf" << QString::fromUtf8("Compte-rendu technique d'une Héliyourte");
+        QTest::newRow("geodome") << 4 << "ongletsGeodome"
+                                 << "Geodome.pdf"
                                  << "Compte-rendu technique d'un Geodome V 3 0";
     }
 
@@ -90,7 +100,8 @@ private slots:
         fenetre.resize(1200, 800);
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))->setCurrentIndex(structure);
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))
+            ->setCurrentIndex(structure);
         auto *pages = fenetre.findChild<QTabWidget *>(onglets);
         pages->setCurrentIndex(1);
         QTemporaryDir travail, sortie;
@@ -106,15 +117,18 @@ private slots:
         QVERIFY(contenu(travail.path()).isEmpty());
         QCOMPARE(contenu(sortie.path()), QStringList{"rapport.pdf"});
 
-        QVERIFY(executer("pdfinfo", {pdf}).contains(QRegularExpression("Page size:[^\\n]*\\(A4\\)")));
+        QVERIFY(
+            executer("pdfinfo", {pdf}).contains(QRegularExpression("Page size:[^\\n]*\\(A4\\)")));
         const QString texte = executer("pdftotext", {pdf, "-"}).simplified();
         QVERIFY2(texte.contains(titre), qPrintable(texte.left(300)));
         QVERIFY(texte.contains("15.03.05"));
         QVERIFY(texte.contains("ETHODE DE CONSTRUCTION"));
         const QString images = executer("pdfimages", {"-list", pdf});
         const QImage logo(":/images/zoraVedared");
-        QVERIFY(images.contains(QRegularExpression(QString("\\s%1\\s+%2\\s").arg(logo.width()).arg(logo.height()))));
-        QVERIFY2(images.contains(QRegularExpression("\\s(600\\s+\\d+|\\d+\\s+600)\\s+rgb")), qPrintable(images));
+        QVERIFY(images.contains(
+            QRegularExpression(QString("\\s%1\\s+%2\\s").arg(logo.width()).arg(logo.height()))));
+        QVERIFY2(images.contains(QRegularExpression("\\s(600\\s+\\d+|\\d+\\s+600)\\s+rgb")),
+                 qPrintable(images));
     }
 
     // A cancelled dialog writes nothing, shows nothing and leaves the page.
@@ -143,7 +157,8 @@ private slots:
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsZome"))->setCurrentIndex(1);
-        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))->setCurrentIndex(2);
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))
+            ->setCurrentIndex(2);
         const int niveau = QThread::currentThread()->loopLevel();
         int vus = 0, niveauMaximal = niveau;
         QTimer sonde;
@@ -173,10 +188,13 @@ private slots:
         QFile occupe(sortie.filePath("occupe"));
         QVERIFY(occupe.open(QIODevice::WriteOnly));
         occupe.close();
-        const resultatCommande r = exporter(fenetre, travail.path(), sortie.filePath("occupe/rapport.pdf"));
+        const resultatCommande r =
+            exporter(fenetre, travail.path(), sortie.filePath("occupe/rapport.pdf"));
         QCOMPARE(r.boites.size(), 1);
-        QCOMPARE(r.boites.first().titre, QString::fromUtf8("Erreur à l'enregistrement du compte-rendu"));
-        QCOMPARE(r.boites.first().texte, QString::fromUtf8("Le compte-rendu n'a pas pu être enregistré."));
+        QCOMPARE(r.boites.first().titre,
+                 QString::fromUtf8("Erreur à l'enregistrement du compte-rendu"));
+        QCOMPARE(r.boites.first().texte,
+                 QString::fromUtf8("Le compte-rendu n'a pas pu être enregistré."));
         QCOMPARE(r.boites.first().icone, QMessageBox::Warning);
         QVERIFY(contenu(travail.path()).isEmpty());
         QCOMPARE(contenu(sortie.path()), QStringList{"occupe"});

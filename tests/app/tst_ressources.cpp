@@ -3,8 +3,8 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
-#include <QPixmap>
 #include <QMap>
+#include <QPixmap>
 #include <QSet>
 #include <QStringList>
 

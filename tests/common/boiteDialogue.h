@@ -20,7 +20,8 @@
 class boiteDialogue
 {
 public:
-    struct Boite {
+    struct Boite
+    {
         QString titre;
         QString texte;
         QMessageBox::Icon icone;

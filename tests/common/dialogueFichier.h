@@ -22,14 +22,16 @@
 class dialogueFichier
 {
 public:
-    struct Dialogue {
+    struct Dialogue
+    {
         QString titre;
         QStringList filtres;
         QString nomPropose; // the name already typed in its name field
         bool enregistrement;
     };
 
-    explicit dialogueFichier(const QStringList &reponses = {}) : reponses(reponses)
+    explicit dialogueFichier(const QStringList &reponses = {})
+        : reponses(reponses)
     {
         minuterie.setInterval(10);
         QObject::connect(&minuterie, &QTimer::timeout, [this] { repondre(); });
@@ -50,7 +52,8 @@ private:
             || !dialogue->windowHandle()->isExposed())
             return;
         auto *champ = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        vus.append({dialogue->windowTitle(), dialogue->nameFilters(), champ ? champ->text() : QString(),
+        vus.append({dialogue->windowTitle(), dialogue->nameFilters(),
+                    champ ? champ->text() : QString(),
                     dialogue->acceptMode() == QFileDialog::AcceptSave});
         const QString nom = reponses.isEmpty() ? QString() : reponses.takeFirst();
         if (nom.isEmpty()) {

@@ -18,14 +18,14 @@ struct ClasseTest
 };
 std::vector<ClasseTest> &registreTests();
 
-#define ENREGISTRER_TEST(Classe)                                                  \
-    static const bool enregistrement_##Classe = [] {                              \
-        registreTests().push_back({QFileInfo(QStringLiteral(__FILE__)).baseName(), \
-                                   [](int argc, char **argv) {                    \
-                                       Classe test;                               \
-                                       return QTest::qExec(&test, argc, argv);    \
-                                   }});                                           \
-        return true;                                                              \
+#define ENREGISTRER_TEST(Classe)                                                                   \
+    static const bool enregistrement_##Classe = [] {                                               \
+        registreTests().push_back(                                                                 \
+            {QFileInfo(QStringLiteral(__FILE__)).baseName(), [](int argc, char **argv) {           \
+                 Classe test;                                                                      \
+                 return QTest::qExec(&test, argc, argv);                                           \
+             }});                                                                                  \
+        return true;                                                                               \
     }();
 
 #endif

@@ -14,8 +14,10 @@
 // one into a temporary folder with localedef, as far as the machine allows.
 class localeFrancaise
 {
-  public:
-    localeFrancaise() : localeQtAvant(QLocale()), localeCAvant(std::setlocale(LC_ALL, nullptr))
+public:
+    localeFrancaise()
+        : localeQtAvant(QLocale()),
+          localeCAvant(std::setlocale(LC_ALL, nullptr))
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         actif = essayerLocalesC() || (preparerLocaleCompilee() && essayerLocalesC());
@@ -33,7 +35,7 @@ class localeFrancaise
 
     bool localeCActive() const { return actif; }
 
-  private:
+private:
     static bool essayerLocalesC()
     {
         for (const char *nom : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR", "French_France.1252"})

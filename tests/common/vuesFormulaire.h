@@ -53,7 +53,8 @@ template <typename M> M *modeleDe(GLWidget *v)
 }
 
 // The boxes of one title, in the order they were shown.
-inline QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites, const QString &titre)
+inline QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &boites,
+                                           const QString &titre)
 {
     QList<boiteDialogue::Boite> resultat;
     for (const boiteDialogue::Boite &b : boites)

@@ -22,8 +22,9 @@ QString lire(const QString &nom)
 ecrivainCorpsObj corpsEssai(int code)
 {
     return [code](const ecrivainLignes &ecrire) {
-        return ecrire(QStringLiteral("v 0 0 0\nv 1 0 0\nv 0 1 0\no objet0\nusemtl couleur0\nf 1 2 3\n")) &&
-               ecrire(QStringLiteral("o objet1\nusemtl couleur%1\nf 1 3 2\n").arg(code));
+        return ecrire(QStringLiteral(
+                   "v 0 0 0\nv 1 0 0\nv 0 1 0\no objet0\nusemtl couleur0\nf 1 2 3\n"))
+               && ecrire(QStringLiteral("o objet1\nusemtl couleur%1\nf 1 3 2\n").arg(code));
     };
 }
 
@@ -48,13 +49,20 @@ void TestExportObj::nomBase_data()
 {
     QTest::addColumn<QString>("choisi");
     QTest::addColumn<QString>("base");
-    QTest::newRow("minuscules") << "/a/b/Zome.obj" << "/a/b/Zome";
-    QTest::newRow("majuscules") << "Zome.OBJ" << "Zome";
-    QTest::newRow("mixte") << "Zome.ObJ" << "Zome";
-    QTest::newRow("sans extension") << "Zome" << "Zome";
-    QTest::newRow("obj dans un dossier") << "/x.obj/modele.obj" << "/x.obj/modele";
-    QTest::newRow("obj dans le nom") << "a.obj.b" << "a.obj.b";
-    QTest::newRow("obj au milieu puis fin") << "a.objet.obj" << "a.objet";
+    QTest::newRow("minuscules") << "/a/b/Zome.obj"
+                                << "/a/b/Zome";
+    QTest::newRow("majuscules") << "Zome.OBJ"
+                                << "Zome";
+    QTest::newRow("mixte") << "Zome.ObJ"
+                           << "Zome";
+    QTest::newRow("sans extension") << "Zome"
+                                    << "Zome";
+    QTest::newRow("obj dans un dossier") << "/x.obj/modele.obj"
+                                         << "/x.obj/modele";
+    QTest::newRow("obj dans le nom") << "a.obj.b"
+                                     << "a.obj.b";
+    QTest::newRow("obj au milieu puis fin") << "a.objet.obj"
+                                            << "a.objet";
 }
 
 void TestExportObj::nomBase()
@@ -69,9 +77,9 @@ void TestExportObj::materiaux()
     const QStringList lignes = texteMtl(3).split(QLatin1Char('\n'));
     // 38 materials of six lines, the last one empty, then the end of the text.
     QCOMPARE(lignes.size(), 38 * 6 + 1);
-    QCOMPARE(lignes.mid(0, 6), QStringList({"newmtl couleur0", "Ka 0.5490 0.3569 0.0549",
-                                            "Kd 0.5490 0.3569 0.0549", "Ks 0.5490 0.3569 0.0549",
-                                            "Ns 500", ""}));
+    QCOMPARE(lignes.mid(0, 6),
+             QStringList({"newmtl couleur0", "Ka 0.5490 0.3569 0.0549", "Kd 0.5490 0.3569 0.0549",
+                          "Ks 0.5490 0.3569 0.0549", "Ns 500", ""}));
     QCOMPARE(lignes.at(37 * 6), QStringLiteral("newmtl couleur37"));
     // A model naming a code past 37 gets its material too, never past the palette.
     QCOMPARE(texteMtl(40).count(QStringLiteral("newmtl")), 41);
@@ -83,9 +91,12 @@ void TestExportObj::pairesEcrites_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("mtl");
-    QTest::newRow("obj") << "Zome.obj" << "Zome.mtl";
-    QTest::newRow("OBJ") << "Zome.OBJ" << "Zome.mtl";
-    QTest::newRow("sans extension") << "Zome" << "Zome.mtl";
+    QTest::newRow("obj") << "Zome.obj"
+                         << "Zome.mtl";
+    QTest::newRow("OBJ") << "Zome.OBJ"
+                         << "Zome.mtl";
+    QTest::newRow("sans extension") << "Zome"
+                                    << "Zome.mtl";
 }
 
 void TestExportObj::pairesEcrites()
@@ -94,11 +105,13 @@ void TestExportObj::pairesEcrites()
     QFETCH(QString, mtl);
     QTemporaryDir dossier;
     QString erreur;
-    QVERIFY(ecrireObjEtMtl(dossier.filePath(nom), QStringLiteral("ZomeLosange4"), corpsEssai(41), erreur));
+    QVERIFY(ecrireObjEtMtl(dossier.filePath(nom), QStringLiteral("ZomeLosange4"), corpsEssai(41),
+                           erreur));
     QVERIFY(erreur.isEmpty());
     const QString obj = lire(dossier.filePath(nom));
     // mtllib names the MTL by its bare name, so the pair can move together.
-    QVERIFY(obj.startsWith(QStringLiteral("#ZomeLosange4\nmtllib ") + mtl + QStringLiteral("\nv 0 0 0\n")));
+    QVERIFY(obj.startsWith(QStringLiteral("#ZomeLosange4\nmtllib ") + mtl
+                           + QStringLiteral("\nv 0 0 0\n")));
     QVERIFY(obj.endsWith(QStringLiteral("usemtl couleur41\nf 1 3 2\n")));
     const QString materiaux = lire(dossier.filePath(mtl));
     QVERIFY(materiaux.contains(QStringLiteral("newmtl couleur41\n")));
@@ -133,11 +146,16 @@ void TestExportObj::captures_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("ecrit");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("jpg") << "vue.jpg" << "vue.jpg" << QByteArray("jpeg");
-    QTest::newRow("JPEG") << "vue.JPEG" << "vue.JPEG" << QByteArray("jpeg");
-    QTest::newRow("bmp") << "vue.bmp" << "vue.bmp" << QByteArray("bmp");
-    QTest::newRow("sans suffixe") << "vue" << "vue.jpg" << QByteArray("jpeg");
-    QTest::newRow("suffixe inconnu") << "vue.png" << "vue.png.jpg" << QByteArray("jpeg");
+    QTest::newRow("jpg") << "vue.jpg"
+                         << "vue.jpg" << QByteArray("jpeg");
+    QTest::newRow("JPEG") << "vue.JPEG"
+                          << "vue.JPEG" << QByteArray("jpeg");
+    QTest::newRow("bmp") << "vue.bmp"
+                         << "vue.bmp" << QByteArray("bmp");
+    QTest::newRow("sans suffixe") << "vue"
+                                  << "vue.jpg" << QByteArray("jpeg");
+    QTest::newRow("suffixe inconnu") << "vue.png"
+                                     << "vue.png.jpg" << QByteArray("jpeg");
 }
 
 void TestExportObj::captures()

@@ -29,7 +29,8 @@ private slots:
 
 namespace {
 
-const projet::enTete tete{QStringLiteral("15.03.05"), QStringLiteral("https://vizudiradi.example/")};
+const projet::enTete tete{QStringLiteral("15.03.05"),
+                          QStringLiteral("https://vizudiradi.example/")};
 
 // Every value away from the form's defaults and distinct from the others:
 // lists on their last item, integers and decimals from their position.
@@ -41,9 +42,15 @@ projet::valeursFormulaire valeursEssai()
         ++i;
         double x = 0;
         switch (c.genre) {
-        case projet::genreValeur::liste: x = c.taille - 1; break;
-        case projet::genreValeur::entier: x = i % 2 ? i : -i; break;
-        case projet::genreValeur::decimal: x = (i % 2 ? 1 : -1) * (i + (c.decimales == 2 ? 0.37 : 0.4)); break;
+        case projet::genreValeur::liste:
+            x = c.taille - 1;
+            break;
+        case projet::genreValeur::entier:
+            x = i % 2 ? i : -i;
+            break;
+        case projet::genreValeur::decimal:
+            x = (i % 2 ? 1 : -1) * (i + (c.decimales == 2 ? 0.37 : 0.4));
+            break;
         }
         v.fixer(QString::fromLatin1(c.widget), x);
     }
@@ -89,10 +96,12 @@ void tst_projet::texteDuDocument()
     v.fixer(QStringLiteral("vnaDecalageNoeud"), -0.0);
     const QStringList lignes = QString::fromUtf8(projet::ecrire(v, tete)).split(QLatin1Char('\n'));
     QCOMPARE(lignes.mid(0, 5),
-             (QStringList{"<!DOCTYPE Vizudiradi PUBLIC '' ''>", "<!---->", "<!--https://vizudiradi.example/-->",
+             (QStringList{"<!DOCTYPE Vizudiradi PUBLIC '' ''>", "<!---->",
+                          "<!--https://vizudiradi.example/-->",
                           "<!--La version du logiciel est la : 15.03.05-->", "<structure>"}));
-    QCOMPARE(lignes.mid(5, 5), (QStringList{" <VouteNidAbeille>", "  <general>", "   <type>0</type>",
-                                            "   <profondeur>8.00</profondeur>", "   <hauteur>1.00</hauteur>"}));
+    QCOMPARE(lignes.mid(5, 5),
+             (QStringList{" <VouteNidAbeille>", "  <general>", "   <type>0</type>",
+                          "   <profondeur>8.00</profondeur>", "   <hauteur>1.00</hauteur>"}));
     QVERIFY(lignes.contains(QStringLiteral("    <largeur>20.0</largeur>")));
     QVERIFY(lignes.contains(QStringLiteral("   <decalage>0.0</decalage>")));
     QVERIFY(lignes.contains(QStringLiteral("   <diagonale>30.00</diagonale>")));
@@ -100,16 +109,19 @@ void tst_projet::texteDuDocument()
     QVERIFY(lignes.contains(QStringLiteral("   <decalage>-0.50</decalage>")));
     const int geodome = lignes.indexOf(QStringLiteral(" <Geodome>"));
     QCOMPARE(lignes.mid(geodome, 11),
-             (QStringList{" <Geodome>", "  <general>", "   <solideBase>2</solideBase>", "   <frequenceA>1</frequenceA>",
-                          "   <frequenceB>1</frequenceB>", "   <diametre>1.00</diametre>", "   <hauteur>1.00</hauteur>",
-                          "   <angle>1</angle>", "   <solideBase>1</solideBase>", "  </general>", " </Geodome>"}));
+             (QStringList{" <Geodome>", "  <general>", "   <solideBase>2</solideBase>",
+                          "   <frequenceA>1</frequenceA>", "   <frequenceB>1</frequenceB>",
+                          "   <diametre>1.00</diametre>", "   <hauteur>1.00</hauteur>",
+                          "   <angle>1</angle>", "   <solideBase>1</solideBase>", "  </general>",
+                          " </Geodome>"}));
     QCOMPARE(lignes.mid(lignes.size() - 2), (QStringList{"</structure>", ""}));
     // The five structures in their order, each once.
     QStringList structures;
     for (const QString &l : lignes)
         if (l.startsWith(QLatin1String(" <")) && !l.startsWith(QLatin1String(" </")))
             structures << l.trimmed();
-    QCOMPARE(structures, (QStringList{"<VouteNidAbeille>", "<DomeNidAbeille>", "<Zome>", "<Heliyourte>", "<Geodome>"}));
+    QCOMPARE(structures, (QStringList{"<VouteNidAbeille>", "<DomeNidAbeille>", "<Zome>",
+                                      "<Heliyourte>", "<Geodome>"}));
 }
 
 void tst_projet::allerRetour()
@@ -128,7 +140,8 @@ void tst_projet::allerRetourEnFrancais()
 {
     const localeFrancaise francais;
     const QByteArray texte = projet::ecrire(valeursEssai(), tete);
-    QVERIFY(texte.contains("<profondeur>-2.37</profondeur>") || texte.contains("<profondeur>2.37</profondeur>"));
+    QVERIFY(texte.contains("<profondeur>-2.37</profondeur>")
+            || texte.contains("<profondeur>2.37</profondeur>"));
     QVERIFY(!texte.contains(','));
     projet::valeursFormulaire lues = valeursUn();
     QCOMPARE(projet::lire(texte, lues), projet::lecture::lue);
@@ -156,23 +169,26 @@ void tst_projet::lecture_data()
     // The values that differ from the starting ones (all 1) after reading.
     QTest::addColumn<QVariantMap>("changees");
 
-    const QByteArray zome = "<Zome><general><nombreOrdre>7</nombreOrdre><rangees>4</rangees></general></Zome>";
+    const QByteArray zome =
+        "<Zome><general><nombreOrdre>7</nombreOrdre><rangees>4</rangees></general></Zome>";
     QTest::newRow("pas du XML") << QByteArray("ceci n'est pas un projet") << false << QVariantMap();
     QTest::newRow("vide") << QByteArray() << false << QVariantMap();
-    QTest::newRow("autre racine") << QByteArray("<projet>" + zome + "</projet>") << false << QVariantMap();
+    QTest::newRow("autre racine") << QByteArray("<projet>" + zome + "</projet>") << false
+                                  << QVariantMap();
     QTest::newRow("tronqué") << document(zome).left(60) << false << QVariantMap();
     QTest::newRow("sans en-tête") << QByteArray("<structure>" + zome + "</structure>") << true
                                   << QVariantMap{{"zomeNombreOrdre", 7}, {"zomeRangees", 4}};
     QTest::newRow("une seule feuille")
-        << document("<Zome><general><rangees>4</rangees></general></Zome>") << true << QVariantMap{{"zomeRangees", 4}};
-    QTest::newRow("virgule décimale")
-        << document("<Zome><general><echelle>0,35</echelle><rangees>4</rangees></general></Zome>") << true
+        << document("<Zome><general><rangees>4</rangees></general></Zome>") << true
         << QVariantMap{{"zomeRangees", 4}};
-    QTest::newRow("lettres, vide, infini, nombre dans un entier")
-        << document("<Zome><general><echelle>abc</echelle><nombreForme></nombreForme>"
-                    "<nombreOrdre>2.5</nombreOrdre></general></Zome>"
-                    "<Geodome><general><diametre>inf</diametre><hauteur>nan</hauteur></general></Geodome>")
-        << true << QVariantMap();
+    QTest::newRow("virgule décimale")
+        << document("<Zome><general><echelle>0,35</echelle><rangees>4</rangees></general></Zome>")
+        << true << QVariantMap{{"zomeRangees", 4}};
+    QTest::newRow("lettres, vide, infini, nombre dans un entier") << document(
+        "<Zome><general><echelle>abc</echelle><nombreForme></nombreForme>"
+        "<nombreOrdre>2.5</nombreOrdre></general></Zome>"
+        "<Geodome><general><diametre>inf</diametre><hauteur>nan</hauteur></general></Geodome>")
+                                                                  << true << QVariantMap();
     QTest::newRow("espaces autour du nombre")
         << document("<Zome><general><echelle> 0.35 </echelle></general></Zome>") << true
         << QVariantMap{{"zomeEchelle", 0.35}};
@@ -181,30 +197,38 @@ void tst_projet::lecture_data()
                     "<DomeNidAbeille><general><type>-1</type></general></DomeNidAbeille>"
                     "<Heliyourte><toile><typeCouture>1</typeCouture></toile></Heliyourte>")
         << true << QVariantMap{{"hlyTypeCouture", 1}};
-    QTest::newRow("ordre mêlé, feuilles répétées")
-        << document("<VouteNidAbeille><distances><decalage>12.5</decalage></distances>"
-                    "<general><hauteur>3.5</hauteur><rayon>6.25</rayon><hauteur>4.75</hauteur></general>"
-                    "</VouteNidAbeille>")
-        << true << QVariantMap{{"vnaDecalageNoeud", 12.5}, {"vnaRayonCourbureVoute", 6.25}, {"vnaHauteurVoute", 4.75}};
+    QTest::newRow("ordre mêlé, feuilles répétées") << document(
+        "<VouteNidAbeille><distances><decalage>12.5</decalage></distances>"
+        "<general><hauteur>3.5</hauteur><rayon>6.25</rayon><hauteur>4.75</hauteur></general>"
+        "</VouteNidAbeille>") << true
+                                                   << QVariantMap{{"vnaDecalageNoeud", 12.5},
+                                                                  {"vnaRayonCourbureVoute", 6.25},
+                                                                  {"vnaHauteurVoute", 4.75}};
     QTest::newRow("commentaire entre feuilles")
-        << document("<Zome><general><methode>1</methode><!-- note --><nombreOrdre>9</nombreOrdre></general></Zome>")
+        << document("<Zome><general><methode>1</methode><!-- note "
+                    "--><nombreOrdre>9</nombreOrdre></general></Zome>")
         << true << QVariantMap{{"zomeChoixMethodeConstructive", 1}, {"zomeNombreOrdre", 9}};
-    QTest::newRow("éléments inconnus ignorés avec leur contenu")
-        << document("<Inconnu><general><rangees>5</rangees></general></Inconnu>"
-                    "<Zome><autre><rangees>6</rangees></autre><general><rangees>7</rangees></general></Zome>")
-        << true << QVariantMap{{"zomeRangees", 7}};
+    QTest::newRow("éléments inconnus ignorés avec leur contenu") << document(
+        "<Inconnu><general><rangees>5</rangees></general></Inconnu>"
+        "<Zome><autre><rangees>6</rangees></autre><general><rangees>7</rangees></general></Zome>")
+                                                                 << true
+                                                                 << QVariantMap{{"zomeRangees", 7}};
     QTest::newRow("les deux solideBase par position")
-        << document("<Geodome><general><solideBase>2</solideBase><solideBase>1</solideBase></general></Geodome>")
+        << document("<Geodome><general><solideBase>2</solideBase><solideBase>1</solideBase></"
+                    "general></Geodome>")
         << true << QVariantMap{{"geoSolideBase", 2}, {"geoSabliereHorizontale", 1}};
     QTest::newRow("sablière hors liste")
-        << document("<Geodome><general><solideBase>0</solideBase><solideBase>2</solideBase></general></Geodome>")
+        << document("<Geodome><general><solideBase>0</solideBase><solideBase>2</solideBase></"
+                    "general></Geodome>")
         << true << QVariantMap{{"geoSolideBase", 0}};
     QTest::newRow("octets non UTF-8 dans un commentaire")
-        << document("<!-- \xe9t\xe9 --><Zome><general><rangees>4</rangees></general></Zome>") << true
-        << QVariantMap{{"zomeRangees", 4}};
+        << document("<!-- \xe9t\xe9 --><Zome><general><rangees>4</rangees></general></Zome>")
+        << true << QVariantMap{{"zomeRangees", 4}};
     QTest::newRow("octets non UTF-8 dans une feuille")
-        << document("<Zome><general><rangees>4\xe9</rangees></general></Zome>") << true << QVariantMap();
-    QTest::newRow("100 Mo") << document(QByteArray(100 * 1024 * 1024, ' ')) << false << QVariantMap();
+        << document("<Zome><general><rangees>4\xe9</rangees></general></Zome>") << true
+        << QVariantMap();
+    QTest::newRow("100 Mo") << document(QByteArray(100 * 1024 * 1024, ' ')) << false
+                            << QVariantMap();
 }
 
 // Each malformed or unusual document with its outcome: a refused one
@@ -221,8 +245,10 @@ void tst_projet::lecture()
     QCOMPARE(projet::lire(contenu, valeurs) == projet::lecture::lue, lu);
     for (const projet::champ &c : projet::champs()) {
         const QString w = QString::fromLatin1(c.widget);
-        const double attendue = changees.contains(w) ? changees.value(w).toDouble() : avant.valeur(w);
-        QVERIFY2(valeurs.valeur(w) == attendue, qPrintable(w + QStringLiteral(" = ") + QString::number(valeurs.valeur(w))));
+        const double attendue =
+            changees.contains(w) ? changees.value(w).toDouble() : avant.valeur(w);
+        QVERIFY2(valeurs.valeur(w) == attendue,
+                 qPrintable(w + QStringLiteral(" = ") + QString::number(valeurs.valeur(w))));
     }
 }
 
@@ -241,11 +267,13 @@ void tst_projet::fichiers()
     QFETCH(QString, relatif);
     QFETCH(int, resultat);
     QTemporaryDir dossier;
-    QVERIFY(projet::enregistrer(dossier.filePath(QStringLiteral("projet.tsl")), valeursEssai(), tete));
+    QVERIFY(
+        projet::enregistrer(dossier.filePath(QStringLiteral("projet.tsl")), valeursEssai(), tete));
     projet::valeursFormulaire valeurs = valeursUn();
     const QString nom = relatif.isEmpty() ? QString() : dossier.filePath(relatif);
     QCOMPARE(int(projet::ouvrir(nom, valeurs)), resultat);
-    QCOMPARE(valeurs.valeurs, resultat == int(projet::lecture::lue) ? valeursEssai().valeurs : valeursUn().valeurs);
+    QCOMPARE(valeurs.valeurs,
+             resultat == int(projet::lecture::lue) ? valeursEssai().valeurs : valeursUn().valeurs);
 }
 
 // A save that cannot be made says so and leaves the earlier file whole.
@@ -259,7 +287,8 @@ void tst_projet::enregistrementAtomique()
     const QByteArray avant = f.readAll();
     f.close();
     QVERIFY(!projet::enregistrer(QString(), valeursUn(), tete));
-    QVERIFY(!projet::enregistrer(dossier.filePath(QStringLiteral("absent/projet.tsl")), valeursUn(), tete));
+    QVERIFY(!projet::enregistrer(dossier.filePath(QStringLiteral("absent/projet.tsl")), valeursUn(),
+                                 tete));
     QVERIFY(!projet::enregistrer(dossier.path(), valeursUn(), tete));
     QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("absent/projet.tsl"))));
     QVERIFY(f.open(QIODevice::ReadOnly));

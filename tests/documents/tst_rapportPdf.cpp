@@ -45,10 +45,11 @@ QString taille(const QImage &image)
     return QString::number(image.width()) + "x" + QString::number(image.height());
 }
 
-struct structureRapport {
+struct structureRapport
+{
     QString titre;
-    QStringList tetes;     // heads found in the text
-    QStringList tailles;   // sizes of the drawings the report draws
+    QStringList tetes;   // heads found in the text
+    QStringList tailles; // sizes of the drawings the report draws
 };
 
 // Each structure at the form's defaults, its sections composed after the
@@ -68,14 +69,19 @@ structureRapport composer(const QString &nom, documentRapport &document)
         vouteNidAbeille calcul;
         calcul.setParametres(parametresVoute{});
         sectionsRapport::voute(document, calcul);
-        r.tetes << "EBIT" << "ES CHEVRONS ENTIERS" << "Chevrons penchés à droite" << "T LES CHEVRONS TRONQUES";
+        r.tetes << "EBIT"
+                << "ES CHEVRONS ENTIERS"
+                << "Chevrons penchés à droite"
+                << "T LES CHEVRONS TRONQUES";
         if (calcul.nombreTypesChevronsTronques() > 0)
             r.tetes << "Chevrons tronqués de Type A";
     } else if (nom == "dome") {
         domenidabeille calcul;
         calcul.setParametres(parametresDome{});
         sectionsRapport::dome(document, calcul);
-        r.tetes << "EBIT" << "ES CHEVRONS" << "Chevrons de Type A";
+        r.tetes << "EBIT"
+                << "ES CHEVRONS"
+                << "Chevrons de Type A";
     } else if (nom.startsWith("zome")) {
         // At the form's defaults (the simple method, without rows), then
         // with rhombi: 8 rhombus rows and the row of triangles.
@@ -85,9 +91,11 @@ structureRapport composer(const QString &nom, documentRapport &document)
         zome calcul;
         calcul.setParametres(p);
         sectionsRapport::zomeRapport(document, calcul);
-        r.tetes << "EBIT" << "ES CHEVRONS";
+        r.tetes << "EBIT"
+                << "ES CHEVRONS";
         if (nom == "zomeLosanges")
-            r.tetes << "Rangée n° 1 :" << "Rangée n° 9 :";
+            r.tetes << "Rangée n° 1 :"
+                    << "Rangée n° 9 :";
     } else if (nom == "heliyourte") {
         heliyourte charpente;
         appliquerParametres(charpente, parametresHeliyourte{});
@@ -95,21 +103,34 @@ structureRapport composer(const QString &nom, documentRapport &document)
         p.diametreTonoo = charpente.diametreTonoo();
         toileHeliyourte toile;
         toile.setParametres(p);
-        sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize, p.orientation, p.decalage);
-        r.tetes << "EBIT" << "ES PERCHES" << "ES POTEAUX" << "Montant A" << "Montant C" << "Montant B"
-                << "ES CROIX" << "ES TRAVERSES" << "A TOILE" << "Largeur de laize : 2.50 m" << "Morceau A";
-        r.tailles << "600x600" << "600x240";
+        sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize,
+                                           p.orientation, p.decalage);
+        r.tetes << "EBIT"
+                << "ES PERCHES"
+                << "ES POTEAUX"
+                << "Montant A"
+                << "Montant C"
+                << "Montant B"
+                << "ES CROIX"
+                << "ES TRAVERSES"
+                << "A TOILE"
+                << "Largeur de laize : 2.50 m"
+                << "Morceau A";
+        r.tailles << "600x600"
+                  << "600x240";
     } else {
         geodome calcul;
         calcul.setParametres(parametresGeodome{});
         sectionsRapport::geodomeRapport(document, calcul);
-        r.tetes << "ACES" << "RETES" << "OMMETS";
+        r.tetes << "ACES"
+                << "RETES"
+                << "OMMETS";
         r.tailles << "300x370";
     }
     return r;
 }
 
-}
+} // namespace
 
 class TestRapportPdf : public QObject
 {
@@ -139,19 +160,24 @@ private slots:
         QDir::setCurrent(ancien);
         QVERIFY(ecrit);
 
-        QVERIFY(QDir(travail.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
-        QCOMPARE(QDir(sortie.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{"rapport.pdf"});
+        QVERIFY(QDir(travail.path())
+                    .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+        QCOMPARE(
+            QDir(sortie.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"rapport.pdf"});
 
         const QString info = executer("pdfinfo", {pdf});
-        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+        QVERIFY2(info.contains(QRegularExpression(
+                     "Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
                  qPrintable(info));
         const QString texte = executer("pdftotext", {"-layout", pdf, "-"}).simplified();
         for (const QString &t : QStringList{r.titre, "15.03.05"} + r.tetes)
             QVERIFY2(texte.contains(t), qPrintable(t));
 
         const QStringList tailles = taillesImages(pdf);
-        const QStringList attendues = QStringList{"600x300", taille(QImage(":/images/zoraVedared"))} + r.tailles;
+        const QStringList attendues =
+            QStringList{"600x300", taille(QImage(":/images/zoraVedared"))} + r.tailles;
         for (const QString &t : attendues)
             QVERIFY2(tailles.contains(t), qPrintable(t + " absent de " + tailles.join(' ')));
     }
@@ -207,10 +233,12 @@ private slots:
         QCOMPARE(noms, attendus);
         const QString html = document.html();
         const QString vide = "<td><p align=\"center\"></p></td></tr>";
-        const QString derniereSommet = "<img src=\"ims" + QString::number(m + 1) + ".bmp\" /></p></td>";
+        const QString derniereSommet =
+            "<img src=\"ims" + QString::number(m + 1) + ".bmp\" /></p></td>";
         QCOMPARE(html.contains(derniereSommet + vide), m % 2 == 1);
         QCOMPARE(html.count(vide), n % 2 + m % 2);
-        QCOMPARE(html.count("<tr><td><p align=\"center\"><img src=\"im"), (n + 1) / 2 + (m + 1) / 2);
+        QCOMPARE(html.count("<tr><td><p align=\"center\"><img src=\"im"),
+                 (n + 1) / 2 + (m + 1) / 2);
     }
 
     void typeGeodesique_data()
@@ -267,8 +295,9 @@ private slots:
         QDir(dossier.path()).mkdir("repertoire");
         QVERIFY(!document.ecrirePdf(dossier.filePath("repertoire")));
         QVERIFY(QFileInfo(dossier.filePath("repertoire")).isDir());
-        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{"repertoire"});
+        QCOMPARE(
+            QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"repertoire"});
     }
 };
 

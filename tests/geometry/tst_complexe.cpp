@@ -11,7 +11,8 @@ QByteArray texte(const QVector<complexe> &racines)
 {
     QByteArray resultat;
     for (const complexe &z : racines)
-        resultat += "(" + QByteArray::number(z.re, 'g', 12) + ", " + QByteArray::number(z.im, 'g', 12) + ") ";
+        resultat += "(" + QByteArray::number(z.re, 'g', 12) + ", "
+                    + QByteArray::number(z.im, 'g', 12) + ") ";
     return resultat;
 }
 
@@ -21,9 +22,10 @@ void verifierRacines(const QVector<complexe> &racines, const QVector<double> &re
 {
     QCOMPARE(racines.size(), reelles.size());
     for (int i = 0; i < racines.size(); ++i) {
-        QVERIFY2(std::abs(racines[i].re - reelles[i]) <= tolerance
-                     && std::abs(racines[i].im - imaginaires[i]) <= tolerance,
-                 QByteArray("racine " + QByteArray::number(i) + " : " + texte(racines)).constData());
+        QVERIFY2(
+            std::abs(racines[i].re - reelles[i]) <= tolerance
+                && std::abs(racines[i].im - imaginaires[i]) <= tolerance,
+            QByteArray("racine " + QByteArray::number(i) + " : " + texte(racines)).constData());
     }
 }
 
@@ -70,7 +72,8 @@ void TestComplexe::racineCarree()
     QFETCH(double, racineRe);
     QFETCH(double, racineIm);
     const complexe racine = complexe(re, im).racineCarree();
-    QVERIFY2(std::abs(racine.partieReelle() - racineRe) < 1e-15 && std::abs(racine.partieImaginaire() - racineIm) < 1e-15,
+    QVERIFY2(std::abs(racine.partieReelle() - racineRe) < 1e-15
+                 && std::abs(racine.partieImaginaire() - racineIm) < 1e-15,
              texte({racine}).constData());
 }
 
@@ -104,8 +107,9 @@ void TestComplexe::resoudreCubique_data()
     // Three real roots: largest, smallest, middle.
     QTest::newRow("racines 1, 2, 3") << QVector<double>{1, -6, 11, -6} << QVector<double>{3, 1, 2}
                                      << QVector<double>{0, 0, 0} << 1e-7;
-    QTest::newRow("racines 1, 2, 3, coefficient 2") << QVector<double>{2, -12, 22, -12} << QVector<double>{3, 1, 2}
-                                                    << QVector<double>{0, 0, 0} << 1e-7;
+    QTest::newRow("racines 1, 2, 3, coefficient 2")
+        << QVector<double>{2, -12, 22, -12} << QVector<double>{3, 1, 2} << QVector<double>{0, 0, 0}
+        << 1e-7;
     // One real root, then the pair with the positive imaginary part first.
     QTest::newRow("x^3 = 8") << QVector<double>{1, 0, 0, -8} << QVector<double>{2, -1, -1}
                              << QVector<double>{0, r3, -r3} << 1e-12;
@@ -153,15 +157,18 @@ void TestComplexe::resoudreQuartique_data()
     QTest::addColumn<double>("tolerance");
     QTest::newRow("x^4 = 16") << QVector<double>{1, 0, 0, 0, -16} << QVector<double>{2, -2, 0, 0}
                               << QVector<double>{0, 0, 2, -2} << 1e-9;
-    QTest::newRow("racines 1, 1.5, -1, -3") << QVector<double>{2, 3, -11, -3, 9} << QVector<double>{1, 1.5, -1, -3}
-                                            << QVector<double>{0, 0, 0, 0} << 1e-7;
+    QTest::newRow("racines 1, 1.5, -1, -3")
+        << QVector<double>{2, 3, -11, -3, 9} << QVector<double>{1, 1.5, -1, -3}
+        << QVector<double>{0, 0, 0, 0} << 1e-7;
     // q = 0 after depression: the short phase constants leave a few 1e-5.
-    QTest::newRow("racines 1, 2, 3, 4") << QVector<double>{1, -10, 35, -50, 24} << QVector<double>{3, 4, 2, 1}
-                                        << QVector<double>{0, 0, 0, 0} << 5e-5;
+    QTest::newRow("racines 1, 2, 3, 4")
+        << QVector<double>{1, -10, 35, -50, 24} << QVector<double>{3, 4, 2, 1}
+        << QVector<double>{0, 0, 0, 0} << 5e-5;
     // Two conjugate pairs, each pair adjacent with the positive imaginary
     // part first.
     QTest::newRow("x^4 + 2x^3 + 3x^2 + 4x + 5")
-        << QVector<double>{1, 2, 3, 4, 5} << QVector<double>{0.2878154796, 0.2878154796, -1.2878154796, -1.2878154796}
+        << QVector<double>{1, 2, 3, 4, 5}
+        << QVector<double>{0.2878154796, 0.2878154796, -1.2878154796, -1.2878154796}
         << QVector<double>{1.4160930892, -1.4160930892, 0.8578967484, -0.8578967484} << 1e-9;
 }
 
@@ -171,8 +178,8 @@ void TestComplexe::resoudreQuartique()
     QFETCH(QVector<double>, reelles);
     QFETCH(QVector<double>, imaginaires);
     QFETCH(double, tolerance);
-    verifierRacines(::resoudreQuartique(coefficients[0], coefficients[1], coefficients[2], coefficients[3],
-                                        coefficients[4]),
+    verifierRacines(::resoudreQuartique(coefficients[0], coefficients[1], coefficients[2],
+                                        coefficients[3], coefficients[4]),
                     reelles, imaginaires, tolerance);
 }
 
@@ -184,17 +191,21 @@ void TestComplexe::intersectionQuartique_data()
     QTest::addColumn<QVector3D>("decalageA");
     const double a40 = 40 * M_PI / 180;
     const double aMoins25 = -25 * M_PI / 180;
-    QTest::newRow("R = 2") << 2.0 << QVector3D(float(2 * std::cos(a40)), float(2 * std::sin(a40)), 1)
+    QTest::newRow("R = 2") << 2.0
+                           << QVector3D(float(2 * std::cos(a40)), float(2 * std::sin(a40)), 1)
                            << QVector3D(0.3f, 0.2f, 1) << QVector3D(0.5f, -0.2f, 0.4f);
-    QTest::newRow("R = 3") << 3.0 << QVector3D(float(3 * std::cos(aMoins25)), float(3 * std::sin(aMoins25)), 0.5f)
+    QTest::newRow("R = 3") << 3.0
+                           << QVector3D(float(3 * std::cos(aMoins25)),
+                                        float(3 * std::sin(aMoins25)), 0.5f)
                            << QVector3D(-0.1f, 0.4f, 1) << QVector3D(0.3f, 0.6f, -0.2f);
     // On the x axis, where x is R and y = sqrt(R^2 - x^2) would lose every
     // digit, and far round the cylinder, on its side x < 0.
-    QTest::newRow("R = 2, azimut 0") << 2.0 << QVector3D(2, 0, 1) << QVector3D(0.3f, 0.2f, 1)
-                                     << QVector3D(0.5f, -0.2f, 0.4f);
+    QTest::newRow("R = 2, azimut 0")
+        << 2.0 << QVector3D(2, 0, 1) << QVector3D(0.3f, 0.2f, 1) << QVector3D(0.5f, -0.2f, 0.4f);
     const double a130 = 130 * M_PI / 180;
-    QTest::newRow("R = 1.5, azimut 130°") << 1.5 << QVector3D(float(1.5 * std::cos(a130)), float(1.5 * std::sin(a130)), 2)
-                                          << QVector3D(0.2f, -0.3f, 1) << QVector3D(0.1f, 0.4f, 0.3f);
+    QTest::newRow("R = 1.5, azimut 130°")
+        << 1.5 << QVector3D(float(1.5 * std::cos(a130)), float(1.5 * std::sin(a130)), 2)
+        << QVector3D(0.2f, -0.3f, 1) << QVector3D(0.1f, 0.4f, 0.3f);
 }
 
 // A sphere that only touches the cylinder: the double root of its one
@@ -211,7 +222,8 @@ void TestComplexe::intersectionQuartiqueRasante_data()
     QTest::newRow("contact extérieur") << QVector3D(3, 0, 0) << 1.0 << QVector3D(2, 0, 0);
     QTest::newRow("contact intérieur") << QVector3D(1, 0, 0) << 1.0 << QVector3D(2, 0, 0);
     const float c = float(std::cos(0.3)), s = float(std::sin(0.3));
-    QTest::newRow("contact extérieur, azimut 0.3") << QVector3D(3 * c, 3 * s, 0) << 1.0 << QVector3D(2 * c, 2 * s, 0);
+    QTest::newRow("contact extérieur, azimut 0.3")
+        << QVector3D(3 * c, 3 * s, 0) << 1.0 << QVector3D(2 * c, 2 * s, 0);
 }
 
 void TestComplexe::intersectionQuartiqueRasante()
@@ -249,7 +261,8 @@ void TestComplexe::intersectionQuartique()
 // A small sphere far from the cylinder meets it nowhere.
 void TestComplexe::intersectionQuartiqueSansPoint()
 {
-    QCOMPARE(::intersectionQuartique(2, 0.1, QVector3D(10, 10, 10), QVector3D(2, 0, 1), QVector3D(0.3f, 0.2f, 1)),
+    QCOMPARE(::intersectionQuartique(2, 0.1, QVector3D(10, 10, 10), QVector3D(2, 0, 1),
+                                     QVector3D(0.3f, 0.2f, 1)),
              QVector3D(0, 0, 0));
 }
 

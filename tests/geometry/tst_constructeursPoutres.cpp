@@ -12,7 +12,8 @@ QVector<QVector3D> coinsTriangles(const piece3D &piece)
 {
     QVector<QVector3D> coins;
     for (GLuint i = 0; i < piece.nombreFaces; ++i)
-        coins.append(piece.maillage->sommets.at(int(piece.maillage->faces.at(int(piece.debutFaces + i)))));
+        coins.append(
+            piece.maillage->sommets.at(int(piece.maillage->faces.at(int(piece.debutFaces + i)))));
     return coins;
 }
 
@@ -25,7 +26,8 @@ int trianglesRentrants(const QList<piece3D *> &pieces, const QVector3D &interieu
     for (const piece3D *piece : pieces) {
         const QVector<QVector3D> coins = coinsTriangles(*piece);
         for (int t = 0; t + 2 < coins.size(); t += 3) {
-            const QVector3D n = QVector3D::crossProduct(coins[t + 1] - coins[t], coins[t + 2] - coins[t]);
+            const QVector3D n =
+                QVector3D::crossProduct(coins[t + 1] - coins[t], coins[t + 2] - coins[t]);
             const QVector3D milieu = (coins[t] + coins[t + 1] + coins[t + 2]) / 3.0f;
             if (QVector3D::dotProduct(n, milieu - interieur) < -1e-9f)
                 ++rentrants;
@@ -44,7 +46,8 @@ int trianglesRentrantsPoutre(const QList<piece3D *> &pieces, QVector2D centre, d
     for (int k = 0; k < pieces.size(); ++k) {
         const QVector<QVector3D> coins = coinsTriangles(*pieces[k]);
         for (int t = 0; t + 2 < coins.size(); t += 3) {
-            const QVector3D n = QVector3D::crossProduct(coins[t + 1] - coins[t], coins[t + 2] - coins[t]);
+            const QVector3D n =
+                QVector3D::crossProduct(coins[t + 1] - coins[t], coins[t + 2] - coins[t]);
             if (n.lengthSquared() < 1e-12f)
                 continue;
             const QVector3D milieu = (coins[t] + coins[t + 1] + coins[t + 2]) / 3.0f;
@@ -135,8 +138,8 @@ private slots:
         const double e = 0.04;
         const QVector<QVector3D> exterieur = pointsArc(0, 0, 2.0, 0.3, 1.2, 0);
         const QVector<QVector3D> interieur = pointsArc(0, 0, 1.8, 0.35, 1.15, 0);
-        QList<piece3D *> pieces = assemblerPoutreCourbe(&maillage, exterieur, interieur,
-                                                        extruder(exterieur, e), extruder(interieur, e));
+        QList<piece3D *> pieces = assemblerPoutreCourbe(
+            &maillage, exterieur, interieur, extruder(exterieur, e), extruder(interieur, e));
         QCOMPARE(pieces.size(), 6);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(pieces[k]->nombreFaces, GLuint(10 * 6));
@@ -155,10 +158,14 @@ private slots:
         // angles, the finish end toward larger ones.
         const QVector<QVector3D> debut = coinsTriangles(*pieces[4]);
         const QVector3D nDebut = QVector3D::normal(debut[0], debut[1], debut[2]);
-        QVERIFY(QVector3D::dotProduct(nDebut, QVector3D(float(std::sin(0.3)), float(-std::cos(0.3)), 0)) > 0.5f);
+        QVERIFY(
+            QVector3D::dotProduct(nDebut, QVector3D(float(std::sin(0.3)), float(-std::cos(0.3)), 0))
+            > 0.5f);
         const QVector<QVector3D> fin = coinsTriangles(*pieces[5]);
         const QVector3D nFin = QVector3D::normal(fin[0], fin[1], fin[2]);
-        QVERIFY(QVector3D::dotProduct(nFin, QVector3D(float(-std::sin(1.2)), float(std::cos(1.2)), 0)) > 0.5f);
+        QVERIFY(
+            QVector3D::dotProduct(nFin, QVector3D(float(-std::sin(1.2)), float(std::cos(1.2)), 0))
+            > 0.5f);
         libererPieces(pieces);
     }
 
@@ -181,20 +188,26 @@ private slots:
         // arc: its first corners are the outer and inner start points.
         const QVector<QVector3D> avant = coinsTriangles(*rive.pieces[0]);
         const QVector3D exterieurDebut = avant[0], interieurDebut = avant[5];
-        QVERIFY((exterieurDebut - QVector3D(float(centre.x() + R * std::cos(debut)),
-                                            float(centre.y() + R * std::sin(debut)), 0)).length() < 1e-5f);
+        QVERIFY((exterieurDebut
+                 - QVector3D(float(centre.x() + R * std::cos(debut)),
+                             float(centre.y() + R * std::sin(debut)), 0))
+                    .length()
+                < 1e-5f);
         // Level at the start: the inner point at the height of the outer one.
         QVERIFY(std::abs(interieurDebut.y() - exterieurDebut.y()) < 1e-5f);
-        QVERIFY(std::abs(QVector2D(interieurDebut.toVector2D() - centre).length() - float(R - t)) < 1e-5f);
+        QVERIFY(std::abs(QVector2D(interieurDebut.toVector2D() - centre).length() - float(R - t))
+                < 1e-5f);
 
         const QVector<QVector3D> finPiece = coinsTriangles(*rive.pieces[5]);
         const QVector3D exterieurFin = finPiece[0], interieurFin = finPiece[5];
         const double debutInterieur = std::asin(std::sin(debut) * R / (R - t));
         if (deuxBoutsDeNiveau) {
             const double finInterieur = geometrie::PI - debutInterieur;
-            QVERIFY((interieurFin - QVector3D(float(centre.x() + (R - t) * std::cos(finInterieur)),
-                                              float(centre.y() + (R - t) * std::sin(finInterieur)), 0))
-                        .length() < 1e-5f);
+            QVERIFY((interieurFin
+                     - QVector3D(float(centre.x() + (R - t) * std::cos(finInterieur)),
+                                 float(centre.y() + (R - t) * std::sin(finInterieur)), 0))
+                        .length()
+                    < 1e-5f);
         } else {
             // Plumb against the ridge: the inner point straight below the outer one.
             QVERIFY(std::abs(interieurFin.x() - exterieurFin.x()) < 1e-5f);

@@ -36,8 +36,8 @@ void TestDroiteDeuxPlans::droite_data()
     QTest::addColumn<QVector3D>("N1");
     QTest::addColumn<QVector3D>("P2");
     QTest::addColumn<QVector3D>("N2");
-    QTest::newRow("x + z = 1, y = 0.5") << QVector3D(1, 0, 0) << QVector3D(1, 0, 1)
-                                        << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0);
+    QTest::newRow("x + z = 1, y = 0.5")
+        << QVector3D(1, 0, 0) << QVector3D(1, 0, 1) << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0);
     // A line in a plane z = constant: the case a line solved for x and y
     // in terms of z cannot write.
     QTest::newRow("plan de rive") << QVector3D(3, 4, -20) << QVector3D(0.6f, 0.8f, 0)
@@ -81,22 +81,20 @@ void TestDroiteDeuxPlans::plansSphere_data()
     // y = 0.5 and x + z = 1 on the sphere of radius 2: x^2 + z^2 = 3.75,
     // x = (1 +- sqrt(6.5)) / 2.
     const float a = float((1 + std::sqrt(6.5)) / 2), b = float((1 - std::sqrt(6.5)) / 2);
-    QTest::newRow("côté de (1, 0, 0)") << QVector3D(1, 0, 0) << QVector3D(1, 0, 1)
-                                       << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0)
-                                       << QVector3D(0, 0, 0) << 2.0 << QVector3D(1, 0, 0)
-                                       << QVector3D(a, 0.5, 1 - a);
-    QTest::newRow("côté de (-5, 0, 6)") << QVector3D(1, 0, 0) << QVector3D(1, 0, 1)
-                                        << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0)
-                                        << QVector3D(0, 0, 0) << 2.0 << QVector3D(-5, 0, 6)
-                                        << QVector3D(b, 0.5, 1 - b);
+    QTest::newRow("côté de (1, 0, 0)")
+        << QVector3D(1, 0, 0) << QVector3D(1, 0, 1) << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0)
+        << QVector3D(0, 0, 0) << 2.0 << QVector3D(1, 0, 0) << QVector3D(a, 0.5, 1 - a);
+    QTest::newRow("côté de (-5, 0, 6)")
+        << QVector3D(1, 0, 0) << QVector3D(1, 0, 1) << QVector3D(0, 0.5, 0) << QVector3D(0, 1, 0)
+        << QVector3D(0, 0, 0) << 2.0 << QVector3D(-5, 0, 6) << QVector3D(b, 0.5, 1 - b);
     // The plane z = 20 cuts the vertical plane 0.6 x + 0.8 y = 5 in the line
     // (3, 4, 20) + t (-0.8, 0.6, 0); on the sphere of radius 6 about
     // (3, 4, 15), t^2 = 11.
     const float t = float(std::sqrt(11.0));
-    QTest::newRow("plan de rive à 20 m") << QVector3D(3, 4, -20) << QVector3D(0.6f, 0.8f, 0)
-                                         << QVector3D(0, 0, 20) << QVector3D(0, 0, -1)
-                                         << QVector3D(3, 4, 15) << 6.0 << QVector3D(0, 10, 20)
-                                         << QVector3D(3 - 0.8f * t, 4 + 0.6f * t, 20);
+    QTest::newRow("plan de rive à 20 m")
+        << QVector3D(3, 4, -20) << QVector3D(0.6f, 0.8f, 0) << QVector3D(0, 0, 20)
+        << QVector3D(0, 0, -1) << QVector3D(3, 4, 15) << 6.0 << QVector3D(0, 10, 20)
+        << QVector3D(3 - 0.8f * t, 4 + 0.6f * t, 20);
 }
 
 void TestDroiteDeuxPlans::plansSphere()
@@ -136,9 +134,9 @@ void TestDroiteDeuxPlans::sansPoint()
     QVERIFY(!estNombre(p));
     // Just inside the sphere the line has its point.
     if (N2.x() == 1) {
-        const QVector3D q = intersectionPlansSphere(QVector3D(0, 0, 0), QVector3D(0, 0, 1),
-                                                    QVector3D(1.999f, 0, 0), N2,
-                                                    QVector3D(0, 0, 0), rayon, QVector3D(0, 1, 0));
+        const QVector3D q =
+            intersectionPlansSphere(QVector3D(0, 0, 0), QVector3D(0, 0, 1), QVector3D(1.999f, 0, 0),
+                                    N2, QVector3D(0, 0, 0), rayon, QVector3D(0, 1, 0));
         QVERIFY(estNombre(q));
         QVERIFY(std::abs(q.length() - 2) < 1e-5 && q.y() > 0);
     }

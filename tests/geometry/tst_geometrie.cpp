@@ -157,8 +157,8 @@ void TestGeometrie::ecartAngulaire_data()
     QTest::newRow("égaux horaire") << 2.0 << 2.0 << true << 0.0;
     QTest::newRow("égaux antihoraire") << 2.0 << 2.0 << false << 0.0;
     QTest::newRow("horaire, cent tours") << 0.5 << 100 * 6.2831853 + 0.25 << true << 0.25;
-    QTest::newRow("antihoraire, mille tours") << 1000 * 6.2831853 + 0.5 << 0.25 << false
-                                              << 6.2831853 - 0.25;
+    QTest::newRow("antihoraire, mille tours")
+        << 1000 * 6.2831853 + 0.5 << 0.25 << false << 6.2831853 - 0.25;
 }
 
 void TestGeometrie::ecartAngulaire()
@@ -204,11 +204,13 @@ void TestGeometrie::angleEntreVecteurs_data()
     QTest::addColumn<QVector3D>("v");
     QTest::addColumn<double>("angle");
     QTest::addColumn<double>("tolerance");
-    QTest::newRow("perpendiculaires") << QVector3D(2, 0, 0) << QVector3D(0, 0, 3) << M_PI / 2 << 1e-12;
+    QTest::newRow("perpendiculaires")
+        << QVector3D(2, 0, 0) << QVector3D(0, 0, 3) << M_PI / 2 << 1e-12;
     QTest::newRow("45 degrés") << QVector3D(1, 0, 0) << QVector3D(1, 1, 0) << M_PI / 4 << 1e-7;
     // Opposite vectors: the exact arc cosine, pi, lies above the short PI
     // and comes back as 2 PI - pi.
-    QTest::newRow("opposés sur x") << QVector3D(1, 0, 0) << QVector3D(-3, 0, 0) << 6.2831853 - M_PI << 0.0;
+    QTest::newRow("opposés sur x")
+        << QVector3D(1, 0, 0) << QVector3D(-3, 0, 0) << 6.2831853 - M_PI << 0.0;
     // For these the rounded ratio lands just past 1 or -1.
     QTest::newRow("parallèles, rapport arrondi au-delà de 1")
         << QVector3D(0.1f, 0.3f, 0.7f) << QVector3D(0.1f, 0.3f, 0.7f) * 3.0f << 0.0 << 0.0;
@@ -232,8 +234,9 @@ void TestGeometrie::angleEntreVecteurs()
 
 void TestGeometrie::angleEntrePoints2DIgnoreZ()
 {
-    VERIFIER_PROCHES_REEL(angleEntrePoints2D(QVector3D(1, 1, 5), QVector3D(2, 1, -3), QVector3D(1, 3, 9)),
-                          M_PI / 2, 1e-7);
+    VERIFIER_PROCHES_REEL(
+        angleEntrePoints2D(QVector3D(1, 1, 5), QVector3D(2, 1, -3), QVector3D(1, 3, 9)), M_PI / 2,
+        1e-7);
 }
 
 void TestGeometrie::rotations()
@@ -249,8 +252,8 @@ void TestGeometrie::rotations()
 void TestGeometrie::intersectionDroites()
 {
     // y = x and y = 2 - x meet at (1, 1); z comes from the first point.
-    VERIFIER_PROCHES(::intersectionDroites(QVector3D(0, 0, 3), QVector3D(2, 2, 8), QVector3D(0, 2, 1),
-                                           QVector3D(2, 0, 1)),
+    VERIFIER_PROCHES(::intersectionDroites(QVector3D(0, 0, 3), QVector3D(2, 2, 8),
+                                           QVector3D(0, 2, 1), QVector3D(2, 0, 1)),
                      QVector3D(1, 1, 3), 1e-6);
 }
 
@@ -261,13 +264,13 @@ void TestGeometrie::intersectionDroiteCercle_data()
     QTest::addColumn<QVector3D>("centre");
     QTest::addColumn<double>("r");
     QTest::addColumn<QVector3D>("attendu");
-    QTest::newRow("diagonale") << QVector3D(0, 0, 7) << QVector3D(1, -1, 8) << QVector3D(0, 0, 0) << 2.0
-                               << QVector3D(-std::sqrt(2.0f), std::sqrt(2.0f), 7);
-    QTest::newRow("horizontale : la racine moins") << QVector3D(0, 1, 7) << QVector3D(1, 1, 8)
-                                                   << QVector3D(0, 0, 0) << 2.0
-                                                   << QVector3D(-std::sqrt(3.0f), 1, 7);
-    QTest::newRow("centre décalé") << QVector3D(0, 3, 0) << QVector3D(1, 3, 0) << QVector3D(5, 3, 2) << 1.0
-                                   << QVector3D(4, 3, 0);
+    QTest::newRow("diagonale") << QVector3D(0, 0, 7) << QVector3D(1, -1, 8) << QVector3D(0, 0, 0)
+                               << 2.0 << QVector3D(-std::sqrt(2.0f), std::sqrt(2.0f), 7);
+    QTest::newRow("horizontale : la racine moins")
+        << QVector3D(0, 1, 7) << QVector3D(1, 1, 8) << QVector3D(0, 0, 0) << 2.0
+        << QVector3D(-std::sqrt(3.0f), 1, 7);
+    QTest::newRow("centre décalé") << QVector3D(0, 3, 0) << QVector3D(1, 3, 0) << QVector3D(5, 3, 2)
+                                   << 1.0 << QVector3D(4, 3, 0);
 }
 
 void TestGeometrie::intersectionDroiteCercle()
@@ -294,17 +297,21 @@ void TestGeometrie::intersectionCercles_data()
     // and 20x^2 - 40x + 9 = 0.
     const double ecart = std::sqrt(880.0) / 40;
     QTest::newRow("plus grand x") << QVector3D(0, 0, 5) << 2.0 << QVector3D(2, 1, 9) << 2.0 << true
-                                  << QVector3D(float(1 + ecart), float((5 - 4 * (1 + ecart)) / 2), 5) << 1e-6;
+                                  << QVector3D(float(1 + ecart), float((5 - 4 * (1 + ecart)) / 2),
+                                               5)
+                                  << 1e-6;
     QTest::newRow("plus petit x") << QVector3D(0, 0, 5) << 2.0 << QVector3D(2, 1, 9) << 2.0 << false
-                                  << QVector3D(float(1 - ecart), float((5 - 4 * (1 - ecart)) / 2), 5) << 1e-6;
-    QTest::newRow("centres à la même hauteur") << QVector3D(0, 0, 5) << 2.0 << QVector3D(2, 0, 9) << 2.0
-                                               << true << origine << 0.0;
+                                  << QVector3D(float(1 - ecart), float((5 - 4 * (1 - ecart)) / 2),
+                                               5)
+                                  << 1e-6;
+    QTest::newRow("centres à la même hauteur")
+        << QVector3D(0, 0, 5) << 2.0 << QVector3D(2, 0, 9) << 2.0 << true << origine << 0.0;
     QTest::newRow("centres à la même hauteur, hors origine")
         << QVector3D(0, 1, 5) << 2.0 << QVector3D(2, 1, 9) << 2.0 << false << origine << 0.0;
-    QTest::newRow("cercles disjoints") << QVector3D(0, 0, 5) << 1.0 << QVector3D(3, 4, 9) << 1.0 << true
-                                       << origine << 0.0;
-    QTest::newRow("cercles disjoints, autre x") << QVector3D(0, 0, 5) << 1.0 << QVector3D(3, 4, 9) << 1.0
-                                                << false << origine << 0.0;
+    QTest::newRow("cercles disjoints")
+        << QVector3D(0, 0, 5) << 1.0 << QVector3D(3, 4, 9) << 1.0 << true << origine << 0.0;
+    QTest::newRow("cercles disjoints, autre x")
+        << QVector3D(0, 0, 5) << 1.0 << QVector3D(3, 4, 9) << 1.0 << false << origine << 0.0;
 }
 
 void TestGeometrie::intersectionCercles()
@@ -321,7 +328,8 @@ void TestGeometrie::intersectionCercles()
 
 void TestGeometrie::pointDroiteAHauteur()
 {
-    VERIFIER_PROCHES(::pointDroiteAHauteur(QVector3D(1, 1, 4), QVector3D(3, 5, 0), 3), QVector3D(2, 3, 4), 1e-6);
+    VERIFIER_PROCHES(::pointDroiteAHauteur(QVector3D(1, 1, 4), QVector3D(3, 5, 0), 3),
+                     QVector3D(2, 3, 4), 1e-6);
 }
 
 void TestGeometrie::centresArcRayon()
@@ -345,16 +353,16 @@ void TestGeometrie::cercle3Points2D_data()
     QTest::addColumn<QVector2D>("centre");
     QTest::addColumn<double>("rayon");
     QTest::addColumn<double>("tolerance");
-    QTest::newRow("cercle unité") << QVector2D(1, 0) << QVector2D(0, 1) << QVector2D(0, -1) << QVector2D(0, 0)
-                                  << 1.0 << 1e-6;
-    QTest::newRow("cercle décalé") << QVector2D(4, 1) << QVector2D(2, 3) << QVector2D(2, -1) << QVector2D(2, 1)
-                                   << 2.0 << 1e-6;
+    QTest::newRow("cercle unité") << QVector2D(1, 0) << QVector2D(0, 1) << QVector2D(0, -1)
+                                  << QVector2D(0, 0) << 1.0 << 1e-6;
+    QTest::newRow("cercle décalé")
+        << QVector2D(4, 1) << QVector2D(2, 3) << QVector2D(2, -1) << QVector2D(2, 1) << 2.0 << 1e-6;
     // a and b at the same height: the stand-in slope gives a centre slightly
     // off (x by about 2.5e-5, y more through the steep bisector) instead of
     // dividing by zero.
     QTest::newRow("deux points à la même hauteur")
-        << QVector2D(0, 0) << QVector2D(4, 0) << QVector2D(0, 2) << QVector2D(2.000025f, 1) << std::sqrt(5.0)
-        << 2e-3;
+        << QVector2D(0, 0) << QVector2D(4, 0) << QVector2D(0, 2) << QVector2D(2.000025f, 1)
+        << std::sqrt(5.0) << 2e-3;
 }
 
 void TestGeometrie::cercle3Points2D()
@@ -381,13 +389,15 @@ void TestGeometrie::anglesDeDroites_data()
     // Leftwards the direction angle keeps the sign of the rise: a step down
     // and back lies below the horizontal.
     QTest::newRow("(-1, 1)") << o << QVector2D(0, 2) << PI - M_PI / 4 << PI - M_PI / 4;
-    QTest::newRow("(-1, -1)") << o << QVector2D(0, 0) << -(PI - M_PI / 4) << DEUX_PI - (PI - M_PI / 4);
+    QTest::newRow("(-1, -1)") << o << QVector2D(0, 0) << -(PI - M_PI / 4)
+                              << DEUX_PI - (PI - M_PI / 4);
     QTest::newRow("(-3, -0.5)") << o << QVector2D(-2, 0.5f) << -(PI - std::atan(0.5 / 3))
                                 << DEUX_PI - (PI - std::atan(0.5 / 3));
     QTest::newRow("(-2, 0)") << o << QVector2D(-1, 1) << PI << PI;
-    QTest::newRow("verticale vers le haut") << o << QVector2D(1, 3) << std::atan(2 / 0.0001) << PI_SUR_2;
-    QTest::newRow("verticale vers le bas") << o << QVector2D(1, -1) << std::atan(-2 / 0.0001)
-                                           << DEUX_PI - PI_SUR_2;
+    QTest::newRow("verticale vers le haut")
+        << o << QVector2D(1, 3) << std::atan(2 / 0.0001) << PI_SUR_2;
+    QTest::newRow("verticale vers le bas")
+        << o << QVector2D(1, -1) << std::atan(-2 / 0.0001) << DEUX_PI - PI_SUR_2;
     QTest::newRow("points confondus") << o << o << 0.0 << PI_SUR_2;
 }
 
@@ -399,8 +409,8 @@ void TestGeometrie::anglesDeDroites()
     QFETCH(double, anglePolaire);
     VERIFIER_PROCHES_REEL(angleDroite2D(a, b), angleDroite, 1e-12);
     // angleDroite reads x and z.
-    VERIFIER_PROCHES_REEL(::angleDroite(QVector3D(a.x(), 9, a.y()), QVector3D(b.x(), -4, b.y())), angleDroite,
-                          1e-12);
+    VERIFIER_PROCHES_REEL(::angleDroite(QVector3D(a.x(), 9, a.y()), QVector3D(b.x(), -4, b.y())),
+                          angleDroite, 1e-12);
     const double polaire = ::anglePolaire(a, b);
     VERIFIER_PROCHES_REEL(polaire, anglePolaire, 1e-12);
     QVERIFY(polaire >= 0 && polaire < DEUX_PI);
@@ -418,16 +428,20 @@ void TestGeometrie::quaternionDepuisMatrice_data()
     QTest::newRow("identité") << QMatrix4x4() << QQuaternion(1, 0, 0, 0);
     // Half-turns: 1 + trace is 0, the quaternion comes from the largest
     // diagonal element.
-    QTest::newRow("demi-tour autour de x") << matriceRotation(180, QVector3D(1, 0, 0)) << QQuaternion(0, 1, 0, 0);
-    QTest::newRow("demi-tour autour de y") << matriceRotation(180, QVector3D(0, 1, 0)) << QQuaternion(0, 0, 1, 0);
-    QTest::newRow("demi-tour autour de z") << matriceRotation(180, QVector3D(0, 0, 1)) << QQuaternion(0, 0, 0, 1);
+    QTest::newRow("demi-tour autour de x")
+        << matriceRotation(180, QVector3D(1, 0, 0)) << QQuaternion(0, 1, 0, 0);
+    QTest::newRow("demi-tour autour de y")
+        << matriceRotation(180, QVector3D(0, 1, 0)) << QQuaternion(0, 0, 1, 0);
+    QTest::newRow("demi-tour autour de z")
+        << matriceRotation(180, QVector3D(0, 0, 1)) << QQuaternion(0, 0, 0, 1);
     const float r = float(1 / std::sqrt(2.0));
     QTest::newRow("demi-tour autour de (1, 1, 0)")
         << matriceRotation(180, QVector3D(1, 1, 0)) << QQuaternion(0, r, r, 0);
     QTest::newRow("demi-tour autour de (0, -1, 1)")
         << matriceRotation(180, QVector3D(0, -1, 1)) << QQuaternion(0, 0, -r, r);
     QTest::newRow("170 degrés autour de (1, 2, 3)")
-        << matriceRotation(170, QVector3D(1, 2, 3)) << QQuaternion::fromAxisAndAngle(QVector3D(1, 2, 3), 170);
+        << matriceRotation(170, QVector3D(1, 2, 3))
+        << QQuaternion::fromAxisAndAngle(QVector3D(1, 2, 3), 170);
 }
 
 void TestGeometrie::quaternionDepuisMatrice()
@@ -451,12 +465,12 @@ void TestGeometrie::tournerParQuaternion_data()
     QTest::addColumn<QQuaternion>("q");
     QTest::addColumn<QVector3D>("attendu");
     const float c45 = float(std::cos(M_PI / 4));
-    QTest::newRow("quart de tour autour de z") << QVector3D(1, 0, 0) << QQuaternion(c45, 0, 0, c45)
-                                               << QVector3D(0, 1, 0);
-    QTest::newRow("quart de tour autour de x") << QVector3D(0, 2, 3) << QQuaternion(c45, c45, 0, 0)
-                                               << QVector3D(0, -3, 2);
-    QTest::newRow("scalaire pur non unitaire") << QVector3D(1, 2, 3) << QQuaternion(2, 0, 0, 0)
-                                               << QVector3D(1, 2, 3);
+    QTest::newRow("quart de tour autour de z")
+        << QVector3D(1, 0, 0) << QQuaternion(c45, 0, 0, c45) << QVector3D(0, 1, 0);
+    QTest::newRow("quart de tour autour de x")
+        << QVector3D(0, 2, 3) << QQuaternion(c45, c45, 0, 0) << QVector3D(0, -3, 2);
+    QTest::newRow("scalaire pur non unitaire")
+        << QVector3D(1, 2, 3) << QQuaternion(2, 0, 0, 0) << QVector3D(1, 2, 3);
 }
 
 void TestGeometrie::tournerParQuaternion()
@@ -477,7 +491,8 @@ void TestGeometrie::cercle3Points()
     // The centre is as far from each point and lies in their plane.
     VERIFIER_PROCHES_REEL(double((centre - b).length()), rayon, 1e-4);
     VERIFIER_PROCHES_REEL(double((centre - c).length()), rayon, 1e-4);
-    VERIFIER_PROCHES_REEL(double(QVector3D::dotProduct(centre - a, ::normalePlan3Points(a, b, c))), 0.0, 1e-4);
+    VERIFIER_PROCHES_REEL(double(QVector3D::dotProduct(centre - a, ::normalePlan3Points(a, b, c))),
+                          0.0, 1e-4);
 }
 
 // Three points in a vertical plane, in a plane parallel to the x axis, in
@@ -489,16 +504,17 @@ void TestGeometrie::cercle3PointsDansToutPlan_data()
     QTest::addColumn<QVector3D>("b");
     QTest::addColumn<QVector3D>("c");
     QTest::addColumn<QVector3D>("centre");
-    QTest::newRow("plan vertical x = 2") << QVector3D(2, 1, 0) << QVector3D(2, -1, 0) << QVector3D(2, 0, 1)
-                                         << QVector3D(2, 0, 0);
-    QTest::newRow("plan vertical y = 3") << QVector3D(1, 3, 5) << QVector3D(5, 3, 5) << QVector3D(3, 3, 7)
-                                         << QVector3D(3, 3, 5);
-    QTest::newRow("plan parallèle à x") << QVector3D(0, 2, 0) << QVector3D(4, 0, 2) << QVector3D(4, 2, 0)
-                                        << QVector3D(2, 1, 1);
-    QTest::newRow("plan horizontal") << QVector3D(0, 0, 1) << QVector3D(4, 0, 1) << QVector3D(0, 2, 1)
-                                     << QVector3D(2, 1, 1);
-    QTest::newRow("deux points de même x") << QVector3D(1, 0, 0) << QVector3D(1, 2, 2) << QVector3D(3, 0, 2)
-                                           << QVector3D(5.0f / 3, 2.0f / 3, 4.0f / 3);
+    QTest::newRow("plan vertical x = 2")
+        << QVector3D(2, 1, 0) << QVector3D(2, -1, 0) << QVector3D(2, 0, 1) << QVector3D(2, 0, 0);
+    QTest::newRow("plan vertical y = 3")
+        << QVector3D(1, 3, 5) << QVector3D(5, 3, 5) << QVector3D(3, 3, 7) << QVector3D(3, 3, 5);
+    QTest::newRow("plan parallèle à x")
+        << QVector3D(0, 2, 0) << QVector3D(4, 0, 2) << QVector3D(4, 2, 0) << QVector3D(2, 1, 1);
+    QTest::newRow("plan horizontal")
+        << QVector3D(0, 0, 1) << QVector3D(4, 0, 1) << QVector3D(0, 2, 1) << QVector3D(2, 1, 1);
+    QTest::newRow("deux points de même x")
+        << QVector3D(1, 0, 0) << QVector3D(1, 2, 2) << QVector3D(3, 0, 2)
+        << QVector3D(5.0f / 3, 2.0f / 3, 4.0f / 3);
 }
 
 void TestGeometrie::cercle3PointsDansToutPlan()
@@ -513,11 +529,13 @@ void TestGeometrie::cercle3PointsDansToutPlan()
 
 void TestGeometrie::normalePlan3Points()
 {
-    VERIFIER_PROCHES(::normalePlan3Points(QVector3D(0, 0, 1), QVector3D(2, 0, 1), QVector3D(0, 3, 1)),
-                     QVector3D(0, 0, 1), 1e-7);
+    VERIFIER_PROCHES(
+        ::normalePlan3Points(QVector3D(0, 0, 1), QVector3D(2, 0, 1), QVector3D(0, 3, 1)),
+        QVector3D(0, 0, 1), 1e-7);
     // The order of the points gives the side.
-    VERIFIER_PROCHES(::normalePlan3Points(QVector3D(0, 0, 1), QVector3D(0, 3, 1), QVector3D(2, 0, 1)),
-                     QVector3D(0, 0, -1), 1e-7);
+    VERIFIER_PROCHES(
+        ::normalePlan3Points(QVector3D(0, 0, 1), QVector3D(0, 3, 1), QVector3D(2, 0, 1)),
+        QVector3D(0, 0, -1), 1e-7);
     QCOMPARE(::normalePlan3Points(QVector3D(0, 0, 0), QVector3D(1, 2, 3), QVector3D(2, 4, 6)),
              QVector3D(0, 0, 0));
 }
@@ -541,8 +559,8 @@ void TestGeometrie::intersectionDroiteSphere()
     QFETCH(QVector3D, P1);
     QFETCH(QVector3D, N1);
     QFETCH(QVector3D, attendu);
-    const QVector3D point =
-        ::intersectionDroiteSphere(P1, N1, QVector3D(0, 0.5f, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 0), 2);
+    const QVector3D point = ::intersectionDroiteSphere(P1, N1, QVector3D(0, 0.5f, 0),
+                                                       QVector3D(0, 1, 0), QVector3D(0, 0, 0), 2);
     VERIFIER_PROCHES(point, attendu, 1e-5);
 }
 
@@ -560,7 +578,8 @@ void TestGeometrie::intersectionPlanCercle()
     QFETCH(QVector3D, n);
     QFETCH(QVector3D, attendu);
     // The centre's y is not read.
-    VERIFIER_PROCHES(::intersectionPlanCercle(QVector3D(1, 0, 0), n, QVector3D(0, 42, 0), 2), attendu, 1e-6);
+    VERIFIER_PROCHES(::intersectionPlanCercle(QVector3D(1, 0, 0), n, QVector3D(0, 42, 0), 2),
+                     attendu, 1e-6);
 }
 
 ENREGISTRER_TEST(TestGeometrie)

@@ -78,7 +78,8 @@ public:
 class modeleTroisBoites : public modeleDeuxListes
 {
 public:
-    modeleTroisBoites() : modeleDeuxListes(true, 0, 0)
+    modeleTroisBoites()
+        : modeleDeuxListes(true, 0, 0)
     {
         construirePave premier(maillage1, 1, 1, 1);
         QList<piece3D *> a = reserve.adopter(premier.pieces);
@@ -112,10 +113,11 @@ private slots:
     {
         QTest::addColumn<int>("lissage");
         QTest::addColumn<QString>("attendu");
-        const QString sommets = QStringLiteral(
-            "v 0.000000 0.000000 0.000000\nv 1.000000 0.000000 0.000000\nv 0.000000 1.000000 0.000000\n"
-            "vn 0.000000 0.000000 1.000000\nvn 0.000000 0.000000 1.000000\nvn 0.000000 0.000000 1.000000\n"
-            "o objet0\nusemtl couleur2\ng part0_1\n");
+        const QString sommets = QStringLiteral("v 0.000000 0.000000 0.000000\nv 1.000000 0.000000 "
+                                               "0.000000\nv 0.000000 1.000000 0.000000\n"
+                                               "vn 0.000000 0.000000 1.000000\nvn 0.000000 "
+                                               "0.000000 1.000000\nvn 0.000000 0.000000 1.000000\n"
+                                               "o objet0\nusemtl couleur2\ng part0_1\n");
         QTest::newRow("facettes") << 0 << sommets + QStringLiteral("f 1//1 2//2 3//3\n");
         QTest::newRow("lisse") << 1 << sommets + QStringLiteral("s 1\nf 1//1 2//2 3//3\n");
     }
@@ -145,10 +147,13 @@ private slots:
     {
         modeleEssai modele;
         construirePave pave(&modele.maillage1, 1, 2, 3);
-        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces, couleurPalette(0), 0);
+        ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces,
+                      couleurPalette(0), 0);
         for (int k = 0; k < 2; ++k) {
-            QList<piece3D *> pieces{triangleUnite(&modele.maillage2, 1), triangleUnite(&modele.maillage2, 1)};
-            ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, pieces, couleurPalette(5 + k), 5 + k);
+            QList<piece3D *> pieces{triangleUnite(&modele.maillage2, 1),
+                                    triangleUnite(&modele.maillage2, 1)};
+            ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, pieces,
+                          couleurPalette(5 + k), 5 + k);
         }
         modele.maillage1.finaliser();
         modele.maillage2.finaliser();
@@ -157,12 +162,12 @@ private slots:
 
         QCOMPARE(lignesCommencant(texte, "v ").size(), 36 + 4 * 3);
         QCOMPARE(lignesCommencant(texte, "vn ").size(), 36 + 4 * 3);
-        QCOMPARE(lignesCommencant(texte, "o "),
-                 QStringList({"o objet0", "o objet1", "o objet2"}));
+        QCOMPARE(lignesCommencant(texte, "o "), QStringList({"o objet0", "o objet1", "o objet2"}));
         QCOMPARE(lignesCommencant(texte, "usemtl "),
                  QStringList({"usemtl couleur0", "usemtl couleur5", "usemtl couleur6"}));
         QCOMPARE(lignesCommencant(texte, "g "),
-                 QStringList({"g part0_1", "g part0_2", "g part1_1", "g part1_2", "g part2_1", "g part2_2"}));
+                 QStringList({"g part0_1", "g part0_2", "g part1_1", "g part1_2", "g part2_1",
+                              "g part2_2"}));
         // The box is faceted; the triangles of the second list are smooth.
         QCOMPARE(lignesCommencant(texte, "s "), QStringList({"s 1", "s 2", "s 3", "s 4"}));
 
@@ -174,7 +179,8 @@ private slots:
         // The vertex lines of the second store follow the first store's
         // objects, before the second list's objects.
         const QStringList lignes = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const int premierSommet2 = lignes.indexOf(QStringLiteral("v 0.000000 0.000000 0.000000"), 36 * 2);
+        const int premierSommet2 =
+            lignes.indexOf(QStringLiteral("v 0.000000 0.000000 0.000000"), 36 * 2);
         QVERIFY(premierSommet2 > lignes.indexOf(QStringLiteral("g part0_2")));
         QVERIFY(premierSommet2 < lignes.indexOf(QStringLiteral("o objet1")));
     }
@@ -187,10 +193,12 @@ private slots:
         // Some 20 million characters: several chunks.
         for (int k = 0; k < 7000; ++k) {
             construirePave pave(&modele.maillage1, 1 + k, 2, 3);
-            ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces, couleurPalette(k), k % 76);
+            ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pave.pieces,
+                          couleurPalette(k), k % 76);
         }
         QList<piece3D *> triangle{triangleUnite(&modele.maillage2, 1)};
-        ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, triangle, couleurPalette(3), 3);
+        ajouterGroupe(modele.pieces2, modele.tailles2, modele.codes2, triangle, couleurPalette(3),
+                      3);
         modele.maillage1.finaliser();
         modele.maillage2.finaliser();
 
@@ -225,7 +233,8 @@ private slots:
         QCOMPARE(lignesCommencant(texte, "v "),
                  QStringList({"v -2.000000 0.000000 0.500000", "v -2.000000 0.000000 -0.500000",
                               "v -2.000000 1.000000 0.500000"}));
-        QCOMPARE(lignesCommencant(texte, "vn ").first(), QStringLiteral("vn 1.000000 0.000000 0.000000"));
+        QCOMPARE(lignesCommencant(texte, "vn ").first(),
+                 QStringLiteral("vn 1.000000 0.000000 0.000000"));
         QCOMPARE(modele.maillage1.sommets.at(1), QVector3D(1, 0, 0));
         QCOMPARE(modele.texte(), texte);
     }
@@ -241,7 +250,8 @@ private slots:
         }
         QList<piece3D *> refait = construirePave(&construit.maillage1, 1, 2, 3).pieces;
         translaterPieces(refait, QVector3D(5, 0, 0));
-        ajouterGroupe(construit.pieces1, construit.tailles1, construit.codes1, refait, couleurPalette(4), 4);
+        ajouterGroupe(construit.pieces1, construit.tailles1, construit.codes1, refait,
+                      couleurPalette(4), 4);
 
         const int sommetsAvant = copie.maillage1.sommets.size();
         reservePieces reserve;
@@ -306,7 +316,8 @@ private slots:
         ajouterGroupe(modele.pieces1, modele.tailles1, modele.codes1, pieces, couleurPalette(0), 0);
         const QString texte = modele.texte();
         QVERIFY(!texte.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-        QCOMPARE(lignesCommencant(texte, "v ").first(), QStringLiteral("v 0.000000 0.000000 0.000000"));
+        QCOMPARE(lignesCommencant(texte, "v ").first(),
+                 QStringLiteral("v 0.000000 0.000000 0.000000"));
     }
 
     // The board's largest faces are its two L by H sides, normal to its z;
@@ -319,11 +330,12 @@ private slots:
         QTest::addColumn<QVector3D>("normale");
         QTest::addColumn<QVector3D>("longueur");
         QTest::newRow("a plat devant") << QQuaternion() << QVector3D(0, 0, 1) << QVector3D(1, 0, 0);
-        QTest::newRow("debout en long") << QQuaternion::fromAxisAndAngle(0, 0, 1, 90) << QVector3D(0, 0, 1)
-                                        << QVector3D(0, 1, 0);
-        QTest::newRow("couchee") << QQuaternion::fromAxisAndAngle(1, 0, 0, -90) << QVector3D(0, 1, 0)
-                                 << QVector3D(1, 0, 0);
-        const QQuaternion quelconque = QQuaternion::fromAxisAndAngle(QVector3D(1, 2, 3).normalized(), 50);
+        QTest::newRow("debout en long") << QQuaternion::fromAxisAndAngle(0, 0, 1, 90)
+                                        << QVector3D(0, 0, 1) << QVector3D(0, 1, 0);
+        QTest::newRow("couchee") << QQuaternion::fromAxisAndAngle(1, 0, 0, -90)
+                                 << QVector3D(0, 1, 0) << QVector3D(1, 0, 0);
+        const QQuaternion quelconque =
+            QQuaternion::fromAxisAndAngle(QVector3D(1, 2, 3).normalized(), 50);
         const QVector3D n = quelconque.rotatedVector(QVector3D(0, 0, 1));
         const QVector3D l = quelconque.rotatedVector(QVector3D(1, 0, 0));
         const bool versZ = n.z() > 0;
@@ -342,7 +354,8 @@ private slots:
         QVERIFY(memeDirection(c.normale, normale));
         QVERIFY(memeDirection(c.longueur, longueur));
         // The sphere round the box: its middle, and half its diagonal.
-        QVERIFY(memeDirection(c.sphere.centre, tour.rotatedVector(QVector3D(1.0f, 0.15f, -0.025f))));
+        QVERIFY(
+            memeDirection(c.sphere.centre, tour.rotatedVector(QVector3D(1.0f, 0.15f, -0.025f))));
         QVERIFY(qAbs(c.sphere.rayon - std::sqrt(1.0f + 0.0225f + 0.000625f)) < 1e-5f);
         QCOMPARE(planche.sphere().rayon, c.sphere.rayon);
     }
@@ -391,7 +404,8 @@ private slots:
         auto normale = [&lire](GLuint i) { return lire(i, 3); };
         const listeDessinee liste1 = modele.listesDessinees().at(0);
         for (GLuint k = 0; k < boite; ++k) {
-            const QVector3D sommet = liste1.maillage->sommets.at(int(liste1.maillage->faces.at(int(k))));
+            const QVector3D sommet =
+                liste1.maillage->sommets.at(int(liste1.maillage->faces.at(int(k))));
             QCOMPARE(position(g.faces[k]), sommet);
             QCOMPARE(position(g.faces[boite + k]), sommet + QVector3D(5, 0, 0));
             QVERIFY(g.faces[k] < boite);

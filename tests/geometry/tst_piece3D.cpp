@@ -22,7 +22,8 @@ QVector<QVector3D> trianglesDe(const piece3D &piece)
 {
     QVector<QVector3D> coins;
     for (GLuint i = 0; i < piece.nombreFaces; ++i)
-        coins.append(piece.maillage->sommets.at(int(piece.maillage->faces.at(int(piece.debutFaces + i)))));
+        coins.append(
+            piece.maillage->sommets.at(int(piece.maillage->faces.at(int(piece.debutFaces + i)))));
     return coins;
 }
 
@@ -165,9 +166,12 @@ void tst_piece3D::normaleDuTriangle_data()
     QTest::addColumn<QVector3D>("apresFinaliser");
     // The triangle (0,0,0) (2,0,0) (0,3,0) runs counter-clockwise seen from +z.
     QTest::newRow("nulle") << QVector3D(0, 0, 0) << QVector3D(0, 0, 1) << QVector3D(0, 0, 1);
-    QTest::newRow("nulle signee") << QVector3D(-0.0f, 0, -0.0f) << QVector3D(0, 0, 1) << QVector3D(0, 0, 1);
-    QTest::newRow("donnee longue") << QVector3D(0, 0, 2) << QVector3D(0, 0, 2) << QVector3D(0, 0, 1);
-    QTest::newRow("donnee oblique") << QVector3D(3, 4, 0) << QVector3D(3, 4, 0) << QVector3D(0.6f, 0.8f, 0);
+    QTest::newRow("nulle signee") << QVector3D(-0.0f, 0, -0.0f) << QVector3D(0, 0, 1)
+                                  << QVector3D(0, 0, 1);
+    QTest::newRow("donnee longue")
+        << QVector3D(0, 0, 2) << QVector3D(0, 0, 2) << QVector3D(0, 0, 1);
+    QTest::newRow("donnee oblique")
+        << QVector3D(3, 4, 0) << QVector3D(3, 4, 0) << QVector3D(0.6f, 0.8f, 0);
 }
 
 void tst_piece3D::normaleDuTriangle()
@@ -180,7 +184,8 @@ void tst_piece3D::normaleDuTriangle()
         maillage3D maillage;
         piece3D piece(&maillage);
         piece.lissage = lissage;
-        piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(2, 0, 0), QVector3D(0, 3, 0), donnee, false, false, false);
+        piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(2, 0, 0), QVector3D(0, 3, 0), donnee,
+                              false, false, false);
         QCOMPARE(maillage.sommets.size(), 3);
         QCOMPARE(piece.nombreSommets, GLuint(3));
         QCOMPARE(piece.nombreFaces, GLuint(3));
@@ -198,8 +203,10 @@ void tst_piece3D::pieceLissePartageSesSommets()
     maillage3D maillage;
     piece3D piece(&maillage);
     // Two triangles folded along the edge (0,0,0)-(1,0,0): normals +z and +y.
-    piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(), true, false, false);
-    piece.ajouterTriangle(QVector3D(1, 0, 0), QVector3D(0, 0, 0), QVector3D(0, 0, 1), QVector3D(), false, false, true);
+    piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(),
+                          true, false, false);
+    piece.ajouterTriangle(QVector3D(1, 0, 0), QVector3D(0, 0, 0), QVector3D(0, 0, 1), QVector3D(),
+                          false, false, true);
     QCOMPARE(maillage.sommets.size(), 4);
     QCOMPARE(piece.nombreSommets, GLuint(4));
     QCOMPARE(piece.nombreFaces, GLuint(6));
@@ -217,7 +224,8 @@ void tst_piece3D::pieceLissePartageSesSommets()
 
     // The same corner in a second piece of the store is a vertex of its own.
     piece3D autre(&maillage);
-    autre.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(), false, false, false);
+    autre.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(),
+                          false, false, false);
     QCOMPARE(maillage.sommets.size(), 7);
     QCOMPARE(autre.premierSommet, GLuint(4));
     QCOMPARE(autre.nombreSommets, GLuint(3));
@@ -230,10 +238,13 @@ void tst_piece3D::sommetsConfondus_data()
     QTest::addColumn<QVector3D>("p");
     QTest::addColumn<QVector3D>("q");
     QTest::addColumn<bool>("confondus");
-    QTest::newRow("zero contre presque zero") << QVector3D(0, 1, 1) << QVector3D(0.0000001f, 1, 1) << false;
+    QTest::newRow("zero contre presque zero")
+        << QVector3D(0, 1, 1) << QVector3D(0.0000001f, 1, 1) << false;
     QTest::newRow("zero contre zero signe") << QVector3D(0, 1, 1) << QVector3D(-0.0f, 1, 1) << true;
-    QTest::newRow("grand ecart relatif petit") << QVector3D(1000, 1, 1) << QVector3D(1000.005f, 1, 1) << true;
-    QTest::newRow("petit ecart relatif trop grand") << QVector3D(1, 1, 1) << QVector3D(1.00002f, 1, 1) << false;
+    QTest::newRow("grand ecart relatif petit")
+        << QVector3D(1000, 1, 1) << QVector3D(1000.005f, 1, 1) << true;
+    QTest::newRow("petit ecart relatif trop grand")
+        << QVector3D(1, 1, 1) << QVector3D(1.00002f, 1, 1) << false;
     QTest::newRow("ecart sur z seul") << QVector3D(1, 1, 1) << QVector3D(1, 1, 1.001f) << false;
     QTest::newRow("identiques") << QVector3D(-3, 2, 0.5f) << QVector3D(-3, 2, 0.5f) << true;
 }
@@ -351,10 +362,12 @@ void tst_piece3D::copieDuMaillageIndependante()
 {
     maillage3D source;
     piece3D piece(&source);
-    piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(), true, true, true);
+    piece.ajouterTriangle(QVector3D(0, 0, 0), QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(),
+                          true, true, true);
     const maillage3D copie = source;
     piece3D suite(&source);
-    suite.ajouterTriangle(QVector3D(5, 0, 0), QVector3D(6, 0, 0), QVector3D(5, 1, 0), QVector3D(), true, false, false);
+    suite.ajouterTriangle(QVector3D(5, 0, 0), QVector3D(6, 0, 0), QVector3D(5, 1, 0), QVector3D(),
+                          true, false, false);
     source.finaliser();
     QCOMPARE(copie.sommets.size(), 3);
     QCOMPARE(copie.faces.size(), 3);
@@ -368,8 +381,8 @@ void tst_piece3D::dessinPleinEtFilaire()
     maillage3D maillage;
     piece3D carre(&maillage);
     // The square [-1, 1] x [-1, 1] with no wire edge.
-    carre.ajouterQuadrilatere(QVector3D(-1, -1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0), QVector3D(-1, 1, 0),
-                              false, false, false, false);
+    carre.ajouterQuadrilatere(QVector3D(-1, -1, 0), QVector3D(1, -1, 0), QVector3D(1, 1, 0),
+                              QVector3D(-1, 1, 0), false, false, false, false);
     couleurVersTableau(carre.couleur, QColor(255, 0, 0));
     piece3D vide(&maillage);
 
@@ -384,8 +397,9 @@ void tst_piece3D::dessinPleinEtFilaire()
     // Translated by (1, 0, 0), then turned a quarter about z: the piece's
     // point (1, 0, 0) is drawn at (1, 1, 0).
     piece3D petit(&maillage);
-    petit.ajouterQuadrilatere(QVector3D(0.8f, -0.2f, 0), QVector3D(1.2f, -0.2f, 0), QVector3D(1.2f, 0.2f, 0),
-                              QVector3D(0.8f, 0.2f, 0), false, false, false, false);
+    petit.ajouterQuadrilatere(QVector3D(0.8f, -0.2f, 0), QVector3D(1.2f, -0.2f, 0),
+                              QVector3D(1.2f, 0.2f, 0), QVector3D(0.8f, 0.2f, 0), false, false,
+                              false, false);
     couleurVersTableau(petit.couleur, QColor(0, 255, 0));
     petit.translater(QVector3D(1, 0, 0));
     petit.tournerQuaternion(QQuaternion::fromAxisAndAngle(0, 0, 1, 90));
@@ -404,8 +418,9 @@ void tst_piece3D::maillageAuDelaDe65535Indices()
         piece3D *piece = new piece3D(&maillage);
         piece->lissage = 0;
         const float x = 50.0f + float(remplissage.size());
-        piece->ajouterQuadrilatere(QVector3D(x, 0, 0), QVector3D(x + 1, 0, 0), QVector3D(x + 1, 1, 0),
-                                   QVector3D(x, 1, 0), true, true, true, true);
+        piece->ajouterQuadrilatere(QVector3D(x, 0, 0), QVector3D(x + 1, 0, 0),
+                                   QVector3D(x + 1, 1, 0), QVector3D(x, 1, 0), true, true, true,
+                                   true);
         remplissage.append(piece);
     }
     QVERIFY(maillage.faces.size() > 70000);
@@ -414,12 +429,12 @@ void tst_piece3D::maillageAuDelaDe65535Indices()
     // A smooth square on the left half and a faceted triangle whose wire
     // edge runs along the diagonal y = x of the right half.
     piece3D gauche(&maillage);
-    gauche.ajouterQuadrilatere(QVector3D(-2, -2, 0), QVector3D(-0.5f, -2, 0), QVector3D(-0.5f, 2, 0),
-                               QVector3D(-2, 2, 0), true, true, true, true);
+    gauche.ajouterQuadrilatere(QVector3D(-2, -2, 0), QVector3D(-0.5f, -2, 0),
+                               QVector3D(-0.5f, 2, 0), QVector3D(-2, 2, 0), true, true, true, true);
     piece3D diagonale(&maillage);
     diagonale.lissage = 0;
-    diagonale.ajouterTriangle(QVector3D(0.2f, 0.2f, 0), QVector3D(1.8f, 1.8f, 0), QVector3D(1.8f, 0.2f, 0),
-                              QVector3D(0, 0, -1), true, false, false);
+    diagonale.ajouterTriangle(QVector3D(0.2f, 0.2f, 0), QVector3D(1.8f, 1.8f, 0),
+                              QVector3D(1.8f, 0.2f, 0), QVector3D(0, 0, -1), true, false, false);
     QList<piece3D *> dessinees{&gauche, &diagonale};
     colorerPieces(dessinees, QColor(0, 0, 255));
 
@@ -432,10 +447,12 @@ void tst_piece3D::maillageAuDelaDe65535Indices()
     const QVector3D a(-2, -2, 0), b(-0.5f, -2, 0), c(-0.5f, 2, 0), d(-2, 2, 0);
     QCOMPARE(trianglesDe(gauche), (QVector<QVector3D>{a, b, c, a, c, d}));
     QCOMPARE(trianglesDe(diagonale),
-             (QVector<QVector3D>{QVector3D(0.2f, 0.2f, 0), QVector3D(1.8f, 1.8f, 0), QVector3D(1.8f, 0.2f, 0)}));
+             (QVector<QVector3D>{QVector3D(0.2f, 0.2f, 0), QVector3D(1.8f, 1.8f, 0),
+                                 QVector3D(1.8f, 0.2f, 0)}));
     const int premiereLigne = int(diagonale.debutLignes);
     QCOMPARE(maillage.sommets.at(int(maillage.lignes.at(premiereLigne))), QVector3D(0.2f, 0.2f, 0));
-    QCOMPARE(maillage.sommets.at(int(maillage.lignes.at(premiereLigne + 1))), QVector3D(1.8f, 1.8f, 0));
+    QCOMPARE(maillage.sommets.at(int(maillage.lignes.at(premiereLigne + 1))),
+             QVector3D(1.8f, 1.8f, 0));
 
     const QImage plein = gl.dessiner(dessinees, false);
     QCOMPARE(rendu::pixel(plein, -1.2, 0), qRgb(0, 0, 255));

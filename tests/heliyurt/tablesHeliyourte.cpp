@@ -48,21 +48,35 @@ QString defautDuCalcul(const heliyourte &h)
 {
     if (!h.geometrieValide())
         return h.messageGeometrie().isEmpty() ? QStringLiteral("refus sans motif") : QString();
-    const struct { const char *nom; double valeur; } valeurs[] = {
-        {"rayonTonoo", h.rayonTonoo}, {"coteTonoo", h.coteTonoo},
+    const struct
+    {
+        const char *nom;
+        double valeur;
+    } valeurs[] = {
+        {"rayonTonoo", h.rayonTonoo},
+        {"coteTonoo", h.coteTonoo},
         {"inclinaisonPerche", h.inclinaisonPerche},
         {"retombeePercheCalculee", h.retombeePercheCalculee},
-        {"longueurPerche", h.longueurPerche}, {"hauteurDuTonoo", h.hauteurDuTonoo},
-        {"longueurTraverseV", h.longueurTraverseV}, {"longueurTraverseW", h.longueurTraverseW},
-        {"angleCroix", h.angleCroix}, {"margeCroix", h.margeCroix},
-        {"longueurCroix", h.longueurCroix}, {"angleCroixPlan1", h.angleCroixPlan1},
-        {"angleCroixPlan2", h.angleCroixPlan2}, {"centrePercheX", h.centrePercheX},
-        {"centrePercheY", h.centrePercheY}, {"surfaceAuSol", h.surfaceAuSol()},
-        {"surfaceMur", h.surfaceMur()}, {"surfaceDeToit", h.surfaceDeToit()},
-        {"volume", h.volume()}, {"trouBasA", h.trouBasA.debut + h.trouBasA.fin + h.trouBasA.decalage},
+        {"longueurPerche", h.longueurPerche},
+        {"hauteurDuTonoo", h.hauteurDuTonoo},
+        {"longueurTraverseV", h.longueurTraverseV},
+        {"longueurTraverseW", h.longueurTraverseW},
+        {"angleCroix", h.angleCroix},
+        {"margeCroix", h.margeCroix},
+        {"longueurCroix", h.longueurCroix},
+        {"angleCroixPlan1", h.angleCroixPlan1},
+        {"angleCroixPlan2", h.angleCroixPlan2},
+        {"centrePercheX", h.centrePercheX},
+        {"centrePercheY", h.centrePercheY},
+        {"surfaceAuSol", h.surfaceAuSol()},
+        {"surfaceMur", h.surfaceMur()},
+        {"surfaceDeToit", h.surfaceDeToit()},
+        {"volume", h.volume()},
+        {"trouBasA", h.trouBasA.debut + h.trouBasA.fin + h.trouBasA.decalage},
         {"trouHautA", h.trouHautA.debut + h.trouHautA.fin + h.trouHautA.angleBiais},
         {"encocheHautC", h.encocheHautC.debut + h.encocheHautC.fin},
-        {"boutB2", h.boutB2.longueur}, {"boutB3", h.boutB3.longueur},
+        {"boutB2", h.boutB2.longueur},
+        {"boutB3", h.boutB3.longueur},
     };
     for (const auto &v : valeurs)
         if (!std::isfinite(v.valeur))

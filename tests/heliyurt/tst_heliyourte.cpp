@@ -62,7 +62,11 @@ void tst_heliyourte::defautsParEtape_data()
     QTest::addColumn<double>("tolerance");
     const heliyourte h = calculer(parametresHeliyourte());
     QVERIFY(h.geometrieValide());
-    struct Ligne { const char *nom; double valeur, attendu, tolerance; };
+    struct Ligne
+    {
+        const char *nom;
+        double valeur, attendu, tolerance;
+    };
     const Ligne lignes[] = {
         // Pans, crown and roof-pole section
         {"rayonTonoo", h.rayonTonoo, 0.7956, 5e-5},
@@ -102,7 +106,8 @@ void tst_heliyourte::defautsParEtape()
     QFETCH(double, valeur);
     QFETCH(double, attendu);
     QFETCH(double, tolerance);
-    QVERIFY2(std::fabs(valeur - attendu) <= tolerance, QByteArray::number(valeur, 'f', 6).constData());
+    QVERIFY2(std::fabs(valeur - attendu) <= tolerance,
+             QByteArray::number(valeur, 'f', 6).constData());
 }
 
 void tst_heliyourte::logementsParDefaut_data()
@@ -112,7 +117,12 @@ void tst_heliyourte::logementsParDefaut_data()
     QTest::addColumn<double>("debutAttendu");
     QTest::addColumn<double>("finAttendue");
     const heliyourte h = calculer(parametresHeliyourte());
-    struct Ligne { const char *nom; const logementMontant &l; double debut, fin; };
+    struct Ligne
+    {
+        const char *nom;
+        const logementMontant &l;
+        double debut, fin;
+    };
     const Ligne lignes[] = {
         {"trouBasA", h.trouBasA, 0.0992, 0.2161},
         {"trouBasC", h.trouBasC, 0.2368, 0.3566},
@@ -134,7 +144,8 @@ void tst_heliyourte::logementsParDefaut()
     QFETCH(double, fin);
     QFETCH(double, debutAttendu);
     QFETCH(double, finAttendue);
-    QVERIFY2(std::fabs(debut - debutAttendu) <= 5e-5, QByteArray::number(debut, 'f', 6).constData());
+    QVERIFY2(std::fabs(debut - debutAttendu) <= 5e-5,
+             QByteArray::number(debut, 'f', 6).constData());
     QVERIFY2(std::fabs(fin - finAttendue) <= 5e-5, QByteArray::number(fin, 'f', 6).constData());
 }
 
@@ -146,7 +157,8 @@ void tst_heliyourte::contoursParDefaut()
     QVERIFY(std::fabs(h.trouBasA.largeur - 0.0271) <= 5e-5);
     QVERIFY(std::fabs(h.trouBasA.decalage - 0.0250) <= 5e-5);
     // The cross-bar holes of A and C share their heights; A's is wider by 1 / cos a.
-    QVERIFY(std::fabs(h.trouTraverseA.largeur * std::cos(h.anglePan) - h.trouTraverseC.largeur) < 1e-12);
+    QVERIFY(std::fabs(h.trouTraverseA.largeur * std::cos(h.anglePan) - h.trouTraverseC.largeur)
+            < 1e-12);
     for (const logementMontant *l : {&h.trouBasA, &h.encocheHautC, &h.boutB2, &h.boutB3})
         QVERIFY(std::fabs(l->longueur - (l->fin - l->debut)) < 1e-15);
     QCOMPARE(h.boutB3.fin, h.hauteurMur - h.retombeeTraverse);
@@ -187,7 +199,8 @@ void tst_heliyourte::contoursParDefaut()
 
     // The centre of the pole's section outline.
     QVERIFY(std::fabs(h.centrePercheX - h.section.V5.x() / 2) < 1e-6);
-    QVERIFY(std::fabs(h.centrePercheY - (h.hauteurMur + (h.section.V5.y() - h.hauteurMur) / 2)) < 1e-6);
+    QVERIFY(std::fabs(h.centrePercheY - (h.hauteurMur + (h.section.V5.y() - h.hauteurMur) / 2))
+            < 1e-6);
 }
 
 void tst_heliyourte::calculRepeteIdentique()
@@ -232,7 +245,8 @@ void tst_heliyourte::tonooInscrit_data()
     QTest::addColumn<double>("diametre");
     for (int n : {5, 8, 16, 30, 50})
         for (double d : {1.0, 8.0, 50.0})
-            QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m") << n << d;
+            QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m")
+                << n << d;
 }
 
 // Each pole runs from its post along one side line of the crown polygon;
@@ -291,9 +305,8 @@ void tst_heliyourte::perchesEmboitees()
     for (int i = 0; i < pans; ++i) {
         const QVector3D J = place(i, h.section.xJ);
         const QVector3D I = place((i + 1) % pans, h.section.xI);
-        QVERIFY2((J - I).length() < 1e-4,
-                 QByteArray("perche ") + QByteArray::number(i) + " : "
-                     + QByteArray::number((J - I).length()));
+        QVERIFY2((J - I).length() < 1e-4, QByteArray("perche ") + QByteArray::number(i) + " : "
+                                              + QByteArray::number((J - I).length()));
         // Both on the crown polygon's corners.
         QVERIFY(std::fabs(std::hypot(J.x(), J.z()) - h.rayonTonoo) < 1e-4);
     }
@@ -461,27 +474,34 @@ void tst_heliyourte::bornesDepassement()
     const bornesDepassementPerche bornes(8, 16, pente, 3);
     QVERIFY(bornes.applicable());
     if (!std::isnan(minimum))
-        QVERIFY2(std::fabs(bornes.minimum(10) - minimum) < 0.05, QByteArray::number(bornes.minimum(10)).constData());
+        QVERIFY2(std::fabs(bornes.minimum(10) - minimum) < 0.05,
+                 QByteArray::number(bornes.minimum(10)).constData());
     if (!std::isnan(maximum))
-        QVERIFY2(std::fabs(bornes.maximum(10) - maximum) < 0.05, QByteArray::number(bornes.maximum(10)).constData());
+        QVERIFY2(std::fabs(bornes.maximum(10) - maximum) < 0.05,
+                 QByteArray::number(bornes.maximum(10)).constData());
     const avertissementSaisie haut = bornes.verifierMaximum(10, 10);
     const avertissementSaisie bas = bornes.verifierMinimum(10, 10);
     QCOMPARE(haut.corriger, tropGrand);
     QCOMPARE(bas.corriger, tropFaible);
     if (tropGrand) {
         QCOMPARE(haut.titre, QStringLiteral("Dépassement haut de perche trop important"));
-        QVERIFY(haut.texte.contains(QStringLiteral("supérieur à ") + QString::number(bornes.maximum(10), 'f', 1) + QStringLiteral(" cm, ")));
+        QVERIFY(haut.texte.contains(QStringLiteral("supérieur à ")
+                                    + QString::number(bornes.maximum(10), 'f', 1)
+                                    + QStringLiteral(" cm, ")));
         QCOMPARE(haut.valeur, bornes.maximum(10) - 0.01);
     }
     if (tropFaible) {
         QCOMPARE(bas.titre, QStringLiteral("Dépassement haut de perche trop faible"));
-        QVERIFY(bas.texte.contains(QStringLiteral("inférieur à ") + QString::number(bornes.minimum(10), 'f', 1) + QStringLiteral(" cm, ")));
+        QVERIFY(bas.texte.contains(QStringLiteral("inférieur à ")
+                                   + QString::number(bornes.minimum(10), 'f', 1)
+                                   + QStringLiteral(" cm, ")));
         QCOMPARE(bas.valeur, bornes.minimum(10) + 0.01);
     }
     // The allowed range is as wide as the pole's seat, 2u + c, in centimetres.
     heliyourte h = calculer(parametresHeliyourte());
     QVERIFY(std::fabs(bornes.maximum(10) - bornes.minimum(10)
-                      - 100 * (2 * h.decalageAppui + h.coteTonoo)) < 1e-6);
+                      - 100 * (2 * h.decalageAppui + h.coteTonoo))
+            < 1e-6);
 }
 
 void tst_heliyourte::bornesDepassementAuxEgalites()

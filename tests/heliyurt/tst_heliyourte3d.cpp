@@ -1,8 +1,8 @@
 #include "lanceurTests.h"
 
 #include "constructeursHeliyourte.h"
-#include "palette.h"
 #include "heliyourte3d.h"
+#include "palette.h"
 #include "tablesHeliyourte.h"
 
 #include <QProcess>
@@ -43,8 +43,7 @@ heliyourte calculer(const parametresHeliyourte &p)
 }
 
 // The triangles of some pieces, placed by their matrices.
-template <class F>
-void pourChaqueTriangle(const QList<piece3D *> &pieces, F f)
+template <class F> void pourChaqueTriangle(const QList<piece3D *> &pieces, F f)
 {
     for (const piece3D *piece : pieces) {
         const maillage3D &m = *piece->maillage;
@@ -78,8 +77,7 @@ Bilan bilan(const QList<piece3D *> &pieces)
 
 using Constructeur = std::function<QList<piece3D *>(maillage3D *, const heliyourte *)>;
 
-template <class B>
-Constructeur constructeur()
+template <class B> Constructeur constructeur()
 {
     return [](maillage3D *m, const heliyourte *h) { return B(m, h).pieces; };
 }
@@ -173,7 +171,11 @@ void tst_heliyourte3d::piecesFermees_data()
     QTest::addColumn<parametresHeliyourte>("parametres");
     QTest::addColumn<int>("constructeur");
     const char *noms[] = {"traverse", "montant A", "montant B", "montant C", "croix", "perche"};
-    struct Cas { const char *nom; parametresHeliyourte p; };
+    struct Cas
+    {
+        const char *nom;
+        parametresHeliyourte p;
+    };
     QVector<Cas> cas;
     cas.append({"défauts", parametresHeliyourte()});
     parametresHeliyourte p;
@@ -275,7 +277,8 @@ void tst_heliyourte3d::poteauAssemble()
         float zMin = 1e30f, zMax = -1e30f, yMin = 1e30f;
         for (int k = debut; k < fin; ++k) {
             const piece3D *piece = modele.listePieces1.at(k);
-            for (GLuint v = piece->premierSommet; v < piece->premierSommet + piece->nombreSommets; ++v) {
+            for (GLuint v = piece->premierSommet; v < piece->premierSommet + piece->nombreSommets;
+                 ++v) {
                 const QVector3D s = piece->matrice.map(modele.maillage1->sommets.at(int(v)));
                 zMin = std::min(zMin, s.z());
                 zMax = std::max(zMax, s.z());
@@ -357,7 +360,8 @@ void tst_heliyourte3d::objLuParAssimp()
     QProcess lecture;
     lecture.start(assimp, {QStringLiteral("info"), chemin});
     QVERIFY(lecture.waitForFinished(60000));
-    const QString sortie = QString::fromLocal8Bit(lecture.readAllStandardOutput() + lecture.readAllStandardError());
+    const QString sortie =
+        QString::fromLocal8Bit(lecture.readAllStandardOutput() + lecture.readAllStandardError());
     QVERIFY2(lecture.exitCode() == 0, qPrintable(sortie));
     QVERIFY2(!sortie.contains(QLatin1String("rror")), qPrintable(sortie));
     // Every vertex and face that the text holds is read.

@@ -37,8 +37,8 @@ using Cellules = QPair<QString, QString>;
 // The X and Y cells of every labelled point of a point table.
 QMap<QString, Cellules> lirePoints(const QString &table)
 {
-    static const QRegularExpression groupe(
-        QStringLiteral("<td bgcolor=\"#cccc99\"><strong>([^<]+)</strong></td><td>([^<]*)</td><td>([^<]*)</td>"));
+    static const QRegularExpression groupe(QStringLiteral(
+        "<td bgcolor=\"#cccc99\"><strong>([^<]+)</strong></td><td>([^<]*)</td><td>([^<]*)</td>"));
     QMap<QString, Cellules> points;
     auto it = groupe.globalMatch(table);
     while (it.hasNext()) {
@@ -72,7 +72,12 @@ void tst_heliyourteTextes::tablesParDefaut_data()
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     const heliyourte h = parDefaut();
-    struct Ligne { const char *piece; QString table; const char *libelle, *x, *y; };
+    struct Ligne
+    {
+        const char *piece;
+        QString table;
+        const char *libelle, *x, *y;
+    };
     const Ligne lignes[] = {
         {"montant C", h.tableMontantC(), "V0", "0", "0"},
         {"montant C", h.tableMontantC(), "V1", "205.0", "0"},
@@ -142,7 +147,12 @@ void tst_heliyourteTextes::tablesParDefaut()
 void tst_heliyourteTextes::formeDesTables()
 {
     const heliyourte h = parDefaut();
-    const struct { QString table; int points; QStringList zerosY; } tables[] = {
+    const struct
+    {
+        QString table;
+        int points;
+        QStringList zerosY;
+    } tables[] = {
         {h.tableTraverse(), 12, {"V0", "V7", "W7"}},
         {h.tableCroix(), 14, {"V0", "V1"}},
         {h.tableMontantA(), 28, {"V0", "V1"}},
@@ -150,7 +160,8 @@ void tst_heliyourteTextes::formeDesTables()
         {h.tablePerche(), 20, {"V0", "V1", "V3", "V4", "W1"}},
     };
     for (const auto &t : tables) {
-        QVERIFY(t.table.startsWith(QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")));
+        QVERIFY(t.table.startsWith(
+            QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")));
         QVERIFY(t.table.endsWith(QStringLiteral("</tbody></table>")));
         const QMap<QString, Cellules> points = lirePoints(t.table);
         QCOMPARE(points.size(), t.points);
@@ -186,11 +197,26 @@ void tst_heliyourteTextes::planchesBrutesParDefaut_data()
     QTest::addColumn<QString>("longueur");
     QTest::addColumn<QString>("compte");
     const heliyourte h = parDefaut();
-    QTest::newRow("traverses") << h.texteTraverses() << "3.0" << "12.0" << "154.7" << "16";
-    QTest::newRow("montants A") << h.texteMontantA() << "2.4" << "8.7" << "205.0" << "16";
-    QTest::newRow("montants C") << h.texteMontantC() << "2.4" << "8.7" << "205.0" << "16";
-    QTest::newRow("croix") << h.texteCroix() << "2.4" << "10.0" << "224.5" << "32";
-    QTest::newRow("perches") << h.textePerches() << "3.0" << "20.3" << "468.8" << "16";
+    QTest::newRow("traverses") << h.texteTraverses() << "3.0"
+                               << "12.0"
+                               << "154.7"
+                               << "16";
+    QTest::newRow("montants A") << h.texteMontantA() << "2.4"
+                                << "8.7"
+                                << "205.0"
+                                << "16";
+    QTest::newRow("montants C") << h.texteMontantC() << "2.4"
+                                << "8.7"
+                                << "205.0"
+                                << "16";
+    QTest::newRow("croix") << h.texteCroix() << "2.4"
+                           << "10.0"
+                           << "224.5"
+                           << "32";
+    QTest::newRow("perches") << h.textePerches() << "3.0"
+                             << "20.3"
+                             << "468.8"
+                             << "16";
 }
 
 void tst_heliyourteTextes::planchesBrutesParDefaut()
@@ -200,11 +226,13 @@ void tst_heliyourteTextes::planchesBrutesParDefaut()
     QFETCH(QString, retombee);
     QFETCH(QString, longueur);
     QFETCH(QString, compte);
-    QVERIFY(texte.startsWith(QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Il y a ") + compte + QStringLiteral(" ")));
+    QVERIFY(texte.startsWith(QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Il y a ") + compte
+                             + QStringLiteral(" ")));
     QCOMPARE(valeurApres(texte, QStringLiteral("Epaisseur")), epaisseur);
     QCOMPARE(valeurApres(texte, QStringLiteral("Retombée")), retombee);
     QCOMPARE(valeurApres(texte, QStringLiteral("Longueur")), longueur);
-    QVERIFY(texte.contains(QStringLiteral(" :<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Epaisseur : ")));
+    QVERIFY(texte.contains(QStringLiteral(
+        " :<br />&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Epaisseur : ")));
 }
 
 void tst_heliyourteTextes::debitParDefaut()
@@ -230,7 +258,8 @@ void tst_heliyourteTextes::debitParDefaut()
     }
     QVERIFY(!it.hasNext());
     QVERIFY(debit.contains(QStringLiteral("l'héliyourte de <strong>0.91</strong> m3.</p>")));
-    QVERIFY(debit.contains(QStringLiteral("Il faut <strong>16</strong> planches aux dimensions suivantes :<br />")));
+    QVERIFY(debit.contains(
+        QStringLiteral("Il faut <strong>16</strong> planches aux dimensions suivantes :<br />")));
     QVERIFY(debit.endsWith(QStringLiteral("plus de liteaux que de perches.</p>")));
 }
 
@@ -238,7 +267,8 @@ void tst_heliyourteTextes::montantBParDefaut()
 {
     const heliyourte h = parDefaut();
     const QString texte = h.texteMontantB();
-    QVERIFY(texte.startsWith(QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Il y a 16 \"montants B\". ")));
+    QVERIFY(texte.startsWith(
+        QStringLiteral("<p>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Il y a 16 \"montants B\". ")));
     QCOMPARE(valeurApres(texte, QStringLiteral("Epaisseur")), QStringLiteral("3.0"));
     QCOMPARE(valeurApres(texte, QStringLiteral("Retombée")), QStringLiteral("8.7"));
     QVERIFY(texte.contains(QStringLiteral("Son bas est à 0.0 cm du bas")));
@@ -250,7 +280,8 @@ void tst_heliyourteTextes::montantBParDefaut()
     for (auto it = bout.globalMatch(texte); it.hasNext(); ++bouts)
         somme += it.next().captured(1).toDouble();
     QCOMPARE(bouts, 3);
-    QVERIFY(std::fabs(valeurApres(texte, QStringLiteral("Longueur")).toDouble() - (somme + 1)) <= 0.15);
+    QVERIFY(std::fabs(valeurApres(texte, QStringLiteral("Longueur")).toDouble() - (somme + 1))
+            <= 0.15);
 }
 
 // 4 m across with 40 pans: upright B's middle piece would be negative.
@@ -297,7 +328,8 @@ void tst_heliyourteTextes::montantAIrrealisable()
     const double traverse = 0.031 / std::cos(a) + std::tan(a) * t;
     QCOMPARE(croix <= w && traverse <= w, realisable);
     QCOMPARE(h.montantARealisable(), realisable);
-    QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")), !realisable);
+    QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")),
+             !realisable);
 }
 
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()
@@ -317,23 +349,29 @@ void tst_heliyourteTextes::angleDeCoupeDesTraverses()
     p.nombrePans = pans;
     heliyourte h;
     appliquerParametres(h, p);
-    QVERIFY(h.texteTraverses().contains(QStringLiteral("(réglage scie) de ") + angle + QStringLiteral(" ° </p>")));
-    QVERIFY(h.texteCroix().contains(QStringLiteral("Il y a ") + QString::number(2 * pans) + QStringLiteral(" éléments")));
+    QVERIFY(h.texteTraverses().contains(QStringLiteral("(réglage scie) de ") + angle
+                                        + QStringLiteral(" ° </p>")));
+    QVERIFY(h.texteCroix().contains(QStringLiteral("Il y a ") + QString::number(2 * pans)
+                                    + QStringLiteral(" éléments")));
 }
 
 void tst_heliyourteTextes::guide()
 {
     const QString guide = parDefaut().texteAideConstruction();
-    QVERIFY(guide.startsWith(QStringLiteral("<html><p><span style=\"font-size: 12pt; color: #ff9900;\"><strong>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;A) Généralités</strong></span></p>")));
+    QVERIFY(guide.startsWith(QStringLiteral(
+        "<html><p><span style=\"font-size: 12pt; color: "
+        "#ff9900;\"><strong>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;A) Généralités</strong></span></p>")));
     QVERIFY(guide.endsWith(QStringLiteral("<p><br /></p></html>")));
     QCOMPARE(guide.count(QStringLiteral("<html>")), 2);
     QVERIFY(guide.contains(QStringLiteral("-pente du toit : <strong>30 °</strong></p>")));
     QVERIFY(guide.contains(QStringLiteral("-nombre de pans : <strong>16</strong></p>")));
     QVERIFY(guide.contains(QStringLiteral("-volume : <strong>135.4 m3</strong></p>")));
     QVERIFY(guide.contains(QStringLiteral("-diamètre tonoo : <strong>1.59 m</strong></p>")));
-    QVERIFY(guide.contains(QStringLiteral("r (rayon du cercle passant par les poteaux) : <strong> 4.02 m</strong>")));
+    QVERIFY(guide.contains(
+        QStringLiteral("r (rayon du cercle passant par les poteaux) : <strong> 4.02 m</strong>")));
     QVERIFY(guide.contains(QStringLiteral("h : <strong> 3.94 m</strong>")));
-    QVERIFY(guide.contains(QStringLiteral("d (distance entre les poteaux) : <strong> 1.57 m</strong></p>")));
+    QVERIFY(guide.contains(
+        QStringLiteral("d (distance entre les poteaux) : <strong> 1.57 m</strong></p>")));
     QVERIFY(guide.contains(QStringLiteral("Et voilà !</p>")));
     // Every picture it shows is embedded.
     static const QRegularExpression image(QStringLiteral("src=\"(:/[^\"]+)\""));
@@ -354,8 +392,8 @@ void tst_heliyourteTextes::refus()
                                  h.texteMontantA(), h.texteMontantB(), h.texteMontantC(),
                                  h.textePerches(), h.texteDebit(), h.texteAideConstruction()})
         QVERIFY(texte.contains(h.messageGeometrie()));
-    for (const QString &table : {h.tableTraverse(), h.tableCroix(), h.tableMontantA(),
-                                 h.tableMontantC(), h.tablePerche()})
+    for (const QString &table :
+         {h.tableTraverse(), h.tableCroix(), h.tableMontantA(), h.tableMontantC(), h.tablePerche()})
         QVERIFY(table.isEmpty());
 }
 
@@ -370,13 +408,14 @@ void tst_heliyourteTextes::extremes()
     QFETCH(parametresHeliyourte, parametres);
     heliyourte h;
     appliquerParametres(h, parametres);
-    static const QRegularExpression defaut(QStringLiteral("\\bnan\\b|\\binf\\b|<td>-</td>|<strong>-?</strong>|: - cm| - m"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QString &texte : {h.texteTraverses(), h.tableTraverse(), h.texteCroix(),
-                                 h.tableCroix(), h.textePoteaux(), h.texteMontantA(),
-                                 h.tableMontantA(), h.texteMontantB(), h.texteMontantC(),
-                                 h.tableMontantC(), h.textePerches(), h.tablePerche(),
-                                 h.texteDebit(), h.texteAideConstruction()}) {
+    static const QRegularExpression defaut(
+        QStringLiteral("\\bnan\\b|\\binf\\b|<td>-</td>|<strong>-?</strong>|: - cm| - m"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &texte :
+         {h.texteTraverses(), h.tableTraverse(), h.texteCroix(), h.tableCroix(), h.textePoteaux(),
+          h.texteMontantA(), h.tableMontantA(), h.texteMontantB(), h.texteMontantC(),
+          h.tableMontantC(), h.textePerches(), h.tablePerche(), h.texteDebit(),
+          h.texteAideConstruction()}) {
         const QRegularExpressionMatch m = defaut.match(texte);
         QVERIFY2(!m.hasMatch(), qPrintable(texte.mid(std::max(0, m.capturedStart() - 80), 160)));
     }

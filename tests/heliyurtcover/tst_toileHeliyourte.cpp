@@ -120,7 +120,8 @@ void tst_toileHeliyourte::contourParDefaut()
     // Orientation 0: the first edge is horizontal, lowered by twice the
     // allowance under the second edge's height before its turn.
     QVERIFY(std::abs(t.bord1Interieur.y() - t.bord1Exterieur.y()) < 1e-5);
-    QVERIFY(std::abs(t.bord1Interieur.y() - (t.rayonInterieur * std::sqrt(3.0) / 2 - 0.045)) < 1e-5);
+    QVERIFY(std::abs(t.bord1Interieur.y() - (t.rayonInterieur * std::sqrt(3.0) / 2 - 0.045))
+            < 1e-5);
     // The second edge is the first one's height raised by 2a and turned by
     // the developed angle of the cone, 2 pi cos(slope).
     const double angle = std::atan2(t.bord2Interieur.y(), t.bord2Interieur.x());
@@ -176,8 +177,8 @@ void tst_toileHeliyourte::lignesParDefaut()
     // The second line's right end lies on the second edge.
     const ligneLaize &m = t.lignes[1];
     const QVector2D d = t.bord2Exterieur - t.bord2Interieur;
-    const double croix = (m.points[1].x - t.bord2Interieur.x()) * d.y()
-                         - (m.y - t.bord2Interieur.y()) * d.x();
+    const double croix =
+        (m.points[1].x - t.bord2Interieur.x()) * d.y() - (m.y - t.bord2Interieur.y()) * d.x();
     QVERIFY(std::abs(croix) < 1e-5);
     // Shifting moves every line by the same amount.
     parametresToile p;
@@ -194,8 +195,8 @@ void tst_toileHeliyourte::morceauxParDefaut()
     const toileHeliyourte t = calcul(parametresToile());
     QCOMPARE(t.morceaux.size(), 5);
     QCOMPARE(t.nombreMorceaux(), 5);
-    QCOMPARE(t.listeMorceaux(), QStringList({"Morceau A", "Morceau B", "Morceau C", "Morceau D",
-                                             "Morceau E"}));
+    QCOMPARE(t.listeMorceaux(),
+             QStringList({"Morceau A", "Morceau B", "Morceau C", "Morceau D", "Morceau E"}));
     // Under the lowest line: the bottom of the outer arc, closed by the line;
     // above the highest line: the line, then the top of the outer arc.
     QCOMPARE(t.morceaux[0].typesAretes, types({0, 2}));
@@ -244,7 +245,8 @@ void tst_toileHeliyourte::couverture_data()
     for (int o : {-20, -2, 0, 15, 45})
         for (int pente : {6, 20, 35})
             for (double laize : {0.6, 1.4, 2.8})
-                QTest::addRow("o%d p%d l%.1f", o, pente, laize) << o << pente << laize << 0.0 << 8.0;
+                QTest::addRow("o%d p%d l%.1f", o, pente, laize)
+                    << o << pente << laize << 0.0 << 8.0;
     // Edge ends met by a line within rounding, far turns, steep roofs whose
     // codes no table row holds, flat roofs closing on themselves at the
     // crown, small yurts under wide fabric, shifted lines.
@@ -381,7 +383,8 @@ void tst_toileHeliyourte::aucunMorceauSurLOuverture()
                 // no point lies beyond the outer one.
                 const QPointF d = b - a;
                 const double l2 = QPointF::dotProduct(d, d);
-                const double u = l2 > 0 ? std::max(0.0, std::min(1.0, -QPointF::dotProduct(a, d) / l2)) : 0.0;
+                const double u =
+                    l2 > 0 ? std::max(0.0, std::min(1.0, -QPointF::dotProduct(a, d) / l2)) : 0.0;
                 const QPointF proche = a + u * d;
                 QVERIFY(std::hypot(proche.x(), proche.y()) >= t.rayonInterieur - 1e-5);
                 QVERIFY(std::hypot(a.x(), a.y()) <= t.rayonExterieur + 1e-5);

@@ -87,7 +87,10 @@ private:
 class SupportControle : public QPaintDevice
 {
 public:
-    SupportControle(int l, int h) : largeur(l), hauteur(h) {}
+    SupportControle(int l, int h)
+        : largeur(l),
+          hauteur(h)
+    {}
     QPaintEngine *paintEngine() const override { return &moteur; }
     mutable MoteurControle moteur;
 
@@ -95,13 +98,23 @@ protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return largeur;
-        case PdmHeight: return hauteur;
-        case PdmDepth: return 32;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return 0;
+        case PdmWidth:
+            return largeur;
+        case PdmHeight:
+            return hauteur;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
         }
     }
 
@@ -123,7 +136,8 @@ int pixelsDeCouleur(const QImage &image, const QColor &couleur)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green())
-                    + std::abs(c.blue() - couleur.blue()) < 12)
+                    + std::abs(c.blue() - couleur.blue())
+                < 12)
                 ++n;
         }
     return n;
@@ -274,7 +288,9 @@ void tst_toileHeliyourteDessins::echelleDuMorceau()
         // The metre grid's first vertical line runs from the strip's bottom
         // to its top at the piece's left end.
         const QColor grille(125, 125, 125);
-        QCOMPARE(pixelsDeCouleur(morceau.copy(gauche - 1, haut + 5, 3, bas - haut - 10), grille) > 0, true);
+        QCOMPARE(pixelsDeCouleur(morceau.copy(gauche - 1, haut + 5, 3, bas - haut - 10), grille)
+                     > 0,
+                 true);
         QVERIFY(std::abs((bas + haut) / 2.0 - taille.height() / 2.0) <= 1.0);
     }
 }

@@ -55,9 +55,11 @@ toileHeliyourte couvertureDe(int n)
 
 const char ENTETE[] =
     "<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>"
-    "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X</strong></p></td>"
+    "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p "
+    "align=\"center\"><strong>X</strong></p></td>"
     "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p></td bgcolor=\"#cccc99\">"
-    "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X</strong></p></td>"
+    "<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p "
+    "align=\"center\"><strong>X</strong></p></td>"
     "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p></td></tr>";
 
 QString groupe(int numero, const QString &x, const QString &y)
@@ -96,9 +98,11 @@ void tst_toileHeliyourteTextes::tableMorceau()
     const int rangees = (points + 1) / 2;
     QString attendu = QString::fromLatin1(ENTETE);
     for (int r = 0; r < rangees; ++r) {
-        attendu += "<tr>" + groupe(r + 1, QString::number(r) + ".000", QString::number(-r / 10.0, 'f', 3));
+        attendu +=
+            "<tr>" + groupe(r + 1, QString::number(r) + ".000", QString::number(-r / 10.0, 'f', 3));
         const int k = r + rangees;
-        attendu += k < points ? groupe(k + 1, QString::number(k) + ".000", QString::number(-k / 10.0, 'f', 3))
+        attendu += k < points ? groupe(k + 1, QString::number(k) + ".000",
+                                       QString::number(-k / 10.0, 'f', 3))
                               : QString("<td bgcolor=\"#cccc99\"></td><td></td><td></td>");
         attendu += "</tr>";
     }
@@ -134,11 +138,12 @@ void tst_toileHeliyourteTextes::bandesDePied()
     p.largeurLaize = laize;
     p.largeurCouture = 0.5;
     const QString texte = calcul(p).texteExplication();
-    QVERIFY(texte.contains(u(", que vous découperez en ") + QString::number(bandes) + u(" bandes de ")
-                           + largeur + u(" cm de largeur")));
+    QVERIFY(texte.contains(u(", que vous découperez en ") + QString::number(bandes)
+                           + u(" bandes de ") + largeur + u(" cm de largeur")));
     const double P = 8 * 3.14159265;
     QVERIFY(texte.contains("<strong>" + QString::number(P / bandes, 'f', 2) + " ml</strong>"));
-    QVERIFY(texte.contains("<strong>" + QString::number(P * laize / bandes, 'f', 2) + u(" m²</strong>")));
+    QVERIFY(texte.contains("<strong>" + QString::number(P * laize / bandes, 'f', 2)
+                           + u(" m²</strong>")));
 }
 
 void tst_toileHeliyourteTextes::quantites()
@@ -155,15 +160,17 @@ void tst_toileHeliyourteTextes::quantites()
     double S = 0;
     for (const morceauToile &m : t.morceauxDecoupes)
         S += m.longueur;
-    QVERIFY(texte.contains(u("il faut, au maximum  <strong>") + QString::number(S, 'f', 2)
-                           + u(" ml</strong> (mètres linéaires) de tissu de largeur de laize 2.50 m, "
-                               "soit une surface maximum de <strong>")
-                           + QString::number(S * 2.5, 'f', 2) + u(" m²</strong>.</p>")));
+    QVERIFY(
+        texte.contains(u("il faut, au maximum  <strong>") + QString::number(S, 'f', 2)
+                       + u(" ml</strong> (mètres linéaires) de tissu de largeur de laize 2.50 m, "
+                           "soit une surface maximum de <strong>")
+                       + QString::number(S * 2.5, 'f', 2) + u(" m²</strong>.</p>")));
     // The four lettered sections, in order.
     int position = 0;
     for (const char *titre : {"A) Les Murs", "B) Le Toit", "C) La Capote", "D) La Couture"}) {
         const int i = texte.indexOf(u("<p><span style=\"font-size: 12pt; color: #ff9900;\"><strong>"
-                                      "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") + u(titre) + "</strong></span></p>");
+                                      "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
+                                    + u(titre) + "</strong></span></p>");
         QVERIFY2(i > position, titre);
         position = i;
     }
@@ -194,8 +201,10 @@ void tst_toileHeliyourteTextes::typeDeCouture()
 void tst_toileHeliyourteTextes::images()
 {
     const QString texte = calcul(parametresToile()).texteExplication();
-    QVERIFY(texte.contains("<p align=center><img height=\"565\" width=\"243\" src=\":/images/hly/hlyToileMur\" /></p><p><br /></p>"));
-    QVERIFY(texte.contains("<p align=center><img height=\"400\" width=\"600\" src=\":/images/hly/hlyToileVue\" /></p>"));
+    QVERIFY(texte.contains("<p align=center><img height=\"565\" width=\"243\" "
+                           "src=\":/images/hly/hlyToileMur\" /></p><p><br /></p>"));
+    QVERIFY(texte.contains("<p align=center><img height=\"400\" width=\"600\" "
+                           "src=\":/images/hly/hlyToileVue\" /></p>"));
     QCOMPARE(QImage(":/images/hly/hlyToileMur").size(), QSize(243, 565));
     QCOMPARE(QImage(":/images/hly/hlyToileVue").size(), QSize(600, 400));
 }
@@ -250,7 +259,8 @@ void tst_toileHeliyourteTextes::aucunNombreIndefini()
     QString tout = t.texteExplication() + t.listeMorceaux().join(' ');
     for (int i = 0; i < t.nombreMorceaux(); ++i)
         tout += t.tableMorceau(i);
-    QVERIFY(!tout.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)));
+    QVERIFY(
+        !tout.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)));
     QVERIFY(!tout.contains(QRegularExpression("<td>-</td>")));
 }
 

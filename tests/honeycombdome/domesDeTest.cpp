@@ -38,7 +38,8 @@ void ParametresDome::appliquer(domenidabeille &d) const
 void tableDesExtremes()
 {
     QTest::addColumn<ParametresDome>("p");
-    struct Diametres {
+    struct Diametres
+    {
         const char *nom;
         double sol, tonoo;
     };
@@ -58,14 +59,15 @@ void tableDesExtremes()
                         p.diametreSol = dt.sol;
                         p.diametreTonoo = dt.tonoo;
                         p.hauteur = hauteur;
-                        QTest::addRow("type %d, %d losanges, décalage %g, %s, H %g", type, losanges, decalage,
-                                      dt.nom, hauteur)
+                        QTest::addRow("type %d, %d losanges, décalage %g, %s, H %g", type, losanges,
+                                      decalage, dt.nom, hauteur)
                             << p.corrige();
                     }
 
     // One box at a time at its minimum and maximum, the others at their
     // defaults.
-    struct Borne {
+    struct Borne
+    {
         const char *nom;
         double ParametresDome::*champ;
         double minimum, maximum;
@@ -111,9 +113,12 @@ bool fini(const QVector3D &v)
 double plusCourteArete(const typeChevronDome &t)
 {
     const QVector3D &c = t.centreArcPlanche;
-    auto angle = [&](const QVector3D &p) { return std::atan2(double(p.y()) - c.y(), double(p.x()) - c.x()); };
+    auto angle = [&](const QVector3D &p) {
+        return std::atan2(double(p.y()) - c.y(), double(p.x()) - c.x());
+    };
     using T = typeChevronDome;
-    struct Arete {
+    struct Arete
+    {
         T::Coin a, d;
         double rayon;
     };
@@ -123,14 +128,16 @@ double plusCourteArete(const typeChevronDome &t)
                              {T::WB, T::WC, t.rayonIntrados}};
     double plusCourte = std::numeric_limits<double>::infinity();
     for (const Arete &arete : aretes)
-        plusCourte = std::min(plusCourte, arete.rayon * (angle(t.coins[arete.a]) - angle(t.coins[arete.d])));
+        plusCourte =
+            std::min(plusCourte, arete.rayon * (angle(t.coins[arete.a]) - angle(t.coins[arete.d])));
     return plusCourte;
 }
 
 QString resultatsDefectueux(const domenidabeille &d)
 {
-    const double valeurs[] = {d.rayonCourbure, d.angleSabliere, d.angleTonoo, d.angleArc, d.longueurArc,
-                              d.demiPasAngulaire, d.pasAngulaire, d.volume(), d.surfaceDeToit(), d.surfaceAuSol()};
+    const double valeurs[] = {d.rayonCourbure,   d.angleSabliere,    d.angleTonoo,   d.angleArc,
+                              d.longueurArc,     d.demiPasAngulaire, d.pasAngulaire, d.volume(),
+                              d.surfaceDeToit(), d.surfaceAuSol()};
     for (double v : valeurs)
         if (!fini(v))
             return defaut("valeur du profil non finie");
@@ -146,8 +153,8 @@ QString resultatsDefectueux(const domenidabeille &d)
         if (!fini(a))
             return defaut("angle de rangée");
     for (const rangeeDome &r : d.rangees)
-        for (double v : {r.angleNoeud, r.angleNoeudDecale, r.angleCroisement, r.azimutNoeud, r.decalageAzimutal,
-                         r.azimutCroisement})
+        for (double v : {r.angleNoeud, r.angleNoeudDecale, r.angleCroisement, r.azimutNoeud,
+                         r.decalageAzimutal, r.azimutCroisement})
             if (!fini(v))
                 return defaut("rangée");
     QVector<typeChevronDome> types;
@@ -155,16 +162,19 @@ QString resultatsDefectueux(const domenidabeille &d)
     for (const typeChevronDome &t : types) {
         if (t.troncature < 0 || t.troncature > 2 || (t.pencheAGauche != 0 && t.pencheAGauche != 1))
             return defaut("code de type");
-        for (double v : {t.rayonExtrados, t.rayonIntrados, t.retombeePlanche, t.longueurPlanche, t.epaisseurPlanche,
-                         t.angleTracageA, t.angleTracageD, t.angleCoupeA, t.angleCoupeD})
+        for (double v :
+             {t.rayonExtrados, t.rayonIntrados, t.retombeePlanche, t.longueurPlanche,
+              t.epaisseurPlanche, t.angleTracageA, t.angleTracageD, t.angleCoupeA, t.angleCoupeD})
             if (!fini(v))
                 return defaut("valeur de type");
         if (t.rayonIntrados <= 0 || t.retombeePlanche <= 0 || t.longueurPlanche <= 0)
             return defaut("dimension de type");
-        QVector<QVector3D> points{t.noeudMilieu, t.extremiteBas, t.extremiteHaut, t.milieuFace1, t.milieuFace2,
-                                  t.centreArc, t.normale, t.centreArcFace1, t.centreArcFace2, t.centreArcPlanche,
-                                  t.translationPose, t.pointO, t.pointO2, t.rotationPose.vector(),
-                                  QVector3D(t.rotationPose.scalar(), 0, 0)};
+        QVector<QVector3D> points{
+            t.noeudMilieu,      t.extremiteBas,          t.extremiteHaut,
+            t.milieuFace1,      t.milieuFace2,           t.centreArc,
+            t.normale,          t.centreArcFace1,        t.centreArcFace2,
+            t.centreArcPlanche, t.translationPose,       t.pointO,
+            t.pointO2,          t.rotationPose.vector(), QVector3D(t.rotationPose.scalar(), 0, 0)};
         for (const QVector3D &p : t.coins3D)
             points << p;
         for (const QVector3D &p : t.empreinteHaut3D)

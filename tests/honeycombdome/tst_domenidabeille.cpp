@@ -48,7 +48,8 @@ bool proche(double a, double b, double tolerance)
 
 QByteArray texte(const QVector3D &v)
 {
-    return QByteArray::number(v.x()) + ", " + QByteArray::number(v.y()) + ", " + QByteArray::number(v.z());
+    return QByteArray::number(v.x()) + ", " + QByteArray::number(v.y()) + ", "
+           + QByteArray::number(v.z());
 }
 
 double rayonHorizontal(const QVector3D &v)
@@ -120,7 +121,8 @@ void configurationsValides()
         ParametresDome haut = ParametresDome::defauts(1);
         haut.hauteur = 10;
         haut.rayonCourbure = rayon;
-        QTest::addRow("hauteur 10 m, rayon %g m, profil au-dessus du tonoo", rayon) << haut.corrige();
+        QTest::addRow("hauteur 10 m, rayon %g m, profil au-dessus du tonoo", rayon)
+            << haut.corrige();
     }
 }
 
@@ -137,12 +139,14 @@ void tst_domenidabeille::profilParDefaut_data()
     QTest::addColumn<double>("volume");
     QTest::addColumn<double>("surfaceDeToit");
     QTest::addColumn<QVector<double>>("angles");
-    QTest::newRow("non sphérique") << 1 << 4.0 << 0.6412 << 1.0933 << -0.2665 << 1.3544 << 261.79 << 151.91
-                                   << QVector<double>{1.3453, 1.3169, 1.2794, 1.2294, 1.1616, 1.0676, 0.9332,
-                                                      0.7367, 0.4516, 0.0763, -0.3185};
-    QTest::newRow("sphérique") << 0 << 4.5489 << 0.0 << 0.7055 << -0.1468 << 1.2348 << 241.74 << 142.90
-                               << QVector<double>{1.2270, 1.2018, 1.1688, 1.1253, 1.0673, 0.9881, 0.8776,
-                                                  0.7206, 0.4976, 0.2001, -0.1387, -0.4480};
+    QTest::newRow("non sphérique")
+        << 1 << 4.0 << 0.6412 << 1.0933 << -0.2665 << 1.3544 << 261.79 << 151.91
+        << QVector<double>{1.3453, 1.3169, 1.2794, 1.2294, 1.1616, 1.0676,
+                           0.9332, 0.7367, 0.4516, 0.0763, -0.3185};
+    QTest::newRow("sphérique") << 0 << 4.5489 << 0.0 << 0.7055 << -0.1468 << 1.2348 << 241.74
+                               << 142.90
+                               << QVector<double>{1.2270, 1.2018, 1.1688, 1.1253, 1.0673,  0.9881,
+                                                  0.8776, 0.7206, 0.4976, 0.2001, -0.1387, -0.4480};
 }
 
 void tst_domenidabeille::profilParDefaut()
@@ -210,7 +214,8 @@ void tst_domenidabeille::rangees()
     QVERIFY(d.rangees[0].angleNoeud < d.angleSabliere);
     QVERIFY(d.rangees[1].angleNoeud >= d.angleSabliere);
     QVERIFY(proche(d.anglesRangees[1], d.angleTonoo - d.distanceNoeudTonoo / R, 1e-12));
-    QVERIFY(proche(d.anglesRangees[2], d.anglesRangees[1] - d.diagonaleDernierLosange / (2 * R), 1e-12));
+    QVERIFY(proche(d.anglesRangees[2], d.anglesRangees[1] - d.diagonaleDernierLosange / (2 * R),
+                   1e-12));
     for (int i = 1; i < n; ++i)
         QVERIFY(d.anglesRangees[i] < d.anglesRangees[i - 1]);
 
@@ -221,14 +226,16 @@ void tst_domenidabeille::rangees()
     for (int k = 0; k < n; ++k) {
         const rangeeDome &r = d.rangees[k];
         QCOMPARE(r.azimutNoeud, 0.0);
-        QVERIFY(r.decalageAzimutal >= 0.0 && r.decalageAzimutal <= d.decalageNoeud / (2 * R) + 1e-12);
+        QVERIFY(r.decalageAzimutal >= 0.0
+                && r.decalageAzimutal <= d.decalageNoeud / (2 * R) + 1e-12);
     }
     // The crossing points lie on the surface, a few centimetres at most from
     // the node of their row.
     const double h = d.demiPasAngulaire;
     for (int k = 2; k < n; ++k) {
         const QVector3D M = d.pointSurface(d.rangees[k].angleNoeud, h);
-        const QVector3D X = d.pointSurface(d.rangees[k].angleCroisement, h - d.rangees[k].azimutCroisement);
+        const QVector3D X =
+            d.pointSurface(d.rangees[k].angleCroisement, h - d.rangees[k].azimutCroisement);
         QVERIFY2((X - M).length() < 0.05, qPrintable(QString::number(k)));
     }
 
@@ -264,7 +271,8 @@ void tst_domenidabeille::rangees()
     double plusPetit = std::min((t0.coins3D[1] - O).length(), (t0.coins3D[5] - O).length());
     if (types > 1) {
         const typeChevronDome &t1 = d.typesDeChevrons[1];
-        plusPetit = std::min({plusPetit, double((t1.coins3D[2] - O).length()), double((t1.coins3D[6] - O).length())});
+        plusPetit = std::min({plusPetit, double((t1.coins3D[2] - O).length()),
+                              double((t1.coins3D[6] - O).length())});
     }
     QVERIFY(proche(d.diametreInterieurSabliere, 2 * plusPetit, 1e-6));
 }
@@ -304,14 +312,16 @@ void tst_domenidabeille::extremitesDesChevrons()
             if (coin != t.coins3D[autreBout[c]])
                 QVERIFY2(proche((coin - centre).length(), rayon, 1e-3 * (1 + rayon)),
                          type + " coin " + QByteArray::number(c));
-            QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3), type + " face " + QByteArray::number(c));
+            QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3),
+                     type + " face " + QByteArray::number(c));
         }
         const bool basEstA = i % 2 == 0;
         const int bas[4] = {basEstA ? 0 : 3, basEstA ? 1 : 2, basEstA ? 4 : 7, basEstA ? 5 : 6};
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
         if (t.troncature == 2)
             for (int c : bas)
-                QVERIFY2(proche(t.coins3D[c].z(), S, 2e-3), type + " sablière " + texte(t.coins3D[c]));
+                QVERIFY2(proche(t.coins3D[c].z(), S, 2e-3),
+                         type + " sablière " + texte(t.coins3D[c]));
         if (t.troncature == 1)
             for (int c : haut)
                 QVERIFY2(proche(rayonHorizontal(t.coins3D[c]), rayonTonoo, 1e-3 + echelle),
@@ -319,8 +329,10 @@ void tst_domenidabeille::extremitesDesChevrons()
         else if (i + 1 < types && d.typesDeChevrons[i + 1].troncature != 2) {
             const typeChevronDome &dessus = d.typesDeChevrons[i + 1];
             for (int c : haut)
-                QVERIFY2(proche(QVector3D::dotProduct(dessus.normale, t.coins3D[c] - dessus.milieuFace1), 0, 1e-3),
-                         type + " voisin " + texte(t.coins3D[c]));
+                QVERIFY2(
+                    proche(QVector3D::dotProduct(dessus.normale, t.coins3D[c] - dessus.milieuFace1),
+                           0, 1e-3),
+                    type + " voisin " + texte(t.coins3D[c]));
         }
     }
 }
@@ -344,7 +356,8 @@ void tst_domenidabeille::planches()
     for (int i = 0; i < d.nombreTypesChevrons(); ++i) {
         const typeChevronDome &t = d.typesDeChevrons[i];
         const QByteArray type = "type " + QByteArray::number(i);
-        const QVector3D A = t.rectangle[0], B = t.rectangle[1], C = t.rectangle[2], D = t.rectangle[3];
+        const QVector3D A = t.rectangle[0], B = t.rectangle[1], C = t.rectangle[2],
+                        D = t.rectangle[3];
         QCOMPARE(B, QVector3D());
         QCOMPARE(A.x(), 0.0f);
         QCOMPARE(C.y(), 0.0f);
@@ -357,10 +370,12 @@ void tst_domenidabeille::planches()
         for (int c = 0; c < 8; ++c) {
             const QVector3D &coin = t.coins[c];
             QVERIFY2(proche(coin.z(), c < 4 ? 0.0f : -e, 1e-4), type + " épaisseur " + texte(coin));
-            QVERIFY2(coin.x() >= -1e-4 && coin.x() <= C.x() + 1e-4 && coin.y() >= -1e-4 && coin.y() <= A.y() + 1e-4,
+            QVERIFY2(coin.x() >= -1e-4 && coin.x() <= C.x() + 1e-4 && coin.y() >= -1e-4
+                         && coin.y() <= A.y() + 1e-4,
                      type + " hors planche " + texte(coin));
             const QVector3D pose = t.rotationPose.rotatedVector(coin + t.translationPose);
-            QVERIFY2((pose - t.coins3D[c]).length() < 1e-3, type + " pose " + texte(pose) + " / " + texte(t.coins3D[c]));
+            QVERIFY2((pose - t.coins3D[c]).length() < 1e-3,
+                     type + " pose " + texte(pose) + " / " + texte(t.coins3D[c]));
         }
         const QVector3D ce = t.rotationPose.rotatedVector(t.centreArcPlanche + t.translationPose);
         QVERIFY2((ce - t.centreArc).length() < 1e-3, type + " centre " + texte(ce));
@@ -371,7 +386,9 @@ void tst_domenidabeille::planches()
         // neighbour stay at the origin.
         for (int l = 0; l < 16; l += 4) {
             const bool dessous = l >= 8;
-            const bool absent = dessous ? i == 0 : i == d.nombreTypesChevrons() - 1 && t.empreinteHaut3D[0].isNull();
+            const bool absent =
+                dessous ? i == 0
+                        : i == d.nombreTypesChevrons() - 1 && t.empreinteHaut3D[0].isNull();
             if (absent) {
                 for (int k = 0; k < 4; ++k)
                     QCOMPARE(t.traits[l + k], QVector3D());
@@ -495,7 +512,8 @@ void tst_domenidabeille::refusMotives_data()
     QTest::addColumn<int>("etat");
     ParametresDome p = ParametresDome::defauts(1);
     p.rayonCourbure = 1;
-    QTest::newRow("rayon sous la demi-corde, hors formulaire") << p << int(domenidabeille::ProfilImpossible);
+    QTest::newRow("rayon sous la demi-corde, hors formulaire")
+        << p << int(domenidabeille::ProfilImpossible);
     p = ParametresDome::defauts(1);
     p.rayonCourbure = 0;
     QTest::newRow("rayon nul") << p << int(domenidabeille::ProfilImpossible);
@@ -506,7 +524,8 @@ void tst_domenidabeille::refusMotives_data()
     QTest::newRow("losanges négatifs") << p << int(domenidabeille::ParametresImpossibles);
     p = ParametresDome::defauts(0);
     p.diametreTonoo = 9;
-    QTest::newRow("tonoo aussi large que le sol") << p << int(domenidabeille::ParametresImpossibles);
+    QTest::newRow("tonoo aussi large que le sol")
+        << p << int(domenidabeille::ParametresImpossibles);
     p = ParametresDome::defauts(0);
     p.hauteur = 0.02;
     QTest::newRow("hauteur sous la sablière") << p << int(domenidabeille::ParametresImpossibles);
@@ -599,7 +618,8 @@ void tst_domenidabeille::domesConstruits()
     const typeChevronDome &sabliere = d.typesDeChevrons[0];
     QVERIFY(sabliere.extremiteBas.z() < d.epaisseurSabliere);
     if (!std::isnan(zBasSabliere))
-        QVERIFY2(proche(sabliere.extremiteBas.z(), zBasSabliere, 1e-4), texte(sabliere.extremiteBas));
+        QVERIFY2(proche(sabliere.extremiteBas.z(), zBasSabliere, 1e-4),
+                 texte(sabliere.extremiteBas));
 }
 
 // The profile circle joins the sill edge to the crown edge only when its
@@ -609,7 +629,8 @@ void tst_domenidabeille::bordDuCercleDeProfil_data()
 {
     QTest::addColumn<ParametresDome>("p");
     QTest::addColumn<double>("ecart");
-    struct Forme {
+    struct Forme
+    {
         const char *nom;
         double hauteur, sol, tonoo;
     };
@@ -620,7 +641,8 @@ void tst_domenidabeille::bordDuCercleDeProfil_data()
             p.hauteur = f.hauteur;
             p.diametreSol = f.sol;
             p.diametreTonoo = f.tonoo;
-            const double corde = std::hypot(f.sol / 2 - f.tonoo / 2, f.hauteur - p.epaisseurSabliere / 100);
+            const double corde =
+                std::hypot(f.sol / 2 - f.tonoo / 2, f.hauteur - p.epaisseurSabliere / 100);
             p.rayonCourbure = corde / 2 + ecart;
             QTest::addRow("%s, %+g m", f.nom, ecart) << p << ecart;
         }
@@ -659,11 +681,12 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                 p.decalageNoeud = decalage;
                                 domenidabeille d;
                                 p.corrige().appliquer(d);
-                                const QByteArray nom = QByteArray::number(type) + " H " + QByteArray::number(hauteur)
-                                                       + " D " + QByteArray::number(sol) + " T "
-                                                       + QByteArray::number(tonoo) + " R " + QByteArray::number(rayon)
-                                                       + " n " + QByteArray::number(losanges) + " décalage "
-                                                       + QByteArray::number(decalage);
+                                const QByteArray nom =
+                                    QByteArray::number(type) + " H " + QByteArray::number(hauteur)
+                                    + " D " + QByteArray::number(sol) + " T "
+                                    + QByteArray::number(tonoo) + " R " + QByteArray::number(rayon)
+                                    + " n " + QByteArray::number(losanges) + " décalage "
+                                    + QByteArray::number(decalage);
                                 QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
                                 if (!d.geometrieValide())
                                     continue;
@@ -754,7 +777,8 @@ void tst_domenidabeille::paquetsDuModele3D()
     QCOMPARE(anneaux[3].x(), 31.0f);
     QCOMPARE(anneaux[3].y(), 5.0f);
     const anneauxDome a = d.anneaux();
-    QCOMPARE(QVector3D(a.diametreSol, a.epaisseurSabliere, a.diametreInterieurSabliere), anneaux[1]);
+    QCOMPARE(QVector3D(a.diametreSol, a.epaisseurSabliere, a.diametreInterieurSabliere),
+             anneaux[1]);
     QCOMPARE(QVector3D(a.diametreTonoo, a.epaisseurTonoo, a.retombeeTonoo), anneaux[2]);
     QCOMPARE(QVector3D(a.nombreLosanges, a.hauteur, 0), anneaux[3]);
 
@@ -787,7 +811,9 @@ void tst_domenidabeille::tournerTypeChevronAngleNul()
     QCOMPARE(tourne.rotationPose, QQuaternion());
 
     const typeChevronDome quart = d.tournerTypeChevron(modele, 1.570796325);
-    QVERIFY((quart.normale - QVector3D(-modele.normale.y(), modele.normale.x(), modele.normale.z())).length() < 1e-6);
+    QVERIFY((quart.normale - QVector3D(-modele.normale.y(), modele.normale.x(), modele.normale.z()))
+                .length()
+            < 1e-6);
 }
 
 void tst_domenidabeille::typeDomeAutreQueZeroOuUn()

@@ -1,10 +1,10 @@
-#include "lanceurTests.h"
 #include "constructeursDome.h"
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
-#include "geometrie.h"
-#include "palette.h"
 #include "domesDeTest.h"
+#include "geometrie.h"
+#include "lanceurTests.h"
+#include "palette.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -75,7 +75,8 @@ QString defautListe(const QList<piece3D *> &pieces, const maillage3D *maillage,
                 return QStringLiteral("indice de face hors de la pièce");
         }
         for (GLuint w = 0; w < piece->nombreSommets; ++w)
-            if (!fini(place(piece, int(w))) || !fini(maillage->normales.at(int(piece->premierSommet + w))))
+            if (!fini(place(piece, int(w)))
+                || !fini(maillage->normales.at(int(piece->premierSommet + w))))
                 return QStringLiteral("sommet ou normale non fini");
     }
     return QString();
@@ -295,10 +296,12 @@ void tst_domenidabeille3d::domeEntier()
     // diameter, stands on z = -H/2; the tonoo's top is level with H/2.
     const float H = float(d.hauteur);
     const QVector3D sabliere = place(m->listePieces1[0], 0);
-    QVERIFY(proches(sabliere, QVector3D(0, float(d.diametreSol * 0.5), float(d.epaisseurSabliere) - H / 2)));
+    QVERIFY(proches(sabliere,
+                    QVector3D(0, float(d.diametreSol * 0.5), float(d.epaisseurSabliere) - H / 2)));
     const piece3D *interieurSabliere = m->listePieces1[2];
     const QVector3D pointInterieur = place(interieurSabliere, 0);
-    QVERIFY(std::abs(QVector2D(pointInterieur).length() - d.diametreInterieurSabliere * 0.5) < 1e-5);
+    QVERIFY(std::abs(QVector2D(pointInterieur).length() - d.diametreInterieurSabliere * 0.5)
+            < 1e-5);
     const QVector3D tonoo = place(m->listePieces1[4], 0);
     QVERIFY(proches(tonoo, QVector3D(0, float(d.diametreTonoo * 0.5), H / 2)));
 
@@ -333,9 +336,11 @@ void tst_domenidabeille3d::chevronsALeurPlace()
                 const double angle = k * 6.2831853 / n;
                 const int coinsBout[4] = {VC, WC, WD, VD};
                 for (int c = 0; c < 4; ++c) {
-                    const QVector3D attendu = tournerAutourZ(types[t].coins3D[coinsBout[c]], angle) + descente;
+                    const QVector3D attendu =
+                        tournerAutourZ(types[t].coins3D[coinsBout[c]], angle) + descente;
                     QVERIFY2((place(bout, c) - attendu).length() < 2e-3,
-                             qPrintable(QStringLiteral("dôme %1, type %2, chevron %3, coin %4 : écart %5 m")
+                             qPrintable(QStringLiteral(
+                                            "dôme %1, type %2, chevron %3, coin %4 : écart %5 m")
                                             .arg(typeDome)
                                             .arg(t)
                                             .arg(k)
@@ -398,14 +403,16 @@ void tst_domenidabeille3d::chevronSeul()
         // the diagonal of the board's box.
         const typeChevronDome &type = types[t];
         const double demiDiagonale =
-            0.5 * std::sqrt(std::pow(type.rectangle[2].x(), 2) + std::pow(type.rectangle[0].y(), 2) +
-                            std::pow(type.epaisseurPlanche, 2));
+            0.5
+            * std::sqrt(std::pow(type.rectangle[2].x(), 2) + std::pow(type.rectangle[0].y(), 2)
+                        + std::pow(type.epaisseurPlanche, 2));
         double plusLoin = 0;
         for (const piece3D *p : qAsConst(m->listePieces1))
             for (GLuint w = 0; w < p->nombreSommets; ++w)
                 plusLoin = std::max(plusLoin, double(place(p, int(w)).length()));
         QVERIFY2(plusLoin <= demiDiagonale + 1e-4,
-                 qPrintable(QStringLiteral("type %1 : %2 > %3").arg(t).arg(plusLoin).arg(demiDiagonale)));
+                 qPrintable(
+                     QStringLiteral("type %1 : %2 > %3").arg(t).arg(plusLoin).arg(demiDiagonale)));
         QVERIFY(plusLoin > 0.4 * demiDiagonale);
     }
 }
@@ -457,7 +464,8 @@ void tst_domenidabeille3d::objChevronSeul()
     auto m = modele(d, true, 1, 1);
     const QString obj = m->texteObj();
     QCOMPARE(defautObj(obj), QString());
-    QCOMPARE(lignesCommencantPar(obj, QStringLiteral("o ")), QStringList{QStringLiteral("o objet0")});
+    QCOMPARE(lignesCommencantPar(obj, QStringLiteral("o ")),
+             QStringList{QStringLiteral("o objet0")});
     QCOMPARE(lignesCommencantPar(obj, QStringLiteral("usemtl ")),
              QStringList{QStringLiteral("usemtl couleur1")});
     QStringList parties, lissages;
@@ -477,7 +485,8 @@ void tst_domenidabeille3d::objChevronSeul()
 void tst_domenidabeille3d::extremes_data()
 {
     QTest::addColumn<ParametresDome>("p");
-    struct Forme {
+    struct Forme
+    {
         const char *nom;
         double sol, tonoo, hauteur, rayon, diagonale;
     };
@@ -505,7 +514,8 @@ void tst_domenidabeille3d::extremes_data()
                         p.epaisseurChevron = 0.5;
                         p.retombeeChevron = 1;
                     }
-                    QTest::addRow("type %d, %d losanges, décalage %g, %s", type, losanges, decalage, forme.nom)
+                    QTest::addRow("type %d, %d losanges, décalage %g, %s", type, losanges, decalage,
+                                  forme.nom)
                         << p.corrige();
                 }
 }

@@ -46,8 +46,8 @@ QString tete(int forme, const char *titre)
         "<p><span style=\"color: #ff9900;\"><strong><span style=\"font-size: 12pt;\">",
         "<p><span style=\"font-size: 12pt;\"><strong><span style=\"color: #ff9900;\">",
         "<p><strong><span style=\"font-size: 12pt; color: #ff9900;\">"};
-    const char *fermetures[] = {"</strong></span></p>", "</span></strong></span></p>", "</span></strong></span></p>",
-                                "</span></strong></p>"};
+    const char *fermetures[] = {"</strong></span></p>", "</span></strong></span></p>",
+                                "</span></strong></span></p>", "</span></strong></p>"};
     return u(ouvertures[forme - 1]) + u(R5) + u(titre) + u(fermetures[forme - 1]);
 }
 
@@ -109,30 +109,36 @@ void tst_domenidabeilleTextes::guideSectionsDansLOrdre()
     QString manque;
     QVERIFY2(dansLOrdre(guide,
                         {tete(1, "A) Généralités"), u("<p><br /></p>"),
-                         tete(1, "B) Rappel des paramètres constructifs importants"), u("<p><br /></p>"),
-                         tete(2, "C) Les chevrons"), u("<p><br /></p>"), tete(3, "D) La sablière"), u("<p><br /></p>"),
-                         tete(4, "E) Le Tonoo"), u("<p><br /></p>"), tete(1, "F) Fixations des noeuds"),
-                         u("<p><br /></p>"), tete(3, "G) Montage structure"), u("<p><br /></p>"),
+                         tete(1, "B) Rappel des paramètres constructifs importants"),
+                         u("<p><br /></p>"), tete(2, "C) Les chevrons"), u("<p><br /></p>"),
+                         tete(3, "D) La sablière"), u("<p><br /></p>"), tete(4, "E) Le Tonoo"),
+                         u("<p><br /></p>"), tete(1, "F) Fixations des noeuds"), u("<p><br /></p>"),
+                         tete(3, "G) Montage structure"), u("<p><br /></p>"),
                          tete(3, "H) Couverture, Ouvertures")},
                         &manque),
              qPrintable(manque));
-    QVERIFY(guide.startsWith(tete(1, "A) Généralités") + u("<p>") + u(R5) + u("La charpente en nid d'abeille")));
+    QVERIFY(guide.startsWith(tete(1, "A) Généralités") + u("<p>") + u(R5)
+                             + u("La charpente en nid d'abeille")));
     QCOMPARE(guide.count(u("<p><br /></p>")), 7);
     QVERIFY(guide.endsWith(u("deux poteaux jusqu'au sol.</p>")));
     QVERIFY(!guide.contains(QLatin1Char('\n')));
 
     // The steps of section C, the announcing paragraph and the separators.
-    QVERIFY2(dansLOrdre(guide,
-                        {u("la suivante, à répéter pour chaque type :</p>"),
-                         u("<p>") + u(R5) + u(R5) + u("<strong>I</strong> - marquer un chevron"),
-                         u("<p>") + u(R5) + u(R5) + u("<strong>II</strong> - découper l'extrados courbe"),
-                         u("<p>") + u(R5) + u(R5) + u("<strong>III</strong> - a partir de ce chevron"),
-                         u("<p>") + u(R5) + u(R5)
-                             + u("<strong>IV</strong> - une fois tous les chevrons d'un même type découpés")},
-                        &manque),
-             qPrintable(manque));
-    QVERIFY(guide.contains(u("chaque chevron.<br />") + u(R5) + u(" Il est possible de ne tailler que l'extrados")));
-    QVERIFY(guide.contains(u("ardoises ...<br />") + u(R5) + u(" Si l'on désire effectuer une ouverture")));
+    QVERIFY2(
+        dansLOrdre(
+            guide,
+            {u("la suivante, à répéter pour chaque type :</p>"),
+             u("<p>") + u(R5) + u(R5) + u("<strong>I</strong> - marquer un chevron"),
+             u("<p>") + u(R5) + u(R5) + u("<strong>II</strong> - découper l'extrados courbe"),
+             u("<p>") + u(R5) + u(R5) + u("<strong>III</strong> - a partir de ce chevron"),
+             u("<p>") + u(R5) + u(R5)
+                 + u("<strong>IV</strong> - une fois tous les chevrons d'un même type découpés")},
+            &manque),
+        qPrintable(manque));
+    QVERIFY(guide.contains(u("chaque chevron.<br />") + u(R5)
+                           + u(" Il est possible de ne tailler que l'extrados")));
+    QVERIFY(guide.contains(u("ardoises ...<br />") + u(R5)
+                           + u(" Si l'on désire effectuer une ouverture")));
     QVERIFY(guide.contains(u("<p>") + u(R5) + u(" Afin de bloquer le mouvement")));
     QVERIFY(guide.contains(u("on pourra rajouter de cales.</p>")));
 }
@@ -155,23 +161,27 @@ void tst_domenidabeilleTextes::guideParametres()
     const QString guide = d.texteAideConstruction();
     const QString ligne = u("<p>") + u(R5) + u("- ");
     QString manque;
-    QVERIFY2(dansLOrdre(guide,
-                        {ligne + u("type de dôme : <strong>") + nomType + u("</strong></p>"),
-                         ligne + u("hauteur : <strong>5.00 m</strong></p>"),
-                         ligne + u("diamètre au sol (extérieur sablière) : <strong>9.00 m</strong></p>"),
-                         ligne + u("diamètre extérieur tonoo : <strong>3.00 m</strong></p>"),
-                         ligne + u("rayon de courbure : <strong>") + rayon + u(" m</strong></p>"),
-                         ligne + u("nombre de losanges par rangée : <strong>31</strong></p>"),
-                         ligne
-                             + u("diagonale verticale des losanges de la rangée la plus proche du tonoo : "
-                                 "<strong>30.0 cm</strong></p>"),
-                         ligne + u("décalage du noeud : <strong>6.0 cm</strong></p>"),
-                         ligne + u("distance du premier neoud par rapport au tonoo : <strong>15.0 cm</strong></p>"),
-                         ligne + u("volume : <strong>") + QString::number(d.volume(), 'f', 1) + u(" m3</strong></p>"),
-                         ligne + u("surface au sol : <strong>63.6 m2</strong></p>"),
-                         ligne + u("surface de toit : <strong>") + QString::number(d.surfaceDeToit(), 'f', 1)
-                             + u(" m2</strong></p>")},
-                        &manque),
+    QVERIFY2(dansLOrdre(
+                 guide,
+                 {ligne + u("type de dôme : <strong>") + nomType + u("</strong></p>"),
+                  ligne + u("hauteur : <strong>5.00 m</strong></p>"),
+                  ligne + u("diamètre au sol (extérieur sablière) : <strong>9.00 m</strong></p>"),
+                  ligne + u("diamètre extérieur tonoo : <strong>3.00 m</strong></p>"),
+                  ligne + u("rayon de courbure : <strong>") + rayon + u(" m</strong></p>"),
+                  ligne + u("nombre de losanges par rangée : <strong>31</strong></p>"),
+                  ligne
+                      + u("diagonale verticale des losanges de la rangée la plus proche du tonoo : "
+                          "<strong>30.0 cm</strong></p>"),
+                  ligne + u("décalage du noeud : <strong>6.0 cm</strong></p>"),
+                  ligne
+                      + u("distance du premier neoud par rapport au tonoo : <strong>15.0 "
+                          "cm</strong></p>"),
+                  ligne + u("volume : <strong>") + QString::number(d.volume(), 'f', 1)
+                      + u(" m3</strong></p>"),
+                  ligne + u("surface au sol : <strong>63.6 m2</strong></p>"),
+                  ligne + u("surface de toit : <strong>")
+                      + QString::number(d.surfaceDeToit(), 'f', 1) + u(" m2</strong></p>")},
+                 &manque),
              qPrintable(manque));
     QVERIFY(guide.contains(u("volume : <strong>") + (type == 1 ? u("261.8") : u("241.7"))));
 }
@@ -188,13 +198,15 @@ void tst_domenidabeilleTextes::guideEspacements()
     const domenidabeille d = calcule(p);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
     const QString guide = d.texteAideConstruction();
-    QVERIFY(guide.contains(u("Le rayon extérieur de la sablière est de <strong> 3.00 </strong> m, le rayon intérieur "
-                             "est de <strong> ")
-                           + QString::number(d.diametreInterieurSabliere * 0.5, 'f', 2)
-                           + u(" </strong> m. Les premiers chevrons viennent s'y fixer à intervalles réguliers de "
-                               "<strong> 155.3 </strong> cm.</p>")));
-    QVERIFY(guide.contains(u("Les chevrons finaux y arrivent avec un intervalle régulier de <strong> 38.8 </strong> "
-                             "cm.</p>")));
+    QVERIFY(guide.contains(
+        u("Le rayon extérieur de la sablière est de <strong> 3.00 </strong> m, le rayon intérieur "
+          "est de <strong> ")
+        + QString::number(d.diametreInterieurSabliere * 0.5, 'f', 2)
+        + u(" </strong> m. Les premiers chevrons viennent s'y fixer à intervalles réguliers de "
+            "<strong> 155.3 </strong> cm.</p>")));
+    QVERIFY(guide.contains(
+        u("Les chevrons finaux y arrivent avec un intervalle régulier de <strong> 38.8 </strong> "
+          "cm.</p>")));
 }
 
 void tst_domenidabeilleTextes::guideImages()
@@ -202,14 +214,18 @@ void tst_domenidabeilleTextes::guideImages()
     const QString guide = calcule(ParametresDome::defauts(1)).texteAideConstruction();
     QString manque;
     QVERIFY2(dansLOrdre(guide,
-                        {u("<p align=center><img height=\"177\" width=\"400\" src=\":/images/vna/vnaAngleTracage\" "
+                        {u("<p align=center><img height=\"177\" width=\"400\" "
+                           "src=\":/images/vna/vnaAngleTracage\" "
                            "/></p>"),
-                         u("<p align=center><img height=\"162\" width=\"400\" src=\":/images/vna/vnaAngleCoupe\" "
+                         u("<p align=center><img height=\"162\" width=\"400\" "
+                           "src=\":/images/vna/vnaAngleCoupe\" "
                            "/></p>"),
-                         u("<p align=center><img height=\"273\" width=\"250\" src=\":/images/dna/dnaSabliere\" /></p>"),
+                         u("<p align=center><img height=\"273\" width=\"250\" "
+                           "src=\":/images/dna/dnaSabliere\" /></p>"),
                          u("<p align=center><img height=\"141\" width=\"250\" "
                            "src=\":/images/vna/vnaFixationSabliere\" /></p>"),
-                         u("<p align=center><img height=\"223\" width=\"199\" src=\":/images/vna/vnaAssemblage\" "
+                         u("<p align=center><img height=\"223\" width=\"199\" "
+                           "src=\":/images/vna/vnaAssemblage\" "
                            "/></p>")},
                         &manque),
              qPrintable(manque));
@@ -222,36 +238,45 @@ void tst_domenidabeilleTextes::debit()
     const QString debit = d.texteDebit();
     const int N = d.nombreTypesChevrons();
     QString manque;
-    QVERIFY2(dansLOrdre(debit,
-                        {tete(1, "Chevrons"),
-                         u("<p>Il y a en tout <strong>") + QString::number(31 * N) + u("</strong> chevrons, soit <strong>")
-                             + QString::number(N)
-                             + u("</strong> rangées de <strong>31</strong> chevrons chacune.<br />Les planches pour "
-                                 "tailler tous ces chevrons auront les dimensions suivantes (par type de chevron) "
-                                 ":<br />")
-                             + u(R5) + u("- Toutes la même epaisseur : <strong>4</strong> cm<br /></p>"),
-                         u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>"
-                           "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Type</strong></p></td>"
-                           "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Retombée (cm)</strong></p></td>"
-                           "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Longueur (cm)</strong></p></td>"
-                           "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Débit total (m3)</strong></p></td></tr>"),
-                         u("</tbody></table><p>Ce qui nous donne un débit total pour tous les chevrons de <strong>"),
-                         u("</strong> m3.</p><p></p>"), tete(1, "Sablière"),
-                         u("<p>La sablière a pour dimensions : <br />") + u(R5) + u("- épaisseur : <strong>4</strong> cm<br />")
-                             + u(R5) + u("- rayon extérieur : <strong>4.50</strong> m<br />") + u(R5)
-                             + u("- rayon intérieur : <strong>")
-                             + QString::number(d.diametreInterieurSabliere * 0.5, 'f', 2) + u("</strong> m</p>"),
-                         u("<p>Ce qui nous donne un débit exact pour la sablière de <strong>"), u("<p></p>"),
-                         tete(1, "Tonoo"),
-                         u("<p>Le Tonoo a les dimensions suivantes : <br />") + u(R5)
-                             + u("- épaisseur : <strong>20</strong> cm<br />") + u(R5)
-                             + u("- diamètre extérieur : <strong>3.00</strong> m<br />") + u(R5)
-                             + u("- diamètre intérieur : <strong>2.80</strong> m</p>"),
-                         u("<p>Ce qui nous donne un débit exact pour le tonoo de <strong>0.18</strong> m3.</p>"),
-                         u("<p></p>"), tete(1, "Débit Total"),
-                         u("<p>Soit un débit exact total de bois pour toute la charpente de <strong>")},
-                        &manque),
-             qPrintable(manque));
+    QVERIFY2(
+        dansLOrdre(
+            debit,
+            {tete(1, "Chevrons"),
+             u("<p>Il y a en tout <strong>") + QString::number(31 * N)
+                 + u("</strong> chevrons, soit <strong>") + QString::number(N)
+                 + u("</strong> rangées de <strong>31</strong> chevrons chacune.<br />Les planches "
+                     "pour "
+                     "tailler tous ces chevrons auront les dimensions suivantes (par type de "
+                     "chevron) "
+                     ":<br />")
+                 + u(R5) + u("- Toutes la même epaisseur : <strong>4</strong> cm<br /></p>"),
+             u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>"
+               "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Type</strong></p></td>"
+               "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Retombée (cm)</strong></p></td>"
+               "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Longueur (cm)</strong></p></td>"
+               "<td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Débit total "
+               "(m3)</strong></p></td></tr>"),
+             u("</tbody></table><p>Ce qui nous donne un débit total pour tous les chevrons de "
+               "<strong>"),
+             u("</strong> m3.</p><p></p>"), tete(1, "Sablière"),
+             u("<p>La sablière a pour dimensions : <br />") + u(R5)
+                 + u("- épaisseur : <strong>4</strong> cm<br />") + u(R5)
+                 + u("- rayon extérieur : <strong>4.50</strong> m<br />") + u(R5)
+                 + u("- rayon intérieur : <strong>")
+                 + QString::number(d.diametreInterieurSabliere * 0.5, 'f', 2)
+                 + u("</strong> m</p>"),
+             u("<p>Ce qui nous donne un débit exact pour la sablière de <strong>"), u("<p></p>"),
+             tete(1, "Tonoo"),
+             u("<p>Le Tonoo a les dimensions suivantes : <br />") + u(R5)
+                 + u("- épaisseur : <strong>20</strong> cm<br />") + u(R5)
+                 + u("- diamètre extérieur : <strong>3.00</strong> m<br />") + u(R5)
+                 + u("- diamètre intérieur : <strong>2.80</strong> m</p>"),
+             u("<p>Ce qui nous donne un débit exact pour le tonoo de <strong>0.18</strong> "
+               "m3.</p>"),
+             u("<p></p>"), tete(1, "Débit Total"),
+             u("<p>Soit un débit exact total de bois pour toute la charpente de <strong>")},
+            &manque),
+        qPrintable(manque));
     QVERIFY(debit.endsWith(u("</strong> m3.</p>")));
 
     // One body row per type, lettered from A; the rows' volumes add up to
@@ -270,10 +295,13 @@ void tst_domenidabeilleTextes::debit()
         QCOMPARE(ligne[3], QString::number(volume, 'f', 2));
         somme += volume;
     }
-    QVERIFY(debit.contains(u("tous les chevrons de <strong>") + QString::number(somme, 'f', 2) + u("</strong> m3.</p>")));
-    const double sabliere = (4.5 * 4.5 - std::pow(d.diametreInterieurSabliere * 0.5, 2)) * 3.14159265 * 0.04;
+    QVERIFY(debit.contains(u("tous les chevrons de <strong>") + QString::number(somme, 'f', 2)
+                           + u("</strong> m3.</p>")));
+    const double sabliere =
+        (4.5 * 4.5 - std::pow(d.diametreInterieurSabliere * 0.5, 2)) * 3.14159265 * 0.04;
     const double tonoo = 0.2 * 3.14159265 * (1.5 * 1.5 - 1.4 * 1.4);
-    QVERIFY(debit.contains(u("toute la charpente de <strong>") + QString::number(somme + sabliere + tonoo, 'f', 2)));
+    QVERIFY(debit.contains(u("toute la charpente de <strong>")
+                           + QString::number(somme + sabliere + tonoo, 'f', 2)));
 }
 
 void tst_domenidabeilleTextes::listeDesTypes()
@@ -294,16 +322,18 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
     // The sill row leans right and is cut on its side AB by the sill; the
     // top row is cut by the tonoo on the side its lean gives; a middle row
     // is not cut.
-    QVERIFY(d.texteChevron(0).startsWith(
-        u("<p>Il y a <strong>31</strong> chevrons de type A. Ces chevrons sont penchés à droite. Ils sont tronqués "
-          "sur leur côté AB sur la Sablière.</p>")));
+    QVERIFY(d.texteChevron(0).startsWith(u("<p>Il y a <strong>31</strong> chevrons de type A. Ces "
+                                           "chevrons sont penchés à droite. Ils sont tronqués "
+                                           "sur leur côté AB sur la Sablière.</p>")));
     const typeChevronDome &haut = d.typesDeChevrons[dernier];
     QCOMPARE(haut.troncature, 1);
     QVERIFY(d.texteChevron(dernier).startsWith(
         u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + dernier)
-        + (haut.pencheAGauche ? u(". Ces chevrons sont penchés à gauche. Ils sont tronqués sur leur côté AB sur le "
-                                  "Tonoo.</p>")
-                              : u(". Ces chevrons sont penchés à droite. Ils sont tronqués sur leur côté CD sur le "
+        + (haut.pencheAGauche ? u(
+               ". Ces chevrons sont penchés à gauche. Ils sont tronqués sur leur côté AB sur le "
+               "Tonoo.</p>")
+                              : u(". Ces chevrons sont penchés à droite. Ils sont tronqués sur "
+                                  "leur côté CD sur le "
                                   "Tonoo.</p>"))));
     int milieu = 1;
     while (milieu < dernier && d.typesDeChevrons[milieu].troncature != 0)
@@ -311,34 +341,43 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
     QVERIFY(milieu < dernier);
     const typeChevronDome &t = d.typesDeChevrons[milieu];
     const QString texte = d.texteChevron(milieu);
-    QVERIFY(texte.startsWith(u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + milieu)
-                             + (t.pencheAGauche ? u(". Ces chevrons sont penchés à gauche. </p>")
-                                                : u(". Ces chevrons sont penchés à droite. </p>"))));
+    QVERIFY(
+        texte.startsWith(u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + milieu)
+                         + (t.pencheAGauche ? u(". Ces chevrons sont penchés à gauche. </p>")
+                                            : u(". Ces chevrons sont penchés à droite. </p>"))));
     // A middle type cut by the sill, leaning left, names its side CD.
     QCOMPARE(d.typesDeChevrons[1].troncature, 2);
-    QVERIFY(d.texteChevron(1).startsWith(
-        u("<p>Il y a <strong>31</strong> chevrons de type B. Ces chevrons sont penchés à gauche. Ils sont tronqués "
-          "sur leur côté CD sur la Sablière.</p>")));
+    QVERIFY(d.texteChevron(1).startsWith(u("<p>Il y a <strong>31</strong> chevrons de type B. Ces "
+                                           "chevrons sont penchés à gauche. Ils sont tronqués "
+                                           "sur leur côté CD sur la Sablière.</p>")));
 
     const QString l = u(R5) + u("- ");
-    auto degres = [](double radians) { return QString::number(180 * radians / 3.14159265, 'f', 1); };
-    QVERIFY(texte.contains(u("<p>Dimensions des planches dans lesquelles ces chevrons seront taillés :<br />") + l
-                           + u("épaisseur : <strong>4.0</strong> cm<br />") + l + u("retombée : <strong>")
-                           + QString::number(t.rectangle[0].y() * 100, 'f', 1) + u("</strong> cm<br />") + l
-                           + u("longueur : <strong>") + QString::number(t.rectangle[2].x() * 100, 'f', 1)
-                           + u("</strong> cm</p>")));
+    auto degres = [](double radians) {
+        return QString::number(180 * radians / 3.14159265, 'f', 1);
+    };
     QVERIFY(texte.contains(
-        u("<p>Dimensions des chevrons courbes :<br />") + l + u("retombée : <strong>20.0</strong> cm<br />") + l
+        u("<p>Dimensions des planches dans lesquelles ces chevrons seront taillés :<br />") + l
+        + u("épaisseur : <strong>4.0</strong> cm<br />") + l + u("retombée : <strong>")
+        + QString::number(t.rectangle[0].y() * 100, 'f', 1) + u("</strong> cm<br />") + l
+        + u("longueur : <strong>") + QString::number(t.rectangle[2].x() * 100, 'f', 1)
+        + u("</strong> cm</p>")));
+    QVERIFY(texte.contains(
+        u("<p>Dimensions des chevrons courbes :<br />") + l
+        + u("retombée : <strong>20.0</strong> cm<br />") + l
         + u("rayon de courbure de l'intrados : <strong>") + QString::number(t.rayonIntrados, 'f', 2)
         + u("</strong> m<br />") + l + u("rayon de courbure de l'extrados : <strong>")
         + QString::number(t.rayonExtrados, 'f', 2) + u("</strong> m<br />") + l
-        + u("angle de traçage alpha côté gauche AB : <strong>") + degres(t.angleTracageA) + u("</strong> °<br />") + l
-        + u("angle de traçage alpha côté droit CD : <strong>") + degres(t.angleTracageD) + u("</strong> °<br />") + l
-        + u("angle de coupe alpha côté gauche AB : <strong>") + degres(t.angleCoupeA) + u("</strong> °<br />") + l
-        + u("angle de coupe alpha côté droit CD : <strong>") + degres(t.angleCoupeD) + u("</strong> °</p>")));
+        + u("angle de traçage alpha côté gauche AB : <strong>") + degres(t.angleTracageA)
+        + u("</strong> °<br />") + l + u("angle de traçage alpha côté droit CD : <strong>")
+        + degres(t.angleTracageD) + u("</strong> °<br />") + l
+        + u("angle de coupe alpha côté gauche AB : <strong>") + degres(t.angleCoupeA)
+        + u("</strong> °<br />") + l + u("angle de coupe alpha côté droit CD : <strong>")
+        + degres(t.angleCoupeD) + u("</strong> °</p>")));
     QVERIFY(texte.endsWith(
-        u("<p>Les points notés V sont sur la face supérieure de la planche, les points notés W sont sur la face "
-          "cachée de la planche.<br />Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
+        u("<p>Les points notés V sont sur la face supérieure de la planche, les points notés W "
+          "sont sur la face "
+          "cachée de la planche.<br />Le point B est pris comme origine du repère. Le schéma "
+          "ci-dessous n'est pas "
           "représentatif du chevron, il sert juste à comprendre les notations.</p>")));
 }
 
@@ -346,17 +385,20 @@ void tst_domenidabeilleTextes::tableChevronGroupes()
 {
     const domenidabeille d = calcule(ParametresDome::defauts(1));
     const int dernier = d.nombreTypesChevrons() - 1;
-    const QString entete = u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")
-                           + u("<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X"
-                               "</strong></p></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p>"
-                               "</td>")
-                                 .repeated(3)
-                           + u("</tr>");
+    const QString entete =
+        u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>")
+        + u("<td bgcolor=\"#cccc99\"></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>X"
+            "</strong></p></td><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>Y</strong></p>"
+            "</td>")
+              .repeated(3)
+        + u("</tr>");
     for (int i = 0; i <= dernier; ++i) {
         const QString table = d.tableChevron(i);
         QVERIFY(table.startsWith(entete));
-        QVERIFY(table.endsWith(u("</strong></td><td>") + QString::number(d.typesDeChevrons[i].coins[7].x() * 100, 'f', 1)
-                               + u("</td><td>") + QString::number(d.typesDeChevrons[i].coins[7].y() * 100, 'f', 1)
+        QVERIFY(table.endsWith(u("</strong></td><td>")
+                               + QString::number(d.typesDeChevrons[i].coins[7].x() * 100, 'f', 1)
+                               + u("</td><td>")
+                               + QString::number(d.typesDeChevrons[i].coins[7].y() * 100, 'f', 1)
                                + u("</td><td></td><td></td><td></td></tr></tbody></table>")));
         const QVector<QStringList> lignes = lignesDeTable(table);
         QCOMPARE(lignes.size(), 13);
@@ -458,12 +500,16 @@ void tst_domenidabeilleTextes::extremes()
 {
     QFETCH(ParametresDome, p);
     const domenidabeille d = calcule(p);
-    const QRegularExpression nonNombre(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression valeurIndefinie(QStringLiteral("<strong>\\s*-\\s*</strong>|<td>-</td>"));
-    const QRegularExpression compteNegatif(QStringLiteral("(Il y a|en tout|soit|rangées de) <strong>-"));
+    const QRegularExpression nonNombre(QStringLiteral("\\b(nan|inf)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression valeurIndefinie(
+        QStringLiteral("<strong>\\s*-\\s*</strong>|<td>-</td>"));
+    const QRegularExpression compteNegatif(
+        QStringLiteral("(Il y a|en tout|soit|rangées de) <strong>-"));
     for (const QString &texte : tousLesTextes(d)) {
         QVERIFY2(!nonNombre.match(texte).hasMatch(), qPrintable(texte.left(200)));
-        QVERIFY2(!valeurIndefinie.match(texte).hasMatch(), qPrintable(valeurIndefinie.match(texte).captured(0)));
+        QVERIFY2(!valeurIndefinie.match(texte).hasMatch(),
+                 qPrintable(valeurIndefinie.match(texte).captured(0)));
         QVERIFY(!compteNegatif.match(texte).hasMatch());
         QVERIFY(!texte.contains(QLatin1Char('\n')));
     }

@@ -63,8 +63,7 @@ void tst_rapport::fragments_data()
     // Indentation and spacing
     QTest::newRow("retrait") << retrait() << u("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
     QTest::newRow("double retrait")
-        << doubleRetrait()
-        << u("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+        << doubleRetrait() << u("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
     QTest::newRow("séparateur") << separateurPhrases() << u(".<br />") + r5 + u(" ");
     QTest::newRow("saut de guide") << paragrapheSaut() << u("<p><br /></p>");
     QTest::newRow("vide de liste") << paragrapheVide() << u("<p></p>");
@@ -102,9 +101,9 @@ void tst_rapport::fragments_data()
     QTest::newRow("paragraphe annonce")
         << paragrapheAnnonce(u("La méthode proposée pour tailler les chevrons est la suivante"))
         << u("<p>") + r5 + u("La méthode proposée pour tailler les chevrons est la suivante :</p>");
-    QTest::newRow("étape I")
-        << etape(1, u("marquer un chevron"))
-        << u("<p>") + r5 + r5 + u("<strong>I</strong> - marquer un chevron.</p>");
+    QTest::newRow("étape I") << etape(1, u("marquer un chevron"))
+                             << u("<p>") + r5 + r5
+                                    + u("<strong>I</strong> - marquer un chevron.</p>");
     QTest::newRow("étape II") << etape(2, u("x"))
                               << u("<p>") + r5 + r5 + u("<strong>II</strong> - x.</p>");
     QTest::newRow("étape III") << etape(3, u("x"))
@@ -137,9 +136,9 @@ void tst_rapport::fragments_data()
         << teteListe(u("Il y a <strong>2</strong> sablières avec pour dimensions"),
                      FinTeteListe::DeuxPointsEspace)
         << u("<p>Il y a <strong>2</strong> sablières avec pour dimensions : <br />");
-    QTest::newRow("ligne suivie")
-        << ligneValeur(u("epaisseur"), centimetres(0.04, 0), u("cm"), FinLigne::Suivie)
-        << r5 + u("- epaisseur : <strong>4</strong> cm<br />");
+    QTest::newRow("ligne suivie") << ligneValeur(u("epaisseur"), centimetres(0.04, 0), u("cm"),
+                                                 FinLigne::Suivie)
+                                  << r5 + u("- epaisseur : <strong>4</strong> cm<br />");
     QTest::newRow("dernière ligne")
         << ligneValeur(u("longueur"), nombre(6, 2), u("m"), FinLigne::Derniere)
         << r5 + u("- longueur : <strong>6.00</strong> m</p>");
@@ -157,14 +156,14 @@ void tst_rapport::fragments_data()
     QTest::newRow("gras") << enGras(u("une")) << u("<strong>une</strong>");
 
     // Pictures
-    QTest::newRow("image")
-        << image(u(":/images/vna/vnaAngleTracage"), 177, 400)
-        << u("<p align=center><img height=\"177\" width=\"400\" "
-             "src=\":/images/vna/vnaAngleTracage\" /></p>");
+    QTest::newRow("image") << image(u(":/images/vna/vnaAngleTracage"), 177, 400)
+                           << u("<p align=center><img height=\"177\" width=\"400\" "
+                                "src=\":/images/vna/vnaAngleTracage\" /></p>");
 
     // Tables
     QTest::newRow("ouverture de table")
-        << ouvertureTable() << u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>");
+        << ouvertureTable()
+        << u("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>");
     QTest::newRow("fermeture de table") << fermetureTable() << u("</tbody></table>");
     QTest::newRow("cellule d'en-tête")
         << celluleEntete(u("Longueur") + u(" (cm)"))
@@ -179,7 +178,8 @@ void tst_rapport::fragments_data()
                + u("<p align=\"center\"><strong>Longueur (cm)</strong></p></td></tr>");
     QTest::newRow("ligne de table")
         << ligneTable(u("A"), {u("12.0"), u("95.0"), u("0.05")})
-        << u("<tr>") + td + u("<strong>A</strong></td><td>12.0</td><td>95.0</td><td>0.05</td></tr>");
+        << u("<tr>") + td
+               + u("<strong>A</strong></td><td>12.0</td><td>95.0</td><td>0.05</td></tr>");
 
     const QString groupeEntete = td + u("</td>") + td
                                  + u("<p align=\"center\"><strong>X</strong></p></td>") + td

@@ -159,9 +159,9 @@ void TestPlanchesTronquees::grille()
             // Edge-beam corners against their own intersection, but where
             // the cut misses its arc within the piece.
             const proprietesGenre &g = proprietes(t.genre);
-            const double p = v.distanceNoeudRiveGauche() +
-                             (g.pencheAGauche ? v.demiPasProfondeur() : 0) +
-                             t.premiereColonne * v.pasProfondeur();
+            const double p = v.distanceNoeudRiveGauche()
+                             + (g.pencheAGauche ? v.demiPasProfondeur() : 0)
+                             + t.premiereColonne * v.pasProfondeur();
             for (bool bas : {true, false}) {
                 const bordCoupe bord = bas ? g.bas : g.haut;
                 if (bord != bordCoupe::riveGauche && bord != bordCoupe::riveDroite)
@@ -197,8 +197,8 @@ void TestPlanchesTronquees::grille()
             for (int i = a0; i < a0 + na; ++i)
                 for (int j = p0; j < p0 + np; j += std::max(1, np - 1)) {
                     const double phi = (gauche ? v.demiPasAngulaire() : 0) + i * v.pasAngulaire();
-                    const double p = v.distanceNoeudRiveGauche() +
-                                     (gauche ? v.demiPasProfondeur() : 0) + j * v.pasProfondeur();
+                    const double p = v.distanceNoeudRiveGauche()
+                                     + (gauche ? v.demiPasProfondeur() : 0) + j * v.pasProfondeur();
                     // The rafter turned by phi: each corner at its own angle.
                     for (const QVector3D &c : v.coinsChevron()) {
                         const double a = std::atan2(c.y() - cy, c.x() - cx) + phi;
@@ -227,29 +227,34 @@ void TestPlanchesTronquees::contoursInchanges_data()
     // arcs before every outline became a rigid placement: V then W corners,
     // x and y of each, in metres.
     QTest::newRow("0, sablière") << 0 << 1
-        << QVector<double>{0.028140, 0.197595, 0.035409, 0.072522, 1.114923, 0.002281,
-                           1.127660, 0.127071, 0.000000, 0.196730, 0.007268, 0.071673,
-                           1.129268, 0.000000, 1.142006, 0.124790};
+                                 << QVector<double>{0.028140, 0.197595, 0.035409, 0.072522,
+                                                    1.114923, 0.002281, 1.127660, 0.127071,
+                                                    0.000000, 0.196730, 0.007268, 0.071673,
+                                                    1.129268, 0.000000, 1.142006, 0.124790};
     QTest::newRow("0, faîtière") << 0 << 3
-        << QVector<double>{0.000000, 0.124790, 0.012738, 0.000000, 1.800304, 0.011750,
-                           1.829306, 0.134039, 0.014346, 0.127071, 0.027083, 0.002281,
-                           1.773055, 0.015719, 1.802069, 0.138059};
+                                 << QVector<double>{0.000000, 0.124790, 0.012738, 0.000000,
+                                                    1.800304, 0.011750, 1.829306, 0.134039,
+                                                    0.014346, 0.127071, 0.027083, 0.002281,
+                                                    1.773055, 0.015719, 1.802069, 0.138059};
     QTest::newRow("1, sablière") << 1 << 1
-        << QVector<double>{0.028603, 0.362580, 0.034546, 0.260884, 1.924612, 0.004270,
-                           1.945649, 0.104340, 0.000000, 0.361698, 0.005942, 0.260016,
-                           1.938540, 0.000000, 1.959576, 0.100071};
-    QTest::newRow("1, sablière d'en face") << 1 << 3
-        << QVector<double>{0.000000, 0.100071, 0.021037, 0.000000, 0.350621, 0.091635,
-                           0.315200, 0.187759, 0.013927, 0.104340, 0.034964, 0.004270,
-                           0.324378, 0.085091, 0.288974, 0.181167};
+                                 << QVector<double>{0.028603, 0.362580, 0.034546, 0.260884,
+                                                    1.924612, 0.004270, 1.945649, 0.104340,
+                                                    0.000000, 0.361698, 0.005942, 0.260016,
+                                                    1.938540, 0.000000, 1.959576, 0.100071};
+    QTest::newRow("1, sablière d'en face")
+        << 1 << 3 << QVector<double>{0.000000, 0.100071, 0.021037, 0.000000, 0.350621, 0.091635,
+                                     0.315200, 0.187759, 0.013927, 0.104340, 0.034964, 0.004270,
+                                     0.324378, 0.085091, 0.288974, 0.181167};
     QTest::newRow("2, sablière") << 2 << 1
-        << QVector<double>{0.027847, 0.198397, 0.091180, 0.044180, 1.069230, 0.001446,
-                           1.079090, 0.156421, 0.000000, 0.197827, 0.063255, 0.043799,
-                           1.083703, 0.000000, 1.093562, 0.154975};
+                                 << QVector<double>{0.027847, 0.198397, 0.091180, 0.044180,
+                                                    1.069230, 0.001446, 1.079090, 0.156421,
+                                                    0.000000, 0.197827, 0.063255, 0.043799,
+                                                    1.083703, 0.000000, 1.093562, 0.154975};
     QTest::newRow("2, faîtière") << 2 << 3
-        << QVector<double>{0.000000, 0.154975, 0.009859, 0.000000, 1.652052, 0.012279,
-                           1.731876, 0.160899, 0.014472, 0.156421, 0.024332, 0.001446,
-                           1.625194, 0.014555, 1.705121, 0.163368};
+                                 << QVector<double>{0.000000, 0.154975, 0.009859, 0.000000,
+                                                    1.652052, 0.012279, 1.731876, 0.160899,
+                                                    0.014472, 0.156421, 0.024332, 0.001446,
+                                                    1.625194, 0.014555, 1.705121, 0.163368};
 }
 
 void TestPlanchesTronquees::contoursInchanges()
@@ -303,9 +308,9 @@ void TestPlanchesTronquees::facesParticulieres()
                     ++pentagones;
                     QVERIFY(texte.contains(QStringLiteral("cette face a un cinquième coin entre")));
                     if (voute.second)
-                        QVERIFY2(face.point.x() > -0.00001 && face.point.x() < t.D.x() + 0.00001 &&
-                                     face.point.y() > -0.00001 &&
-                                     face.point.y() < v.retombeeChevron() + 0.00001,
+                        QVERIFY2(face.point.x() > -0.00001 && face.point.x() < t.D.x() + 0.00001
+                                     && face.point.y() > -0.00001
+                                     && face.point.y() < v.retombeeChevron() + 0.00001,
                                  qPrintable(nom(f)));
                 }
             }

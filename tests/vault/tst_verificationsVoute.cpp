@@ -53,8 +53,8 @@ void TestVerificationsVoute::rayon()
         return;
     }
     QCOMPARE(c.titre, QStringLiteral("Rayon de courbure trop faible"));
-    QCOMPARE(c.texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à ") +
-                          QString::number(minimum, 'f', 1) + QStringLiteral(" m."));
+    QCOMPARE(c.texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à ")
+                          + QString::number(minimum, 'f', 1) + QStringLiteral(" m."));
     // The corrected radius passes the check, even kept to two decimals.
     QVERIFY(std::abs(c.valeur - (minimum + 0.05)) < 1e-12);
     p.rayon = std::round(c.valeur * 100) / 100;

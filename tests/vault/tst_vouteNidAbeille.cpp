@@ -256,10 +256,10 @@ void TestVouteNidAbeille::exempleChevronStandard()
     QCOMPARE(v.largeurPlancheNecessaire(), largeur);
 
     // The two cut lines of one end have the same length.
-    QVERIFY(std::abs((v.pointVB() - v.pointVA()).length() - (v.pointWB() - v.pointWA()).length()) <
-            1e-5);
-    QVERIFY(std::abs((v.pointVC() - v.pointVD()).length() - (v.pointWC() - v.pointWD()).length()) <
-            1e-5);
+    QVERIFY(std::abs((v.pointVB() - v.pointVA()).length() - (v.pointWB() - v.pointWA()).length())
+            < 1e-5);
+    QVERIFY(std::abs((v.pointVC() - v.pointVD()).length() - (v.pointWC() - v.pointWD()).length())
+            < 1e-5);
 
     // Corners in vault coordinates: the outer ones on the outer arc of
     // their face, every one in the plane of its face.
@@ -487,8 +487,8 @@ void TestVouteNidAbeille::volumeEtSurfaceDeToit()
         }
         QVERIFY(std::abs(v.surfaceDeToit() - longueur * L) < 1e-4 * v.surfaceDeToit());
     } else {
-        const double section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy) -
-                               2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
+        const double section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy)
+                               - 2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
         QVERIFY(std::abs(v.volume() - section * L) < 1e-9 * v.volume());
         QVERIFY(std::abs(v.surfaceDeToit() - a * R * 2 * L) < 1e-9 * v.surfaceDeToit());
     }

@@ -213,7 +213,8 @@ private slots:
         for (const piece3D *p : qAsConst(m->listePieces2))
             QCOMPARE(p->maillage, m->maillage2);
 
-        const QVector<int> poutres1 = deuxMoities ? QVector<int>{2, 2, 6, 6} : QVector<int>{2, 6, 6};
+        const QVector<int> poutres1 =
+            deuxMoities ? QVector<int>{2, 2, 6, 6} : QVector<int>{2, 6, 6};
         const int nPoutres1 = poutres1.size();
         QCOMPARE(m->taillesGroupes1.mid(0, nPoutres1), poutres1);
         QCOMPARE(m->taillesGroupes2.mid(0, 3), (QVector<int>{6, 6, 2}));
@@ -229,12 +230,13 @@ private slots:
         int copiesTronquees = 0;
         for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t) {
             const typeChevronTronque r = v.chevronTronque(t);
-            copiesTronquees += std::max(0, r.derniereRangee - r.premiereRangee + 1) *
-                               std::max(0, r.derniereColonne - r.premiereColonne + 1);
+            copiesTronquees += std::max(0, r.derniereRangee - r.premiereRangee + 1)
+                               * std::max(0, r.derniereColonne - r.premiereColonne + 1);
         }
         QCOMPARE(m->taillesGroupes1.size(), nPoutres1 + droits + gauches + copiesTronquees);
         QCOMPARE(m->codesCouleurs1.at(nPoutres1 + droits + gauches), 3);
-        QCOMPARE(m->taillesGroupes2.size(), 3 + (deuxMoities ? droits + gauches + copiesTronquees : 0));
+        QCOMPARE(m->taillesGroupes2.size(),
+                 3 + (deuxMoities ? droits + gauches + copiesTronquees : 0));
         QVERIFY(couleursSuiventLesCodes(m->listePieces1, m->taillesGroupes1, m->codesCouleurs1));
         QVERIFY(couleursSuiventLesCodes(m->listePieces2, m->taillesGroupes2, m->codesCouleurs2));
 
@@ -271,7 +273,8 @@ private slots:
         auto unie = modele(v, false, 0);
         QCOMPARE(unie->codesCouleurs1, QVector<int>(m->codesCouleurs1.size(), 0));
         QCOMPARE(unie->codesCouleurs2, QVector<int>(m->codesCouleurs2.size(), 0));
-        QVERIFY(couleursSuiventLesCodes(unie->listePieces1, unie->taillesGroupes1, unie->codesCouleurs1));
+        QVERIFY(couleursSuiventLesCodes(unie->listePieces1, unie->taillesGroupes1,
+                                        unie->codesCouleurs1));
     }
 
     // A type beyond the 16 type colours takes them again from the first,
@@ -306,8 +309,8 @@ private slots:
         QCOMPARE(lignes(texte, "f ").size(), 4 * 10 * 2 + 2 * 2);
         QCOMPARE(lignes(texte, "o "), QStringList{"o objet0"});
         QCOMPARE(lignes(texte, "usemtl "), QStringList{"usemtl couleur1"});
-        QCOMPARE(lignes(texte, "g "), QStringList({"g part0_1", "g part0_2", "g part0_3", "g part0_4",
-                                                   "g part0_5", "g part0_6"}));
+        QCOMPARE(lignes(texte, "g "), QStringList({"g part0_1", "g part0_2", "g part0_3",
+                                                   "g part0_4", "g part0_5", "g part0_6"}));
         QCOMPARE(lignes(texte, "s "), QStringList({"s 1", "s 2", "s 3", "s 4", "s 5", "s 6"}));
         QVERIFY(!texte.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
     }
@@ -324,7 +327,8 @@ private slots:
         int sommets = 0, normales = 0, objets = 0, faces = 0;
         qint64 plusGrand = 0, plusPetit = 1;
         bool indicesApresSommets = true;
-        const QRegularExpression triangle(QStringLiteral("^f (\\d+)//\\1 (\\d+)//\\2 (\\d+)//\\3$"));
+        const QRegularExpression triangle(
+            QStringLiteral("^f (\\d+)//\\1 (\\d+)//\\2 (\\d+)//\\3$"));
         for (const QString &ligne : lignesTexte) {
             if (ligne.startsWith(QLatin1String("v ")))
                 ++sommets;
@@ -339,7 +343,8 @@ private slots:
                     const qint64 indice = r.captured(k).toLongLong();
                     plusGrand = std::max(plusGrand, indice);
                     plusPetit = std::min(plusPetit, indice);
-                    indicesApresSommets = indicesApresSommets && indice <= sommets && indice <= normales;
+                    indicesApresSommets =
+                        indicesApresSommets && indice <= sommets && indice <= normales;
                 }
                 ++faces;
             }

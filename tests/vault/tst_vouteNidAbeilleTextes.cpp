@@ -117,7 +117,7 @@ class TestVouteNidAbeilleTextes : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void sectionsDuGuide_data();
     void sectionsDuGuide();
     void rappelDesParametres();

@@ -3,9 +3,9 @@
 
 #include <QMatrix4x4>
 #include <QPushButton>
-#include <cmath>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 Q_DECLARE_METATYPE(QVector3D)
 
@@ -149,7 +149,9 @@ void tst_GLWidget::boutonsEtTailles()
         return false;
     };
     auto bleuFonce = [](QRgb c) { return qBlue(c) > qRed(c) + 30 && qGray(c) < 90; };
-    auto orange = [](QRgb c) { return qRed(c) > 180 && qGreen(c) > 110 && qGreen(c) < 170 && qBlue(c) < 90; };
+    auto orange = [](QRgb c) {
+        return qRed(c) > 180 && qGreen(c) > 110 && qGreen(c) < 170 && qBlue(c) < 90;
+    };
     QVERIFY(contient(filaire->geometry(), bleuFonce));
     QVERIFY(!contient(filaire->geometry(), orange));
     QVERIFY(contient(plein->geometry(), orange));

@@ -30,14 +30,14 @@ const formeDome domeAutre = {7, 14, 2, 8, 23, 45, 30};
 
 void calculer(vouteNidAbeille &v, const formeVoute &f)
 {
-    v.setParametres(0, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees, 4, f.retombee, 10, 20, 10, 4,
-                    30, 5, 15, 5);
+    v.setParametres(0, f.beta, f.profondeur, f.hauteur, f.portee, f.rayon, f.rangees, 4, f.retombee,
+                    10, 20, 10, 4, 30, 5, 15, 5);
 }
 
 void calculer(domenidabeille &d, const formeDome &f)
 {
-    d.setParametres(1, f.hauteur, f.diametreSol, f.diametreTonoo, f.rayon, f.losanges, f.diagonale, 4, f.retombee,
-                    10, 20, 4, 6, 15);
+    d.setParametres(1, f.hauteur, f.diametreSol, f.diametreTonoo, f.rayon, f.losanges, f.diagonale,
+                    4, f.retombee, 10, 20, 4, 6, 15);
 }
 
 // A window holding one view of a real structure in its layout, as the
@@ -47,7 +47,8 @@ struct fenetreVue
     QWidget fenetre;
     GLWidget *vue;
 
-    template <class Calcul> fenetreVue(Calcul *calcul, int modeVue, QSize taille)
+    template <class Calcul>
+    fenetreVue(Calcul *calcul, int modeVue, QSize taille)
         : vue(new GLWidget(calcul, modeVue, nullptr))
     {
         QVBoxLayout *disposition = new QVBoxLayout(&fenetre);
@@ -146,23 +147,28 @@ void tst_cadrage::pieceVueDeFace()
     f->vue->mettreAJour(false, selection, 1);
     const QImage image = f->montrer();
     QCOMPARE(image.size(), taille);
-    const QString nom = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString nom =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     garderCapture(image, QStringLiteral("cadrage-%1.png").arg(nom));
 
     // Nothing of the piece touches the border: a margin of background all
     // round.
     const QRect zone = zonePiece(image);
     QVERIFY(zone.isValid());
-    const QString place =
-        QStringLiteral("piece en %1,%2 %3x%4").arg(zone.x()).arg(zone.y()).arg(zone.width()).arg(zone.height());
-    QVERIFY2(zone.left() > 2 && zone.top() > 2 && zone.right() < taille.width() - 3 &&
-                 zone.bottom() < taille.height() - 3,
+    const QString place = QStringLiteral("piece en %1,%2 %3x%4")
+                              .arg(zone.x())
+                              .arg(zone.y())
+                              .arg(zone.width())
+                              .arg(zone.height());
+    QVERIFY2(zone.left() > 2 && zone.top() > 2 && zone.right() < taille.width() - 3
+                 && zone.bottom() < taille.height() - 3,
              qPrintable(place));
     // The long side lies across and spans most of the view: the camera
     // fits the piece's bounding sphere in the height less a tenth, so a
     // piece as long as that sphere is wide spans some three quarters of
     // the height; curved and cut pieces are shorter than their sphere.
-    QVERIFY2(zone.width() > zone.height() && zone.width() > taille.height() * 0.55, qPrintable(place));
+    QVERIFY2(zone.width() > zone.height() && zone.width() > taille.height() * 0.55,
+             qPrintable(place));
     // Seen squarely, a plane face shows its whole area; the camera turned
     // away shows it shrunk by the cosine of the turn. Turned up or down by
     // one radian (cosine 0.54) about the long side, a board at least twice
@@ -172,12 +178,14 @@ void tst_cadrage::pieceVueDeFace()
     // less, its near half seen at most twice as large.
     const int face = pixelsHorsFond(image, fond);
     const double azimut = 1.570796325;
-    const QPair<double, double> tours[] = {{azimut + 1.2, 0}, {azimut - 1.2, 0}, {azimut, 1.0}, {azimut, -1.0}};
+    const QPair<double, double> tours[] = {
+        {azimut + 1.2, 0}, {azimut - 1.2, 0}, {azimut, 1.0}, {azimut, -1.0}};
     for (const auto &tour : tours) {
         f->vue->setXRotation(tour.first);
         f->vue->setYRotation(tour.second);
         const int tourne = pixelsHorsFond(f->vue->capturerImage(), fond);
-        QVERIFY2(tourne < face, qPrintable(QStringLiteral("%1 de face, %2 tourne").arg(face).arg(tourne)));
+        QVERIFY2(tourne < face,
+                 qPrintable(QStringLiteral("%1 de face, %2 tourne").arg(face).arg(tourne)));
         f->vue->setXRotation(azimut);
         f->vue->setYRotation(0);
     }

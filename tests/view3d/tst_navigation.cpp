@@ -23,8 +23,8 @@ bool vecteursProches(const QVector3D &a, const QVector3D &b)
 void tournerMolette(QWidget *vue, int delta)
 {
     const QPointF position(100, 100);
-    QWheelEvent evenement(position, vue->mapToGlobal(position.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent evenement(position, vue->mapToGlobal(position.toPoint()), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(vue, &evenement);
 }
 
@@ -163,7 +163,8 @@ void tst_navigation::elevation()
 
     const int dessins = vue->dessins;
     vue->setYRotation(angle);
-    QVERIFY2(qAbs(vue->elevation - attendu) < 1e-7, qPrintable(QString::number(vue->elevation, 'g', 12)));
+    QVERIFY2(qAbs(vue->elevation - attendu) < 1e-7,
+             qPrintable(QString::number(vue->elevation, 'g', 12)));
     QCOMPARE(vue->dessins > dessins, attendu != 0.0);
 }
 
@@ -178,7 +179,8 @@ void tst_navigation::panoramique_data()
     QTest::newRow("devant a droite") << demiPi << QPoint(100, 0) << QVector3D(-0.5f, 0, 0);
     QTest::newRow("devant vers le bas") << demiPi << QPoint(0, 100) << QVector3D(0, 0.5f, 0);
     QTest::newRow("derriere a droite") << 3 * demiPi << QPoint(100, 0) << QVector3D(0.5f, 0, 0);
-    QTest::newRow("derriere vers le haut") << 3 * demiPi << QPoint(0, -100) << QVector3D(0, -0.5f, 0);
+    QTest::newRow("derriere vers le haut")
+        << 3 * demiPi << QPoint(0, -100) << QVector3D(0, -0.5f, 0);
 }
 
 void tst_navigation::panoramique()
@@ -195,8 +197,8 @@ void tst_navigation::panoramique()
     QCOMPARE(vue->azimut, azimut);
     QCOMPARE(vue->distance, 10.0);
     // The eye keeps its place relative to the centre.
-    QVERIFY(vecteursProches(vue->oeil - vue->centre,
-                            QVector3D(float(10 * std::cos(azimut)), 0, float(10 * std::sin(azimut)))));
+    QVERIFY(vecteursProches(vue->oeil - vue->centre, QVector3D(float(10 * std::cos(azimut)), 0,
+                                                               float(10 * std::sin(azimut)))));
 }
 
 void tst_navigation::panoramiqueSansProfondeur()
@@ -211,7 +213,8 @@ void tst_navigation::panoramiqueSansProfondeur()
     // A view turned away from that direction pans again.
     vue->setXRotation(0.5);
     glisser(vue, Qt::RightButton, QPoint(100, 100), QPoint(180, 140));
-    QVERIFY(std::isfinite(vue->centre.x()) && std::isfinite(vue->centre.y()) && std::isfinite(vue->centre.z()));
+    QVERIFY(std::isfinite(vue->centre.x()) && std::isfinite(vue->centre.y())
+            && std::isfinite(vue->centre.z()));
     QVERIFY(!vecteursProches(vue->centre, QVector3D(0, 1, 0)));
 }
 
@@ -219,25 +222,26 @@ void tst_navigation::autresBoutons()
 {
     // A middle drag only moves the remembered position: the next left move
     // counts from there.
-    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(100, 100), Qt::MiddleButton, Qt::MiddleButton,
-                      Qt::NoModifier);
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(100, 100), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
     QApplication::sendEvent(vue, &appui);
-    QMouseEvent milieu(QEvent::MouseMove, QPointF(160, 130), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent milieu(QEvent::MouseMove, QPointF(160, 130), Qt::NoButton, Qt::MiddleButton,
+                       Qt::NoModifier);
     QApplication::sendEvent(vue, &milieu);
     QCOMPARE(vue->azimut, demiPi);
     QCOMPARE(vue->elevation, 0.0);
     QCOMPARE(vue->centre, QVector3D(0, 1, 0));
     QCOMPARE(vue->distance, 10.0);
 
-    QMouseEvent gauche(QEvent::MouseMove, QPointF(170.4, 129.6), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton,
-                       Qt::NoModifier);
+    QMouseEvent gauche(QEvent::MouseMove, QPointF(170.4, 129.6), Qt::NoButton,
+                       Qt::LeftButton | Qt::MiddleButton, Qt::NoModifier);
     QApplication::sendEvent(vue, &gauche);
     QVERIFY(qAbs(vue->azimut - (demiPi + 0.05)) < 1e-9);
     QCOMPARE(vue->elevation, 0.0);
 
     // The left button wins over the right one held with it.
-    QMouseEvent deux(QEvent::MouseMove, QPointF(180, 129.6), Qt::NoButton, Qt::LeftButton | Qt::RightButton,
-                     Qt::NoModifier);
+    QMouseEvent deux(QEvent::MouseMove, QPointF(180, 129.6), Qt::NoButton,
+                     Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(vue, &deux);
     QVERIFY(qAbs(vue->azimut - (demiPi + 0.1)) < 1e-9);
     QCOMPARE(vue->centre, QVector3D(0, 1, 0));

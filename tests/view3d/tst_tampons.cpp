@@ -33,15 +33,15 @@ protected:
 private:
     vueTableaux(int typeStructure, int modeVue, double hauteur, fabriqueModele fabrique)
         : GLWidget(typeStructure, modeVue, hauteur, nullptr, std::move(fabrique))
-    {
-    }
+    {}
 };
 
 // One view in a window's layout, as the main window holds it.
 class fenetreVue : public QWidget
 {
 public:
-    explicit fenetreVue(GLWidget *vue) : vue(vue)
+    explicit fenetreVue(GLWidget *vue)
+        : vue(vue)
     {
         QVBoxLayout *disposition = new QVBoxLayout(this);
         disposition->setContentsMargins(0, 0, 0, 0);
@@ -117,17 +117,18 @@ void tst_tampons::memesImages()
     calculVoute.setParametres(0, 35, 10, 4, 8, 4, 8, 4, 20, 10, 20, 10, 4, 30, 5, 15, 5);
     domenidabeille calculDome;
     calculDome.setParametres(1, 5, 9, 3, 4, 31, 30, 4, 20, 10, 20, 4, 6, 15);
-    const QString nom = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString nom =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     for (bool filaire : {false, true}) {
         std::unique_ptr<fenetreVue> tampons, tableaux;
         if (voute) {
             tampons.reset(new fenetreVue(new GLWidget(&calculVoute, mode, nullptr)));
-            tableaux.reset(new fenetreVue(
-                vueTableaux::pour<vouteNidAbeille3D>(&calculVoute, 0, mode, calculVoute.hauteur())));
+            tableaux.reset(new fenetreVue(vueTableaux::pour<vouteNidAbeille3D>(
+                &calculVoute, 0, mode, calculVoute.hauteur())));
         } else {
             tampons.reset(new fenetreVue(new GLWidget(&calculDome, mode, nullptr)));
-            tableaux.reset(
-                new fenetreVue(vueTableaux::pour<domenidabeille3d>(&calculDome, 1, mode, calculDome.hauteur)));
+            tableaux.reset(new fenetreVue(
+                vueTableaux::pour<domenidabeille3d>(&calculDome, 1, mode, calculDome.hauteur)));
         }
         const QImage image = tampons->image(filaire, selection);
         const QImage reference = tableaux->image(filaire, selection);
@@ -139,7 +140,8 @@ void tst_tampons::memesImages()
         // each frame may round a few edge pixels the other way.
         QVERIFY(pixelsHorsFond(image, image.pixel(0, 0)) > image.width() / 2);
         const int differents = pixelsDifferents(image, reference);
-        QVERIFY2(differents <= image.width() * image.height() / 500, qPrintable(QString::number(differents)));
+        QVERIFY2(differents <= image.width() * image.height() / 500,
+                 qPrintable(QString::number(differents)));
     }
 }
 

@@ -10,9 +10,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes, int modeVue,
-                         int selection)
-    : QObject(parent), modeleDeuxListes(couleursDistinctes, modeVue, selection)
+modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes,
+                         int modeVue, int selection)
+    : QObject(parent),
+      modeleDeuxListes(couleursDistinctes, modeVue, selection)
 {
     // The box from min to max, built as the structures build their boards,
     // added to list 1 or 2 with the colour of palette entry code.
@@ -39,9 +40,9 @@ modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleur
 
 vueEssai::vueEssai(int typeStructure, int modeVue, double hauteur, cadreEssai *calcul)
     : GLWidget(typeStructure, modeVue, hauteur, nullptr,
-               calcul ? fabriquePour<modeleEssai>(static_cast<const cadreEssai *>(calcul)) : fabriqueModele())
-{
-}
+               calcul ? fabriquePour<modeleEssai>(static_cast<const cadreEssai *>(calcul))
+                      : fabriqueModele())
+{}
 
 modeleEssai *vueEssai::modeleMontre() const
 {
@@ -94,8 +95,8 @@ void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint de, QPoint a, int etap
 
 bool couleursProches(QRgb a, QRgb b, int ecart)
 {
-    return qAbs(qRed(a) - qRed(b)) <= ecart && qAbs(qGreen(a) - qGreen(b)) <= ecart &&
-           qAbs(qBlue(a) - qBlue(b)) <= ecart;
+    return qAbs(qRed(a) - qRed(b)) <= ecart && qAbs(qGreen(a) - qGreen(b)) <= ecart
+           && qAbs(qBlue(a) - qBlue(b)) <= ecart;
 }
 
 int pixelsHorsFond(const QImage &image, QRgb fond)

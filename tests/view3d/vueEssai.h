@@ -26,7 +26,8 @@ class modeleEssai : public QObject, public modeleDeuxListes
     Q_OBJECT
 
 public:
-    modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes, int modeVue, int selection);
+    modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleursDistinctes, int modeVue,
+                int selection);
 };
 
 // A view with no structure of the program's own that shows the test's

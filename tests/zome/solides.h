@@ -5,8 +5,8 @@
 
 #include <QList>
 #include <QMap>
-#include <QVector>
 #include <QVector3D>
+#include <QVector>
 #include <array>
 
 // What a set of pieces encloses, read from their triangles as drawn (each

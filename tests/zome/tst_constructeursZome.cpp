@@ -29,7 +29,8 @@ QVector3D normaleFace(const piece3D *p, int f)
 {
     const maillage3D &m = *p->maillage;
     const int q = int(p->debutFaces) + 6 * f;
-    const QVector3D a = m.sommets[int(m.faces[q])], b = m.sommets[int(m.faces[q + 1])], c = m.sommets[int(m.faces[q + 2])];
+    const QVector3D a = m.sommets[int(m.faces[q])], b = m.sommets[int(m.faces[q + 1])],
+                    c = m.sommets[int(m.faces[q + 2])];
     return QVector3D::normal(a, b, c);
 }
 
@@ -90,8 +91,8 @@ void tst_constructeursZome::losange()
         QCOMPARE(int(cadre.pieces[p]->nombreLignes), 8 * (p < 2 ? 4 : 8));
     }
     QCOMPARE(m.sommets.size(), 56);
-    for (const QVector3D &X : {QVector3D(-0.05f, 0.9f, 0), QVector3D(-0.45f, -0.1f, 0), QVector3D(0.05f, -0.9f, 0),
-                               QVector3D(0.45f, 0.1f, 0)}) {
+    for (const QVector3D &X : {QVector3D(-0.05f, 0.9f, 0), QVector3D(-0.45f, -0.1f, 0),
+                               QVector3D(0.05f, -0.9f, 0), QVector3D(0.45f, 0.1f, 0)}) {
         QVERIFY(contient(cadre.pieces[1], X));
         QVERIFY(contient(cadre.pieces[0], X + QVector3D(0, 0, 0.1f)));
     }
@@ -155,8 +156,9 @@ void tst_constructeursZome::cadresFermes()
         pieces = cadre.pieces;
         // The opening: the inner apex and the base rafter's top corners.
         const double demiBase = h / 2 * (v - s) / v;
-        aire = V * H / 2 - aireTriangle(QVector3D(0, float(v), 0), QVector3D(float(-demiBase), float(s), 0),
-                                        QVector3D(float(demiBase), float(s), 0));
+        aire = V * H / 2
+               - aireTriangle(QVector3D(0, float(v), 0), QVector3D(float(-demiBase), float(s), 0),
+                              QVector3D(float(demiBase), float(s), 0));
     } else {
         construireChevronZome cadre(&m, V, H, e, v, h);
         pieces = cadre.pieces;

@@ -49,7 +49,8 @@ zome zomeDe(const parametresZome &p)
     return z;
 }
 
-parametresZome parametres(int methode, int n, double k, double l, int r, double e = 4.0, double t = 20.0)
+parametresZome parametres(int methode, int n, double k, double l, int r, double e = 4.0,
+                          double t = 20.0)
 {
     parametresZome p;
     p.methode = methode;
@@ -66,8 +67,8 @@ parametresZome parametres(int methode, int n, double k, double l, int r, double 
 QVector3D sommetAnneau(const zome &z, int i, double azimut)
 {
     const anneauZome &a = z.profilExterieur[i];
-    return QVector3D(float(a.rayonCirconscrit * std::cos(azimut)), float(a.rayonCirconscrit * std::sin(azimut)),
-                     float(a.z));
+    return QVector3D(float(a.rayonCirconscrit * std::cos(azimut)),
+                     float(a.rayonCirconscrit * std::sin(azimut)), float(a.z));
 }
 
 // The corners of face j of row 0 position of row `rangee`, counter-clockwise
@@ -158,7 +159,8 @@ void tst_zome::geometrieDesFaces()
     const double s = std::sin(PI / n);
     const double tolerance = 1e-4 * std::max(1.0, z.hauteur());
     for (int i = 0; i <= r; ++i) {
-        QVERIFY(proche(z.profilExterieur[i].rayonCirconscrit, l * std::sin(i * PI / n) / (2 * s * s), tolerance));
+        QVERIFY(proche(z.profilExterieur[i].rayonCirconscrit,
+                       l * std::sin(i * PI / n) / (2 * s * s), tolerance));
         QVERIFY(proche(z.profilExterieur[i].z, z.hauteur() - i * z.montee, tolerance));
     }
     QVERIFY(proche(z.profilExterieur[r].z, 0.0, tolerance));
@@ -177,18 +179,22 @@ void tst_zome::geometrieDesFaces()
             QVERIFY(proche(distance(c.bas, c.droite), z.coteLosange, tolerance));
             QVERIFY(distance((c.haut + c.bas) / 2, f.centreFace) < tolerance);
             // The tip angles from the sides.
-            const double cote = QVector3D::dotProduct((c.gauche - c.haut).normalized(), (c.droite - c.haut).normalized());
+            const double cote = QVector3D::dotProduct((c.gauche - c.haut).normalized(),
+                                                      (c.droite - c.haut).normalized());
             QVERIFY(proche(f.anglePointeVerticale, std::acos(cote), 1e-3));
         } else {
-            const double base = std::acos(double(QVector3D::dotProduct((c.haut - c.gauche).normalized(),
-                                                                        (c.droite - c.gauche).normalized())));
+            const double base = std::acos(double(QVector3D::dotProduct(
+                (c.haut - c.gauche).normalized(), (c.droite - c.gauche).normalized())));
             QVERIFY(proche(f.anglePointeHorizontale, base, 1e-3));
             QVERIFY(proche(f.anglePointeVerticale, PI - 2 * base, 1e-3));
         }
         QVERIFY(proche(f.normale.length(), 1.0, 1e-5));
-        QVERIFY(std::fabs(QVector3D::dotProduct(f.normale, (c.droite - c.gauche).normalized())) < 1e-3);
-        QVERIFY(std::fabs(QVector3D::dotProduct(f.normale, (c.haut - f.centreFace).normalized())) < 1e-3);
-        QVERIFY(QVector3D::dotProduct(f.normale, QVector3D(f.centreFace.x(), f.centreFace.y(), 0)) > 0);
+        QVERIFY(std::fabs(QVector3D::dotProduct(f.normale, (c.droite - c.gauche).normalized()))
+                < 1e-3);
+        QVERIFY(std::fabs(QVector3D::dotProduct(f.normale, (c.haut - f.centreFace).normalized()))
+                < 1e-3);
+        QVERIFY(QVector3D::dotProduct(f.normale, QVector3D(f.centreFace.x(), f.centreFace.y(), 0))
+                > 0);
         QVERIFY(proche(f.angleOmega, std::acos(-double(f.normale.z())), 1e-4));
     }
 }
@@ -228,7 +234,8 @@ void tst_zome::surfaceEtVolumeDuPolyedre()
     QVERIFY(proche(z.surfaceDeToit(), surface, 1e-4 * surface));
     QVERIFY(proche(z.volume(), std::fabs(volume), 1e-4 * std::fabs(volume)));
     const double R = z.profilExterieur[r].rayonCirconscrit;
-    QVERIFY(proche(z.surfaceAuSol(), n * R * R * std::sin(2 * PI / n) / 2, 1e-6 + 1e-6 * z.surfaceAuSol()));
+    QVERIFY(proche(z.surfaceAuSol(), n * R * R * std::sin(2 * PI / n) / 2,
+                   1e-6 + 1e-6 * z.surfaceAuSol()));
 }
 
 // The inner surface lies the rafter depth behind the outer one, measured
@@ -239,8 +246,10 @@ void tst_zome::surfaceInterieureALaRetombee()
         const zome z = zomeDe(parametres(methodeLosanges, 13, 5.1, 0.3, 9, 4.0, t));
         QVERIFY(z.geometrieValide());
         const rangeeZome &ext = z.rangeesExterieures[0];
-        const QVector3D interieur = z.rangeesInterieures[0].centreFace + QVector3D(0, 0, float(z.hauteurInterieure / 2));
-        QVERIFY(proche(QVector3D::dotProduct(ext.centreFace - interieur, ext.normale), t / 100.0, 1e-5));
+        const QVector3D interieur =
+            z.rangeesInterieures[0].centreFace + QVector3D(0, 0, float(z.hauteurInterieure / 2));
+        QVERIFY(proche(QVector3D::dotProduct(ext.centreFace - interieur, ext.normale), t / 100.0,
+                       1e-5));
         QVERIFY(proche(z.profilInterieur.last().z, 0.0, 1e-6));
     }
 }
@@ -258,11 +267,13 @@ void tst_zome::rangeesEgalesAOrdre()
     QVERIFY(!liste.last().contains(QStringLiteral("triangles")));
     double surface = 0.0;
     for (int j = 0; j < 5; ++j)
-        surface += 6 * z.rangeesExterieures[j].diagonaleHorizontale * z.rangeesExterieures[j].diagonaleVerticale / 2;
+        surface += 6 * z.rangeesExterieures[j].diagonaleHorizontale
+                   * z.rangeesExterieures[j].diagonaleVerticale / 2;
     QVERIFY(proche(z.surfaceDeToit(), surface, 1e-9));
     // The lowest rhombi meet their own neighbours around the bottom point.
     const rangeeZome &f = z.rangeesInterieures[4];
-    const double entreVoisins = PI - angleEntreVecteurs(f.normale, tournerAutourZ(f.normale, 2 * PI / 6));
+    const double entreVoisins =
+        PI - angleEntreVecteurs(f.normale, tournerAutourZ(f.normale, 2 * PI / 6));
     QVERIFY(proche(f.angleBetaBas, entreVoisins, 1e-9));
     QVERIFY(proche(z.rangeesInterieures[3].angleBetaBas, f.angleBetaHaut, 1e-12));
 }
@@ -324,24 +335,33 @@ void tst_zome::refus_data()
     QTest::addColumn<double>("t");
     QTest::addColumn<int>("etat");
     const double cot3 = 1.0 / std::tan(PI / 3);
-    QTest::newRow("ordre 0") << 1 << 0 << 5.1 << 0.3 << 2 << 4.0 << 20.0 << int(zome::OrdreTropPetit);
-    QTest::newRow("ordre 2") << 1 << 2 << 5.1 << 0.3 << 2 << 4.0 << 20.0 << int(zome::OrdreTropPetit);
+    QTest::newRow("ordre 0") << 1 << 0 << 5.1 << 0.3 << 2 << 4.0 << 20.0
+                             << int(zome::OrdreTropPetit);
+    QTest::newRow("ordre 2") << 1 << 2 << 5.1 << 0.3 << 2 << 4.0 << 20.0
+                             << int(zome::OrdreTropPetit);
     QTest::newRow("ordre 3") << 1 << 3 << 5.1 << 0.3 << 2 << 4.0 << 20.0 << int(zome::ZomeValide);
-    QTest::newRow("une rangée") << 1 << 13 << 5.1 << 0.3 << 1 << 4.0 << 20.0 << int(zome::RangeesImpossibles);
-    QTest::newRow("rangées au-delà de l'ordre") << 1 << 8 << 5.1 << 0.3 << 9 << 4.0 << 20.0
-                                               << int(zome::RangeesImpossibles);
-    QTest::newRow("échelle nulle") << 1 << 13 << 5.1 << 0.0 << 9 << 4.0 << 20.0 << int(zome::EchelleNulle);
-    QTest::newRow("échelle 0.01") << 1 << 13 << 5.1 << 0.01 << 9 << 4.0 << 20.0 << int(zome::ZomeValide);
-    QTest::newRow("forme nulle") << 1 << 13 << 0.0 << 0.3 << 9 << 4.0 << 20.0 << int(zome::FormeTropPetite);
-    QTest::newRow("forme à cot(PI/3)") << 1 << 3 << cot3 << 0.3 << 3 << 4.0 << 20.0 << int(zome::FormeTropPetite);
-    QTest::newRow("forme juste au-dessus") << 1 << 3 << cot3 + 1e-6 << 0.3 << 3 << 4.0 << 20.0
-                                          << int(zome::ZomeValide);
-    QTest::newRow("planches de 1 m, simple") << 1 << 13 << 5.1 << 0.3 << 9 << 100.0 << 20.0 << int(zome::ZomeValide);
-    QTest::newRow("planches de 1 m, losanges") << 0 << 13 << 5.1 << 0.3 << 9 << 100.0 << 20.0
-                                              << int(zome::ChevronsImpossibles);
-    QTest::newRow("retombée de 5 m, losanges") << 0 << 13 << 5.1 << 0.3 << 9 << 4.0 << 500.0
-                                              << int(zome::ChevronsImpossibles);
-    QTest::newRow("retombée de 5 m, simple") << 1 << 13 << 5.1 << 0.3 << 9 << 4.0 << 500.0 << int(zome::ZomeValide);
+    QTest::newRow("une rangée") << 1 << 13 << 5.1 << 0.3 << 1 << 4.0 << 20.0
+                                << int(zome::RangeesImpossibles);
+    QTest::newRow("rangées au-delà de l'ordre")
+        << 1 << 8 << 5.1 << 0.3 << 9 << 4.0 << 20.0 << int(zome::RangeesImpossibles);
+    QTest::newRow("échelle nulle")
+        << 1 << 13 << 5.1 << 0.0 << 9 << 4.0 << 20.0 << int(zome::EchelleNulle);
+    QTest::newRow("échelle 0.01") << 1 << 13 << 5.1 << 0.01 << 9 << 4.0 << 20.0
+                                  << int(zome::ZomeValide);
+    QTest::newRow("forme nulle") << 1 << 13 << 0.0 << 0.3 << 9 << 4.0 << 20.0
+                                 << int(zome::FormeTropPetite);
+    QTest::newRow("forme à cot(PI/3)")
+        << 1 << 3 << cot3 << 0.3 << 3 << 4.0 << 20.0 << int(zome::FormeTropPetite);
+    QTest::newRow("forme juste au-dessus")
+        << 1 << 3 << cot3 + 1e-6 << 0.3 << 3 << 4.0 << 20.0 << int(zome::ZomeValide);
+    QTest::newRow("planches de 1 m, simple")
+        << 1 << 13 << 5.1 << 0.3 << 9 << 100.0 << 20.0 << int(zome::ZomeValide);
+    QTest::newRow("planches de 1 m, losanges")
+        << 0 << 13 << 5.1 << 0.3 << 9 << 100.0 << 20.0 << int(zome::ChevronsImpossibles);
+    QTest::newRow("retombée de 5 m, losanges")
+        << 0 << 13 << 5.1 << 0.3 << 9 << 4.0 << 500.0 << int(zome::ChevronsImpossibles);
+    QTest::newRow("retombée de 5 m, simple")
+        << 1 << 13 << 5.1 << 0.3 << 9 << 4.0 << 500.0 << int(zome::ZomeValide);
 }
 
 // A zome that cannot be built says why and holds no result.
@@ -367,7 +387,8 @@ void tst_zome::refus()
     QVERIFY(z.messageZome().startsWith(QStringLiteral("L")));
     for (double v : {z.hauteur(), z.diametreSol(), z.surfaceAuSol(), z.surfaceDeToit(), z.volume()})
         QCOMPARE(v, 0.0);
-    QVERIFY(z.profilExterieur.isEmpty() && z.rangeesInterieures.isEmpty() && z.rangeesExterieures.isEmpty());
+    QVERIFY(z.profilExterieur.isEmpty() && z.rangeesInterieures.isEmpty()
+            && z.rangeesExterieures.isEmpty());
     QVERIFY(z.listeRangees().isEmpty());
     QCOMPARE(z.texteAideConstruction(), QString());
     QCOMPARE(z.texteDebit(), QString());
@@ -430,8 +451,10 @@ void tst_zome::verificationRangees()
     QVERIFY(c.necessaire);
     QCOMPARE(c.valeur, 8.0);
     QCOMPARE(c.titre, QStringLiteral("Nombre de rangées trop grandes"));
-    QCOMPARE(c.texte, QStringLiteral("Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire "
-                                     "dans notre cas 8."));
+    QCOMPARE(c.texte,
+             QStringLiteral(
+                 "Le nombre de rangées ne peut être supérieur au nombre d'ordre, c'est à dire "
+                 "dans notre cas 8."));
 }
 
 void tst_zome::verificationForme_data()
@@ -452,8 +475,8 @@ void tst_zome::verificationForme()
     const correctionZome c = verifierNombreFormeZome(borne - 0.5, n);
     QVERIFY(c.necessaire);
     QCOMPARE(c.titre, QStringLiteral("Nombre de forme trop petit"));
-    QCOMPARE(c.texte, QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ") +
-                          QString::number(borne, 'f', 2) + QStringLiteral("."));
+    QCOMPARE(c.texte, QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ")
+                          + QString::number(borne, 'f', 2) + QStringLiteral("."));
     const double boite = QString::number(c.valeur, 'f', 2).toDouble();
     QCOMPARE(boite, c.valeur);
     QVERIFY(c.valeur >= borne);

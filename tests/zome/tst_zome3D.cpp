@@ -164,7 +164,9 @@ void tst_zome3D::panneauxFermentLeZome()
     QVERIFY(solides::ferme(faces));
     QVERIFY(std::fabs(solides::volume(faces) - z.volume()) < 1e-4 * z.volume() + 1e-6);
     const QVector<solides::Triangle> envers = solides::triangles(m->listePieces2);
-    QVERIFY(std::fabs(solides::volume(envers) + solides::volume(solides::triangles(m->listePieces1))) < 1e-6);
+    QVERIFY(
+        std::fabs(solides::volume(envers) + solides::volume(solides::triangles(m->listePieces1)))
+        < 1e-6);
 }
 
 void tst_zome3D::cadresParDefaut()
@@ -218,12 +220,15 @@ void tst_zome3D::cadresFermesEtEnPlace()
         const QVector<int> &tailles = premiere ? m->taillesGroupes1 : m->taillesGroupes2;
         const rangeeZome &f = z.rangeesInterieures[i];
         for (int j = 0; j < n; ++j) {
-            const QVector<solides::Triangle> faces = solides::triangles(groupe(pieces, tailles, groupes[premiere ? 0 : 1]++));
+            const QVector<solides::Triangle> faces =
+                solides::triangles(groupe(pieces, tailles, groupes[premiere ? 0 : 1]++));
             QVERIFY(solides::ferme(faces));
-            double aire = f.diagonaleVerticale * f.diagonaleHorizontale / 2 - f.longueurL2 * f.longueurL3 / 2;
+            double aire =
+                f.diagonaleVerticale * f.diagonaleHorizontale / 2 - f.longueurL2 * f.longueurL3 / 2;
             if (z.estRangeeTriangles(i)) {
                 const double demi = f.longueurL3 / 2 * (f.longueurL2 - e) / f.longueurL2;
-                aire = f.diagonaleVerticale * f.diagonaleHorizontale / 2 - demi * (f.longueurL2 - e);
+                aire =
+                    f.diagonaleVerticale * f.diagonaleHorizontale / 2 - demi * (f.longueurL2 - e);
             }
             QVERIFY(std::fabs(solides::volume(faces) - aire * t) < 1e-4 * aire * t);
             // The top corner of the frame's lower face is the inner ring's vertex.
@@ -314,7 +319,8 @@ void tst_zome3D::vueRangee()
     const cadragePiece c = m->cadrage();
     QVERIFY((c.normale - f.normale).length() < 1e-5f);
     QVERIFY(std::fabs(QVector3D::dotProduct(c.longueur, c.normale)) < 1e-5f);
-    const QVector3D haut = z.rangeesInterieures[selection].orientation.rotatedVector(QVector3D(0, 1, 0));
+    const QVector3D haut =
+        z.rangeesInterieures[selection].orientation.rotatedVector(QVector3D(0, 1, 0));
     QCOMPARE(std::fabs(QVector3D::dotProduct(c.longueur, haut)) > 0.99f,
              f.diagonaleVerticale >= f.diagonaleHorizontale);
     QVERIFY(c.sphere.rayon > 0);
@@ -354,7 +360,8 @@ void tst_zome3D::extremes_data()
             for (bool aLaBorne : {true, false})
                 for (double l : {0.01, 99.99}) {
                     const double k = aLaBorne ? verifierNombreFormeZome(0.0, n).valeur : 99.99;
-                    QTest::newRow(qPrintable(QStringLiteral("n%1 r%2 k%3 l%4").arg(n).arg(r).arg(k).arg(l)))
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("n%1 r%2 k%3 l%4").arg(n).arg(r).arg(k).arg(l)))
                         << n << r << k << l;
                 }
 }
@@ -367,7 +374,8 @@ void tst_zome3D::extremes()
     QFETCH(int, r);
     QFETCH(double, k);
     QFETCH(double, l);
-    const QRegularExpression pasUnNombre(QStringLiteral("\\b(nan|inf)\\b|-\\d"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pasUnNombre(QStringLiteral("\\b(nan|inf)\\b|-\\d"),
+                                         QRegularExpression::CaseInsensitiveOption);
     for (int methode : {0, 1}) {
         const zome z = zomeDe(methode, n, k, l, r);
         // Boards of 4 by 20 cm may fill the faces of a small zome: only its
@@ -379,7 +387,8 @@ void tst_zome3D::extremes()
             textes << z.texteRangee(a);
         for (const QString &texte : textes)
             QVERIFY2(!texte.contains(pasUnNombre), qPrintable(texte.left(200)));
-        for (double v : {z.hauteur(), z.diametreSol(), z.surfaceAuSol(), z.surfaceDeToit(), z.volume()})
+        for (double v :
+             {z.hauteur(), z.diametreSol(), z.surfaceAuSol(), z.surfaceDeToit(), z.volume()})
             QVERIFY(std::isfinite(v) && v >= 0);
         verifierObj(modele(z, true, 0)->texteObj());
         verifierObj(modele(z, true, 1, r - 1)->texteObj());

@@ -54,14 +54,18 @@ void tst_zomeTextes::debitParDefaut()
 {
     const QString texte = zomeDe(methodeLosanges, 13, 5.1, 0.3, 9).texteDebit();
     QCOMPARE(valeursEnGras(texte),
-             QStringList({QStringLiteral("8"), QStringLiteral("13"), QStringLiteral("104"), QStringLiteral("13"),
-                          QStringLiteral("4.0"), QStringLiteral("20.0"), QStringLiteral("72.5"),
-                          QStringLiteral("442"), QStringLiteral("13"), QStringLiteral("86.28"),
-                          QStringLiteral("331.55"), QStringLiteral("2.65"), QStringLiteral("97.7"),
-                          QStringLiteral("0.78"), QStringLiteral("81.2"), QStringLiteral("0.65")}));
-    QVERIFY(texte.contains(QStringLiteral("Il y a aussi la première rangée constituée de <strong>13</strong> triangles</p>")));
-    QVERIFY(texte.contains(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>72.5</strong> cm</p>")));
-    QVERIFY(texte.contains(QStringLiteral("<strong>331.55</strong> m et un débit total de <strong>2.65</strong> m3.</p><p></p>")));
+             QStringList({QStringLiteral("8"), QStringLiteral("13"), QStringLiteral("104"),
+                          QStringLiteral("13"), QStringLiteral("4.0"), QStringLiteral("20.0"),
+                          QStringLiteral("72.5"), QStringLiteral("442"), QStringLiteral("13"),
+                          QStringLiteral("86.28"), QStringLiteral("331.55"), QStringLiteral("2.65"),
+                          QStringLiteral("97.7"), QStringLiteral("0.78"), QStringLiteral("81.2"),
+                          QStringLiteral("0.65")}));
+    QVERIFY(texte.contains(QStringLiteral(
+        "Il y a aussi la première rangée constituée de <strong>13</strong> triangles</p>")));
+    QVERIFY(texte.contains(QStringLiteral(
+        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>72.5</strong> cm</p>")));
+    QVERIFY(texte.contains(QStringLiteral(
+        "<strong>331.55</strong> m et un débit total de <strong>2.65</strong> m3.</p><p></p>")));
 }
 
 // With the rows equal to the order, the bottom row has no width: the
@@ -72,19 +76,23 @@ void tst_zomeTextes::debitRangeesEgalesAOrdre()
     const QString texte = z.texteDebit();
     QVERIFY(!texte.contains(QStringLiteral("triangles")));
     QVERIFY(texte.contains(QStringLiteral("losanges complets.</p>")));
-    QVERIFY(texte.contains(QStringLiteral("Il faut donc <strong>120</strong> planches de cette longueur.</p>")));
+    QVERIFY(texte.contains(
+        QStringLiteral("Il faut donc <strong>120</strong> planches de cette longueur.</p>")));
     double plusGrande = 0.0;
     for (int j = 0; j < 5; ++j)
         plusGrande = std::max(plusGrande, z.rangeesInterieures[j].longueurBrute);
     QVERIFY(plusGrande > 0.1);
-    QVERIFY(texte.contains(QStringLiteral("longueur la plus grande : ") + gras(QString::number(plusGrande * 100, 'f', 1))));
-    QVERIFY(texte.contains(gras(QString::number(plusGrande * 6 * 5 * 4, 'f', 2)) + QStringLiteral(" m ")));
+    QVERIFY(texte.contains(QStringLiteral("longueur la plus grande : ")
+                           + gras(QString::number(plusGrande * 100, 'f', 1))));
+    QVERIFY(texte.contains(gras(QString::number(plusGrande * 6 * 5 * 4, 'f', 2))
+                           + QStringLiteral(" m ")));
 }
 
 void tst_zomeTextes::debitAutresMethodes()
 {
     QCOMPARE(zomeDe(methodeSimple, 13, 5.1, 0.3, 9).texteDebit(),
-             QStringLiteral("<p>Pour cette méthode de construction, toutes les infos sont rassemblées dans l'onglet "
+             QStringLiteral("<p>Pour cette méthode de construction, toutes les infos sont "
+                            "rassemblées dans l'onglet "
                             "\"Aide à la construction\"</p>"));
     QCOMPARE(zomeDe(2, 13, 5.1, 0.3, 9).texteDebit(), QString());
 }
@@ -94,26 +102,33 @@ void tst_zomeTextes::rangeesParDefaut()
     const zome z = zomeDe(methodeLosanges, 13, 5.1, 0.3, 9);
     const QString premiere = z.texteRangee(0);
     QCOMPARE(valeursEnGras(premiere),
-             QStringList({QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("4.0"), QStringLiteral("20.0"),
-                          QStringLiteral("72.5"), QStringLiteral("62.7"), QStringLiteral("22.2"),
-                          QStringLiteral("67.8"), QStringLiteral("1"), QStringLiteral("163"), QStringLiteral("1"),
-                          QStringLiteral("171"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("142.7"),
+             QStringList({QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("4.0"),
+                          QStringLiteral("20.0"), QStringLiteral("72.5"), QStringLiteral("62.7"),
+                          QStringLiteral("22.2"), QStringLiteral("67.8"), QStringLiteral("1"),
+                          QStringLiteral("163"), QStringLiteral("1"), QStringLiteral("171"),
+                          QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("142.7"),
                           QStringLiteral("102.2"), QStringLiteral("22.2"), QStringLiteral("20.0"),
                           QStringLiteral("157.8")}));
-    QVERIFY(premiere.startsWith(QStringLiteral("<p>Il y a <strong>13</strong> losanges sur la rangée n° <strong>1</strong>.<br />")));
-    QVERIFY(premiere.contains(QStringLiteral("Les losanges la première rangée (<strong>1</strong>) font un angle Beta entre eux de <strong>163</strong> °.<br />")));
+    QVERIFY(premiere.startsWith(QStringLiteral(
+        "<p>Il y a <strong>13</strong> losanges sur la rangée n° <strong>1</strong>.<br />")));
+    QVERIFY(premiere.contains(
+        QStringLiteral("Les losanges la première rangée (<strong>1</strong>) font un angle Beta "
+                       "entre eux de <strong>163</strong> °.<br />")));
     QVERIFY(premiere.contains(QStringLiteral("- longueur L1 : <strong>62.7</strong> cm<br />")));
 
     const QString triangles = z.texteRangee(8);
     QCOMPARE(valeursEnGras(triangles),
-             QStringList({QStringLiteral("13"), QStringLiteral("9"), QStringLiteral("4.0"), QStringLiteral("20.0"),
-                          QStringLiteral("69.2"), QStringLiteral("86.3"), QStringLiteral("82.9"),
-                          QStringLiteral("48.6"), QStringLiteral("9"), QStringLiteral("163"), QStringLiteral("8"),
-                          QStringLiteral("9"), QStringLiteral("52.5")}));
-    QVERIFY(triangles.contains(QStringLiteral("- longueur L1 = L1' : <strong>69.2</strong> cm<br />")));
+             QStringList({QStringLiteral("13"), QStringLiteral("9"), QStringLiteral("4.0"),
+                          QStringLiteral("20.0"), QStringLiteral("69.2"), QStringLiteral("86.3"),
+                          QStringLiteral("82.9"), QStringLiteral("48.6"), QStringLiteral("9"),
+                          QStringLiteral("163"), QStringLiteral("8"), QStringLiteral("9"),
+                          QStringLiteral("52.5")}));
+    QVERIFY(
+        triangles.contains(QStringLiteral("- longueur L1 = L1' : <strong>69.2</strong> cm<br />")));
     QVERIFY(triangles.endsWith(QStringLiteral("<strong>52.5</strong> °.<br />")));
     // The row above the triangles names them as the next row.
-    QVERIFY(z.texteRangee(7).contains(QStringLiteral("avec ceux de la rangée suivante (<strong>9</strong>).<br />")));
+    QVERIFY(z.texteRangee(7).contains(
+        QStringLiteral("avec ceux de la rangée suivante (<strong>9</strong>).<br />")));
 }
 
 void tst_zomeTextes::rangeesHorsListe()
@@ -129,7 +144,9 @@ void tst_zomeTextes::rangeesEgalesAOrdre()
 {
     const zome z = zomeDe(methodeLosanges, 6, 2.0, 0.3, 6);
     const QString derniere = z.texteRangee(4);
-    QVERIFY(derniere.contains(QStringLiteral("Les losanges de la dernière rangée (<strong>5</strong>) font un angle Beta entre eux de")));
+    QVERIFY(
+        derniere.contains(QStringLiteral("Les losanges de la dernière rangée (<strong>5</strong>) "
+                                         "font un angle Beta entre eux de")));
     QVERIFY(derniere.contains(QStringLiteral("Il y a <strong>6</strong> losanges")));
     QCOMPARE(z.texteRangee(5), QString());
 }
@@ -141,18 +158,24 @@ void tst_zomeTextes::guideSimpleParDefaut()
          {QStringLiteral("- méthode construction : <strong>simple</strong></p>"),
           QStringLiteral("- nombre d'ordre <n> : <strong>13</strong></p>"),
           QStringLiteral("- nombre de forme <k> : <strong>5.1</strong></p>"),
-          QStringLiteral("- échelle <l> : <strong>0.3</strong></p>"), QStringLiteral("- rangées <r> : <strong>9</strong></p>"),
+          QStringLiteral("- échelle <l> : <strong>0.3</strong></p>"),
+          QStringLiteral("- rangées <r> : <strong>9</strong></p>"),
           QStringLiteral("- hauteur : <strong>4.17 m</strong></p>"),
           QStringLiteral("- diametre au sol : <strong>4.90 m</strong></p>"),
           QStringLiteral("inscrit au zome est de <strong>4.76</strong> m, "),
-          QStringLiteral("il vous faut <strong>221</strong> barres de <strong>78.0</strong> cm de long, soit <strong>172.28</strong> ml de barre.</p>"),
-          QStringLiteral("Il vous faudra aussi <strong>13</strong> barres de <strong>103.2</strong> cm "),
+          QStringLiteral("il vous faut <strong>221</strong> barres de <strong>78.0</strong> cm de "
+                         "long, soit <strong>172.28</strong> ml de barre.</p>"),
+          QStringLiteral(
+              "Il vous faudra aussi <strong>13</strong> barres de <strong>103.2</strong> cm "),
           QStringLiteral("soit <strong>13.41</strong> ml de barre supplémentaires.</p>"),
-          QStringLiteral("<tr><td bgcolor=\"#cccc99\"><strong>1</strong></td><td>losange</td><td>30.0</td><td>153.0</td>"
+          QStringLiteral("<tr><td "
+                         "bgcolor=\"#cccc99\"><strong>1</strong></td><td>losange</td><td>30.0</"
+                         "td><td>153.0</td>"
                          "<td>157.8</td><td>22.2</td><td>142.7</td></tr>"),
           QStringLiteral("<tr><td bgcolor=\"#cccc99\"><strong>9</strong></td><td>triangle</td>"),
           QStringLiteral("<td>48.6</td><td>82.9</td>"),
-          QStringLiteral("src=\":/images/zome/zomMethode0\""), QStringLiteral("src=\":/images/zome/zomOmega\"")})
+          QStringLiteral("src=\":/images/zome/zomMethode0\""),
+          QStringLiteral("src=\":/images/zome/zomOmega\"")})
         QVERIFY2(texte.contains(ligne), qPrintable(ligne));
     QCOMPARE(texte.count(QStringLiteral("<td>losange</td>")), 8);
     QCOMPARE(texte.count(QStringLiteral("<td>triangle</td>")), 1);
@@ -168,22 +191,28 @@ void tst_zomeTextes::guideSimpleRangeesEgalesAOrdre()
     QVERIFY(!texte.contains(QStringLiteral("Il vous faudra aussi")));
     QCOMPARE(texte.count(QStringLiteral("<td>losange</td>")), 5);
     QVERIFY(!texte.contains(QStringLiteral("<td>triangle</td>")));
-    QVERIFY(!zomeDe(methodeLosanges, 6, 2.0, 0.3, 6).texteAideConstruction().contains(QStringLiteral("inscrit au zome")));
+    QVERIFY(!zomeDe(methodeLosanges, 6, 2.0, 0.3, 6)
+                 .texteAideConstruction()
+                 .contains(QStringLiteral("inscrit au zome")));
 }
 
 void tst_zomeTextes::guideLosanges()
 {
     const QString texte = zomeDe(methodeLosanges, 13, 5.1, 0.3, 9).texteAideConstruction();
-    QVERIFY(texte.contains(QStringLiteral("- méthode construction : <strong>losanges</strong></p>")));
-    for (const char *section : {"A) Généralités", "B) Rappel", "C) Les losanges", "D) Fixations des Losanges entre eux",
-                                "E) Montage structure", "F) Couverture, Ouvertures, Isolation"})
+    QVERIFY(
+        texte.contains(QStringLiteral("- méthode construction : <strong>losanges</strong></p>")));
+    for (const char *section :
+         {"A) Généralités", "B) Rappel", "C) Les losanges", "D) Fixations des Losanges entre eux",
+          "E) Montage structure", "F) Couverture, Ouvertures, Isolation"})
         QVERIFY2(texte.contains(QString::fromUtf8(section)), section);
     QVERIFY(texte.contains(QStringLiteral("<strong>IV</strong> - renforcer les losanges")));
-    QVERIFY(texte.contains(QStringLiteral("passant par les pointes des triangles est de <strong>4.90</strong> m.</p>")));
+    QVERIFY(texte.contains(QStringLiteral(
+        "passant par les pointes des triangles est de <strong>4.90</strong> m.</p>")));
     QVERIFY(!texte.contains(QStringLiteral("<table")));
     QVERIFY(!texte.contains(QStringLiteral("barres de")));
     QVERIFY(texte.contains(QStringLiteral("src=\":/images/zome/zomAngle\"")));
-    QVERIFY(texte.endsWith(QStringLiteral("<img height=\"502\" width=\"601\" src=\":/images/zome/zomLosangePhoto\" /></p>")));
+    QVERIFY(texte.endsWith(QStringLiteral(
+        "<img height=\"502\" width=\"601\" src=\":/images/zome/zomLosangePhoto\" /></p>")));
     // Any other method: the general note and the reminder only.
     const QString autre = zomeDe(2, 13, 5.1, 0.3, 9).texteAideConstruction();
     QVERIFY(autre.contains(QStringLiteral("B) Rappel")));
@@ -193,10 +222,12 @@ void tst_zomeTextes::guideLosanges()
 // Every picture a guide names is embedded, at the size the guide gives it.
 void tst_zomeTextes::imagesDuGuide()
 {
-    const QRegularExpression balise(QStringLiteral("<img height=\"(\\d+)\" width=\"(\\d+)\" src=\"([^\"]+)\" />"));
+    const QRegularExpression balise(
+        QStringLiteral("<img height=\"(\\d+)\" width=\"(\\d+)\" src=\"([^\"]+)\" />"));
     int images = 0;
     for (int methode : {methodeLosanges, methodeSimple}) {
-        QRegularExpressionMatchIterator i = balise.globalMatch(zomeDe(methode, 13, 5.1, 0.3, 9).texteAideConstruction());
+        QRegularExpressionMatchIterator i =
+            balise.globalMatch(zomeDe(methode, 13, 5.1, 0.3, 9).texteAideConstruction());
         while (i.hasNext()) {
             const QRegularExpressionMatch m = i.next();
             const QImage image(m.captured(3));
