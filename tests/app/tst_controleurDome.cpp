@@ -47,21 +47,6 @@ QImage imageDe(const QWidget &f, const char *nom)
     return objet<QLabel>(f, nom)->pixmap(Qt::ReturnByValue).toImage();
 }
 
-// The share of a view's frame that differs from its background, read in
-// its top-left corner.
-double partDessinee(const QImage &image)
-{
-    if (image.isNull())
-        return 0;
-    const QRgb fond = image.pixel(0, 0);
-    qint64 dessines = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != fond)
-                ++dessines;
-    return double(dessines) / (qint64(image.width()) * image.height());
-}
-
 const QString titreRayon = QStringLiteral("Rayon de courbure trop faible");
 const QString titreDiametres = QStringLiteral("A noter :");
 const QString texteDiametres =

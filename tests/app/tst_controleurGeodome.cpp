@@ -87,18 +87,6 @@ QImage dessin(const geodome &g, bool faces, int i)
     return p.toImage();
 }
 
-double partDessinee(const QImage &image)
-{
-    if (image.isNull())
-        return 0;
-    const QRgb fond = image.pixel(0, 0);
-    qint64 dessines = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dessines += image.pixel(x, y) != fond;
-    return double(dessines) / (qint64(image.width()) * image.height());
-}
-
 } // namespace
 
 // The geodesic tab through the real form: it is the page the window opens

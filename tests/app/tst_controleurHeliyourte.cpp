@@ -101,20 +101,6 @@ void verifierAffichage(const fenPrincipale &f, int vuesReconstruites = 8)
     }
 }
 
-// The share of an image that differs from its top-left pixel.
-double partDessinee(const QImage &image)
-{
-    if (image.isNull())
-        return 0;
-    const QRgb fond = image.pixel(0, 0);
-    qint64 dessines = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != fond)
-                ++dessines;
-    return double(dessines) / (qint64(image.width()) * image.height());
-}
-
 } // namespace
 
 // The heli-yurt tab driven through the real form.

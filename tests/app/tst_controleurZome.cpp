@@ -66,19 +66,6 @@ QImage ressource(const char *nom)
     return QPixmap(QString::fromLatin1(nom)).toImage();
 }
 
-double partDessinee(const QImage &image)
-{
-    if (image.isNull())
-        return 0;
-    const QRgb fond = image.pixel(0, 0);
-    qint64 dessines = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != fond)
-                ++dessines;
-    return double(dessines) / (qint64(image.width()) * image.height());
-}
-
 void garderCapture(const QImage &image, const QString &nom)
 {
     const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");

@@ -8,6 +8,7 @@
 #include "boiteDialogue.h"
 
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
@@ -61,6 +62,21 @@ inline QList<boiteDialogue::Boite> titrees(const QList<boiteDialogue::Boite> &bo
         if (b.titre == titre)
             resultat << b;
     return resultat;
+}
+
+// The share of a view's frame that differs from its background, read in
+// its top-left corner.
+inline double partDessinee(const QImage &image)
+{
+    if (image.isNull())
+        return 0;
+    const QRgb fond = image.pixel(0, 0);
+    qint64 dessines = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fond)
+                ++dessines;
+    return double(dessines) / (qint64(image.width()) * image.height());
 }
 
 } // namespace essaisFormulaire
