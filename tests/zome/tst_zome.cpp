@@ -290,6 +290,8 @@ void tst_zome::deuxRangees()
     QVERIFY(proche(z.diametreSol(), 2 * z.profilExterieur[1].rayonCirconscrit, 1e-12));
 }
 
+// The bar method has the faces of the frame method; the inner surface,
+// which only the frames stand on, is not computed for it.
 void tst_zome::methodeSimpleMemeGeometrie()
 {
     const zome a = zomeDe(parametres(methodeLosanges, 13, 5.1, 0.3, 9));
@@ -297,7 +299,11 @@ void tst_zome::methodeSimpleMemeGeometrie()
     QCOMPARE(a.hauteur(), b.hauteur());
     QCOMPARE(a.volume(), b.volume());
     QCOMPARE(a.surfaceDeToit(), b.surfaceDeToit());
-    QCOMPARE(a.rangeesInterieures[4].longueurL1, b.rangeesInterieures[4].longueurL1);
+    QCOMPARE(a.rangeesExterieures[4].diagonaleVerticale,
+             b.rangeesExterieures[4].diagonaleVerticale);
+    QCOMPARE(a.rangeesExterieures[8].angleOmega, b.rangeesExterieures[8].angleOmega);
+    QCOMPARE(a.rangeesInterieures.size(), 9);
+    QVERIFY(b.rangeesInterieures.isEmpty() && b.profilInterieur.isEmpty());
     QCOMPARE(a.listeRangees().size(), 9);
     QVERIFY(b.listeRangees().isEmpty());
 }

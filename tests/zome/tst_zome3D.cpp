@@ -276,8 +276,9 @@ void tst_zome3D::rangeesEgalesAOrdre()
     QCOMPARE(m->taillesGroupes1.size(), 18);
     QCOMPARE(m->taillesGroupes2.size(), 12);
     QVERIFY(modele(z, false, 1, 5)->listePieces1.isEmpty());
-    // The bar method builds the last row from the bottom point.
-    QCOMPARE(modele(zomeDe(methodeSimple, 6, 2.0, 0.3, 6), false, 0)->listePieces1.size(), 36);
+    // The bar method's last row would be panels of no area from the bottom
+    // point: the rhombi of row 4 close the zome.
+    QCOMPARE(modele(zomeDe(methodeSimple, 6, 2.0, 0.3, 6), false, 0)->listePieces1.size(), 30);
 }
 
 void tst_zome3D::vueRangee_data()

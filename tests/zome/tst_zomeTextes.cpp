@@ -56,16 +56,16 @@ void tst_zomeTextes::debitParDefaut()
     QCOMPARE(valeursEnGras(texte),
              QStringList({QStringLiteral("8"), QStringLiteral("13"), QStringLiteral("104"),
                           QStringLiteral("13"), QStringLiteral("4.0"), QStringLiteral("20.0"),
-                          QStringLiteral("72.5"), QStringLiteral("442"), QStringLiteral("13"),
-                          QStringLiteral("86.28"), QStringLiteral("331.55"), QStringLiteral("2.65"),
+                          QStringLiteral("73.3"), QStringLiteral("442"), QStringLiteral("13"),
+                          QStringLiteral("86.28"), QStringLiteral("335.02"), QStringLiteral("2.68"),
                           QStringLiteral("97.7"), QStringLiteral("0.78"), QStringLiteral("81.2"),
                           QStringLiteral("0.65")}));
     QVERIFY(texte.contains(QStringLiteral(
         "Il y a aussi la première rangée constituée de <strong>13</strong> triangles</p>")));
     QVERIFY(texte.contains(QStringLiteral(
-        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>72.5</strong> cm</p>")));
+        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>73.3</strong> cm</p>")));
     QVERIFY(texte.contains(QStringLiteral(
-        "<strong>331.55</strong> m et un débit total de <strong>2.65</strong> m3.</p><p></p>")));
+        "<strong>335.02</strong> m et un débit total de <strong>2.68</strong> m3.</p><p></p>")));
 }
 
 // With the rows equal to the order, the bottom row has no width: the
@@ -119,13 +119,21 @@ void tst_zomeTextes::rangeesParDefaut()
     const QString triangles = z.texteRangee(8);
     QCOMPARE(valeursEnGras(triangles),
              QStringList({QStringLiteral("13"), QStringLiteral("9"), QStringLiteral("4.0"),
-                          QStringLiteral("20.0"), QStringLiteral("69.2"), QStringLiteral("86.3"),
-                          QStringLiteral("82.9"), QStringLiteral("48.6"), QStringLiteral("9"),
-                          QStringLiteral("163"), QStringLiteral("8"), QStringLiteral("9"),
-                          QStringLiteral("52.5")}));
-    QVERIFY(
-        triangles.contains(QStringLiteral("- longueur L1 = L1' : <strong>69.2</strong> cm<br />")));
-    QVERIFY(triangles.endsWith(QStringLiteral("<strong>52.5</strong> °.<br />")));
+                          QStringLiteral("20.0"), QStringLiteral("69.2"), QStringLiteral("73.3"),
+                          QStringLiteral("86.3"), QStringLiteral("82.9"), QStringLiteral("48.6"),
+                          QStringLiteral("9"), QStringLiteral("163"), QStringLiteral("8"),
+                          QStringLiteral("9"), QStringLiteral("52.5"), QStringLiteral("37.5"),
+                          QStringLiteral("12.2")}));
+    // The left rafter stops under the apex, the right one runs to it.
+    QVERIFY(triangles.contains(QStringLiteral("- longueur L1 : <strong>69.2</strong> cm<br />")));
+    QVERIFY(triangles.contains(QStringLiteral("- longueur L1' : <strong>73.3</strong> cm<br />")));
+    QVERIFY(triangles.contains(QStringLiteral("<strong>52.5</strong> °.<br />")));
+    // The frames lean as their faces: the sill they stand on is bevelled.
+    QVERIFY(triangles.endsWith(QStringLiteral(
+        "Les triangles de cette rangée ne reposent pas à plat : leur dessous fait un angle de "
+        "<strong>37.5</strong> ° avec l'horizontale, son arête extérieure étant "
+        "<strong>12.2</strong> cm plus basse que son arête intérieure. La lisse qui les porte "
+        "doit être chanfreinée à cet angle.<br />")));
     // The row above the triangles names them as the next row.
     QVERIFY(z.texteRangee(7).contains(
         QStringLiteral("avec ceux de la rangée suivante (<strong>9</strong>).<br />")));
