@@ -41,11 +41,15 @@ QString imageZome(const char *nom, int hauteur, int largeur)
 // depth, leans from the horizontal as the face's normal does. The sill is
 // bevelled to that angle: cutting the frames level instead would take a
 // wedge the depth times the tangent of that angle high, more than the
-// base rafter's thickness as soon as the frames lean a little.
+// base rafter's thickness as soon as the frames lean a little. Upright
+// frames, whose underside is level to the printed millimetre, stand as
+// they are.
 QString zome::phraseAssiseTriangles(const rangeeZome &f) const
 {
     const double pente = std::abs(f.angleOmega - geometrie::PI_SUR_2);
     const double denivele = retombee * std::sin(pente);
+    if (denivele < 0.0005)
+        return QString();
     return QObject::tr("Les triangles de cette rangée ne reposent pas à plat : leur dessous fait "
                        "un angle de")
            + valeurEnLigne(degres(pente, 1)) + QStringLiteral("° ")

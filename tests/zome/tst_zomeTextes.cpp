@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 // The zome's timber list, row descriptions and construction guide.
 class tst_zomeTextes : public QObject
@@ -17,6 +18,8 @@ private slots:
     void rangeesParDefaut();
     void rangeesHorsListe();
     void rangeesEgalesAOrdre();
+    void assiseDesTriangles_data();
+    void assiseDesTriangles();
     void guideSimpleParDefaut();
     void guideSimpleRangeesEgalesAOrdre();
     void guideLosanges();
@@ -157,6 +160,37 @@ void tst_zomeTextes::rangeesEgalesAOrdre()
                                          "font un angle Beta entre eux de")));
     QVERIFY(derniere.contains(QStringLiteral("Il y a <strong>6</strong> losanges")));
     QCOMPARE(z.texteRangee(5), QString());
+}
+
+void tst_zomeTextes::assiseDesTriangles_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<int>("r");
+    QTest::newRow("pied rentrant") << 13 << 5.1 << 9;
+    QTest::newRow("deux rangées") << 13 << 5.1 << 2;
+    QTest::newRow("n5") << 5 << 2.0 << 3;
+}
+
+// The underside of a triangle frame runs square to its plane across the
+// depth: it leans from the horizontal as the face's normal does, its outer
+// edge lower when the normal points down.
+void tst_zomeTextes::assiseDesTriangles()
+{
+    QFETCH(int, n);
+    QFETCH(double, k);
+    QFETCH(int, r);
+    const zome z = zomeDe(methodeLosanges, n, k, 0.3, r);
+    const rangeeZome &f = z.rangeesInterieures[r - 1];
+    const double vertical = double(f.normale.z());
+    const double pente = std::asin(std::fabs(vertical)) * 180 / 3.14159265;
+    const QString texte = z.texteRangee(r - 1);
+    QVERIFY(texte.contains(
+        QStringLiteral("leur dessous fait un angle de ") + gras(QString::number(pente, 'f', 1))
+        + QStringLiteral(" ° avec l'horizontale, son arête extérieure étant ")
+        + gras(QString::number(20 * std::fabs(vertical), 'f', 1)) + QStringLiteral(" cm ")
+        + (vertical < 0 ? QStringLiteral("plus basse") : QStringLiteral("plus haute"))
+        + QStringLiteral(" que son arête intérieure.")));
 }
 
 void tst_zomeTextes::guideSimpleParDefaut()
