@@ -40,6 +40,16 @@ double cotangente(double x)
     return 1.0 / std::tan(x);
 }
 
+// v divided by its length in double precision. The toolkit's own
+// normalisation gives the zero vector below a squared length of 1e-12,
+// which the cross product of the sides of a face a few millimetres across
+// falls under; only a true zero vector gives no direction (not a number).
+QVector3D unitaire(const QVector3D &v)
+{
+    const double longueur = std::hypot(double(v.x()), double(v.y()), double(v.z()));
+    return QVector3D(float(v.x() / longueur), float(v.y() / longueur), float(v.z() / longueur));
+}
+
 // The vertex of ring `anneau` at azimuth `azimut`, at the ring's radius
 // (sommet) or at the radius of its sides' midpoints (milieu), lowered by
 // `abaissement`.
@@ -240,37 +250,52 @@ void zome::calculer()
     calculerProfil(profilExterieur, hauteurTotale, l, montee);
     calculerFaces(rangeesExterieures, profilExterieur, 0.0, false);
 
-    // The inner surface is the zome of the same n, k and r whose apex lies
-    // lower by the depth measured square to the first-row faces.
-    hauteurInterieure = hauteurTotale - retombee * k * std::tan(PI / n);
-    echelleInterieure = 2 * hauteurInterieure / (rangees * std::sqrt(k * k - cot * cot));
-    coteLosangeInterieur = std::sqrt(k * k + 1) * echelleInterieure * 0.5;
-    monteeInterieure = std::sqrt(k * k - cot * cot) * echelleInterieure * 0.5;
-    calculerProfil(profilInterieur, hauteurInterieure, echelleInterieure, monteeInterieure);
-
     diametreInscrit = 2 * profilExterieur[rangees - 1].rayonInscrit;
     diametreCirconscrit = 2 * profilExterieur[rangees - 1].rayonCirconscrit;
 
-    calculerFaces(rangeesInterieures, profilInterieur, hauteurInterieure / 2, true);
-    calculerChevrons();
-    calculerAnglesBeta();
+    // Only the frames stand on the inner surface: the bar method neither
+    // computes nor checks it.
+    const bool cadres = proprietesMethode(methode).cadres;
+    EtatZome final = ZomeValide;
+    if (cadres)
+        final = calculerSurfaceInterieure();
 
     // The last row of a zome closed at the bottom has no width: it
     // describes no face and no rafter, and nothing reads it.
     if (rangees == nombreOrdre) {
         rangeesExterieures.last() = rangeeZome();
-        rangeesInterieures.last() = rangeeZome();
+        if (!rangeesInterieures.isEmpty())
+            rangeesInterieures.last() = rangeeZome();
     }
 
-    EtatZome final = ZomeValide;
-    if (!resultatsFinis())
+    if (final == ZomeValide && !resultatsFinis())
         final = ResultatsNonFinis;
-    else if (proprietesMethode(methode).cadres && !chevronsConstructibles())
+    if (final == ZomeValide && cadres && !chevronsConstructibles())
         final = ChevronsImpossibles;
     if (final != ZomeValide) {
         reinitialiserResultats();
         etat = final;
     }
+}
+
+// The inner surface is the zome of the same n, k and r whose apex lies
+// lower by the depth measured square to the first-row faces. A depth that
+// leaves it no height leaves the frames no room.
+zome::EtatZome zome::calculerSurfaceInterieure()
+{
+    const double k = nombreForme;
+    const double cot = cotangente(PI / nombreOrdre);
+    hauteurInterieure = hauteurTotale - retombee * k * std::tan(PI / nombreOrdre);
+    if (!(hauteurInterieure > 0.0))
+        return ChevronsImpossibles;
+    echelleInterieure = 2 * hauteurInterieure / (rangees * std::sqrt(k * k - cot * cot));
+    coteLosangeInterieur = std::sqrt(k * k + 1) * echelleInterieure * 0.5;
+    monteeInterieure = std::sqrt(k * k - cot * cot) * echelleInterieure * 0.5;
+    calculerProfil(profilInterieur, hauteurInterieure, echelleInterieure, monteeInterieure);
+    calculerFaces(rangeesInterieures, profilInterieur, hauteurInterieure / 2, true);
+    calculerChevrons();
+    calculerAnglesBeta();
+    return ZomeValide;
 }
 
 // Ring 0 is the apex; ring 1 is the regular n-gon whose side is the scale;
@@ -315,11 +340,11 @@ void zome::calculerFaces(QVector<rangeeZome> &resultat, const QVector<anneauZome
             j + 1 < r ? sommet(profil[j + 2], a, abaissement) : milieu(profil[r], a, abaissement);
         const QVector3D versCote = S - p, versHaut = T - p;
         f.centreFace = p;
-        f.normale = QVector3D::crossProduct(versCote, versHaut).normalized();
+        f.normale = unitaire(QVector3D::crossProduct(versCote, versHaut));
         f.angleOmega = angleEntreVecteurs(f.normale, QVector3D(0, 0, -1));
         QMatrix4x4 repere;
-        repere.setColumn(0, QVector4D(versCote.normalized(), 0));
-        repere.setColumn(1, QVector4D(versHaut.normalized(), 0));
+        repere.setColumn(0, QVector4D(unitaire(versCote), 0));
+        repere.setColumn(1, QVector4D(unitaire(versHaut), 0));
         repere.setColumn(2, QVector4D(f.normale, 0));
         f.orientation = quaternionDepuisMatrice(repere);
         f.diagonaleHorizontale = (sommet(profil[j + 1], a - pas, abaissement) - S).length();
@@ -338,7 +363,8 @@ void zome::calculerFaces(QVector<rangeeZome> &resultat, const QVector<anneauZome
     }
 }
 
-// The rafters of each inner row's frame, e thick in the frame's plane.
+// The rafters of each inner row's frame, e thick in the frame's plane,
+// measured on their outer edge between their end cuts.
 void zome::calculerChevrons()
 {
     const double e = epaisseur;
@@ -351,7 +377,24 @@ void zome::calculerChevrons()
         f.longueurL3 = f.diagonaleHorizontale - 2 * e / std::sin(0.5 * f.anglePointeHorizontale);
         f.longueurL2 =
             f.diagonaleVerticale - (triangle ? 1 : 2) * e / std::sin(0.5 * f.anglePointeVerticale);
+        if (triangle)
+            calculerChevronsTriangle(f);
     }
+}
+
+// The two side rafters of a triangle differ: the left one (L1) stops under
+// the apex against the right one's inner face, e / sin(apex) short of the
+// side; the right one (L1') runs along the whole side to the apex, where
+// its tip is cut along the left rafter's outer face, which reaches beyond
+// the apex along the rafter by -e cot(apex) when that angle is obtuse. The
+// right rafter is the longer board: both boards are cut to its raw length.
+void zome::calculerChevronsTriangle(rangeeZome &f) const
+{
+    const double e = epaisseur;
+    const double pointe = f.anglePointeVerticale;
+    f.longueurL1Prime = coteLosangeInterieur;
+    f.longueurBrute =
+        coteLosangeInterieur + e * std::max(0.0, -std::cos(pointe) / std::sin(pointe));
 }
 
 // Angles between neighbouring frames across their shared edges: the first

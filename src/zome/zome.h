@@ -58,10 +58,11 @@ struct rangeeZome
     double anglePointeHorizontale = 0.0;
     double anglePointeVerticale = 0.0; // triangle: the apex angle
     double angleInclinaisonLame = 0.0; // tilt of the saw blade for the rafter end cuts
-    double longueurL1 = 0.0;           // rafter length
+    double longueurL1 = 0.0;           // rafter length (triangle: the left rafter, under the apex)
+    double longueurL1Prime = 0.0;      // triangle: the right rafter, up to the apex
     double longueurL2 = 0.0;           // vertical brace, tip to tip (triangle: inner apex height)
     double longueurL3 = 0.0;           // horizontal brace, tip to tip (triangle: the base rafter)
-    double longueurBrute = 0.0;        // rafter length before the end cuts
+    double longueurBrute = 0.0; // rafter length before the end cuts (triangle: the right one's)
     QVector3D centreFace;       // midpoint of the horizontal diagonal (triangle: of the base)
     QVector3D normale;          // unit, outwards
     QQuaternion orientation;    // reference axes onto the face frame
@@ -95,7 +96,9 @@ double borneNombreFormeZome(int nombreOrdre);
 // triangles standing on the ground unless the rows equal the order (the
 // surface then closes on a point at the bottom, and its last row is
 // degenerate). The outer surface sets the faces; the inner one, set back
-// by the rafter depth, sets the rafters of the frames. Lengths in metres,
+// by the rafter depth, sets the rafters of the frames and is computed only
+// for a method built of frames (its values stay empty or zero for the bar
+// method, which does not use them). Lengths in metres,
 // angles in radians; ring 0 is the apex, ring r lies on the ground z = 0.
 class zome
 {
@@ -177,13 +180,17 @@ public:
 private:
     void reinitialiserResultats();
     EtatZome verifierParametres() const;
+    EtatZome calculerSurfaceInterieure();
     void calculerProfil(QVector<anneauZome> &profil, double H, double l, double m) const;
     void calculerFaces(QVector<rangeeZome> &rangeesCalculees, const QVector<anneauZome> &profil,
                        double abaissement, bool interieure) const;
     void calculerChevrons();
+    void calculerChevronsTriangle(rangeeZome &f) const;
     void calculerAnglesBeta();
     bool chevronsConstructibles() const;
     bool resultatsFinis() const;
+    // The triangle row's sentence on the bevel of the sill the frames stand on.
+    QString phraseAssiseTriangles(const rangeeZome &f) const;
     // The largest raw rafter length of the real rows.
     double longueurBruteMaximale() const;
 

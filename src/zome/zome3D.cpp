@@ -62,7 +62,9 @@ void zome3D::ajouterRangee(int liste, QList<piece3D *> &pieces, int i)
 }
 
 // Each face from its four corners on the rings, the triangles of the last
-// row closed by the midpoint of their base on the ground ring.
+// row closed by the midpoint of their base on the ground ring. A zome
+// closed at the bottom ends with the rhombi that meet at its bottom point:
+// its last row has no width and gets no panel.
 void zome3D::construirePanneaux(const QVector<anneauZome> &profil, int n, int r)
 {
     const double a = geometrie::PI / n;
@@ -72,7 +74,7 @@ void zome3D::construirePanneaux(const QVector<anneauZome> &profil, int n, int r)
         return QVector3D(float(R * std::cos(angle)), float(R * std::sin(angle)),
                          float(profil[k].z - H / 2));
     };
-    for (int i = 0; i < r; ++i) {
+    for (int i = 0; i < calcul->nombreRangeesReelles(); ++i) {
         const double phase = estPair(i) ? 0.0 : a;
         for (int j = 0; j < n; ++j) {
             const double theta = 2 * j * a + phase;

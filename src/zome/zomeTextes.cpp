@@ -7,6 +7,7 @@
 #include "rapport.h"
 
 #include <QObject>
+#include <cmath>
 
 using namespace rapport;
 
@@ -34,6 +35,33 @@ QString imageZome(const char *nom, int hauteur, int largeur)
 }
 
 } // namespace
+
+// The frames of triangles stand tilted as their faces: the underside of
+// their base rafter and feet, square to the frame's plane across the
+// depth, leans from the horizontal as the face's normal does. The sill is
+// bevelled to that angle: cutting the frames level instead would take a
+// wedge the depth times the tangent of that angle high, more than the
+// base rafter's thickness as soon as the frames lean a little. Upright
+// frames, whose underside is level to the printed millimetre, stand as
+// they are.
+QString zome::phraseAssiseTriangles(const rangeeZome &f) const
+{
+    const double pente = std::abs(f.angleOmega - geometrie::PI_SUR_2);
+    const double denivele = retombee * std::sin(pente);
+    if (denivele < 0.0005)
+        return QString();
+    return QObject::tr("Les triangles de cette rangée ne reposent pas à plat : leur dessous fait "
+                       "un angle de")
+           + valeurEnLigne(degres(pente, 1)) + QStringLiteral("° ")
+           + QObject::tr("avec l'horizontale, son arête extérieure étant")
+           + valeurEnLigne(centimetres(denivele, 1)) + QStringLiteral("cm ")
+           + (f.angleOmega < geometrie::PI_SUR_2
+                  ? QObject::tr("plus basse que son arête intérieure")
+                  : QObject::tr("plus haute que son arête intérieure"))
+           + QStringLiteral(". ")
+           + QObject::tr("La lisse qui les porte doit être chanfreinée à cet angle")
+           + QStringLiteral(".<br />");
+}
 
 QString zome::texteDebit() const
 {
@@ -133,8 +161,10 @@ QString zome::texteRangee(int a) const
                              cm, FinLigne::Suivie);
         texte += ligneValeur(QObject::tr("retombée (commune aux 3)"), centimetres(retombee, 1), cm,
                              FinLigne::Suivie);
-        texte += ligneValeur(QObject::tr("longueur") + QStringLiteral(" L1 = L1'"),
+        texte += ligneValeur(QObject::tr("longueur") + QStringLiteral(" L1"),
                              centimetres(f.longueurL1, 1), cm, FinLigne::Suivie);
+        texte += ligneValeur(QObject::tr("longueur") + QStringLiteral(" L1'"),
+                             centimetres(f.longueurL1Prime, 1), cm, FinLigne::Suivie);
         texte += ligneValeur(QObject::tr("longueur") + QStringLiteral(" L3"),
                              centimetres(f.longueurL3, 1), cm, FinLigne::Suivie);
         texte += ligneValeur(QObject::tr("angle") + QStringLiteral(" alpha1"),
@@ -149,6 +179,7 @@ QString zome::texteRangee(int a) const
         texte += QObject::tr("Les triangles de cette rangée") + numeroRangee(r)
                  + QObject::tr("font un angle Omega avec l'horizontale de")
                  + valeurEnLigne(degres(f.angleOmega, 1)) + QStringLiteral("°.<br />");
+        texte += phraseAssiseTriangles(f);
         return texte;
     }
 

@@ -321,6 +321,33 @@ private slots:
         verifierAffichage(f, 11);
     }
 
+    // Order 9 with the shape number the form writes back for it, a scale of
+    // 10 cm and 4 rows: boards 20 cm deep bring the inner surface to the
+    // apex. The bar method, which does not use it, shows the zome; the
+    // frame method says the boards are too thick for it.
+    void retombeeAuSommet()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        entier(f, "zomeNombreOrdre")->setValue(9);
+        boite(f, "zomeNombreForme")->setValue(1.0);
+        QCOMPARE(titrees(repondeur.boites(), titreForme).size(), 1);
+        QCOMPARE(boite(f, "zomeNombreForme")->value(), 2.95);
+        entier(f, "zomeRangees")->setValue(4);
+        boite(f, "zomeEchelle")->setValue(0.1);
+        QVERIFY(calculDuFormulaire(f)->geometrieValide());
+        QCOMPARE(texteDe(f, "zomeHauteur"), QStringLiteral("0.21 m "));
+        QVERIFY(!modele(vue(f, "layout3dzome"))->listePieces1.isEmpty());
+        verifierAffichage(f);
+
+        methode(f)->setCurrentIndex(0);
+        QCOMPARE(texteDe(f, "zomeVolume"),
+                 QStringLiteral("Les losanges ne peuvent pas être construits : les planches sont "
+                                "trop épaisses ou trop larges pour ces losanges."));
+        verifierAffichage(f);
+        QCOMPARE(repondeur.boites().size(), 1);
+    }
+
     // A zero scale builds no zome: the tab says why and shows no number,
     // no row and no model.
     void zomeImpossible()

@@ -1,7 +1,9 @@
 #include "lanceurTests.h"
 
 #include "geometrie.h"
+#include "solides.h"
 #include "zome.h"
+#include "zome3D.h"
 
 #include <cmath>
 
@@ -24,6 +26,8 @@ private slots:
     void rangeeTriangles();
     void refus_data();
     void refus();
+    void retombeeAuSommet_data();
+    void retombeeAuSommet();
     void calculRepartDeZero();
     void parametres3D();
     void verificationOrdre_data();
@@ -95,6 +99,47 @@ double distance(const QVector3D &a, const QVector3D &b)
 {
     return double((a - b).length());
 }
+
+// A zome from first principles: the polar zonohedron of n equal edges, each
+// the one before turned by 2 PI / n about the axis. Ring i is the sum of i
+// consecutive edges: its vertices lie i rises below the apex at the radius
+// rho sin(i PI / n) / sin(PI / n). Ring 1 is the n-gon of side l and the
+// first rhombus has the diagonals l and k l, which sets the edge c and the
+// rise.
+struct zonoedre
+{
+    int n;
+    double rho, cote, montee;
+
+    zonoedre(int ordre, double k, double l)
+        : n(ordre),
+          rho(l / (2 * std::sin(PI / ordre))),
+          cote(l * std::sqrt(k * k + 1) / 2),
+          montee(std::sqrt((cote - rho) * (cote + rho)))
+    {}
+    double rayon(int i) const { return rho * std::sin(i * PI / n) / std::sin(PI / n); }
+    // The triangle of the last row r - 1: its base joins two vertices of
+    // ring r, its height runs from its apex on ring r - 1 to the base's
+    // midpoint.
+    double baseTriangle(int r) const { return 2 * rayon(r) * std::sin(PI / n); }
+    double hauteurTriangle(int r) const
+    {
+        return std::hypot(rayon(r - 1) - rayon(r) * std::cos(PI / n), montee);
+    }
+    // The radius of the circle inscribed in the face of row j of r: a frame
+    // of boards e thick in the face's plane keeps an opening only when e is
+    // smaller.
+    double rayonInscritFace(int j, int r) const
+    {
+        const double horizontale = 2 * rayon(j + 1) * std::sin(PI / n);
+        if (j == r - 1) {
+            const double base = baseTriangle(r), hauteur = hauteurTriangle(r);
+            return base * hauteur / (2 * cote + base);
+        }
+        const double verticale = std::hypot(rayon(j + 2) - rayon(j), 2 * montee);
+        return horizontale * verticale / (4 * cote);
+    }
+};
 
 } // namespace
 
@@ -290,6 +335,8 @@ void tst_zome::deuxRangees()
     QVERIFY(proche(z.diametreSol(), 2 * z.profilExterieur[1].rayonCirconscrit, 1e-12));
 }
 
+// The bar method has the faces of the frame method; the inner surface,
+// which only the frames stand on, is not computed for it.
 void tst_zome::methodeSimpleMemeGeometrie()
 {
     const zome a = zomeDe(parametres(methodeLosanges, 13, 5.1, 0.3, 9));
@@ -297,7 +344,11 @@ void tst_zome::methodeSimpleMemeGeometrie()
     QCOMPARE(a.hauteur(), b.hauteur());
     QCOMPARE(a.volume(), b.volume());
     QCOMPARE(a.surfaceDeToit(), b.surfaceDeToit());
-    QCOMPARE(a.rangeesInterieures[4].longueurL1, b.rangeesInterieures[4].longueurL1);
+    QCOMPARE(a.rangeesExterieures[4].diagonaleVerticale,
+             b.rangeesExterieures[4].diagonaleVerticale);
+    QCOMPARE(a.rangeesExterieures[8].angleOmega, b.rangeesExterieures[8].angleOmega);
+    QCOMPARE(a.rangeesInterieures.size(), 9);
+    QVERIFY(b.rangeesInterieures.isEmpty() && b.profilInterieur.isEmpty());
     QCOMPARE(a.listeRangees().size(), 9);
     QVERIFY(b.listeRangees().isEmpty());
 }
@@ -393,6 +444,90 @@ void tst_zome::refus()
     QCOMPARE(z.texteAideConstruction(), QString());
     QCOMPARE(z.texteDebit(), QString());
     QCOMPARE(z.texteRangee(0), QString());
+}
+
+// Where the depth of the boards brings the inner surface to the apex, its
+// faces shrink to nothing: the bar method, which does not use it, builds
+// the zome as its geometry says, and the frame method refuses it for its
+// boards. The scales lie on both sides of the one that puts the inner
+// apex on the ground, l0 = 2 t k tan(PI / n) / (r sqrt(k^2 - cot^2(PI / n))),
+// and on the form's two-decimal grid about it.
+void tst_zome::retombeeAuSommet_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("l");
+    QTest::addColumn<int>("r");
+    QTest::newRow("n9 k2.95 l0.10 r4") << 9 << 2.95 << 0.10 << 4;
+    const double t = 0.2;
+    for (int n : {5, 9, 13, 30})
+        for (int r : {2, 4, n}) {
+            const double k = verifierNombreFormeZome(0.0, n).valeur;
+            const double cot = 1.0 / std::tan(PI / n);
+            const double l0 = 2 * t * k * std::tan(PI / n) / (r * std::sqrt(k * k - cot * cot));
+            const double arrondie = std::round(l0 * 100) / 100;
+            for (double l : {l0 * (1 - 1e-6), l0, l0 * (1 + 1e-6), l0 * 1.01, arrondie - 0.01,
+                             arrondie, arrondie + 0.01})
+                if (l > 0)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("n%1 r%2 l%3").arg(n).arg(r).arg(l, 0, 'g', 9)))
+                        << n << k << l << r;
+        }
+}
+
+void tst_zome::retombeeAuSommet()
+{
+    QFETCH(int, n);
+    QFETCH(double, k);
+    QFETCH(double, l);
+    QFETCH(int, r);
+    const zome z = zomeDe(parametres(methodeSimple, n, k, l, r));
+    QVERIFY2(z.geometrieValide(), qPrintable(z.messageZome()));
+    const zonoedre modele(n, k, l);
+    const double tolerance = 1e-5 * modele.cote;
+    QVERIFY(proche(z.hauteur(), r * modele.montee, tolerance));
+    QVERIFY(proche(z.diametreSol(), 2 * modele.rayon(r - 1), tolerance));
+    QVERIFY(proche(z.diametreInscrit, 2 * modele.rayon(r - 1) * std::cos(PI / n), tolerance));
+    QVERIFY(proche(z.coteLosange, modele.cote, tolerance));
+    if (r < n) {
+        const rangeeZome &triangle = z.rangeesExterieures[r - 1];
+        QVERIFY(proche(triangle.diagonaleHorizontale, modele.baseTriangle(r), tolerance));
+        QVERIFY(proche(triangle.diagonaleVerticale, modele.hauteurTriangle(r), tolerance));
+    }
+    QVERIFY(!z.texteAideConstruction().contains(QStringLiteral("nan")));
+
+    // Every panel side is an edge of the zonohedron, but the triangles'
+    // bases, which join two vertices of the ground ring.
+    const zome3D panneaux(nullptr, &z, false, 0, 0);
+    const QVector<solides::Triangle> faces = solides::triangles(panneaux.listePieces1);
+    QCOMPARE(faces.size(), 2 * n * z.nombreRangeesReelles());
+    for (int q = 0; q < faces.size(); q += 2) {
+        const QVector3D coins[4] = {faces[q][0], faces[q][1], faces[q][2], faces[q + 1][2]};
+        const bool triangle = z.estRangeeTriangles(q / 2 / n);
+        QVERIFY(proche(distance(coins[0], coins[1]), modele.cote, tolerance));
+        QVERIFY(proche(distance(coins[3], coins[0]), modele.cote, tolerance));
+        if (triangle) {
+            QVERIFY(proche(distance(coins[1], coins[3]), modele.baseTriangle(r), tolerance));
+        } else {
+            QVERIFY(proche(distance(coins[1], coins[2]), modele.cote, tolerance));
+            QVERIFY(proche(distance(coins[2], coins[3]), modele.cote, tolerance));
+        }
+    }
+
+    // The frames stand on the inner surface, the zome scaled by its height
+    // over the outer one's: a face of it has no room for an opening inside
+    // boards 4 cm thick.
+    const zome cadres = zomeDe(parametres(methodeLosanges, n, k, l, r));
+    const double H = r * modele.montee;
+    const double echelleInterieure = std::max(0.0, H - 0.2 * k * std::tan(PI / n)) / H;
+    double ouverture = modele.rayonInscritFace(0, r);
+    for (int j = 1; j < (r == n ? r - 1 : r); ++j)
+        ouverture = std::min(ouverture, modele.rayonInscritFace(j, r));
+    QVERIFY(ouverture * echelleInterieure <= 0.04);
+    QCOMPARE(int(cadres.etatZome()), int(zome::ChevronsImpossibles));
+    QCOMPARE(cadres.messageZome(),
+             QStringLiteral("Les losanges ne peuvent pas être construits : les planches sont "
+                            "trop épaisses ou trop larges pour ces losanges."));
 }
 
 // A frame of rafters that fill their face, in a zome built before with

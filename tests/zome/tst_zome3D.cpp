@@ -25,6 +25,10 @@ private slots:
     void rangeesEgalesAOrdre();
     void vueRangee_data();
     void vueRangee();
+    void chevronsMesuresSurLeCadre_data();
+    void chevronsMesuresSurLeCadre();
+    void normalesObjUnitaires_data();
+    void normalesObjUnitaires();
     void couleursAuDelaDeSeizeRangees();
     void zomeImpossible();
     void extremes_data();
@@ -66,22 +70,28 @@ int compterLignes(const QString &texte, const QString &debut)
     return n;
 }
 
-// Every number of every line is finite, every face index within the vertex
-// count, and as many normals as vertices.
+// Every number of every line is finite, every normal a unit direction
+// (none left at zero by a face of no area), every face index within the
+// vertex count, and as many normals as vertices.
 void verifierObj(const QString &texte)
 {
     int sommets = 0, normales = 0;
     const QVector<QStringRef> lignes = texte.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QStringRef &ligne : lignes) {
         if (ligne.startsWith(QLatin1String("v ")) || ligne.startsWith(QLatin1String("vn "))) {
-            (ligne.startsWith(QLatin1String("v ")) ? sommets : normales) += 1;
+            const bool normale = ligne.startsWith(QLatin1String("vn "));
+            (normale ? normales : sommets) += 1;
             const QVector<QStringRef> valeurs = ligne.split(QLatin1Char(' '));
             QCOMPARE(valeurs.size(), 4);
+            double carre = 0.0;
             for (int i = 1; i < 4; ++i) {
                 bool ok = false;
                 const double x = valeurs[i].toDouble(&ok);
                 QVERIFY(ok && std::isfinite(x));
+                carre += x * x;
             }
+            if (normale)
+                QVERIFY2(std::fabs(std::sqrt(carre) - 1.0) < 1e-3, qPrintable(ligne.toString()));
         }
     }
     QCOMPARE(normales, sommets);
@@ -94,6 +104,53 @@ void verifierObj(const QString &texte)
                 QVERIFY(i >= 1 && i <= sommets);
             }
         }
+}
+
+// One rafter of a frame as drawn, read from its lower face (the frame's
+// second piece, each face a quadrilateral a, b, c, d split into a-b-c and
+// a-c-d), brought back into the frame's own plane.
+struct chevronDessine
+{
+    double longueur = 0.0; // its longest edge: its outer edge from cut to cut
+    double brute = 0.0;    // its extent along that edge: the board it is cut from
+    QVector3D centre;
+    QVector3D axe;
+};
+
+QVector<chevronDessine> chevronsDessines(const zome3D &m, const QQuaternion &orientation)
+{
+    QVector<chevronDessine> chevrons;
+    const QVector<solides::Triangle> dessous = solides::triangles({m.listePieces1[1]});
+    const QQuaternion retour = orientation.conjugated();
+    for (int q = 0; q + 1 < dessous.size(); q += 2) {
+        const QVector3D coins[4] = {
+            retour.rotatedVector(dessous[q][0]), retour.rotatedVector(dessous[q][1]),
+            retour.rotatedVector(dessous[q][2]), retour.rotatedVector(dessous[q + 1][2])};
+        chevronDessine c;
+        for (int i = 0; i < 4; ++i) {
+            const QVector3D arete = coins[(i + 1) % 4] - coins[i];
+            if (double(arete.length()) > c.longueur) {
+                c.longueur = double(arete.length());
+                c.axe = arete.normalized();
+            }
+            c.centre += coins[i] / 4;
+        }
+        double bas = 1e30, haut = -1e30;
+        for (const QVector3D &p : coins) {
+            bas = std::min(bas, double(QVector3D::dotProduct(p, c.axe)));
+            haut = std::max(haut, double(QVector3D::dotProduct(p, c.axe)));
+        }
+        c.brute = haut - bas;
+        chevrons << c;
+    }
+    return chevrons;
+}
+
+// The bold value that follows `libelle` in a text.
+double valeurApres(const QString &texte, const QString &libelle)
+{
+    const int debut = texte.indexOf(QStringLiteral("<strong>"), texte.indexOf(libelle)) + 8;
+    return texte.mid(debut, texte.indexOf(QLatin1Char('<'), debut) - debut).toDouble();
 }
 
 } // namespace
@@ -276,8 +333,9 @@ void tst_zome3D::rangeesEgalesAOrdre()
     QCOMPARE(m->taillesGroupes1.size(), 18);
     QCOMPARE(m->taillesGroupes2.size(), 12);
     QVERIFY(modele(z, false, 1, 5)->listePieces1.isEmpty());
-    // The bar method builds the last row from the bottom point.
-    QCOMPARE(modele(zomeDe(methodeSimple, 6, 2.0, 0.3, 6), false, 0)->listePieces1.size(), 36);
+    // The bar method's last row would be panels of no area from the bottom
+    // point: the rhombi of row 4 close the zome.
+    QCOMPARE(modele(zomeDe(methodeSimple, 6, 2.0, 0.3, 6), false, 0)->listePieces1.size(), 30);
 }
 
 void tst_zome3D::vueRangee_data()
@@ -324,6 +382,118 @@ void tst_zome3D::vueRangee()
     QCOMPARE(std::fabs(QVector3D::dotProduct(c.longueur, haut)) > 0.99f,
              f.diagonaleVerticale >= f.diagonaleHorizontale);
     QVERIFY(c.sphere.rayon > 0);
+}
+
+void tst_zome3D::chevronsMesuresSurLeCadre_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("l");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<double>("e");
+    QTest::addColumn<double>("t");
+    for (double e : {4.0, 10.0}) {
+        const double t = e == 4.0 ? 20.0 : 40.0;
+        const QString planches = QStringLiteral(" %1 x %2").arg(e).arg(t);
+        QTest::newRow(qPrintable(QStringLiteral("n5") + planches))
+            << 5 << 5.1 << 0.6 << 4 << e << t;
+        QTest::newRow(qPrintable(QStringLiteral("n13") + planches))
+            << 13 << 5.1 << 0.3 << 9 << e << t;
+        // Flat triangles: the apex angle is obtuse, the right rafter's tip
+        // passes the apex.
+        QTest::newRow(qPrintable(QStringLiteral("n30") + planches))
+            << 30 << 10.0 << 0.3 << 20 << e << t;
+    }
+}
+
+// Each rafter of the triangle frame, as the row view draws it, is as long
+// between its end cuts as the row text says: the left one stops under the
+// apex, the right one runs to it, the base lies between their feet. The
+// timber list's longest board holds every rafter of every frame.
+void tst_zome3D::chevronsMesuresSurLeCadre()
+{
+    QFETCH(int, n);
+    QFETCH(double, k);
+    QFETCH(double, l);
+    QFETCH(int, r);
+    QFETCH(double, e);
+    QFETCH(double, t);
+    zome z;
+    z.setParametres(methodeLosanges, n, k, l, r, e, t);
+    QVERIFY2(z.geometrieValide(), qPrintable(z.messageZome()));
+    const double tolerance = 1e-4;
+
+    const rangeeZome &f = z.rangeesInterieures[r - 1];
+    const QVector<chevronDessine> triangle =
+        chevronsDessines(*modele(z, false, 1, r - 1), f.orientation);
+    QCOMPARE(triangle.size(), 3);
+    const chevronDessine *gauche = nullptr, *droit = nullptr, *base = nullptr;
+    for (const chevronDessine &c : triangle)
+        (std::fabs(c.axe.y()) < 1e-4f ? base : c.centre.x() < 0 ? gauche : droit) = &c;
+    QVERIFY(gauche && droit && base);
+    QVERIFY(std::fabs(gauche->longueur - f.longueurL1) < tolerance);
+    QVERIFY(std::fabs(droit->longueur - f.longueurL1Prime) < tolerance);
+    QVERIFY(std::fabs(base->longueur - f.longueurL3) < tolerance);
+    QVERIFY(std::fabs(std::max(gauche->brute, droit->brute) - f.longueurBrute) < tolerance);
+    // The right rafter is longer by the thickness over the apex angle's sine.
+    QVERIFY(std::fabs(f.longueurL1Prime - f.longueurL1 - e / 100 / std::sin(f.anglePointeVerticale))
+            < 1e-7);
+
+    const QString texte = z.texteRangee(r - 1);
+    QCOMPARE(valeurApres(texte, QStringLiteral("longueur L1 :")),
+             QString::number(f.longueurL1 * 100, 'f', 1).toDouble());
+    QCOMPARE(valeurApres(texte, QStringLiteral("longueur L1' :")),
+             QString::number(f.longueurL1Prime * 100, 'f', 1).toDouble());
+    QCOMPARE(valeurApres(texte, QStringLiteral("longueur L3 :")),
+             QString::number(f.longueurL3 * 100, 'f', 1).toDouble());
+
+    // The side rafters and every rhombus rafter are cut from the longest
+    // boards; the bases from boards of their own.
+    double plusGrande = 0.0, plusLongChevron = std::max(gauche->brute, droit->brute);
+    for (int i = 0; i < r; ++i)
+        plusGrande = std::max(plusGrande, z.rangeesInterieures[i].longueurBrute);
+    for (int i = 0; i < r - 1; ++i)
+        for (const chevronDessine &c :
+             chevronsDessines(*modele(z, false, 1, i), z.rangeesInterieures[i].orientation))
+            plusLongChevron = std::max(plusLongChevron, c.brute);
+    QVERIFY(plusGrande >= plusLongChevron - tolerance);
+    QVERIFY(f.longueurL3 >= base->brute - tolerance);
+    const QString debit = z.texteDebit();
+    QCOMPARE(valeurApres(debit, QStringLiteral("longueur la plus grande")),
+             QString::number(plusGrande * 100, 'f', 1).toDouble());
+    QCOMPARE(valeurApres(debit, QStringLiteral("planches de longueur")),
+             QString::number(f.longueurL3 * 100, 'f', 2).toDouble());
+}
+
+void tst_zome3D::normalesObjUnitaires_data()
+{
+    QTest::addColumn<int>("methode");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<double>("l");
+    for (int methode : {0, 1})
+        for (int n : {3, 4, 6, 9, 13, 20})
+            for (int r : {2, n / 2 + 1, n})
+                for (double l : {0.01, 0.3, 5.0})
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("m%1 n%2 r%3 l%4").arg(methode).arg(n).arg(r).arg(l)))
+                        << methode << n << r << l;
+}
+
+// No vertex of the OBJ text has a zero normal, whatever the zome: the whole
+// zome and each row's frame.
+void tst_zome3D::normalesObjUnitaires()
+{
+    QFETCH(int, methode);
+    QFETCH(int, n);
+    QFETCH(int, r);
+    QFETCH(double, l);
+    const zome z = zomeDe(methode, n, verifierNombreFormeZome(0.0, n).valeur, l, r);
+    if (!z.geometrieValide())
+        QCOMPARE(int(z.etatZome()), int(zome::ChevronsImpossibles));
+    verifierObj(modele(z, false, 0)->texteObj());
+    for (int i = 0; i < r; ++i)
+        verifierObj(modele(z, false, 1, i)->texteObj());
 }
 
 // Sixteen row colours, repeated: every code names a palette colour that

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 // The zome's timber list, row descriptions and construction guide.
 class tst_zomeTextes : public QObject
@@ -17,6 +18,8 @@ private slots:
     void rangeesParDefaut();
     void rangeesHorsListe();
     void rangeesEgalesAOrdre();
+    void assiseDesTriangles_data();
+    void assiseDesTriangles();
     void guideSimpleParDefaut();
     void guideSimpleRangeesEgalesAOrdre();
     void guideLosanges();
@@ -56,16 +59,16 @@ void tst_zomeTextes::debitParDefaut()
     QCOMPARE(valeursEnGras(texte),
              QStringList({QStringLiteral("8"), QStringLiteral("13"), QStringLiteral("104"),
                           QStringLiteral("13"), QStringLiteral("4.0"), QStringLiteral("20.0"),
-                          QStringLiteral("72.5"), QStringLiteral("442"), QStringLiteral("13"),
-                          QStringLiteral("86.28"), QStringLiteral("331.55"), QStringLiteral("2.65"),
+                          QStringLiteral("73.3"), QStringLiteral("442"), QStringLiteral("13"),
+                          QStringLiteral("86.28"), QStringLiteral("335.02"), QStringLiteral("2.68"),
                           QStringLiteral("97.7"), QStringLiteral("0.78"), QStringLiteral("81.2"),
                           QStringLiteral("0.65")}));
     QVERIFY(texte.contains(QStringLiteral(
         "Il y a aussi la première rangée constituée de <strong>13</strong> triangles</p>")));
     QVERIFY(texte.contains(QStringLiteral(
-        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>72.5</strong> cm</p>")));
+        "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur la plus grande : <strong>73.3</strong> cm</p>")));
     QVERIFY(texte.contains(QStringLiteral(
-        "<strong>331.55</strong> m et un débit total de <strong>2.65</strong> m3.</p><p></p>")));
+        "<strong>335.02</strong> m et un débit total de <strong>2.68</strong> m3.</p><p></p>")));
 }
 
 // With the rows equal to the order, the bottom row has no width: the
@@ -119,13 +122,21 @@ void tst_zomeTextes::rangeesParDefaut()
     const QString triangles = z.texteRangee(8);
     QCOMPARE(valeursEnGras(triangles),
              QStringList({QStringLiteral("13"), QStringLiteral("9"), QStringLiteral("4.0"),
-                          QStringLiteral("20.0"), QStringLiteral("69.2"), QStringLiteral("86.3"),
-                          QStringLiteral("82.9"), QStringLiteral("48.6"), QStringLiteral("9"),
-                          QStringLiteral("163"), QStringLiteral("8"), QStringLiteral("9"),
-                          QStringLiteral("52.5")}));
-    QVERIFY(
-        triangles.contains(QStringLiteral("- longueur L1 = L1' : <strong>69.2</strong> cm<br />")));
-    QVERIFY(triangles.endsWith(QStringLiteral("<strong>52.5</strong> °.<br />")));
+                          QStringLiteral("20.0"), QStringLiteral("69.2"), QStringLiteral("73.3"),
+                          QStringLiteral("86.3"), QStringLiteral("82.9"), QStringLiteral("48.6"),
+                          QStringLiteral("9"), QStringLiteral("163"), QStringLiteral("8"),
+                          QStringLiteral("9"), QStringLiteral("52.5"), QStringLiteral("37.5"),
+                          QStringLiteral("12.2")}));
+    // The left rafter stops under the apex, the right one runs to it.
+    QVERIFY(triangles.contains(QStringLiteral("- longueur L1 : <strong>69.2</strong> cm<br />")));
+    QVERIFY(triangles.contains(QStringLiteral("- longueur L1' : <strong>73.3</strong> cm<br />")));
+    QVERIFY(triangles.contains(QStringLiteral("<strong>52.5</strong> °.<br />")));
+    // The frames lean as their faces: the sill they stand on is bevelled.
+    QVERIFY(triangles.endsWith(QStringLiteral(
+        "Les triangles de cette rangée ne reposent pas à plat : leur dessous fait un angle de "
+        "<strong>37.5</strong> ° avec l'horizontale, son arête extérieure étant "
+        "<strong>12.2</strong> cm plus basse que son arête intérieure. La lisse qui les porte "
+        "doit être chanfreinée à cet angle.<br />")));
     // The row above the triangles names them as the next row.
     QVERIFY(z.texteRangee(7).contains(
         QStringLiteral("avec ceux de la rangée suivante (<strong>9</strong>).<br />")));
@@ -149,6 +160,37 @@ void tst_zomeTextes::rangeesEgalesAOrdre()
                                          "font un angle Beta entre eux de")));
     QVERIFY(derniere.contains(QStringLiteral("Il y a <strong>6</strong> losanges")));
     QCOMPARE(z.texteRangee(5), QString());
+}
+
+void tst_zomeTextes::assiseDesTriangles_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<int>("r");
+    QTest::newRow("pied rentrant") << 13 << 5.1 << 9;
+    QTest::newRow("deux rangées") << 13 << 5.1 << 2;
+    QTest::newRow("n5") << 5 << 2.0 << 3;
+}
+
+// The underside of a triangle frame runs square to its plane across the
+// depth: it leans from the horizontal as the face's normal does, its outer
+// edge lower when the normal points down.
+void tst_zomeTextes::assiseDesTriangles()
+{
+    QFETCH(int, n);
+    QFETCH(double, k);
+    QFETCH(int, r);
+    const zome z = zomeDe(methodeLosanges, n, k, 0.3, r);
+    const rangeeZome &f = z.rangeesInterieures[r - 1];
+    const double vertical = double(f.normale.z());
+    const double pente = std::asin(std::fabs(vertical)) * 180 / 3.14159265;
+    const QString texte = z.texteRangee(r - 1);
+    QVERIFY(texte.contains(
+        QStringLiteral("leur dessous fait un angle de ") + gras(QString::number(pente, 'f', 1))
+        + QStringLiteral(" ° avec l'horizontale, son arête extérieure étant ")
+        + gras(QString::number(20 * std::fabs(vertical), 'f', 1)) + QStringLiteral(" cm ")
+        + (vertical < 0 ? QStringLiteral("plus basse") : QStringLiteral("plus haute"))
+        + QStringLiteral(" que son arête intérieure.")));
 }
 
 void tst_zomeTextes::guideSimpleParDefaut()
