@@ -181,7 +181,7 @@ QImage dessinerZomeLosange()
     return image;
 }
 
-// A triangle frame of the bottom row: two rafters L1 and L'1 on a base
+// A triangle frame of the bottom row: two rafters L1 and L1' on a base
 // rafter L3; beside it the two side rafters with their end cuts alpha1 at the
 // top and alpha2 at the bottom, and the base rafter with its end cuts alpha.
 QImage dessinerZomeTriangle()
@@ -197,7 +197,7 @@ QImage dessinerZomeTriangle()
     const QFont f = police(13, true, true);
     const QFont fa = police(12, true, true);
     cote(p, gauche, sommet, 12, QStringLiteral("L1"), f);
-    cote(p, sommet, droite, 12, QStringLiteral("L'1"), f);
+    cote(p, sommet, droite, 12, QStringLiteral("L1'"), f);
     cote(p, droite, gauche, 12, QStringLiteral("L3"), f);
     const double angleBase =
         qRadiansToDegrees(qAtan2(droite.y() - sommet.y(), droite.x() - sommet.x()));
@@ -213,16 +213,20 @@ QImage dessinerZomeTriangle()
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
 
     // The side rafters: the top end butts at the apex (angle alpha1 with the
-    // rafter's edge), the foot stands on the base rafter (alpha2).
-    titre(p, QPointF(270, 38), QStringLiteral("L1 = L'1 (x 2)"));
-    const QPolygonF cote1 = planche(196, 348, 68, 20, angleBase, angleSommet);
+    // rafter's edge), the foot stands on the base rafter (alpha2). L1' runs on
+    // to the apex past the top of L1, so it is the longer of the two.
+    titre(p, QPointF(270, 38), QStringLiteral("L1 et L1' (x 1 chacun)"));
+    const QPolygonF cote1 = planche(196, 318, 54, 20, angleBase, angleSommet);
     dessinerPlanche(p, cote1);
     cote(p, cote1[3], cote1[2], -10, QStringLiteral("L1"), f);
-    arcAngle(p, cote1[3], 28, 0, angleBase, QString(), fa, 0);
-    texte(p, QPointF(cote1[3].x() + 10, cote1[3].y() + 36), QStringLiteral("alpha2"),
+    const QPolygonF cote2 = planche(196, 348, 104, 20, angleBase, angleSommet);
+    dessinerPlanche(p, cote2);
+    cote(p, cote2[3], cote2[2], -10, QStringLiteral("L1'"), f);
+    arcAngle(p, cote2[3], 28, 0, angleBase, QString(), fa, 0);
+    texte(p, QPointF(cote2[3].x() + 10, cote2[3].y() + 30), QStringLiteral("alpha2"),
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
-    arcAngle(p, cote1[2], 28, 180 - angleSommet, angleSommet, QString(), fa, 0);
-    texte(p, QPointF(cote1[2].x() - 14, cote1[2].y() + 36), QStringLiteral("alpha1"),
+    arcAngle(p, cote2[2], 28, 180 - angleSommet, angleSommet, QString(), fa, 0);
+    texte(p, QPointF(cote2[2].x() - 14, cote2[2].y() + 30), QStringLiteral("alpha1"),
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
 
     // The base rafter, its two ends cut at alpha.
@@ -237,7 +241,7 @@ QImage dessinerZomeTriangle()
     texte(p, QPointF(base[2].x() - 12, base[2].y() + 36), QStringLiteral("alpha"),
           Qt::AlignHCenter | Qt::AlignVCenter, fa, couleurCote);
 
-    legende(p, QPointF(179, 310), QStringLiteral("Triangle : L1, L'1 et L3 ; alpha2 = alpha"), 11);
+    legende(p, QPointF(179, 310), QStringLiteral("Triangle : L1, L1' et L3 ; alpha2 = alpha"), 11);
     return image;
 }
 
