@@ -16,6 +16,11 @@ constexpr double angleSommetEnHaut = 31.71747441;
 constexpr double ecartPoints = 0.001;
 // Margin by which a grid point may lie outside its template triangle.
 constexpr double margeGabarit = 0.00001;
+// The points within this share of the diameter from the ground stand on it:
+// the rounding of the subdivision leaves points of the equator a few tenths
+// of a micrometre off the plane (up to half a millionth of the diameter),
+// on either side.
+constexpr double partSol = 1e-5;
 
 sommetGeo sommetSolide(double x, double y, double z)
 {
@@ -251,6 +256,11 @@ void geodome::tournerSolide()
     }
 }
 
+bool geodome::coinDeGrille(int i, int j) const
+{
+    return (i == 0 && j == A) || (i == S && j == 0) || (i == A && j == S);
+}
+
 QVector<sommetGeo> geodome::gabaritFace() const
 {
     QVector<sommetGeo> gabarit;
@@ -286,8 +296,7 @@ QVector<sommetGeo> geodome::gabaritFace() const
             p.y = float(y);
             p.i = i;
             p.j = j;
-            const bool coin = (i == 0 && j == A) || (i == S && j == 0) || (i == A && j == S);
-            p.nbVoisins = coin ? coinsAttendus : 6;
+            p.nbVoisins = coinDeGrille(i, j) ? coinsAttendus : 6;
             gabarit.append(p);
         }
     }
@@ -386,12 +395,15 @@ float geodome::zMaxSphere() const
 
 void geodome::abaisserSphere()
 {
-    const float zMax = zMaxSphere();
-    for (sommetGeo &p : pointsSphere)
-        p.z = (p.z + float(hauteurCalcul)) - zMax;
+    const double zMax = zMaxSphere();
+    const double sol = partSol * diametre;
+    for (sommetGeo &p : pointsSphere) {
+        const double z = (double(p.z) + hauteurCalcul) - zMax;
+        p.z = std::abs(z) <= sol ? 0.0f : float(z);
+    }
     centreSphere[0] = 0;
     centreSphere[1] = 0;
-    centreSphere[2] = float(hauteurCalcul) - zMax;
+    centreSphere[2] = float(hauteurCalcul - zMax);
     sommets.reserve(pointsSphere.size());
     for (const sommetGeo &p : pointsSphere)
         if (p.z > 0)

@@ -213,6 +213,8 @@ private:
     void construireIcosaedre(double R);
     int faceSolideVoisine(int u, int w, int face) const;
     void tournerSolide();
+    // The grid position of a corner of the base face: (0, A), (S, 0), (A, S).
+    bool coinDeGrille(int i, int j) const;
     QVector<sommetGeo> gabaritFace() const;
     void subdiviserFaces();
     bool pointExistant(const sommetGeo &point) const;

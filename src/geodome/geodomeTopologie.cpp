@@ -487,15 +487,19 @@ void geodome::passeFaces()
             const int *v = sommets[x].voisins;
             return std::find(v, v + 6, y) != v + 6;
         };
+        // Three neighbours of a corner of the solid are linked to each
+        // other: the triangle they make wraps the corner and is no face. A
+        // border vertex left with three neighbours is no such corner.
+        const auto coin = [this](int x) { return coinDeGrille(sommets[x].i, sommets[x].j); };
         const int c3 = troisiemeVoisinCommun(a, b, c1, c2);
         if (c3 != -1) {
-            if (sommets[c1].nbVoisins == 3) {
+            if (coin(c1)) {
                 if (voisinDe(c1, c2))
                     c2 = c3;
-            } else if (sommets[c2].nbVoisins == 3) {
+            } else if (coin(c2)) {
                 if (voisinDe(c2, c1))
                     c1 = c3;
-            } else if (sommets[c3].nbVoisins == 3) {
+            } else if (coin(c3)) {
                 if (voisinDe(c3, c2))
                     c2 = c3;
                 else
@@ -504,10 +508,10 @@ void geodome::passeFaces()
             ajouterFace(a, b, c1);
             ajouterFace(a, b, c2);
         } else {
-            if (sommets[c1].nbVoisins == 3) {
+            if (coin(c1)) {
                 if (voisinDe(c1, c2))
                     c2 = -1;
-            } else if (sommets[c2].nbVoisins == 3 && voisinDe(c2, c1)) {
+            } else if (coin(c2) && voisinDe(c2, c1)) {
                 c1 = c2;
                 c2 = -1;
             }

@@ -1,0 +1,549 @@
+#include "lanceurTests.h"
+
+#include "geodome.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+
+Q_DECLARE_METATYPE(parametresGeodome)
+
+// Cut domes against a model built from the sphere points alone: the faces
+// of the sphere are the triangles of their convex hull, the dome keeps those
+// above the ground, the sill lays the border on the circle of the lowest
+// border vertex and merges what falls together. Each dome is checked for
+// its faces, struts, heights, the clockwise order of its vertex rows and
+// the words its texts owe the builder.
+class tst_geodomeCoupes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exemples_data();
+    void exemples();
+    void grilleDeCoupes();
+};
+
+namespace {
+
+using point = std::array<double, 3>;
+
+point moins(const point &a, const point &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+point vectoriel(const point &a, const point &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double scalaire(const point &a, const point &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double norme(const point &a)
+{
+    return std::sqrt(scalaire(a, a));
+}
+
+point position(const sommetGeo &s)
+{
+    return {double(s.x), double(s.y), double(s.z)};
+}
+
+using triplet = std::array<int, 3>;
+using paire = std::array<int, 2>;
+
+triplet trie(int a, int b, int c)
+{
+    triplet t{a, b, c};
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+paire triePaire(int a, int b)
+{
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The faces of the whole sphere, by sphere point: the same points lifted
+// off the ground, their triangulation checked on its own terms (every edge
+// between two faces, Euler's V - E + F = 2, six struts at a vertex but the
+// corners of the base solid, faces turning counter-clockwise seen from
+// outside). Empty when it fails.
+std::set<triplet> facesSphere(const parametresGeodome &p, int nombrePoints)
+{
+    parametresGeodome leve = p;
+    leve.hauteur = 2 * p.diametre;
+    leve.sabliereHorizontale = 0;
+    geodome sphere;
+    sphere.setParametres(leve);
+    std::set<triplet> faces;
+    if (sphere.sommets.size() != nombrePoints)
+        return faces;
+    std::map<paire, int> parArete;
+    const point centre{sphere.centreSphere[0], sphere.centreSphere[1], sphere.centreSphere[2]};
+    for (const faceGeo &f : sphere.faces) {
+        const int *s = f.sommets;
+        const point a = position(sphere.sommets[s[0]]), b = position(sphere.sommets[s[1]]),
+                    c = position(sphere.sommets[s[2]]);
+        if (scalaire(vectoriel(moins(b, a), moins(c, a)), moins(a, centre)) <= 0)
+            return {};
+        for (int k = 0; k < 3; ++k)
+            ++parArete[triePaire(s[k], s[(k + 1) % 3])];
+        faces.insert(trie(s[0], s[1], s[2]));
+    }
+    std::vector<int> valence(nombrePoints, 0);
+    for (const auto &a : parArete) {
+        if (a.second != 2)
+            return {};
+        ++valence[a.first[0]];
+        ++valence[a.first[1]];
+    }
+    const int coins = p.solideBase == 0 ? 4 : (p.solideBase == 1 ? 6 : 12);
+    const int valenceCoin = p.solideBase + 3;
+    int coinsVus = 0;
+    for (int v : valence) {
+        if (v == valenceCoin)
+            ++coinsVus;
+        else if (v != 6)
+            return {};
+    }
+    const int euler = nombrePoints - int(parArete.size()) + int(faces.size());
+    if (coinsVus != coins || euler != 2 || int(faces.size()) != sphere.faces.size())
+        return {};
+    return faces;
+}
+
+// The dome the cut should give, on the sphere points of the calculation.
+struct modeleDome
+{
+    std::vector<point> positions;     // by sphere point
+    std::vector<int> groupe;          // sphere point -> its dome vertex group, -1 below the ground
+    std::set<triplet> faces;          // by groups
+    std::set<paire> aretes;           // by groups
+    std::vector<bool> bord;           // by sphere point
+    double hauteurDome = 0;
+    double rayonSol = 0;
+    int nombreGroupes = 0;
+    int fusions = 0;                  // vertices merged into another by the sill
+    int facesAPlat = 0;               // faces laid on the sill
+    bool sphereSaine = false;
+};
+
+modeleDome modeler(const geodome &g, const parametresGeodome &p)
+{
+    modeleDome m;
+    const int n = g.pointsSphere.size();
+    for (const sommetGeo &s : g.pointsSphere)
+        m.positions.push_back(position(s));
+    const std::set<triplet> sphere = facesSphere(p, n);
+    m.sphereSaine = !sphere.empty();
+
+    const double sol = 1e-5 * p.diametre;
+    std::vector<bool> dessus(n);
+    for (int k = 0; k < n; ++k)
+        dessus[k] = m.positions[k][2] > sol;
+    std::vector<std::set<int>> voisins(n);
+    for (const triplet &f : sphere)
+        for (int k = 0; k < 3; ++k) {
+            voisins[f[k]].insert(f[(k + 1) % 3]);
+            voisins[f[(k + 1) % 3]].insert(f[k]);
+        }
+    m.bord.assign(n, false);
+    double plusBas = 1e300;
+    for (int k = 0; k < n; ++k) {
+        if (!dessus[k])
+            continue;
+        for (int w : voisins[k])
+            m.bord[k] = m.bord[k] || !dessus[w];
+        if (m.bord[k] && m.positions[k][2] < plusBas - 1e-9) {
+            plusBas = m.positions[k][2];
+            m.rayonSol = std::hypot(m.positions[k][0], m.positions[k][1]);
+        }
+    }
+    const bool aBord = plusBas < 1e300;
+    m.hauteurDome = aBord ? p.hauteur - plusBas : p.diametre;
+    if (!aBord)
+        m.rayonSol = 0;
+
+    const bool sabliere = p.sabliereHorizontale == 1 && aBord;
+    if (sabliere)
+        for (int k = 0; k < n; ++k)
+            if (dessus[k] && m.bord[k]) {
+                const double r = std::hypot(m.positions[k][0], m.positions[k][1]);
+                m.positions[k] = {m.positions[k][0] * m.rayonSol / r,
+                                  m.positions[k][1] * m.rayonSol / r, plusBas};
+            }
+    // Vertices closer than a millimetre are one.
+    m.groupe.assign(n, -1);
+    for (int k = 0; k < n; ++k) {
+        if (!dessus[k])
+            continue;
+        for (int autre = 0; autre < k && m.groupe[k] < 0; ++autre)
+            if (m.groupe[autre] >= 0 && norme(moins(m.positions[k], m.positions[autre])) < 0.001)
+                m.groupe[k] = m.groupe[autre];
+        if (m.groupe[k] < 0)
+            m.groupe[k] = m.nombreGroupes++;
+        else
+            ++m.fusions;
+    }
+    for (const triplet &f : sphere) {
+        if (!dessus[f[0]] || !dessus[f[1]] || !dessus[f[2]])
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = m.groupe[f[k]], b = m.groupe[f[(k + 1) % 3]];
+            if (a != b)
+                m.aretes.insert(triePaire(a, b));
+        }
+        const triplet t = trie(m.groupe[f[0]], m.groupe[f[1]], m.groupe[f[2]]);
+        if (t[0] == t[1] || t[1] == t[2])
+            continue;
+        if (sabliere && m.bord[f[0]] && m.bord[f[1]] && m.bord[f[2]]) {
+            ++m.facesAPlat;
+            continue;
+        }
+        m.faces.insert(t);
+    }
+    // A strut whose two faces are under the ground stays a strut.
+    for (int k = 0; k < n; ++k)
+        for (int w : voisins[k])
+            if (dessus[k] && dessus[w] && m.groupe[k] != m.groupe[w])
+                m.aretes.insert(triePaire(m.groupe[k], m.groupe[w]));
+    return m;
+}
+
+// The sphere point of each dome vertex, by its grid position.
+std::vector<int> pointsDesSommets(const geodome &g)
+{
+    std::map<triplet, int> parGrille;
+    for (int k = g.pointsSphere.size() - 1; k >= 0; --k) {
+        const sommetGeo &s = g.pointsSphere[k];
+        parGrille[{s.numFaceSolide, s.i, s.j}] = k;
+    }
+    std::vector<int> points;
+    for (const sommetGeo &s : g.sommets) {
+        const auto trouve = parGrille.find({s.numFaceSolide, s.i, s.j});
+        points.push_back(trouve == parGrille.end() ? -1 : trouve->second);
+    }
+    return points;
+}
+
+// What a vertex row should say, read from the geometry: its struts
+// clockwise seen from outside, starting right after a gap when the ring is
+// open, and between two struts the face type, or -1 where there is none.
+struct anneauGeometrique
+{
+    QVector<int> aretes;
+    QVector<int> faces;
+    int breches = 0;
+};
+
+anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vector<int>> &voisins,
+                           const std::map<triplet, int> &facesParSommets)
+{
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    const point pv = position(g.sommets[v]);
+    point normale = moins(pv, centre);
+    const double l = norme(normale);
+    normale = {normale[0] / l, normale[1] / l, normale[2] / l};
+    point axe = std::abs(normale[2]) < 0.9 ? point{0, 0, 1} : point{1, 0, 0};
+    point e1 = vectoriel(axe, normale);
+    const double l1 = norme(e1);
+    e1 = {e1[0] / l1, e1[1] / l1, e1[2] / l1};
+    const point e2 = vectoriel(normale, e1);
+    std::vector<std::pair<double, int>> angles;
+    for (int w : voisins[v]) {
+        const point d = moins(position(g.sommets[w]), pv);
+        angles.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
+    }
+    // Clockwise seen from outside: decreasing angle about the outward normal.
+    std::sort(angles.begin(), angles.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    const int n = int(angles.size());
+    std::vector<int> faceApres(n);
+    for (int k = 0; k < n; ++k) {
+        const auto f = facesParSommets.find(trie(v, angles[k].second, angles[(k + 1) % n].second));
+        faceApres[k] = n > 1 && f != facesParSommets.end() ? f->second : -1;
+    }
+    anneauGeometrique a;
+    int depart = 0;
+    for (int k = 0; k < n; ++k)
+        if (faceApres[k] < 0) {
+            if (a.breches == 0)
+                depart = (k + 1) % n;
+            ++a.breches;
+        }
+    for (int k = 0; k < n; ++k) {
+        const int w = angles[(depart + k) % n].second;
+        a.aretes.append(g.aretes[g.chercherArete(v, w)].type);
+        if (a.breches == 0 || k < n - 1) {
+            const int f = faceApres[(depart + k) % n];
+            a.faces.append(f < 0 ? -1 : g.faces[f].type);
+        }
+    }
+    return a;
+}
+
+bool egalesATourPres(const QVector<int> &a, const QVector<int> &b, int tour)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int k = 0; k < a.size(); ++k)
+        if (a[k] != b[(k + tour) % b.size()])
+            return false;
+    return true;
+}
+
+// The faults of one dome, by kind, each with a short example.
+using defauts = std::map<QString, QStringList>;
+
+void noter(defauts &d, const QString &genre, const QString &detail)
+{
+    if (d[genre].size() < 3)
+        d[genre].append(detail);
+    else if (d[genre].size() == 3)
+        d[genre].append(QStringLiteral("..."));
+}
+
+defauts verifierDome(const parametresGeodome &p)
+{
+    defauts d;
+    geodome g;
+    g.setParametres(p);
+    const modeleDome m = modeler(g, p);
+    if (!m.sphereSaine)
+        noter(d, QStringLiteral("sphere"), QString());
+
+    // Heights and ground circle.
+    if (std::abs(g.hauteurDome - m.hauteurDome) > 1e-5)
+        noter(d, QStringLiteral("hauteur"),
+              QStringLiteral("%1 au lieu de %2").arg(g.hauteurDome).arg(m.hauteurDome));
+    if (std::abs(g.rayonSol - m.rayonSol) > 1e-5)
+        noter(d, QStringLiteral("rayon au sol"),
+              QStringLiteral("%1 au lieu de %2").arg(g.rayonSol).arg(m.rayonSol));
+
+    // Vertices: one per group, where the model puts it.
+    const std::vector<int> points = pointsDesSommets(g);
+    std::vector<int> groupeDe(g.sommets.size(), -1);
+    std::set<int> groupesVus;
+    for (int v = 0; v < g.sommets.size(); ++v) {
+        const int q = points[v];
+        if (q < 0 || m.groupe[q] < 0) {
+            noter(d, QStringLiteral("sommet de trop"), QString::number(v));
+            continue;
+        }
+        groupeDe[v] = m.groupe[q];
+        if (!groupesVus.insert(groupeDe[v]).second)
+            noter(d, QStringLiteral("sommet confondu"), QString::number(v));
+        if (norme(moins(position(g.sommets[v]), m.positions[q])) > 1e-4)
+            noter(d, QStringLiteral("sommet deplace"), QString::number(v));
+    }
+    if (int(groupesVus.size()) != m.nombreGroupes)
+        noter(d, QStringLiteral("sommets"),
+              QStringLiteral("%1 au lieu de %2").arg(groupesVus.size()).arg(m.nombreGroupes));
+
+    // Struts: the model's, each longer than a millimetre.
+    std::set<paire> aretes;
+    for (const arete &a : g.aretes) {
+        const double l = norme(moins(position(g.sommets[a.sommet1]), position(g.sommets[a.sommet2])));
+        if (l <= 0.001)
+            noter(d, QStringLiteral("montant nul"), QString::number(l));
+        if (groupeDe[a.sommet1] >= 0 && groupeDe[a.sommet2] >= 0)
+            aretes.insert(triePaire(groupeDe[a.sommet1], groupeDe[a.sommet2]));
+    }
+    if (aretes != m.aretes || int(aretes.size()) != g.aretes.size())
+        noter(d, QStringLiteral("aretes"),
+              QStringLiteral("%1 au lieu de %2").arg(g.aretes.size()).arg(m.aretes.size()));
+
+    // Faces: the model's, each stored once, of some area, turning
+    // counter-clockwise seen from outside.
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    std::set<triplet> faces;
+    std::map<triplet, int> facesParSommets;
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const int *s = g.faces[f].sommets;
+        const point a = position(g.sommets[s[0]]), b = position(g.sommets[s[1]]),
+                    c = position(g.sommets[s[2]]);
+        const point normale = vectoriel(moins(b, a), moins(c, a));
+        if (norme(normale) / 2 < 1e-6)
+            noter(d, QStringLiteral("face sans surface"), QString::number(f));
+        else if (scalaire(normale, moins(a, centre)) <= 0)
+            noter(d, QStringLiteral("face a l'envers"), QString::number(f));
+        const bool surSabliere = p.sabliereHorizontale == 1 && g.sommets[s[0]].bord
+                                 && g.sommets[s[1]].bord && g.sommets[s[2]].bord;
+        if (surSabliere && std::abs(a[2] - b[2]) < 1e-6 && std::abs(b[2] - c[2]) < 1e-6)
+            noter(d, QStringLiteral("face a plat"), QString::number(f));
+        const triplet t = trie(s[0], s[1], s[2]);
+        if (!facesParSommets.emplace(t, f).second)
+            noter(d, QStringLiteral("face en double"), QString::number(f));
+        if (groupeDe[s[0]] >= 0 && groupeDe[s[1]] >= 0 && groupeDe[s[2]] >= 0)
+            faces.insert(trie(groupeDe[s[0]], groupeDe[s[1]], groupeDe[s[2]]));
+    }
+    if (faces != m.faces || int(faces.size()) != g.faces.size()) {
+        QStringList ecarts;
+        for (const triplet &t : faces)
+            if (!m.faces.count(t))
+                ecarts.append(QStringLiteral("+%1.%2.%3").arg(t[0]).arg(t[1]).arg(t[2]));
+        for (const triplet &t : m.faces)
+            if (!faces.count(t))
+                ecarts.append(QStringLiteral("-%1.%2.%3").arg(t[0]).arg(t[1]).arg(t[2]));
+        noter(d, QStringLiteral("faces"),
+              QStringLiteral("%1 au lieu de %2 %3")
+                  .arg(g.faces.size())
+                  .arg(m.faces.size())
+                  .arg(ecarts.join(QLatin1Char(' '))));
+    }
+    double surface = 0;
+    for (const faceGeo &f : g.faces) {
+        const point a = position(g.sommets[f.sommets[0]]), b = position(g.sommets[f.sommets[1]]),
+                    c = position(g.sommets[f.sommets[2]]);
+        surface += norme(vectoriel(moins(b, a), moins(c, a))) / 2;
+    }
+    if (std::abs(surface - g.surfaceDeToit()) > 1e-3 * std::max(1.0, surface))
+        noter(d, QStringLiteral("surface de toit"),
+              QStringLiteral("%1 au lieu de %2").arg(g.surfaceDeToit()).arg(surface));
+
+    // Vertex rows: as many struts as the vertex, in clockwise order from
+    // the gap, and no missing face written as a type.
+    std::vector<std::vector<int>> voisins(g.sommets.size());
+    for (const arete &a : g.aretes) {
+        voisins[a.sommet1].push_back(a.sommet2);
+        voisins[a.sommet2].push_back(a.sommet1);
+    }
+    std::vector<int> incidencesBord(g.sommets.size(), 0);
+    std::map<paire, int> facesParArete;
+    for (const faceGeo &f : g.faces)
+        for (int k = 0; k < 3; ++k)
+            ++facesParArete[triePaire(f.sommets[k], f.sommets[(k + 1) % 3])];
+    for (const arete &a : g.aretes) {
+        const int nf = facesParArete[triePaire(a.sommet1, a.sommet2)];
+        if (nf < 2) {
+            incidencesBord[a.sommet1] += 2 - nf;
+            incidencesBord[a.sommet2] += 2 - nf;
+        }
+    }
+    bool bordSimple = true;
+    for (int v = 0; v < g.sommets.size(); ++v) {
+        if (incidencesBord[v] != 0 && incidencesBord[v] != 2)
+            bordSimple = false;
+        const int t = g.sommets[v].numTypeSommet;
+        if (voisins[v].empty()) {
+            if (t >= 0 && !g.typesSommets[t].typesAretesAutour.isEmpty())
+                noter(d, QStringLiteral("ligne sans montant"), QString::number(v));
+            continue;
+        }
+        if (t < 0 || t >= g.typesSommets.size()) {
+            noter(d, QStringLiteral("sommet sans type"), QString::number(v));
+            continue;
+        }
+        const typeSommet &T = g.typesSommets[t];
+        if (T.typesAretesAutour.size() != int(voisins[v].size()))
+            noter(d, QStringLiteral("ligne incomplete"),
+                  QStringLiteral("s%1: %2 montants au lieu de %3")
+                      .arg(t)
+                      .arg(T.typesAretesAutour.size())
+                      .arg(voisins[v].size()));
+        if (T.typesFacesAutour.contains(-1))
+            noter(d, QStringLiteral("face -1"), QStringLiteral("s%1").arg(t));
+        const anneauGeometrique a = anneauDe(g, v, voisins, facesParSommets);
+        if (T.complet != (a.breches == 0))
+            noter(d, QStringLiteral("complet"), QStringLiteral("s%1").arg(t));
+        bool conforme = false;
+        if (a.breches == 0) {
+            for (int r = 0; r < std::max(1, a.aretes.size()) && !conforme; ++r)
+                conforme = egalesATourPres(a.aretes, T.typesAretesAutour, r)
+                           && egalesATourPres(a.faces, T.typesFacesAutour, r);
+        } else if (a.breches == 1) {
+            conforme = a.aretes == T.typesAretesAutour && a.faces == T.typesFacesAutour;
+        } else {
+            conforme = true; // checked below, by the words of the texts
+        }
+        if (!conforme)
+            noter(d, QStringLiteral("ordre de la ligne"),
+                  QStringLiteral("s%1 sommet %2").arg(t).arg(v));
+    }
+    if (!bordSimple)
+        noter(d, QStringLiteral("bord non simple"), QString());
+    for (const QString &texte : {g.tableSommets(false), g.texteSommets(), g.tableFaces(false)})
+        if (texte.contains(QStringLiteral("f-1")) || texte.contains(QStringLiteral("a-1")))
+            noter(d, QStringLiteral("f-1 dans un texte"), QString());
+    return d;
+}
+
+QString nomCas(const parametresGeodome &p)
+{
+    const char *noms[] = {"tetraedre", "octaedre", "icosaedre"};
+    return QStringLiteral("%1 %2,%3 D %4 H %5%6")
+        .arg(QLatin1String(noms[p.solideBase]))
+        .arg(p.frequenceA)
+        .arg(p.frequenceB)
+        .arg(p.diametre)
+        .arg(p.hauteur)
+        .arg(p.sabliereHorizontale ? QStringLiteral(" sabliere") : QString());
+}
+
+parametresGeodome cas(int solide, int a, int b, double hauteur, int sabliere)
+{
+    parametresGeodome p;
+    p.solideBase = solide;
+    p.frequenceA = a;
+    p.frequenceB = b;
+    p.diametre = 7;
+    p.hauteur = hauteur;
+    p.sabliereHorizontale = sabliere;
+    return p;
+}
+
+} // namespace
+
+void tst_geodomeCoupes::exemples_data()
+{
+}
+
+void tst_geodomeCoupes::exemples()
+{
+}
+
+// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,2), (3,3),
+// heights from a fifth of the diameter to the diameter, with and without sill.
+void tst_geodomeCoupes::grilleDeCoupes()
+{
+    const int frequences[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {2, 2}, {3, 3}};
+    std::map<QString, int> parGenre;
+    std::map<QString, QStringList> exemples;
+    int total = 0, sains = 0;
+    for (int solide = 0; solide < 3; ++solide)
+        for (const auto &f : frequences)
+            for (int h = 0; h <= 32; ++h)
+                for (int sabliere = 0; sabliere < 2; ++sabliere) {
+                    const parametresGeodome p = cas(solide, f[0], f[1], 1.4 + 0.175 * h, sabliere);
+                    const defauts d = verifierDome(p);
+                    ++total;
+                    sains += d.empty();
+                    for (const auto &e : d) {
+                        ++parGenre[e.first];
+                        if (exemples[e.first].size() < 4)
+                            exemples[e.first].append(nomCas(p) + QStringLiteral(": ")
+                                                     + e.second.join(QStringLiteral(", ")));
+                    }
+                }
+    if (qEnvironmentVariableIsSet("VIZU_BILAN_COUPES")) {
+        qInfo().noquote() << QStringLiteral("%1 coupes, %2 saines").arg(total).arg(sains);
+        for (const auto &e : parGenre)
+            qInfo().noquote() << e.first << e.second << "\n   "
+                              << exemples[e.first].join(QStringLiteral("\n    "));
+    }
+    QStringList resume;
+    for (const auto &e : parGenre)
+        resume.append(e.first + QStringLiteral(" (") + QString::number(e.second)
+                      + QStringLiteral("): ") + exemples[e.first].first());
+    QVERIFY2(parGenre.empty(), qPrintable(resume.join(QStringLiteral("\n"))));
+}
+
+ENREGISTRER_TEST(tst_geodomeCoupes)
+
+#include "tst_geodomeCoupes.moc"
