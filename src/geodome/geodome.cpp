@@ -122,6 +122,10 @@ void geodome::viderResultats()
     indexTypesFaces.clear();
     indexLongueurs.clear();
     indexTypesSommets.clear();
+    anneauxTypes.clear();
+    sommetsFusionnes = 0;
+    montantsFusionnes = 0;
+    facesRetirees = 0;
     rayonSol = 0;
     hauteurDome = diametre;
 }
@@ -177,9 +181,12 @@ void geodome::calculer()
     passeVoisins();
     compterVoisins();
     trouverBord();
+    std::vector<triangle> triangles = passeFaces();
+    orienterTriangles(triangles);
     poserSabliere();
+    fusionnerSabliere(triangles);
     classerAretes();
-    passeFaces();
+    ajouterFaces(triangles);
     mesurerTypesFaces();
     classerSommets();
     listesTypesSommets();

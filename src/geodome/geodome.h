@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector3D>
 #include <QVector>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -125,6 +126,10 @@ struct typeFace
     double hauteurFace = 0; // over side 0
 };
 
+// The lists run clockwise seen from outside. A border vertex's lists start
+// right after the gap of its ring and list every strut; where the border
+// passes the vertex more than once, a face entry of -1 stands for a further
+// gap between two struts, its angles measured between those struts.
 struct typeSommet
 {
     QVector<int> sommets;
@@ -163,6 +168,9 @@ public:
     QString texteFaces() const;
     QString texteMontants() const;
     QString texteSommets() const;
+    // The paragraphs saying what the horizontal sill merged or took away;
+    // empty when it changed no count.
+    QString texteSabliere() const;
     QString tableFaces(bool sansLargeur) const;
     QString tableMontants() const;
     QString tableSommets(bool sansLargeur) const;
@@ -204,8 +212,36 @@ public:
     QVector<typeFace> typesFaces;
     QVector<faceGeo> faces;
     QVector<typeSommet> typesSommets;
+    // What the horizontal sill took away: border vertices that it laid on
+    // another one (merged into it, with the struts that joined them or
+    // doubled another), and the faces it laid flat on the sill or folded
+    // under their neighbours.
+    int sommetsFusionnes = 0;
+    int montantsFusionnes = 0;
+    int facesRetirees = 0;
+
+    // The vertex types whose ring holds more than one gap: the border
+    // passes their vertices more than once.
+    QVector<int> typesSommetsBordMultiple() const;
 
 private:
+    // A vertex's ring as the types match it: per strut (clockwise) its edge
+    // type, and the face after it (type and corner code, -1 for a gap).
+    // An open ring lists its struts from right after its first gap, the
+    // last entry being that gap; the angles of its gaps count only when it
+    // has more than one.
+    struct anneauSommet
+    {
+        bool complet = true;
+        QVector<int> aretes;
+        QVector<int> faces;
+        QVector<int> coins;
+        QVector<double> anglesAlpha; // gap entries: projected angle to the next strut
+        QVector<double> anglesFaces; // gap entries: angle between the two struts
+        int breches = 0;
+    };
+    using triangle = std::array<int, 3>;
+
     void viderResultats();
     void calculer();
     // Steps of the subdivision.
@@ -242,13 +278,21 @@ private:
     void compterVoisins();
     void trouverBord();
     void poserSabliere();
+    void orienterTriangles(std::vector<triangle> &triangles) const;
+    bool versExterieur(const triangle &t) const;
+    void fusionnerSabliere(std::vector<triangle> &triangles);
     void classerAretes();
-    void passeFaces();
+    std::vector<triangle> passeFaces() const;
+    void ajouterFaces(const std::vector<triangle> &triangles);
     void ajouterFace(int a, int b, int c);
     void ordreCanonique(int a, int b, int c, int ordre[3]) const;
     void mesurerTypesFaces();
     void classerSommets();
-    void ajouterTypeSommet(const int anneau[12], int n, bool bord, int v);
+    anneauSommet anneauComplet(int v) const;
+    anneauSommet anneauOuvert(int v, const QVector<int> &voisinsV) const;
+    void entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const;
+    void ajouterTypeSommet(const anneauSommet &anneau, int v);
+    bool anneauxEgaux(const anneauSommet &a, const anneauSommet &b) const;
     void listesTypesSommets();
 
     Recherche recherche;
@@ -263,7 +307,9 @@ private:
     std::unordered_map<long long, int> indexFaces;
     std::unordered_map<long long, int> indexTypesFaces;
     std::multimap<double, int> indexLongueurs;
-    std::map<std::vector<int>, int> indexTypesSommets;
+    // Each vertex type's ring, and the types by the smallest rotation of it.
+    std::vector<anneauSommet> anneauxTypes;
+    std::map<std::vector<int>, std::vector<int>> indexTypesSommets;
 };
 
 #endif

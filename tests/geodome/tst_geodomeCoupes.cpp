@@ -131,7 +131,7 @@ struct modeleDome
     double rayonSol = 0;
     int nombreGroupes = 0;
     int fusions = 0;                  // vertices merged into another by the sill
-    int facesAPlat = 0;               // faces laid on the sill
+    int facesRetirees = 0;            // faces laid flat or turned over by the sill
     bool sphereSaine = false;
 };
 
@@ -141,6 +141,7 @@ modeleDome modeler(const geodome &g, const parametresGeodome &p)
     const int n = g.pointsSphere.size();
     for (const sommetGeo &s : g.pointsSphere)
         m.positions.push_back(position(s));
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
     const std::set<triplet> sphere = facesSphere(p, n);
     m.sphereSaine = !sphere.empty();
 
@@ -172,6 +173,7 @@ modeleDome modeler(const geodome &g, const parametresGeodome &p)
         m.rayonSol = 0;
 
     const bool sabliere = p.sabliereHorizontale == 1 && aBord;
+    const std::vector<point> surSphere = m.positions;
     if (sabliere)
         for (int k = 0; k < n; ++k)
             if (dessus[k] && m.bord[k]) {
@@ -203,8 +205,16 @@ modeleDome modeler(const geodome &g, const parametresGeodome &p)
         const triplet t = trie(m.groupe[f[0]], m.groupe[f[1]], m.groupe[f[2]]);
         if (t[0] == t[1] || t[1] == t[2])
             continue;
-        if (sabliere && m.bord[f[0]] && m.bord[f[1]] && m.bord[f[2]]) {
-            ++m.facesAPlat;
+        // The sill lays flat a face between three border vertices, and may
+        // turn a face over: its sense seen from the centre changes.
+        const auto sens = [&](const std::vector<point> &q) {
+            return scalaire(vectoriel(moins(q[f[1]], q[f[0]]), moins(q[f[2]], q[f[0]])),
+                            moins(q[f[0]], centre));
+        };
+        if (sabliere
+            && ((m.bord[f[0]] && m.bord[f[1]] && m.bord[f[2]])
+                || sens(surSphere) * sens(m.positions) <= 0)) {
+            ++m.facesRetirees;
             continue;
         }
         m.faces.insert(t);
@@ -235,7 +245,7 @@ std::vector<int> pointsDesSommets(const geodome &g)
 
 // What a vertex row should say, read from the geometry: its struts
 // clockwise seen from outside, starting right after a gap when the ring is
-// open, and between two struts the face type, or -1 where there is none.
+// open, and after each strut the face type, or -1 where there is none.
 struct anneauGeometrique
 {
     QVector<int> aretes;
@@ -265,9 +275,14 @@ anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vecto
     std::sort(angles.begin(), angles.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     const int n = int(angles.size());
     std::vector<int> faceApres(n);
+    // A face between two struts spans less than a half-turn clockwise from
+    // the first to the second.
     for (int k = 0; k < n; ++k) {
         const auto f = facesParSommets.find(trie(v, angles[k].second, angles[(k + 1) % n].second));
-        faceApres[k] = n > 1 && f != facesParSommets.end() ? f->second : -1;
+        double ecart = angles[k].first - angles[(k + 1) % n].first;
+        if (ecart < 0)
+            ecart += 2 * M_PI;
+        faceApres[k] = n > 1 && ecart < M_PI && f != facesParSommets.end() ? f->second : -1;
     }
     anneauGeometrique a;
     int depart = 0;
@@ -280,10 +295,8 @@ anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vecto
     for (int k = 0; k < n; ++k) {
         const int w = angles[(depart + k) % n].second;
         a.aretes.append(g.aretes[g.chercherArete(v, w)].type);
-        if (a.breches == 0 || k < n - 1) {
-            const int f = faceApres[(depart + k) % n];
-            a.faces.append(f < 0 ? -1 : g.faces[f].type);
-        }
+        const int f = faceApres[(depart + k) % n];
+        a.faces.append(f < 0 ? -1 : g.faces[f].type);
     }
     return a;
 }
@@ -447,9 +460,9 @@ defauts verifierDome(const parametresGeodome &p)
                       .arg(t)
                       .arg(T.typesAretesAutour.size())
                       .arg(voisins[v].size()));
-        if (T.typesFacesAutour.contains(-1))
-            noter(d, QStringLiteral("face -1"), QStringLiteral("s%1").arg(t));
         const anneauGeometrique a = anneauDe(g, v, voisins, facesParSommets);
+        if (T.typesFacesAutour.contains(-1) != (a.breches > 1))
+            noter(d, QStringLiteral("breche sans bord multiple"), QStringLiteral("s%1").arg(t));
         if (T.complet != (a.breches == 0))
             noter(d, QStringLiteral("complet"), QStringLiteral("s%1").arg(t));
         bool conforme = false;
@@ -458,16 +471,40 @@ defauts verifierDome(const parametresGeodome &p)
                 conforme = egalesATourPres(a.aretes, T.typesAretesAutour, r)
                            && egalesATourPres(a.faces, T.typesFacesAutour, r);
         } else if (a.breches == 1) {
-            conforme = a.aretes == T.typesAretesAutour && a.faces == T.typesFacesAutour;
+            conforme = a.aretes == T.typesAretesAutour
+                       && a.faces.mid(0, a.faces.size() - 1) == T.typesFacesAutour;
         } else {
-            conforme = true; // checked below, by the words of the texts
+            for (int r = 0; r < a.aretes.size() && !conforme; ++r) {
+                QVector<int> aretesTournees, facesTournees;
+                for (int k = 0; k < a.aretes.size(); ++k) {
+                    aretesTournees.append(a.aretes[(k + r) % a.aretes.size()]);
+                    facesTournees.append(a.faces[(k + r) % a.aretes.size()]);
+                }
+                conforme = facesTournees.last() == -1 && aretesTournees == T.typesAretesAutour
+                           && facesTournees.mid(0, a.aretes.size() - 1) == T.typesFacesAutour;
+            }
+            if (!g.texteSommets().contains(QStringLiteral("s%1 ").arg(t))
+                && !g.texteSommets().contains(QStringLiteral("s%1,").arg(t)))
+                noter(d, QStringLiteral("bord multiple non dit"), QStringLiteral("s%1").arg(t));
         }
         if (!conforme)
-            noter(d, QStringLiteral("ordre de la ligne"),
-                  QStringLiteral("s%1 sommet %2").arg(t).arg(v));
+            noter(d, a.breches == 0 ? QStringLiteral("ordre d'une ligne complete") : QStringLiteral("ordre de la ligne"),
+                  QStringLiteral("s%1 sommet %2 breches %3").arg(t).arg(v).arg(a.breches));
     }
-    if (!bordSimple)
+    const QString passages = QStringLiteral("Le bord du géodome passe plus d'une fois");
+    if (!bordSimple != g.texteSommets().contains(passages))
         noter(d, QStringLiteral("bord non simple"), QString());
+    if (g.sommetsFusionnes != m.fusions || g.facesRetirees != m.facesRetirees)
+        noter(d, QStringLiteral("retraits de la sablière"),
+              QStringLiteral("%1 sommets, %2 faces au lieu de %3, %4")
+                  .arg(g.sommetsFusionnes)
+                  .arg(g.facesRetirees)
+                  .arg(m.fusions)
+                  .arg(m.facesRetirees));
+    const bool retraits = m.fusions > 0 || m.facesRetirees > 0;
+    for (const QString &texte : {g.texteFaces(), g.texteMontants(), g.texteSommets()})
+        if (texte.contains(QStringLiteral("La sablière horizontale")) != retraits)
+            noter(d, QStringLiteral("sablière non dite"), QString());
     for (const QString &texte : {g.tableSommets(false), g.texteSommets(), g.tableFaces(false)})
         if (texte.contains(QStringLiteral("f-1")) || texte.contains(QStringLiteral("a-1")))
             noter(d, QStringLiteral("f-1 dans un texte"), QString());
