@@ -12,14 +12,11 @@ namespace {
 
 // The turn that brings one icosahedron vertex to the top when the form's angle is 0.
 constexpr double angleSommetEnHaut = 31.71747441;
-// Sphere points closer than this are one point.
-constexpr double ecartPoints = 0.001;
 // Margin by which a grid point may lie outside its template triangle.
 constexpr double margeGabarit = 0.00001;
 // The points within this share of the diameter from the ground stand on it:
-// the rounding of the subdivision leaves points of the equator a few tenths
-// of a micrometre off the plane (up to half a millionth of the diameter),
-// on either side.
+// the single-precision subdivision leaves the points of the equator up to
+// half a millionth of the diameter off the plane, on either side.
 constexpr double partSol = 1e-5;
 
 sommetGeo sommetSolide(double x, double y, double z)
@@ -33,7 +30,7 @@ sommetGeo sommetSolide(double x, double y, double z)
 
 // Cells of the merge grid are two merge distances wide: the points near
 // enough to a point lie in at most two cells along each axis.
-constexpr double coteCellule = 2 * ecartPoints;
+constexpr double coteCellule = 2 * geodome::ecartPoints;
 
 long long cellule(double v)
 {

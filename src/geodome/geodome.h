@@ -151,6 +151,10 @@ public:
 
     explicit geodome(Recherche recherche = Recherche::Indexee);
 
+    // Sphere points, and the vertices the sill lays together, closer than
+    // this are one (metres).
+    static constexpr double ecartPoints = 0.001;
+
     void setParametres(const parametresGeodome &parametres);
     void setParametres(int solide, int frequenceA, int frequenceB, double diametre, double hauteur,
                        int angle, int sabliere, int modeAffichage);
@@ -168,9 +172,6 @@ public:
     QString texteFaces() const;
     QString texteMontants() const;
     QString texteSommets() const;
-    // The paragraphs saying what the horizontal sill merged or took away;
-    // empty when it changed no count.
-    QString texteSabliere() const;
     QString tableFaces(bool sansLargeur) const;
     QString tableMontants() const;
     QString tableSommets(bool sansLargeur) const;
@@ -220,11 +221,14 @@ public:
     int montantsFusionnes = 0;
     int facesRetirees = 0;
 
+private:
+    // The paragraphs saying what the horizontal sill merged or took away;
+    // empty when it changed no count.
+    QString texteSabliere() const;
     // The vertex types whose ring holds more than one gap: the border
     // passes their vertices more than once.
     QVector<int> typesSommetsBordMultiple() const;
 
-private:
     // A vertex's ring as the types match it: per strut (clockwise) its edge
     // type, and the face after it (type and corner code, -1 for a gap).
     // An open ring lists its struts from right after its first gap, the
@@ -281,6 +285,9 @@ private:
     void orienterTriangles(std::vector<triangle> &triangles) const;
     bool versExterieur(const triangle &t) const;
     void fusionnerSabliere(std::vector<triangle> &triangles);
+    std::vector<int> sommetsConfondus() const;
+    void renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles);
+    void retirerFacesSabliere(std::vector<triangle> &triangles);
     void classerAretes();
     std::vector<triangle> passeFaces() const;
     void ajouterFaces(const std::vector<triangle> &triangles);

@@ -474,85 +474,94 @@ void geodome::fusionnerSabliere(std::vector<triangle> &triangles)
 {
     if (sabliereHorizontale != 1)
         return;
-    const int n = sommets.size();
-    std::vector<int> cible(n);
+    const std::vector<int> cible = sommetsConfondus();
+    for (int v = 0; v < int(cible.size()); ++v)
+        sommetsFusionnes += cible[v] != v;
+    if (sommetsFusionnes > 0)
+        renumeroterSommets(cible, triangles);
+    retirerFacesSabliere(triangles);
+}
+
+// For each vertex, the first border vertex at the same point (itself when none).
+std::vector<int> geodome::sommetsConfondus() const
+{
+    std::vector<int> cible(sommets.size());
     std::iota(cible.begin(), cible.end(), 0);
     std::vector<int> bords;
-    for (int v = 0; v < n; ++v) {
+    for (int v = 0; v < sommets.size(); ++v) {
         if (!sommets[v].bord)
             continue;
         const QVector3D p = positionSommet(sommets[v]);
         for (int w : bords)
-            if ((positionSommet(sommets[w]) - p).length() < ecartLongueurs) {
+            if ((positionSommet(sommets[w]) - p).length() < ecartPoints) {
                 cible[v] = w;
                 break;
             }
         if (cible[v] == v)
             bords.push_back(v);
     }
+    return cible;
+}
+
+// Each vertex joins its target, the others keep their order. A vertex keeps
+// its own slots, renumbered, a slot that would name itself or a neighbour
+// twice emptied; a merged vertex's neighbours fill the free slots of the
+// vertex it joins (the edges list them all). The struts that joined merged
+// vertices or double another go.
+void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles)
+{
+    const int n = sommets.size();
     std::vector<int> nouveau(n, -1);
     QVector<sommetGeo> gardes;
     for (int v = 0; v < n; ++v)
         if (cible[v] == v) {
             nouveau[v] = gardes.size();
             gardes.append(sommets[v]);
+            std::fill(gardes.last().voisins, gardes.last().voisins + 6, -1);
         }
-    sommetsFusionnes = n - gardes.size();
-    if (sommetsFusionnes > 0) {
-        for (int v = 0; v < n; ++v)
-            nouveau[v] = nouveau[cible[v]];
-        // Each vertex keeps its own slots, renumbered, a slot naming a
-        // neighbour twice or itself emptied; a merged vertex's neighbours
-        // fill the free slots of the vertex it joins.
-        const auto ajouterVoisin = [](sommetGeo &s, int self, int w) {
-            if (w == self || std::find(s.voisins, s.voisins + 6, w) != s.voisins + 6)
-                return;
-            int *libre = std::find(s.voisins, s.voisins + 6, -1);
-            if (libre != s.voisins + 6)
-                *libre = w;
-        };
-        for (int v = 0; v < n; ++v) {
-            sommetGeo &s = gardes[nouveau[v]];
-            const int *anciens = sommets[v].voisins;
-            if (cible[v] == v)
-                std::fill(s.voisins, s.voisins + 6, -1);
-            for (int d = 0; d < 6; ++d) {
-                if (anciens[d] < 0)
-                    continue;
-                if (cible[v] == v && nouveau[anciens[d]] != nouveau[v]
-                    && std::find(s.voisins, s.voisins + 6, nouveau[anciens[d]]) == s.voisins + 6)
-                    s.voisins[d] = nouveau[anciens[d]];
-                else if (cible[v] != v)
-                    ajouterVoisin(s, nouveau[v], nouveau[anciens[d]]);
-            }
-        }
-        sommets = gardes;
-        QVector<arete> liees;
-        indexAretes.clear();
-        std::set<std::pair<int, int>> vues;
-        for (const arete &a : aretes) {
-            const int s1 = std::min(nouveau[a.sommet1], nouveau[a.sommet2]);
-            const int s2 = std::max(nouveau[a.sommet1], nouveau[a.sommet2]);
-            if (s1 == s2 || !vues.insert({s1, s2}).second)
+    for (int v = 0; v < n; ++v)
+        nouveau[v] = nouveau[cible[v]];
+    for (int v = 0; v < n; ++v) {
+        int *cases = gardes[nouveau[v]].voisins;
+        for (int d = 0; d < 6; ++d) {
+            const int w = sommets[v].voisins[d] < 0 ? -1 : nouveau[sommets[v].voisins[d]];
+            if (w < 0 || w == nouveau[v] || std::find(cases, cases + 6, w) != cases + 6)
                 continue;
-            if (recherche == Recherche::Indexee)
-                indexAretes.emplace(clePaire(s1, s2), liees.size());
-            liees.append(arete{s1, s2, -1});
+            int *place = cible[v] == v ? cases + d : std::find(cases, cases + 6, -1);
+            if (place != cases + 6)
+                *place = w;
         }
-        montantsFusionnes = aretes.size() - liees.size();
-        aretes = liees;
-        std::vector<int> compte(sommets.size(), 0);
-        for (const arete &a : aretes) {
-            ++compte[a.sommet1];
-            ++compte[a.sommet2];
-        }
-        for (int v = 0; v < sommets.size(); ++v)
-            sommets[v].nbVoisins = compte[v];
-        for (triangle &t : triangles)
-            for (int &c : t)
-                c = nouveau[c];
-        indexerGrille();
     }
+    sommets = gardes;
+    QVector<arete> liees;
+    indexAretes.clear();
+    std::set<std::pair<int, int>> vues;
+    std::vector<int> compte(sommets.size(), 0);
+    for (const arete &a : aretes) {
+        const int s1 = std::min(nouveau[a.sommet1], nouveau[a.sommet2]);
+        const int s2 = std::max(nouveau[a.sommet1], nouveau[a.sommet2]);
+        if (s1 == s2 || !vues.insert({s1, s2}).second)
+            continue;
+        if (recherche == Recherche::Indexee)
+            indexAretes.emplace(clePaire(s1, s2), liees.size());
+        liees.append(arete{s1, s2, -1});
+        ++compte[s1];
+        ++compte[s2];
+    }
+    montantsFusionnes = aretes.size() - liees.size();
+    aretes = liees;
+    for (int v = 0; v < sommets.size(); ++v)
+        sommets[v].nbVoisins = compte[v];
+    for (triangle &t : triangles)
+        for (int &c : t)
+            c = nouveau[c];
+    indexerGrille();
+}
+
+// The triangles that lost a corner to a merge, or that the sill laid flat
+// (three border vertices) or turned over, are no faces.
+void geodome::retirerFacesSabliere(std::vector<triangle> &triangles)
+{
     const auto degeneree = [](const triangle &t) {
         return t[0] == t[1] || t[1] == t[2] || t[0] == t[2];
     };
@@ -606,7 +615,7 @@ std::vector<geodome::triangle> geodome::passeFaces() const
 {
     std::vector<triangle> triangles;
     triangles.reserve(2 * aretes.size());
-    const auto ajouterFace = [&triangles](int a, int b, int c) { triangles.push_back({a, b, c}); };
+    const auto trouve = [&triangles](int a, int b, int c) { triangles.push_back({a, b, c}); };
     const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
     for (int k = 0; k < aretes.size(); ++k) {
         const int a = aretes[k].sommet1, b = aretes[k].sommet2;
@@ -614,14 +623,14 @@ std::vector<geodome::triangle> geodome::passeFaces() const
         int c2 = deuxiemeVoisinCommun(a, b, c1);
         if (!tetraedre) {
             if (c1 != -1)
-                ajouterFace(a, b, c1);
+                trouve(a, b, c1);
             if (c2 != -1)
-                ajouterFace(a, b, c2);
+                trouve(a, b, c2);
             continue;
         }
         if (c2 == -1) {
             if (c1 != -1)
-                ajouterFace(a, b, c1);
+                trouve(a, b, c1);
             continue;
         }
         const auto voisinDe = [this](int x, int y) {
@@ -646,8 +655,8 @@ std::vector<geodome::triangle> geodome::passeFaces() const
                 else
                     c1 = c3;
             }
-            ajouterFace(a, b, c1);
-            ajouterFace(a, b, c2);
+            trouve(a, b, c1);
+            trouve(a, b, c2);
         } else {
             if (coin(c1)) {
                 if (voisinDe(c1, c2))
@@ -656,9 +665,9 @@ std::vector<geodome::triangle> geodome::passeFaces() const
                 c1 = c2;
                 c2 = -1;
             }
-            ajouterFace(a, b, c1);
+            trouve(a, b, c1);
             if (c2 != -1)
-                ajouterFace(a, b, c2);
+                trouve(a, b, c2);
         }
     }
     return triangles;
@@ -686,14 +695,10 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
         P = b;
         Q = a;
     }
-    const QVector3D p0 = positionSommet(sommets[s0]);
-    const QVector3D n =
-        QVector3D::crossProduct(positionSommet(sommets[Q]) - p0, positionSommet(sommets[P]) - p0);
-    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
-    const bool versExterieur = QVector3D::dotProduct(n, p0 - o) > 0;
+    const bool versQ = versExterieur({s0, Q, P});
     ordre[0] = s0;
-    ordre[1] = versExterieur ? Q : P;
-    ordre[2] = versExterieur ? P : Q;
+    ordre[1] = versQ ? Q : P;
+    ordre[2] = versQ ? P : Q;
 }
 
 void geodome::ajouterFace(int a, int b, int c)
@@ -852,9 +857,9 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
     std::vector<rayon> rayons;
     for (int w : voisinsV) {
         const QVector3D d = positionSommet(sommets[w]) - pv;
-        rayons.push_back({std::atan2(double(QVector3D::dotProduct(d, e2)),
-                                     double(QVector3D::dotProduct(d, e1))),
-                          w});
+        rayons.push_back(
+            {std::atan2(double(QVector3D::dotProduct(d, e2)), double(QVector3D::dotProduct(d, e1))),
+             w});
     }
     std::sort(rayons.begin(), rayons.end(),
               [](const rayon &a, const rayon &b) { return a.angle > b.angle; });
@@ -914,8 +919,7 @@ namespace {
 // The smallest rotation of a ring of (edge type, face type, corner code)
 // entries, with its length and whether it is complete: two rings of one
 // vertex type have the same. A complete ring is keyed on its faces alone.
-template <typename Anneau>
-std::vector<int> cleAnneau(const Anneau &a)
+template <typename Anneau> std::vector<int> cleAnneau(const Anneau &a)
 {
     const int n = a.faces.size();
     std::vector<int> meilleure;

@@ -122,16 +122,16 @@ std::set<triplet> facesSphere(const parametresGeodome &p, int nombrePoints)
 // The dome the cut should give, on the sphere points of the calculation.
 struct modeleDome
 {
-    std::vector<point> positions;     // by sphere point
-    std::vector<int> groupe;          // sphere point -> its dome vertex group, -1 below the ground
-    std::set<triplet> faces;          // by groups
-    std::set<paire> aretes;           // by groups
-    std::vector<bool> bord;           // by sphere point
+    std::vector<point> positions; // by sphere point
+    std::vector<int> groupe;      // sphere point -> its dome vertex group, -1 below the ground
+    std::set<triplet> faces;      // by groups
+    std::set<paire> aretes;       // by groups
+    std::vector<bool> bord;       // by sphere point
     double hauteurDome = 0;
     double rayonSol = 0;
     int nombreGroupes = 0;
-    int fusions = 0;                  // vertices merged into another by the sill
-    int facesRetirees = 0;            // faces laid flat or turned over by the sill
+    int fusions = 0;       // vertices merged into another by the sill
+    int facesRetirees = 0; // faces laid flat or turned over by the sill
     bool sphereSaine = false;
 };
 
@@ -272,7 +272,8 @@ anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vecto
         angles.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
     }
     // Clockwise seen from outside: decreasing angle about the outward normal.
-    std::sort(angles.begin(), angles.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::sort(angles.begin(), angles.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
     const int n = int(angles.size());
     std::vector<int> faceApres(n);
     // A face between two struts spans less than a half-turn clockwise from
@@ -362,7 +363,8 @@ defauts verifierDome(const parametresGeodome &p)
     // Struts: the model's, each longer than a millimetre.
     std::set<paire> aretes;
     for (const arete &a : g.aretes) {
-        const double l = norme(moins(position(g.sommets[a.sommet1]), position(g.sommets[a.sommet2])));
+        const double l =
+            norme(moins(position(g.sommets[a.sommet1]), position(g.sommets[a.sommet2])));
         if (l <= 0.001)
             noter(d, QStringLiteral("montant nul"), QString::number(l));
         if (groupeDe[a.sommet1] >= 0 && groupeDe[a.sommet2] >= 0)
@@ -488,7 +490,9 @@ defauts verifierDome(const parametresGeodome &p)
                 noter(d, QStringLiteral("bord multiple non dit"), QStringLiteral("s%1").arg(t));
         }
         if (!conforme)
-            noter(d, a.breches == 0 ? QStringLiteral("ordre d'une ligne complete") : QStringLiteral("ordre de la ligne"),
+            noter(d,
+                  a.breches == 0 ? QStringLiteral("ordre d'une ligne complete")
+                                 : QStringLiteral("ordre de la ligne"),
                   QStringLiteral("s%1 sommet %2 breches %3").arg(t).arg(v).arg(a.breches));
     }
     const QString passages = QStringLiteral("Le bord du géodome passe plus d'une fois");
@@ -535,14 +539,101 @@ parametresGeodome cas(int solide, int a, int b, double hauteur, int sabliere)
     return p;
 }
 
+// The open rows of a dome, "edges | faces" with their vertex counts.
+QStringList rangeesOuvertes(const geodome &g)
+{
+    QStringList rangees;
+    for (const typeSommet &t : g.typesSommets) {
+        if (t.complet)
+            continue;
+        QStringList aretes, faces;
+        for (int a : t.typesAretesAutour)
+            aretes.append(QStringLiteral("a%1").arg(a));
+        for (int f : t.typesFacesAutour)
+            faces.append(f < 0 ? QStringLiteral("vide") : QStringLiteral("f%1").arg(f));
+        rangees.append(QStringLiteral("%1 x %2 | %3")
+                           .arg(t.sommets.size())
+                           .arg(aretes.join(QLatin1Char(' ')))
+                           .arg(faces.join(QLatin1Char(' '))));
+    }
+    return rangees;
+}
+
 } // namespace
 
 void tst_geodomeCoupes::exemples_data()
 {
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<double>("toit");
+    QTest::addColumn<double>("hauteur");
+    QTest::addColumn<int>("fusionnes");
+    QTest::addColumn<int>("retirees");
+    QTest::addColumn<QStringList>("rangees"); // empty: not listed
+    // The floor triangle of the three vertices round the top corner is no
+    // face: the three faces of the corner alone.
+    QTest::newRow("tetraedre 2V H 1.5") << cas(0, 2, 0, 1.5, 0) << 3 << 15.27 << 1.48 << 0 << 0
+                                        << QStringList{QStringLiteral("3 x a0 a1 a0 | f0 f0")};
+    // Two mirror-image border connectors, five of each, each clockwise
+    // from its gap.
+    QTest::newRow("icosaedre 2V H 3.75")
+        << cas(2, 2, 0, 3.75, 0) << 40 << 71.45 << 3.5 << 0 << 0
+        << QStringList{QStringLiteral("5 x a0 a0 a1 a0 | f1 f0 f0"),
+                       QStringLiteral("5 x a0 a1 a0 a0 | f0 f0 f1")};
+    // Four struts on the border vertices, all four listed.
+    QTest::newRow("icosaedre 2V H 5.5")
+        << cas(2, 2, 0, 5.5, 0) << 60 << 107.18 << 5.34 << 0 << 0
+        << QStringList{QStringLiteral("5 x a1 a1 a1 a1 | f0 f0 f0"),
+                       QStringLiteral("5 x a1 a0 a0 a1 | f0 f1 f0")};
+    // The equator lies on the ground: none of its 16 points is a vertex,
+    // the border is the ring above it.
+    QTest::newRow("octaedre 4V H 3.5")
+        << cas(1, 4, 0, 3.5, 0) << 36 << 44.49 << 2.39 << 0 << 0 << QStringList();
+    QTest::newRow("octaedre 4V H 3.5 sabliere")
+        << cas(1, 4, 0, 3.5, 1) << 36 << 48.88 << 2.39 << 0 << 0 << QStringList();
+    // The sill lays each upper border vertex on the one under it.
+    QTest::newRow("tetraedre 2V H 4.75 sabliere")
+        << cas(0, 2, 0, 4.75, 1) << 3 << 42.44 << 4.67 << 3 << 0
+        << QStringList{QStringLiteral("3 x a0 a0 a0 | f0 f0")};
+    // The sill, at the height of the centre, lays four faces flat: neither
+    // stored twice nor counted in the roof.
+    QTest::newRow("octaedre (2,1) H 4.25 sabliere")
+        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << 0 << 4 << QStringList();
+    // The border passes twice by the vertices round the top corner, whose
+    // struts to the vertices under them have no face on either side.
+    QTest::newRow("tetraedre 2V H 4.9")
+        << cas(0, 2, 0, 4.9, 0) << 3 << 15.27 << 4.67 << 0 << 0
+        << QStringList{QStringLiteral("3 x a1 a0 a1 a0 | vide f0 f0"), QStringLiteral("1 x a1 | "),
+                       QStringLiteral("1 x a1 | "), QStringLiteral("1 x a1 | ")};
 }
 
+// The cuts, each against the model of the cut sphere, with the
+// figures a builder reads.
 void tst_geodomeCoupes::exemples()
 {
+    QFETCH(parametresGeodome, p);
+    QFETCH(int, faces);
+    QFETCH(double, toit);
+    QFETCH(double, hauteur);
+    QFETCH(int, fusionnes);
+    QFETCH(int, retirees);
+    QFETCH(QStringList, rangees);
+    const defauts d = verifierDome(p);
+    QStringList resume;
+    for (const auto &e : d)
+        resume.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
+    QVERIFY2(d.empty(), qPrintable(resume.join(QStringLiteral("; "))));
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.faces.size(), faces);
+    QCOMPARE(QString::number(g.surfaceDeToit(), 'f', 2), QString::number(toit, 'f', 2));
+    QCOMPARE(QString::number(g.hauteurReelle(), 'f', 2), QString::number(hauteur, 'f', 2));
+    QCOMPARE(g.sommetsFusionnes, fusionnes);
+    QCOMPARE(g.facesRetirees, retirees);
+    if (!rangees.isEmpty())
+        QCOMPARE(rangeesOuvertes(g), rangees);
+    for (const sommetGeo &s : g.pointsSphere)
+        QVERIFY(s.z == 0.0f || std::abs(s.z) > 1e-5 * p.diametre);
 }
 
 // Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,2), (3,3),
