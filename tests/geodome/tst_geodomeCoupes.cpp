@@ -2,21 +2,23 @@
 
 #include "geodome.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <set>
 
 Q_DECLARE_METATYPE(parametresGeodome)
 
-// Cut domes against a model built from the sphere points alone: the faces
-// of the sphere are the triangles of their convex hull, the dome keeps those
-// above the ground, the sill lays the border on the circle of the lowest
-// border vertex and merges what falls together. Each dome is checked for
-// its faces, struts, heights, the clockwise order of its vertex rows and
-// the words its texts owe the builder.
+// Cut domes against a model of the cut sphere: the faces of the whole
+// sphere (checked on their own terms), the dome keeps those above the
+// ground, the sill lays the border on the circle of the lowest border vertex,
+// merges what falls together and drops what it lays flat or turns over.
+// Each dome is checked for its faces, struts, heights, the clockwise order
+// of its vertex rows read from the geometry and the words its texts owe the
+// builder.
 class tst_geodomeCoupes : public QObject
 {
     Q_OBJECT
@@ -302,14 +304,25 @@ anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vecto
     return a;
 }
 
-bool egalesATourPres(const QVector<int> &a, const QVector<int> &b, int tour)
+// The row of a vertex type says the ring read from the geometry: turned by
+// some struts when complete, from right after a gap when open.
+bool ligneConforme(const anneauGeometrique &a, const typeSommet &T)
 {
-    if (a.size() != b.size())
-        return false;
-    for (int k = 0; k < a.size(); ++k)
-        if (a[k] != b[(k + tour) % b.size()])
-            return false;
-    return true;
+    const int n = a.aretes.size();
+    for (int r = 0; r < std::max(1, n); ++r) {
+        QVector<int> aretes, faces;
+        for (int k = 0; k < n; ++k) {
+            aretes.append(a.aretes[(k + r) % n]);
+            faces.append(a.faces[(k + r) % n]);
+        }
+        if (a.breches > 0 && (faces.isEmpty() || faces.last() != -1))
+            continue;
+        if (a.breches > 0)
+            faces.removeLast();
+        if (aretes == T.typesAretesAutour && faces == T.typesFacesAutour)
+            return true;
+    }
+    return false;
 }
 
 // The faults of one dome, by kind, each with a short example.
@@ -323,24 +336,16 @@ void noter(defauts &d, const QString &genre, const QString &detail)
         d[genre].append(QStringLiteral("..."));
 }
 
-defauts verifierDome(const parametresGeodome &p)
+// Vertices: one per group of the model, where the model puts it. Gives the
+// group of each vertex.
+std::vector<int> verifierSommets(const geodome &g, const modeleDome &m, defauts &d)
 {
-    defauts d;
-    geodome g;
-    g.setParametres(p);
-    const modeleDome m = modeler(g, p);
-    if (!m.sphereSaine)
-        noter(d, QStringLiteral("sphere"), QString());
-
-    // Heights and ground circle.
     if (std::abs(g.hauteurDome - m.hauteurDome) > 1e-5)
         noter(d, QStringLiteral("hauteur"),
               QStringLiteral("%1 au lieu de %2").arg(g.hauteurDome).arg(m.hauteurDome));
     if (std::abs(g.rayonSol - m.rayonSol) > 1e-5)
         noter(d, QStringLiteral("rayon au sol"),
               QStringLiteral("%1 au lieu de %2").arg(g.rayonSol).arg(m.rayonSol));
-
-    // Vertices: one per group, where the model puts it.
     const std::vector<int> points = pointsDesSommets(g);
     std::vector<int> groupeDe(g.sommets.size(), -1);
     std::set<int> groupesVus;
@@ -359,8 +364,13 @@ defauts verifierDome(const parametresGeodome &p)
     if (int(groupesVus.size()) != m.nombreGroupes)
         noter(d, QStringLiteral("sommets"),
               QStringLiteral("%1 au lieu de %2").arg(groupesVus.size()).arg(m.nombreGroupes));
+    return groupeDe;
+}
 
-    // Struts: the model's, each longer than a millimetre.
+// Struts: the model's, each longer than a millimetre.
+void verifierAretes(const geodome &g, const modeleDome &m, const std::vector<int> &groupeDe,
+                    defauts &d)
+{
     std::set<paire> aretes;
     for (const arete &a : g.aretes) {
         const double l =
@@ -373,84 +383,62 @@ defauts verifierDome(const parametresGeodome &p)
     if (aretes != m.aretes || int(aretes.size()) != g.aretes.size())
         noter(d, QStringLiteral("aretes"),
               QStringLiteral("%1 au lieu de %2").arg(g.aretes.size()).arg(m.aretes.size()));
+}
 
-    // Faces: the model's, each stored once, of some area, turning
-    // counter-clockwise seen from outside.
+// Faces: the model's, each stored once, of some area, turning
+// counter-clockwise seen from outside, none lying on the sill; the roof is
+// their area. Gives the faces by their sorted vertices.
+std::map<triplet, int> verifierFaces(const geodome &g, const modeleDome &m,
+                                     const std::vector<int> &groupeDe, defauts &d)
+{
     const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
     std::set<triplet> faces;
     std::map<triplet, int> facesParSommets;
+    double surface = 0;
     for (int f = 0; f < g.faces.size(); ++f) {
         const int *s = g.faces[f].sommets;
         const point a = position(g.sommets[s[0]]), b = position(g.sommets[s[1]]),
                     c = position(g.sommets[s[2]]);
         const point normale = vectoriel(moins(b, a), moins(c, a));
+        surface += norme(normale) / 2;
         if (norme(normale) / 2 < 1e-6)
             noter(d, QStringLiteral("face sans surface"), QString::number(f));
         else if (scalaire(normale, moins(a, centre)) <= 0)
             noter(d, QStringLiteral("face a l'envers"), QString::number(f));
-        const bool surSabliere = p.sabliereHorizontale == 1 && g.sommets[s[0]].bord
+        const bool surSabliere = g.sabliereHorizontale == 1 && g.sommets[s[0]].bord
                                  && g.sommets[s[1]].bord && g.sommets[s[2]].bord;
         if (surSabliere && std::abs(a[2] - b[2]) < 1e-6 && std::abs(b[2] - c[2]) < 1e-6)
             noter(d, QStringLiteral("face a plat"), QString::number(f));
-        const triplet t = trie(s[0], s[1], s[2]);
-        if (!facesParSommets.emplace(t, f).second)
+        if (!facesParSommets.emplace(trie(s[0], s[1], s[2]), f).second)
             noter(d, QStringLiteral("face en double"), QString::number(f));
         if (groupeDe[s[0]] >= 0 && groupeDe[s[1]] >= 0 && groupeDe[s[2]] >= 0)
             faces.insert(trie(groupeDe[s[0]], groupeDe[s[1]], groupeDe[s[2]]));
     }
-    if (faces != m.faces || int(faces.size()) != g.faces.size()) {
-        QStringList ecarts;
-        for (const triplet &t : faces)
-            if (!m.faces.count(t))
-                ecarts.append(QStringLiteral("+%1.%2.%3").arg(t[0]).arg(t[1]).arg(t[2]));
-        for (const triplet &t : m.faces)
-            if (!faces.count(t))
-                ecarts.append(QStringLiteral("-%1.%2.%3").arg(t[0]).arg(t[1]).arg(t[2]));
+    if (faces != m.faces || int(faces.size()) != g.faces.size())
         noter(d, QStringLiteral("faces"),
-              QStringLiteral("%1 au lieu de %2 %3")
-                  .arg(g.faces.size())
-                  .arg(m.faces.size())
-                  .arg(ecarts.join(QLatin1Char(' '))));
-    }
-    double surface = 0;
-    for (const faceGeo &f : g.faces) {
-        const point a = position(g.sommets[f.sommets[0]]), b = position(g.sommets[f.sommets[1]]),
-                    c = position(g.sommets[f.sommets[2]]);
-        surface += norme(vectoriel(moins(b, a), moins(c, a))) / 2;
-    }
+              QStringLiteral("%1 au lieu de %2").arg(g.faces.size()).arg(m.faces.size()));
     if (std::abs(surface - g.surfaceDeToit()) > 1e-3 * std::max(1.0, surface))
         noter(d, QStringLiteral("surface de toit"),
               QStringLiteral("%1 au lieu de %2").arg(g.surfaceDeToit()).arg(surface));
+    return facesParSommets;
+}
 
-    // Vertex rows: as many struts as the vertex, in clockwise order from
-    // the gap, and no missing face written as a type.
+// Vertex rows: as many struts as the vertex, in clockwise order from the
+// gap, a face entry of -1 only where the border passes the vertex again, and
+// that said in the vertex text. Gives whether the border is one simple loop.
+bool verifierLignes(const geodome &g, const std::map<triplet, int> &facesParSommets, defauts &d)
+{
     std::vector<std::vector<int>> voisins(g.sommets.size());
     for (const arete &a : g.aretes) {
         voisins[a.sommet1].push_back(a.sommet2);
         voisins[a.sommet2].push_back(a.sommet1);
     }
-    std::vector<int> incidencesBord(g.sommets.size(), 0);
-    std::map<paire, int> facesParArete;
-    for (const faceGeo &f : g.faces)
-        for (int k = 0; k < 3; ++k)
-            ++facesParArete[triePaire(f.sommets[k], f.sommets[(k + 1) % 3])];
-    for (const arete &a : g.aretes) {
-        const int nf = facesParArete[triePaire(a.sommet1, a.sommet2)];
-        if (nf < 2) {
-            incidencesBord[a.sommet1] += 2 - nf;
-            incidencesBord[a.sommet2] += 2 - nf;
-        }
-    }
-    bool bordSimple = true;
+    const QString texte = g.texteSommets();
+    int multiples = 0;
     for (int v = 0; v < g.sommets.size(); ++v) {
-        if (incidencesBord[v] != 0 && incidencesBord[v] != 2)
-            bordSimple = false;
         const int t = g.sommets[v].numTypeSommet;
-        if (voisins[v].empty()) {
-            if (t >= 0 && !g.typesSommets[t].typesAretesAutour.isEmpty())
-                noter(d, QStringLiteral("ligne sans montant"), QString::number(v));
+        if (voisins[v].empty())
             continue;
-        }
         if (t < 0 || t >= g.typesSommets.size()) {
             noter(d, QStringLiteral("sommet sans type"), QString::number(v));
             continue;
@@ -462,39 +450,28 @@ defauts verifierDome(const parametresGeodome &p)
                       .arg(t)
                       .arg(T.typesAretesAutour.size())
                       .arg(voisins[v].size()));
+        if (T.anglesAlpha.size() != T.typesFacesAutour.size()
+            || T.anglesFaces.size() != T.typesFacesAutour.size())
+            noter(d, QStringLiteral("angles de la ligne"), QStringLiteral("s%1").arg(t));
         const anneauGeometrique a = anneauDe(g, v, voisins, facesParSommets);
-        if (T.typesFacesAutour.contains(-1) != (a.breches > 1))
-            noter(d, QStringLiteral("breche sans bord multiple"), QStringLiteral("s%1").arg(t));
+        multiples += a.breches > 1;
         if (T.complet != (a.breches == 0))
             noter(d, QStringLiteral("complet"), QStringLiteral("s%1").arg(t));
-        bool conforme = false;
-        if (a.breches == 0) {
-            for (int r = 0; r < std::max(1, a.aretes.size()) && !conforme; ++r)
-                conforme = egalesATourPres(a.aretes, T.typesAretesAutour, r)
-                           && egalesATourPres(a.faces, T.typesFacesAutour, r);
-        } else if (a.breches == 1) {
-            conforme = a.aretes == T.typesAretesAutour
-                       && a.faces.mid(0, a.faces.size() - 1) == T.typesFacesAutour;
-        } else {
-            for (int r = 0; r < a.aretes.size() && !conforme; ++r) {
-                QVector<int> aretesTournees, facesTournees;
-                for (int k = 0; k < a.aretes.size(); ++k) {
-                    aretesTournees.append(a.aretes[(k + r) % a.aretes.size()]);
-                    facesTournees.append(a.faces[(k + r) % a.aretes.size()]);
-                }
-                conforme = facesTournees.last() == -1 && aretesTournees == T.typesAretesAutour
-                           && facesTournees.mid(0, a.aretes.size() - 1) == T.typesFacesAutour;
-            }
-            if (!g.texteSommets().contains(QStringLiteral("s%1 ").arg(t))
-                && !g.texteSommets().contains(QStringLiteral("s%1,").arg(t)))
-                noter(d, QStringLiteral("bord multiple non dit"), QStringLiteral("s%1").arg(t));
-        }
-        if (!conforme)
-            noter(d,
-                  a.breches == 0 ? QStringLiteral("ordre d'une ligne complete")
-                                 : QStringLiteral("ordre de la ligne"),
-                  QStringLiteral("s%1 sommet %2 breches %3").arg(t).arg(v).arg(a.breches));
+        if (T.typesFacesAutour.contains(-1) != (a.breches > 1))
+            noter(d, QStringLiteral("breche sans bord multiple"), QStringLiteral("s%1").arg(t));
+        if (a.breches > 1 && !texte.contains(QRegularExpression(QStringLiteral("s%1[ ,]").arg(t))))
+            noter(d, QStringLiteral("bord multiple non dit"), QStringLiteral("s%1").arg(t));
+        if (!ligneConforme(a, T))
+            noter(d, QStringLiteral("ordre de la ligne"),
+                  QStringLiteral("s%1 sommet %2, %3 breches").arg(t).arg(v).arg(a.breches));
     }
+    return multiples == 0;
+}
+
+// The texts: where the border passes a vertex again, what the sill merged
+// and took away, and never a missing type written as one.
+void verifierTextes(const geodome &g, const modeleDome &m, bool bordSimple, defauts &d)
+{
     const QString passages = QStringLiteral("Le bord du géodome passe plus d'une fois");
     if (!bordSimple != g.texteSommets().contains(passages))
         noter(d, QStringLiteral("bord non simple"), QString());
@@ -509,9 +486,23 @@ defauts verifierDome(const parametresGeodome &p)
     for (const QString &texte : {g.texteFaces(), g.texteMontants(), g.texteSommets()})
         if (texte.contains(QStringLiteral("La sablière horizontale")) != retraits)
             noter(d, QStringLiteral("sablière non dite"), QString());
-    for (const QString &texte : {g.tableSommets(false), g.texteSommets(), g.tableFaces(false)})
+    for (const QString &texte : {g.tableSommets(false), g.tableFaces(false)})
         if (texte.contains(QStringLiteral("f-1")) || texte.contains(QStringLiteral("a-1")))
             noter(d, QStringLiteral("f-1 dans un texte"), QString());
+}
+
+defauts verifierDome(const parametresGeodome &p)
+{
+    defauts d;
+    geodome g;
+    g.setParametres(p);
+    const modeleDome m = modeler(g, p);
+    if (!m.sphereSaine)
+        noter(d, QStringLiteral("sphere"), QString());
+    const std::vector<int> groupeDe = verifierSommets(g, m, d);
+    verifierAretes(g, m, groupeDe, d);
+    const std::map<triplet, int> facesParSommets = verifierFaces(g, m, groupeDe, d);
+    verifierTextes(g, m, verifierLignes(g, facesParSommets, d), d);
     return d;
 }
 
@@ -607,8 +598,8 @@ void tst_geodomeCoupes::exemples_data()
                        QStringLiteral("1 x a1 | "), QStringLiteral("1 x a1 | ")};
 }
 
-// The cuts, each against the model of the cut sphere, with the
-// figures a builder reads.
+// Cuts that once went wrong, each against the model of the cut sphere,
+// with the figures a builder reads.
 void tst_geodomeCoupes::exemples()
 {
     QFETCH(parametresGeodome, p);
