@@ -762,12 +762,40 @@ void geodome::mesurerTypesFaces()
 
 namespace {
 
-// The angle at a vertex between two struts, in double precision.
-double angleEntre(const QVector3D &u, const QVector3D &w)
+// Vectors in double precision, for the angles the rows print.
+using vecteur = std::array<double, 3>;
+
+vecteur versDouble(const sommetGeo &s)
 {
-    const double ux = u.x(), uy = u.y(), uz = u.z(), wx = w.x(), wy = w.y(), wz = w.z();
-    const double cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), ux * wx + uy * wy + uz * wz);
+    return {double(s.x), double(s.y), double(s.z)};
+}
+
+vecteur difference(const vecteur &a, const vecteur &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+vecteur vectoriel(const vecteur &a, const vecteur &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double scalaire(const vecteur &a, const vecteur &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+vecteur unitaire(const vecteur &a)
+{
+    const double l = std::sqrt(scalaire(a, a));
+    return {a[0] / l, a[1] / l, a[2] / l};
+}
+
+// The angle between two struts, in [0, PI].
+double angleEntre(const vecteur &u, const vecteur &w)
+{
+    const vecteur c = vectoriel(u, w);
+    return std::atan2(std::sqrt(scalaire(c, c)), scalaire(u, w));
 }
 
 // The edge after a face of the ring and the face's angle at the vertex, by
@@ -843,12 +871,12 @@ geodome::anneauSommet geodome::anneauComplet(int v) const
 // less than a half-turn; the list starts right after the first gap.
 geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV) const
 {
-    const QVector3D centre(centreSphere[0], centreSphere[1], centreSphere[2]);
-    const QVector3D pv = positionSommet(sommets[v]);
-    const QVector3D normale = (pv - centre).normalized();
-    const QVector3D axe = std::abs(normale.z()) < 0.9f ? QVector3D(0, 0, 1) : QVector3D(1, 0, 0);
-    const QVector3D e1 = QVector3D::crossProduct(axe, normale).normalized();
-    const QVector3D e2 = QVector3D::crossProduct(normale, e1);
+    const vecteur pv = versDouble(sommets[v]);
+    const vecteur normale =
+        unitaire(difference(pv, {centreSphere[0], centreSphere[1], centreSphere[2]}));
+    const vecteur axe = std::abs(normale[2]) < 0.9 ? vecteur{0, 0, 1} : vecteur{1, 0, 0};
+    const vecteur e1 = unitaire(vectoriel(axe, normale));
+    const vecteur e2 = vectoriel(normale, e1);
     struct rayon
     {
         double angle;
@@ -856,11 +884,10 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
     };
     std::vector<rayon> rayons;
     for (int w : voisinsV) {
-        const QVector3D d = positionSommet(sommets[w]) - pv;
-        rayons.push_back(
-            {std::atan2(double(QVector3D::dotProduct(d, e2)), double(QVector3D::dotProduct(d, e1))),
-             w});
+        const vecteur d = difference(versDouble(sommets[w]), pv);
+        rayons.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
     }
+    // Clockwise seen from outside: the angle about the outward normal falls.
     std::sort(rayons.begin(), rayons.end(),
               [](const rayon &a, const rayon &b) { return a.angle > b.angle; });
     const int n = int(rayons.size());
@@ -877,8 +904,10 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
         if (faceApres[k] < 0 && depart < 0)
             depart = (k + 1) % n;
     }
+    // A border vertex closed again by faces all round (two of its
+    // neighbours merged by the sill) is complete.
     anneauSommet anneau;
-    anneau.complet = false;
+    anneau.complet = depart < 0;
     for (int j = 0; j < n; ++j) {
         const int k = (std::max(depart, 0) + j) % n;
         const int p = rayons[k].sommet, q = rayons[(k + 1) % n].sommet;
@@ -887,8 +916,8 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
         if (faceApres[k] < 0) {
             ++anneau.breches;
             anneau.anglesAlpha.last() = ecart[k];
-            anneau.anglesFaces.last() =
-                angleEntre(positionSommet(sommets[p]) - pv, positionSommet(sommets[q]) - pv);
+            anneau.anglesFaces.last() = angleEntre(difference(versDouble(sommets[p]), pv),
+                                                   difference(versDouble(sommets[q]), pv));
         }
     }
     return anneau;

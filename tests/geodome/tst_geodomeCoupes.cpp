@@ -417,7 +417,8 @@ std::map<triplet, int> verifierFaces(const geodome &g, const modeleDome &m,
     if (faces != m.faces || int(faces.size()) != g.faces.size())
         noter(d, QStringLiteral("faces"),
               QStringLiteral("%1 au lieu de %2").arg(g.faces.size()).arg(m.faces.size()));
-    if (std::abs(surface - g.surfaceDeToit()) > 1e-3 * std::max(1.0, surface))
+    // Edges within a millimetre share a type and its length.
+    if (std::abs(surface - g.surfaceDeToit()) > geodome::ecartPoints * g.metrageLineaire())
         noter(d, QStringLiteral("surface de toit"),
               QStringLiteral("%1 au lieu de %2").arg(g.surfaceDeToit()).arg(surface));
     return facesParSommets;
