@@ -12,10 +12,12 @@ namespace {
 
 // The turn that brings one icosahedron vertex to the top when the form's angle is 0.
 constexpr double angleSommetEnHaut = 31.71747441;
-// Sphere points closer than this are one point.
-constexpr double ecartPoints = 0.001;
 // Margin by which a grid point may lie outside its template triangle.
 constexpr double margeGabarit = 0.00001;
+// The points within this share of the diameter from the ground stand on it:
+// the single-precision subdivision leaves the points of the equator up to
+// half a millionth of the diameter off the plane, on either side.
+constexpr double partSol = 1e-5;
 
 sommetGeo sommetSolide(double x, double y, double z)
 {
@@ -28,7 +30,7 @@ sommetGeo sommetSolide(double x, double y, double z)
 
 // Cells of the merge grid are two merge distances wide: the points near
 // enough to a point lie in at most two cells along each axis.
-constexpr double coteCellule = 2 * ecartPoints;
+constexpr double coteCellule = 2 * geodome::ecartPoints;
 
 long long cellule(double v)
 {
@@ -117,6 +119,10 @@ void geodome::viderResultats()
     indexTypesFaces.clear();
     indexLongueurs.clear();
     indexTypesSommets.clear();
+    anneauxTypes.clear();
+    sommetsFusionnes = 0;
+    montantsFusionnes = 0;
+    facesRetirees = 0;
     rayonSol = 0;
     hauteurDome = diametre;
 }
@@ -172,9 +178,12 @@ void geodome::calculer()
     passeVoisins();
     compterVoisins();
     trouverBord();
+    std::vector<triangle> triangles = passeFaces();
+    orienterTriangles(triangles);
     poserSabliere();
+    fusionnerSabliere(triangles);
     classerAretes();
-    passeFaces();
+    ajouterFaces(triangles);
     mesurerTypesFaces();
     classerSommets();
     listesTypesSommets();
@@ -251,6 +260,11 @@ void geodome::tournerSolide()
     }
 }
 
+bool geodome::coinDeGrille(int i, int j) const
+{
+    return (i == 0 && j == A) || (i == S && j == 0) || (i == A && j == S);
+}
+
 QVector<sommetGeo> geodome::gabaritFace() const
 {
     QVector<sommetGeo> gabarit;
@@ -286,8 +300,7 @@ QVector<sommetGeo> geodome::gabaritFace() const
             p.y = float(y);
             p.i = i;
             p.j = j;
-            const bool coin = (i == 0 && j == A) || (i == S && j == 0) || (i == A && j == S);
-            p.nbVoisins = coin ? coinsAttendus : 6;
+            p.nbVoisins = coinDeGrille(i, j) ? coinsAttendus : 6;
             gabarit.append(p);
         }
     }
@@ -386,12 +399,15 @@ float geodome::zMaxSphere() const
 
 void geodome::abaisserSphere()
 {
-    const float zMax = zMaxSphere();
-    for (sommetGeo &p : pointsSphere)
-        p.z = (p.z + float(hauteurCalcul)) - zMax;
+    const double zMax = zMaxSphere();
+    const double sol = partSol * diametre;
+    for (sommetGeo &p : pointsSphere) {
+        const double z = (double(p.z) + hauteurCalcul) - zMax;
+        p.z = std::abs(z) <= sol ? 0.0f : float(z);
+    }
     centreSphere[0] = 0;
     centreSphere[1] = 0;
-    centreSphere[2] = float(hauteurCalcul) - zMax;
+    centreSphere[2] = float(hauteurCalcul - zMax);
     sommets.reserve(pointsSphere.size());
     for (const sommetGeo &p : pointsSphere)
         if (p.z > 0)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector3D>
 #include <QVector>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -125,6 +126,10 @@ struct typeFace
     double hauteurFace = 0; // over side 0
 };
 
+// The lists run clockwise seen from outside. A border vertex's lists start
+// right after the gap of its ring and list every strut; where the border
+// passes the vertex more than once, a face entry of -1 stands for a further
+// gap between two struts, its angles measured between those struts.
 struct typeSommet
 {
     QVector<int> sommets;
@@ -145,6 +150,10 @@ public:
     enum class Recherche { Indexee, Lineaire };
 
     explicit geodome(Recherche recherche = Recherche::Indexee);
+
+    // Sphere points, and the vertices the sill lays together, closer than
+    // this are one (metres).
+    static constexpr double ecartPoints = 0.001;
 
     void setParametres(const parametresGeodome &parametres);
     void setParametres(int solide, int frequenceA, int frequenceB, double diametre, double hauteur,
@@ -204,8 +213,39 @@ public:
     QVector<typeFace> typesFaces;
     QVector<faceGeo> faces;
     QVector<typeSommet> typesSommets;
+    // What the horizontal sill took away: border vertices that it laid on
+    // another one (merged into it, with the struts that joined them or
+    // doubled another), and the faces it laid flat on the sill or folded
+    // under their neighbours.
+    int sommetsFusionnes = 0;
+    int montantsFusionnes = 0;
+    int facesRetirees = 0;
 
 private:
+    // The paragraphs saying what the horizontal sill merged or took away;
+    // empty when it changed no count.
+    QString texteSabliere() const;
+    // The vertex types whose ring holds more than one gap: the border
+    // passes their vertices more than once.
+    QVector<int> typesSommetsBordMultiple() const;
+
+    // A vertex's ring as the types match it: per strut (clockwise) its edge
+    // type, and the face after it (type and corner code, -1 for a gap).
+    // An open ring lists its struts from right after its first gap, the
+    // last entry being that gap; the angles of its gaps count only when it
+    // has more than one.
+    struct anneauSommet
+    {
+        bool complet = true;
+        QVector<int> aretes;
+        QVector<int> faces;
+        QVector<int> coins;
+        QVector<double> anglesAlpha; // gap entries: projected angle to the next strut
+        QVector<double> anglesFaces; // gap entries: angle between the two struts
+        int breches = 0;
+    };
+    using triangle = std::array<int, 3>;
+
     void viderResultats();
     void calculer();
     // Steps of the subdivision.
@@ -213,6 +253,8 @@ private:
     void construireIcosaedre(double R);
     int faceSolideVoisine(int u, int w, int face) const;
     void tournerSolide();
+    // The grid position of a corner of the base face: (0, A), (S, 0), (A, S).
+    bool coinDeGrille(int i, int j) const;
     QVector<sommetGeo> gabaritFace() const;
     void subdiviserFaces();
     bool pointExistant(const sommetGeo &point) const;
@@ -240,13 +282,24 @@ private:
     void compterVoisins();
     void trouverBord();
     void poserSabliere();
+    void orienterTriangles(std::vector<triangle> &triangles) const;
+    bool versExterieur(const triangle &t) const;
+    void fusionnerSabliere(std::vector<triangle> &triangles);
+    std::vector<int> sommetsConfondus() const;
+    void renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles);
+    void retirerFacesSabliere(std::vector<triangle> &triangles);
     void classerAretes();
-    void passeFaces();
+    std::vector<triangle> passeFaces() const;
+    void ajouterFaces(const std::vector<triangle> &triangles);
     void ajouterFace(int a, int b, int c);
     void ordreCanonique(int a, int b, int c, int ordre[3]) const;
     void mesurerTypesFaces();
     void classerSommets();
-    void ajouterTypeSommet(const int anneau[12], int n, bool bord, int v);
+    anneauSommet anneauComplet(int v) const;
+    anneauSommet anneauOuvert(int v, const QVector<int> &voisinsV) const;
+    void entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const;
+    void ajouterTypeSommet(const anneauSommet &anneau, int v);
+    bool anneauxEgaux(const anneauSommet &a, const anneauSommet &b) const;
     void listesTypesSommets();
 
     Recherche recherche;
@@ -261,7 +314,9 @@ private:
     std::unordered_map<long long, int> indexFaces;
     std::unordered_map<long long, int> indexTypesFaces;
     std::multimap<double, int> indexLongueurs;
-    std::map<std::vector<int>, int> indexTypesSommets;
+    // Each vertex type's ring, and the types by the smallest rotation of it.
+    std::vector<anneauSommet> anneauxTypes;
+    std::map<std::vector<int>, std::vector<int>> indexTypesSommets;
 };
 
 #endif

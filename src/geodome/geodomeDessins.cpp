@@ -149,8 +149,7 @@ void geodome::dessinerSommet(QPaintDevice *device, int i) const
                                 int(cy + rEtiquette * std::sin(theta + 0.15) + 5)),
                          QStringLiteral("a") + QString::number(e));
         const bool dernier = j == n - 1;
-        // A ring with a missing face has shorter angle and face lists: only
-        // the entries that exist are drawn.
+        // Entry j of the angle and face lists lies between spokes j and j + 1.
         const bool angleConnu = j < t.anglesAlpha.size() && j < t.typesFacesAutour.size();
         if (dernier && !t.complet)
             break;
@@ -159,13 +158,15 @@ void geodome::dessinerSommet(QPaintDevice *device, int i) const
         const double alpha = t.anglesAlpha[j];
         const int f = t.typesFacesAutour[j];
         const double phi = theta + alpha / 2;
-        peintre.setPen(stylo(couleurPalette(f), 2));
+        // A gap between two struts shows its angle in black and no face.
+        peintre.setPen(f < 0 ? stylo(Qt::black, 2) : stylo(couleurPalette(f), 2));
         peintre.drawText(
             QPoint(int(cx + 55 * std::cos(phi) - 15), int(cy + 55 * std::sin(phi) + 8)),
             degresTexte(alpha));
-        peintre.drawText(
-            QPoint(int(cx + 130 * std::cos(phi) - 8), int(cy + 130 * std::sin(phi) + 5)),
-            QStringLiteral("f") + QString::number(f));
+        if (f >= 0)
+            peintre.drawText(
+                QPoint(int(cx + 130 * std::cos(phi) - 8), int(cy + 130 * std::sin(phi) + 5)),
+                QStringLiteral("f") + QString::number(f));
         if (!dernier)
             theta += alpha;
     }

@@ -79,10 +79,51 @@ QString listeAnneau(const QVector<T> &liste, bool complet, F ecrire)
     return texte;
 }
 
+// A face of a vertex ring, "vide" where the ring has a gap between two struts.
+QString nomFaceAnneau(int f)
+{
+    return f < 0 ? QStringLiteral("vide") : QStringLiteral("f") + QString::number(f);
+}
+
 } // namespace
+
+// What the horizontal sill took away from the counts, when it took anything.
+QString geodome::texteSabliere() const
+{
+    QString texte;
+    if (sommetsFusionnes > 0)
+        texte += paragrapheGeo(
+            QObject::tr("La sablière horizontale pose %1 sommet(s) du bord sur un autre sommet du "
+                        "bord : ils ne font plus qu'un, et %2 montant(s) qui les joignaient ou "
+                        "en doublaient un autre disparaissent")
+                .arg(sommetsFusionnes)
+                .arg(montantsFusionnes),
+            ".</p>");
+    if (facesRetirees > 0)
+        texte += paragrapheGeo(
+            QObject::tr("La sablière horizontale poserait %1 face(s) à plat sur elle ou les "
+                        "replierait sous leurs voisines : elles ne font pas partie de la "
+                        "couverture et ne sont pas comptées")
+                .arg(facesRetirees),
+            ".</p>");
+    return texte;
+}
 
 QString geodome::texteSommets() const
 {
+    QString bordMultiple;
+    const QVector<int> types = typesSommetsBordMultiple();
+    if (!types.isEmpty()) {
+        QStringList noms;
+        for (int t : types)
+            noms.append(QStringLiteral("s") + QString::number(t));
+        bordMultiple = paragrapheGeo(
+            QObject::tr("Le bord du géodome passe plus d'une fois par les sommets de type %1 : "
+                        "entre deux de leurs arêtes, « vide » marque l'absence de face, et "
+                        "l'angle alpha' y est mesuré entre ces deux arêtes")
+                .arg(noms.join(QStringLiteral(", "))),
+            ".</p>");
+    }
     return paragrapheGeo(QObject::tr("Le tableau suivant détaille les sommets (s) du géodome (ou "
                                      "connecteurs) : pour chaque "
                                      "type, il donne le nombre d'éléments, s'ils représentent un "
@@ -103,7 +144,8 @@ QString geodome::texteSommets() const
                "</p>")
            + paragrapheGeo(
                QObject::tr("Les schémas suivants le tableau sont dessinés avec les bons angles"),
-               ".</p>");
+               ".</p>")
+           + bordMultiple + texteSabliere();
 }
 
 QString geodome::texteFaces() const
@@ -122,7 +164,8 @@ QString geodome::texteFaces() const
            + paragrapheGeo(
                QObject::tr("Les schémas suivants le tableau sont dessinés avec les bonnes côtes et "
                            "angles, mais à échelle réduite bien sur"),
-               ". </p>");
+               ". </p>")
+           + texteSabliere();
 }
 
 QString geodome::texteMontants() const
@@ -147,7 +190,7 @@ QString geodome::texteMontants() const
                          "montants pour avoir "
                          "le débit)")
            + QStringLiteral(" :<strong> ") + nombre(metrageLineaire(), 2)
-           + QStringLiteral("</strong> m.</p>");
+           + QStringLiteral("</strong> m.</p>") + texteSabliere();
 }
 
 QString geodome::texteAideConstruction() const
@@ -283,8 +326,7 @@ QString geodome::tableSommets(bool sansLargeur) const
             {compte(t.sommets.size()), t.complet ? QStringLiteral("oui") : QStringLiteral("non"),
              listeAnneau(t.typesAretesAutour, t.complet,
                          [](int a) { return QStringLiteral("a") + QString::number(a); }),
-             listeAnneau(t.typesFacesAutour, t.complet,
-                         [](int f) { return QStringLiteral("f") + QString::number(f); }),
+             listeAnneau(t.typesFacesAutour, t.complet, nomFaceAnneau),
              listeAnneau(t.anglesAlpha, t.complet,
                          [](double a) { return degres(a, 1) + QStringLiteral("°"); })});
     }

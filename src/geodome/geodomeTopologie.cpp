@@ -2,9 +2,13 @@
 
 #include "geodome.h"
 
+#include "geometrie.h"
+
 #include <QVector3D>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <set>
 
 namespace {
 
@@ -30,6 +34,13 @@ void cleTypeFace(int t0, int t1, int t2, int cle[3])
         if (std::lexicographical_compare(r, r + 3, plusPetite, plusPetite + 3))
             plusPetite = r;
     std::copy(plusPetite, plusPetite + 3, cle);
+}
+
+std::array<int, 3> trier(int a, int b, int c)
+{
+    std::array<int, 3> t{a, b, c};
+    std::sort(t.begin(), t.end());
+    return t;
 }
 
 int modulo6(int d)
@@ -91,17 +102,21 @@ int geodome::chercherArete(int a, int b) const
     return trouve == indexAretes.end() ? -1 : trouve->second;
 }
 
+// A face is found by its three vertices whatever their order: no face is
+// stored twice, even one whose turning sense the position of the centre
+// cannot tell.
 int geodome::chercherFace(int a, int b, int c) const
 {
-    int ordre[3];
-    ordreCanonique(a, b, c, ordre);
+    const triangle cle = trier(a, b, c);
     if (recherche == Recherche::Lineaire) {
-        for (int f = 0; f < faces.size(); ++f)
-            if (std::equal(ordre, ordre + 3, faces[f].sommets))
+        for (int f = 0; f < faces.size(); ++f) {
+            const int *s = faces[f].sommets;
+            if (trier(s[0], s[1], s[2]) == cle)
                 return f;
+        }
         return -1;
     }
-    const auto trouve = indexFaces.find(cleTriplet(ordre[0], ordre[1], ordre[2]));
+    const auto trouve = indexFaces.find(cleTriplet(cle[0], cle[1], cle[2]));
     return trouve == indexFaces.end() ? -1 : trouve->second;
 }
 
@@ -432,6 +447,136 @@ void geodome::poserSabliere()
     }
 }
 
+// Each triangle turned counter-clockwise seen from outside, on the sphere
+// as the subdivision gave it: the sill's moves are then told by this sense.
+void geodome::orienterTriangles(std::vector<triangle> &triangles) const
+{
+    for (triangle &t : triangles)
+        if (!versExterieur(t))
+            std::swap(t[1], t[2]);
+}
+
+bool geodome::versExterieur(const triangle &t) const
+{
+    const QVector3D p0 = positionSommet(sommets[t[0]]);
+    const QVector3D n = QVector3D::crossProduct(positionSommet(sommets[t[1]]) - p0,
+                                                positionSommet(sommets[t[2]]) - p0);
+    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
+    return QVector3D::dotProduct(n, p0 - o) > 0;
+}
+
+// The sill lays border vertices of one azimuth on one point, the faces
+// between three border vertices flat on the sill plane, and may fold a face
+// under its neighbours: such vertices become one (the first), the struts
+// that joined them or now double another go, and the triangles that lost a
+// corner, lie flat or turned over are no faces.
+void geodome::fusionnerSabliere(std::vector<triangle> &triangles)
+{
+    if (sabliereHorizontale != 1)
+        return;
+    const std::vector<int> cible = sommetsConfondus();
+    for (int v = 0; v < int(cible.size()); ++v)
+        sommetsFusionnes += cible[v] != v;
+    if (sommetsFusionnes > 0)
+        renumeroterSommets(cible, triangles);
+    retirerFacesSabliere(triangles);
+}
+
+// For each vertex, the first border vertex at the same point (itself when none).
+std::vector<int> geodome::sommetsConfondus() const
+{
+    std::vector<int> cible(sommets.size());
+    std::iota(cible.begin(), cible.end(), 0);
+    std::vector<int> bords;
+    for (int v = 0; v < sommets.size(); ++v) {
+        if (!sommets[v].bord)
+            continue;
+        const QVector3D p = positionSommet(sommets[v]);
+        for (int w : bords)
+            if ((positionSommet(sommets[w]) - p).length() < ecartPoints) {
+                cible[v] = w;
+                break;
+            }
+        if (cible[v] == v)
+            bords.push_back(v);
+    }
+    return cible;
+}
+
+// Each vertex joins its target, the others keep their order. A vertex keeps
+// its own slots, renumbered, a slot that would name itself or a neighbour
+// twice emptied; a merged vertex's neighbours fill the free slots of the
+// vertex it joins (the edges list them all). The struts that joined merged
+// vertices or double another go.
+void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles)
+{
+    const int n = sommets.size();
+    std::vector<int> nouveau(n, -1);
+    QVector<sommetGeo> gardes;
+    for (int v = 0; v < n; ++v)
+        if (cible[v] == v) {
+            nouveau[v] = gardes.size();
+            gardes.append(sommets[v]);
+            std::fill(gardes.last().voisins, gardes.last().voisins + 6, -1);
+        }
+    for (int v = 0; v < n; ++v)
+        nouveau[v] = nouveau[cible[v]];
+    for (int v = 0; v < n; ++v) {
+        int *cases = gardes[nouveau[v]].voisins;
+        for (int d = 0; d < 6; ++d) {
+            const int w = sommets[v].voisins[d] < 0 ? -1 : nouveau[sommets[v].voisins[d]];
+            if (w < 0 || w == nouveau[v] || std::find(cases, cases + 6, w) != cases + 6)
+                continue;
+            int *place = cible[v] == v ? cases + d : std::find(cases, cases + 6, -1);
+            if (place != cases + 6)
+                *place = w;
+        }
+    }
+    sommets = gardes;
+    QVector<arete> liees;
+    indexAretes.clear();
+    std::set<std::pair<int, int>> vues;
+    std::vector<int> compte(sommets.size(), 0);
+    for (const arete &a : aretes) {
+        const int s1 = std::min(nouveau[a.sommet1], nouveau[a.sommet2]);
+        const int s2 = std::max(nouveau[a.sommet1], nouveau[a.sommet2]);
+        if (s1 == s2 || !vues.insert({s1, s2}).second)
+            continue;
+        if (recherche == Recherche::Indexee)
+            indexAretes.emplace(clePaire(s1, s2), liees.size());
+        liees.append(arete{s1, s2, -1});
+        ++compte[s1];
+        ++compte[s2];
+    }
+    montantsFusionnes = aretes.size() - liees.size();
+    aretes = liees;
+    for (int v = 0; v < sommets.size(); ++v)
+        sommets[v].nbVoisins = compte[v];
+    for (triangle &t : triangles)
+        for (int &c : t)
+            c = nouveau[c];
+    indexerGrille();
+}
+
+// The triangles that lost a corner to a merge, or that the sill laid flat
+// (three border vertices) or turned over, are no faces.
+void geodome::retirerFacesSabliere(std::vector<triangle> &triangles)
+{
+    const auto degeneree = [](const triangle &t) {
+        return t[0] == t[1] || t[1] == t[2] || t[0] == t[2];
+    };
+    const auto perdu = [this, &degeneree](const triangle &t) {
+        return degeneree(t) || (sommets[t[0]].bord && sommets[t[1]].bord && sommets[t[2]].bord)
+               || !versExterieur(t);
+    };
+    std::set<triangle> retirees;
+    for (const triangle &t : triangles)
+        if (!degeneree(t) && perdu(t))
+            retirees.insert(trier(t[0], t[1], t[2]));
+    facesRetirees = int(retirees.size());
+    triangles.erase(std::remove_if(triangles.begin(), triangles.end(), perdu), triangles.end());
+}
+
 void geodome::classerAretes()
 {
     for (int k = 0; k < aretes.size(); ++k) {
@@ -464,8 +609,13 @@ void geodome::classerAretes()
 
 // ---------------------------------------------------------------- faces
 
-void geodome::passeFaces()
+// The triangles of each edge, in the order they are found; a triangle met
+// again from another of its edges is only stored once, by ajouterFace.
+std::vector<geodome::triangle> geodome::passeFaces() const
 {
+    std::vector<triangle> triangles;
+    triangles.reserve(2 * aretes.size());
+    const auto trouve = [&triangles](int a, int b, int c) { triangles.push_back({a, b, c}); };
     const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
     for (int k = 0; k < aretes.size(); ++k) {
         const int a = aretes[k].sommet1, b = aretes[k].sommet2;
@@ -473,49 +623,60 @@ void geodome::passeFaces()
         int c2 = deuxiemeVoisinCommun(a, b, c1);
         if (!tetraedre) {
             if (c1 != -1)
-                ajouterFace(a, b, c1);
+                trouve(a, b, c1);
             if (c2 != -1)
-                ajouterFace(a, b, c2);
+                trouve(a, b, c2);
             continue;
         }
         if (c2 == -1) {
             if (c1 != -1)
-                ajouterFace(a, b, c1);
+                trouve(a, b, c1);
             continue;
         }
         const auto voisinDe = [this](int x, int y) {
             const int *v = sommets[x].voisins;
             return std::find(v, v + 6, y) != v + 6;
         };
+        // Three neighbours of a corner of the solid are linked to each
+        // other: the triangle they make wraps the corner and is no face. A
+        // border vertex left with three neighbours is no such corner.
+        const auto coin = [this](int x) { return coinDeGrille(sommets[x].i, sommets[x].j); };
         const int c3 = troisiemeVoisinCommun(a, b, c1, c2);
         if (c3 != -1) {
-            if (sommets[c1].nbVoisins == 3) {
+            if (coin(c1)) {
                 if (voisinDe(c1, c2))
                     c2 = c3;
-            } else if (sommets[c2].nbVoisins == 3) {
+            } else if (coin(c2)) {
                 if (voisinDe(c2, c1))
                     c1 = c3;
-            } else if (sommets[c3].nbVoisins == 3) {
+            } else if (coin(c3)) {
                 if (voisinDe(c3, c2))
                     c2 = c3;
                 else
                     c1 = c3;
             }
-            ajouterFace(a, b, c1);
-            ajouterFace(a, b, c2);
+            trouve(a, b, c1);
+            trouve(a, b, c2);
         } else {
-            if (sommets[c1].nbVoisins == 3) {
+            if (coin(c1)) {
                 if (voisinDe(c1, c2))
                     c2 = -1;
-            } else if (sommets[c2].nbVoisins == 3 && voisinDe(c2, c1)) {
+            } else if (coin(c2) && voisinDe(c2, c1)) {
                 c1 = c2;
                 c2 = -1;
             }
-            ajouterFace(a, b, c1);
+            trouve(a, b, c1);
             if (c2 != -1)
-                ajouterFace(a, b, c2);
+                trouve(a, b, c2);
         }
     }
+    return triangles;
+}
+
+void geodome::ajouterFaces(const std::vector<triangle> &triangles)
+{
+    for (const triangle &t : triangles)
+        ajouterFace(t[0], t[1], t[2]);
 }
 
 void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
@@ -534,14 +695,10 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
         P = b;
         Q = a;
     }
-    const QVector3D p0 = positionSommet(sommets[s0]);
-    const QVector3D n =
-        QVector3D::crossProduct(positionSommet(sommets[Q]) - p0, positionSommet(sommets[P]) - p0);
-    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
-    const bool versExterieur = QVector3D::dotProduct(n, p0 - o) > 0;
+    const bool versQ = versExterieur({s0, Q, P});
     ordre[0] = s0;
-    ordre[1] = versExterieur ? Q : P;
-    ordre[2] = versExterieur ? P : Q;
+    ordre[1] = versQ ? Q : P;
+    ordre[2] = versQ ? P : Q;
 }
 
 void geodome::ajouterFace(int a, int b, int c)
@@ -578,8 +735,10 @@ void geodome::ajouterFace(int a, int b, int c)
         face.orientation = 2;
     else
         face.orientation = 3;
-    if (recherche == Recherche::Indexee)
-        indexFaces.emplace(cleTriplet(s[0], s[1], s[2]), id);
+    if (recherche == Recherche::Indexee) {
+        const triangle cle = trier(s[0], s[1], s[2]);
+        indexFaces.emplace(cleTriplet(cle[0], cle[1], cle[2]), id);
+    }
     faces.append(face);
 }
 
@@ -601,100 +760,271 @@ void geodome::mesurerTypesFaces()
 
 // ---------------------------------------------------------------- vertex types
 
+namespace {
+
+// Vectors in double precision, for the angles the rows print.
+using vecteur = std::array<double, 3>;
+
+vecteur versDouble(const sommetGeo &s)
+{
+    return {double(s.x), double(s.y), double(s.z)};
+}
+
+vecteur difference(const vecteur &a, const vecteur &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+vecteur vectoriel(const vecteur &a, const vecteur &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double scalaire(const vecteur &a, const vecteur &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+vecteur unitaire(const vecteur &a)
+{
+    const double l = std::sqrt(scalaire(a, a));
+    return {a[0] / l, a[1] / l, a[2] / l};
+}
+
+// The angle between two struts, in [0, PI].
+double angleEntre(const vecteur &u, const vecteur &w)
+{
+    const vecteur c = vectoriel(u, w);
+    return std::atan2(std::sqrt(scalaire(c, c)), scalaire(u, w));
+}
+
+// The edge after a face of the ring and the face's angle at the vertex, by
+// the face's corner code seen from the vertex.
+int coteApres(const typeFace &F, int code)
+{
+    return code == 2 ? F.typesCotes[2] : (code == 3 ? F.typesCotes[1] : F.typesCotes[0]);
+}
+
+double angleAuCoin(const typeFace &F, int code)
+{
+    return code == 2 ? F.angle3 : (code == 3 ? F.angle2 : F.angle1);
+}
+
+// The angle between two struts of lengths L1 and L2 meeting at angle theta
+// on the sphere of radius R, projected onto the plane square to the radius.
+double angleProjete(double L1, double L2, double theta, double R)
+{
+    const auto arcCosinus = [](double r) { return std::acos(std::clamp(r, -1.0, 1.0)); };
+    const double a1 = arcCosinus(L1 / (2 * R)), a2 = arcCosinus(L2 / (2 * R));
+    const double p1 = R / std::cos(a1), p2 = R / std::cos(a2);
+    const double x1 = p1 * std::sin(a1), x2 = p2 * std::sin(a2);
+    const double d2 = p1 * p1 + p2 * p2 - std::cos(theta) * 2 * p1 * p2;
+    return arcCosinus((x1 * x1 + x2 * x2 - d2) / (2 * x1 * x2));
+}
+
+// Gap angles of two vertices of one type agree within this.
+constexpr double ecartAnglesBreche = 0.005;
+
+} // namespace
+
+void geodome::entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const
+{
+    anneau.faces.append(f < 0 ? -1 : faces[f].type);
+    anneau.coins.append(f < 0 ? -1 : coinVuDe(faces[f].orientation, faces[f].sommets[0], v, p, q));
+    anneau.anglesAlpha.append(0);
+    anneau.anglesFaces.append(0);
+}
+
+// A complete ring in the order of the grid directions, turned to start
+// after a gap of the six slots and closed over the gaps.
+geodome::anneauSommet geodome::anneauComplet(int v) const
+{
+    const sommetGeo &s = sommets[v];
+    int anneau[6];
+    std::copy(s.voisins, s.voisins + 6, anneau);
+    const auto tourner = [&anneau]() { std::rotate(anneau, anneau + 1, anneau + 6); };
+    if (s.nbVoisins != 6) {
+        do
+            tourner();
+        while (anneau[0] != -1);
+        do
+            tourner();
+        while (anneau[0] == -1);
+        for (int k = 1; k <= 4 && k < s.nbVoisins; ++k)
+            while (anneau[k] == -1) {
+                std::rotate(anneau + k, anneau + k + 1, anneau + 6);
+                anneau[5] = -1;
+            }
+    }
+    anneauSommet a;
+    const int n = s.nbVoisins;
+    for (int k = 0; k < n; ++k) {
+        const int p = anneau[k], q = anneau[(k + 1) % n];
+        a.aretes.append(aretes[chercherArete(v, p)].type);
+        entreeFace(a, v, p, q, chercherFace(v, p, q));
+    }
+    return a;
+}
+
+// An open ring from the geometry: the struts clockwise seen from outside
+// the sphere, a face between two struts where the face exists and spans
+// less than a half-turn; the list starts right after the first gap.
+geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV) const
+{
+    const vecteur pv = versDouble(sommets[v]);
+    const vecteur normale =
+        unitaire(difference(pv, {centreSphere[0], centreSphere[1], centreSphere[2]}));
+    const vecteur axe = std::abs(normale[2]) < 0.9 ? vecteur{0, 0, 1} : vecteur{1, 0, 0};
+    const vecteur e1 = unitaire(vectoriel(axe, normale));
+    const vecteur e2 = vectoriel(normale, e1);
+    struct rayon
+    {
+        double angle;
+        int sommet;
+    };
+    std::vector<rayon> rayons;
+    for (int w : voisinsV) {
+        const vecteur d = difference(versDouble(sommets[w]), pv);
+        rayons.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
+    }
+    // Clockwise seen from outside: the angle about the outward normal falls.
+    std::sort(rayons.begin(), rayons.end(),
+              [](const rayon &a, const rayon &b) { return a.angle > b.angle; });
+    const int n = int(rayons.size());
+    std::vector<double> ecart(n);
+    std::vector<int> faceApres(n, -1);
+    int depart = -1;
+    for (int k = 0; k < n; ++k) {
+        const rayon &a = rayons[k], &b = rayons[(k + 1) % n];
+        ecart[k] = n == 1 ? 2 * geometrie::PI : a.angle - b.angle;
+        if (ecart[k] <= 0)
+            ecart[k] += 2 * geometrie::PI;
+        if (n > 1 && ecart[k] < geometrie::PI)
+            faceApres[k] = chercherFace(v, a.sommet, b.sommet);
+        if (faceApres[k] < 0 && depart < 0)
+            depart = (k + 1) % n;
+    }
+    // A border vertex closed again by faces all round (two of its
+    // neighbours merged by the sill) is complete.
+    anneauSommet anneau;
+    anneau.complet = depart < 0;
+    for (int j = 0; j < n; ++j) {
+        const int k = (std::max(depart, 0) + j) % n;
+        const int p = rayons[k].sommet, q = rayons[(k + 1) % n].sommet;
+        anneau.aretes.append(aretes[chercherArete(v, p)].type);
+        entreeFace(anneau, v, p, q, faceApres[k]);
+        if (faceApres[k] < 0) {
+            ++anneau.breches;
+            anneau.anglesAlpha.last() = ecart[k];
+            anneau.anglesFaces.last() = angleEntre(difference(versDouble(sommets[p]), pv),
+                                                   difference(versDouble(sommets[q]), pv));
+        }
+    }
+    return anneau;
+}
+
 void geodome::classerSommets()
 {
+    std::vector<QVector<int>> voisinsParAretes(sommets.size());
+    for (const arete &a : aretes) {
+        voisinsParAretes[a.sommet1].append(a.sommet2);
+        voisinsParAretes[a.sommet2].append(a.sommet1);
+    }
     for (int v = 0; v < sommets.size(); ++v) {
-        const sommetGeo &s = sommets[v];
-        if (s.nbVoisins == 0)
+        if (voisinsParAretes[v].isEmpty())
             continue;
-        int anneau[6];
-        std::copy(s.voisins, s.voisins + 6, anneau);
-        const auto tourner = [&anneau]() { std::rotate(anneau, anneau + 1, anneau + 6); };
-        if (s.nbVoisins != 6) {
-            do
-                tourner();
-            while (anneau[0] != -1);
-            do
-                tourner();
-            while (anneau[0] == -1);
-            for (int k = 1; k <= 4 && k < s.nbVoisins; ++k)
-                while (anneau[k] == -1) {
-                    std::rotate(anneau + k, anneau + k + 1, anneau + 6);
-                    anneau[5] = -1;
-                }
-        }
-        const int n = s.bord ? s.nbVoisins - 1 : s.nbVoisins;
-        int entrees[12];
-        std::fill(entrees, entrees + 12, -1);
-        for (int k = 0; k < n; ++k) {
-            const bool fermeture = !s.bord && k == n - 1;
-            const int p = anneau[k], q = fermeture ? anneau[0] : anneau[k + 1];
-            const int f = chercherFace(v, p, q);
-            if (f == -1)
-                continue;
-            entrees[k] = faces[f].type;
-            entrees[k + 6] = coinVuDe(faces[f].orientation, faces[f].sommets[0], v, p, q);
-        }
-        ajouterTypeSommet(entrees, n, s.bord, v);
+        // A ring that misses a face is open, whatever its count of neighbours.
+        anneauSommet anneau;
+        if (!sommets[v].bord)
+            anneau = anneauComplet(v);
+        if (sommets[v].bord || anneau.faces.contains(-1))
+            anneau = anneauOuvert(v, voisinsParAretes[v]);
+        ajouterTypeSommet(anneau, v);
     }
 }
 
 namespace {
 
-// The smallest rotation of a ring of (face type, corner code) pairs, with
-// its length: two rings of one vertex type have the same.
-std::vector<int> cleAnneau(const int *types, const int *coins, int n)
+// The smallest rotation of a ring of (edge type, face type, corner code)
+// entries, with its length and whether it is complete: two rings of one
+// vertex type have the same. A complete ring is keyed on its faces alone.
+template <typename Anneau> std::vector<int> cleAnneau(const Anneau &a)
 {
+    const int n = a.faces.size();
     std::vector<int> meilleure;
     for (int r = 0; r < n; ++r) {
         std::vector<int> cle;
         for (int k = 0; k < n; ++k) {
-            cle.push_back(types[(k + r) % n]);
-            cle.push_back(coins[(k + r) % n]);
+            if (!a.complet)
+                cle.push_back(a.aretes[(k + r) % n]);
+            cle.push_back(a.faces[(k + r) % n]);
+            cle.push_back(a.coins[(k + r) % n]);
         }
         if (meilleure.empty() || cle < meilleure)
             meilleure = cle;
     }
     meilleure.push_back(n);
+    meilleure.push_back(a.complet ? 1 : 0);
     return meilleure;
 }
 
 } // namespace
 
-void geodome::ajouterTypeSommet(const int anneau[12], int n, bool bord, int v)
+// Two rings match when one, turned by some entries, is the other: a
+// complete ring by its faces and corner codes, an open one also by its
+// struts, its gaps falling on gaps (a lone gap on the lone gap, so that a
+// mirror image never matches), and, when it has several, at the same angles.
+bool geodome::anneauxEgaux(const anneauSommet &a, const anneauSommet &b) const
 {
-    int trouve = -1;
-    if (n >= 1 && recherche == Recherche::Lineaire) {
-        for (int t = 0; t < typesSommets.size() && trouve < 0; ++t) {
-            const typeSommet &T = typesSommets[t];
-            if (T.typesFacesAutour.size() != n)
-                continue;
-            for (int r = 0; r < n && trouve < 0; ++r) {
-                bool egal = true;
-                for (int k = 0; k < n && egal; ++k)
-                    egal = anneau[k] == T.typesFacesAutour[(k + r) % n]
-                           && anneau[k + 6] == T.coins[(k + r) % n];
-                if (egal)
-                    trouve = t;
-            }
+    const int n = a.faces.size();
+    if (a.complet != b.complet || b.faces.size() != n || a.breches != b.breches)
+        return false;
+    for (int r = 0; r < n; ++r) {
+        bool egal = true;
+        for (int k = 0; k < n && egal; ++k) {
+            const int m = (k + r) % n;
+            egal = b.faces[k] == a.faces[m] && b.coins[k] == a.coins[m]
+                   && (a.complet || b.aretes[k] == a.aretes[m])
+                   && (a.breches < 2 || b.faces[k] >= 0
+                       || std::abs(b.anglesAlpha[k] - a.anglesAlpha[m]) < ecartAnglesBreche);
         }
+        if (egal)
+            return true;
     }
+    return false;
+}
+
+void geodome::ajouterTypeSommet(const anneauSommet &anneau, int v)
+{
+    // A border vertex with a single strut gets a type of its own.
+    const bool apparie = anneau.complet || anneau.aretes.size() > 1;
+    int trouve = -1;
     std::vector<int> cle;
-    if (n >= 1 && recherche == Recherche::Indexee) {
-        cle = cleAnneau(anneau, anneau + 6, n);
+    if (apparie && recherche == Recherche::Lineaire) {
+        for (int t = 0; t < typesSommets.size() && trouve < 0; ++t)
+            if (anneauxEgaux(anneauxTypes[t], anneau))
+                trouve = t;
+    } else if (apparie) {
+        cle = cleAnneau(anneau);
         const auto it = indexTypesSommets.find(cle);
         if (it != indexTypesSommets.end())
-            trouve = it->second;
+            for (int t : it->second)
+                if (anneauxEgaux(anneauxTypes[t], anneau)) {
+                    trouve = t;
+                    break;
+                }
     }
     if (trouve < 0) {
         trouve = typesSommets.size();
         typeSommet T;
-        T.typesFacesAutour = QVector<int>(anneau, anneau + n);
-        T.coins = QVector<int>(anneau + 6, anneau + 6 + n);
-        T.complet = !bord;
+        const int n = anneau.complet ? anneau.faces.size() : anneau.faces.size() - 1;
+        T.typesFacesAutour = anneau.faces.mid(0, n);
+        T.coins = anneau.coins.mid(0, n);
+        T.complet = anneau.complet;
         typesSommets.append(T);
+        anneauxTypes.push_back(anneau);
         if (!cle.empty())
-            indexTypesSommets.emplace(cle, trouve);
+            indexTypesSommets[cle].push_back(trouve);
     }
     sommets[v].numTypeSommet = trouve;
     typesSommets[trouve].sommets.append(v);
@@ -703,38 +1033,53 @@ void geodome::ajouterTypeSommet(const int anneau[12], int n, bool bord, int v)
 void geodome::listesTypesSommets()
 {
     const double R = diametre * 0.5;
-    const auto arcCosinus = [](double r) { return std::acos(std::clamp(r, -1.0, 1.0)); };
-    for (typeSommet &T : typesSommets) {
+    for (int t = 0; t < typesSommets.size(); ++t) {
+        typeSommet &T = typesSommets[t];
         const int n = T.typesFacesAutour.size();
-        if (n >= 1 && T.typesFacesAutour[0] >= 0) {
+        if (!T.complet) {
+            // The struts as the first vertex of the type has them; a gap
+            // keeps the angles measured at that vertex.
+            const anneauSommet &anneau = anneauxTypes[t];
+            T.typesAretesAutour = anneau.aretes;
+            for (int k = 0; k < n; ++k) {
+                if (T.typesFacesAutour[k] < 0) {
+                    T.anglesFaces.append(anneau.anglesFaces[k]);
+                    T.anglesAlpha.append(anneau.anglesAlpha[k]);
+                    continue;
+                }
+                const double angle = angleAuCoin(typesFaces[T.typesFacesAutour[k]], T.coins[k]);
+                T.anglesFaces.append(angle);
+                T.anglesAlpha.append(angleProjete(typesAretes[T.typesAretesAutour[k]].longueur,
+                                                  typesAretes[T.typesAretesAutour[k + 1]].longueur,
+                                                  angle, R));
+            }
+            continue;
+        }
+        if (n >= 1) {
             const int *cotes = typesFaces[T.typesFacesAutour[0]].typesCotes;
             const int code = T.coins[0];
             T.typesAretesAutour.append(code == 1 ? cotes[2] : (code == 2 ? cotes[1] : cotes[0]));
         }
         for (int k = 0; k < n; ++k) {
-            if (T.typesFacesAutour[k] < 0)
-                continue;
             const typeFace &F = typesFaces[T.typesFacesAutour[k]];
-            const int code = T.coins[k];
-            const int apres =
-                code == 2 ? F.typesCotes[2] : (code == 3 ? F.typesCotes[1] : F.typesCotes[0]);
-            const double angle = code == 2 ? F.angle3 : (code == 3 ? F.angle2 : F.angle1);
-            if (!(T.complet && k == n - 1))
-                T.typesAretesAutour.append(apres);
-            T.anglesFaces.append(angle);
+            if (k < n - 1)
+                T.typesAretesAutour.append(coteApres(F, T.coins[k]));
+            T.anglesFaces.append(angleAuCoin(F, T.coins[k]));
         }
-        for (int l = 0; l < T.anglesFaces.size(); ++l) {
-            const bool dernier = T.complet && l == T.anglesFaces.size() - 1;
-            const int suivante = dernier ? 0 : l + 1;
-            if (l >= T.typesAretesAutour.size() || suivante >= T.typesAretesAutour.size())
-                break;
-            const double L1 = typesAretes[T.typesAretesAutour[l]].longueur;
-            const double L2 = typesAretes[T.typesAretesAutour[suivante]].longueur;
-            const double a1 = arcCosinus(L1 / (2 * R)), a2 = arcCosinus(L2 / (2 * R));
-            const double p1 = R / std::cos(a1), p2 = R / std::cos(a2);
-            const double x1 = p1 * std::sin(a1), x2 = p2 * std::sin(a2);
-            const double d2 = p1 * p1 + p2 * p2 - std::cos(T.anglesFaces[l]) * 2 * p1 * p2;
-            T.anglesAlpha.append(arcCosinus((x1 * x1 + x2 * x2 - d2) / (2 * x1 * x2)));
+        for (int l = 0; l < n; ++l) {
+            const int suivante = l == n - 1 ? 0 : l + 1;
+            T.anglesAlpha.append(angleProjete(typesAretes[T.typesAretesAutour[l]].longueur,
+                                              typesAretes[T.typesAretesAutour[suivante]].longueur,
+                                              T.anglesFaces[l], R));
         }
     }
+}
+
+QVector<int> geodome::typesSommetsBordMultiple() const
+{
+    QVector<int> types;
+    for (int t = 0; t < typesSommets.size(); ++t)
+        if (!typesSommets[t].complet && typesSommets[t].typesFacesAutour.contains(-1))
+            types.append(t);
+    return types;
 }

@@ -326,6 +326,20 @@ void tst_geodome::recherchesIndexeesCommeLineaires_data()
             coupe.sabliereHorizontale = 1;
             QTest::addRow("%s %d,%d coupe", noms[solide], f[0], f[1]) << coupe;
         }
+    // Cuts where the sill merges vertices or lays faces flat, and where the
+    // border passes a vertex twice.
+    const double coupes[][5] = {{0, 2, 0, 4.75, 1},
+                                {1, 2, 1, 4.25, 1},
+                                {0, 2, 0, 4.9, 0},
+                                {0, 3, 3, 5.25, 1},
+                                {1, 4, 0, 3.5, 1}};
+    for (const auto &c : coupes) {
+        parametresGeodome p = parametres(int(c[0]), int(c[1]), int(c[2]), 7, c[3]);
+        p.sabliereHorizontale = int(c[4]);
+        QTest::addRow("%s %d,%d H %.2f%s", noms[int(c[0])], int(c[1]), int(c[2]), c[3],
+                      c[4] ? " sabliere" : "")
+            << p;
+    }
 }
 
 // The indexes return the first match of every look-up: the indexed

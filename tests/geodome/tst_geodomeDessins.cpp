@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <cmath>
 
+Q_DECLARE_METATYPE(parametresGeodome)
+
 // The face and vertex type figures on the 300 x 370 pictures of the tab:
 // a white picture for -1, the sides and spokes in their types' colours
 // where the geometry puts them.
@@ -119,19 +121,30 @@ void tst_geodomeDessins::face()
 
 void tst_geodomeDessins::sommet_data()
 {
+    QTest::addColumn<parametresGeodome>("p");
     QTest::addColumn<int>("indice");
     const geodome g = domeParDefaut();
     for (int k = 0; k < g.typesSommets.size(); ++k)
-        QTest::addRow("s%d", k) << k;
+        QTest::addRow("s%d", k) << parametresGeodome() << k;
+    // A border passing its vertices twice: type s1 has a gap between two
+    // struts, its spokes still placed by its angles.
+    parametresGeodome bordMultiple;
+    bordMultiple.solideBase = 0;
+    bordMultiple.frequenceA = 2;
+    bordMultiple.hauteur = 4.9;
+    QTest::addRow("bord multiple s1") << bordMultiple << 1;
 }
 
 // One spoke per edge around the vertex, the first to the left, the next
 // ones turned by the projected angles, each as long as its edge to scale.
 void tst_geodomeDessins::sommet()
 {
+    QFETCH(parametresGeodome, p);
     QFETCH(int, indice);
-    const geodome g = domeParDefaut();
+    geodome g;
+    g.setParametres(p);
     const typeSommet &t = g.typesSommets[indice];
+    QCOMPARE(t.typesFacesAutour.contains(-1), p.solideBase == 0);
     QImage i = image();
     g.dessinerSommet(&i, indice);
     QVERIFY(couleurPres(i, 150 + 30, 185, couleurPalette(indice)));

@@ -1,0 +1,669 @@
+#include "lanceurTests.h"
+
+#include "geodome.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+Q_DECLARE_METATYPE(parametresGeodome)
+
+// Cut domes against a model of the cut sphere: the faces of the whole
+// sphere (checked on their own terms), the dome keeps those above the
+// ground, the sill lays the border on the circle of the lowest border vertex,
+// merges what falls together and drops what it lays flat or turns over.
+// Each dome is checked for its faces, struts, heights, the clockwise order
+// of its vertex rows read from the geometry and the words its texts owe the
+// builder.
+class tst_geodomeCoupes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exemples_data();
+    void exemples();
+    void grilleDeCoupes();
+};
+
+namespace {
+
+using point = std::array<double, 3>;
+
+point moins(const point &a, const point &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+point vectoriel(const point &a, const point &b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double scalaire(const point &a, const point &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double norme(const point &a)
+{
+    return std::sqrt(scalaire(a, a));
+}
+
+point position(const sommetGeo &s)
+{
+    return {double(s.x), double(s.y), double(s.z)};
+}
+
+using triplet = std::array<int, 3>;
+using paire = std::array<int, 2>;
+
+triplet trie(int a, int b, int c)
+{
+    triplet t{a, b, c};
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+paire triePaire(int a, int b)
+{
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The faces of the whole sphere, by sphere point: the same points lifted
+// off the ground, their triangulation checked on its own terms (every edge
+// between two faces, Euler's V - E + F = 2, six struts at a vertex but the
+// corners of the base solid, faces turning counter-clockwise seen from
+// outside). Empty when it fails.
+std::set<triplet> facesSphere(const parametresGeodome &p, int nombrePoints)
+{
+    parametresGeodome leve = p;
+    leve.hauteur = 2 * p.diametre;
+    leve.sabliereHorizontale = 0;
+    geodome sphere;
+    sphere.setParametres(leve);
+    std::set<triplet> faces;
+    if (sphere.sommets.size() != nombrePoints)
+        return faces;
+    std::map<paire, int> parArete;
+    const point centre{sphere.centreSphere[0], sphere.centreSphere[1], sphere.centreSphere[2]};
+    for (const faceGeo &f : sphere.faces) {
+        const int *s = f.sommets;
+        const point a = position(sphere.sommets[s[0]]), b = position(sphere.sommets[s[1]]),
+                    c = position(sphere.sommets[s[2]]);
+        if (scalaire(vectoriel(moins(b, a), moins(c, a)), moins(a, centre)) <= 0)
+            return {};
+        for (int k = 0; k < 3; ++k)
+            ++parArete[triePaire(s[k], s[(k + 1) % 3])];
+        faces.insert(trie(s[0], s[1], s[2]));
+    }
+    std::vector<int> valence(nombrePoints, 0);
+    for (const auto &a : parArete) {
+        if (a.second != 2)
+            return {};
+        ++valence[a.first[0]];
+        ++valence[a.first[1]];
+    }
+    const int coins = p.solideBase == 0 ? 4 : (p.solideBase == 1 ? 6 : 12);
+    const int valenceCoin = p.solideBase + 3;
+    int coinsVus = 0;
+    for (int v : valence) {
+        if (v == valenceCoin)
+            ++coinsVus;
+        else if (v != 6)
+            return {};
+    }
+    const int euler = nombrePoints - int(parArete.size()) + int(faces.size());
+    if (coinsVus != coins || euler != 2 || int(faces.size()) != sphere.faces.size())
+        return {};
+    return faces;
+}
+
+// The dome the cut should give, on the sphere points of the calculation.
+struct modeleDome
+{
+    std::vector<point> positions; // by sphere point
+    std::vector<int> groupe;      // sphere point -> its dome vertex group, -1 below the ground
+    std::set<triplet> faces;      // by groups
+    std::set<paire> aretes;       // by groups
+    std::vector<bool> bord;       // by sphere point
+    double hauteurDome = 0;
+    double rayonSol = 0;
+    int nombreGroupes = 0;
+    int fusions = 0;       // vertices merged into another by the sill
+    int facesRetirees = 0; // faces laid flat or turned over by the sill
+    bool sphereSaine = false;
+};
+
+modeleDome modeler(const geodome &g, const parametresGeodome &p)
+{
+    modeleDome m;
+    const int n = g.pointsSphere.size();
+    for (const sommetGeo &s : g.pointsSphere)
+        m.positions.push_back(position(s));
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    const std::set<triplet> sphere = facesSphere(p, n);
+    m.sphereSaine = !sphere.empty();
+
+    const double sol = 1e-5 * p.diametre;
+    std::vector<bool> dessus(n);
+    for (int k = 0; k < n; ++k)
+        dessus[k] = m.positions[k][2] > sol;
+    std::vector<std::set<int>> voisins(n);
+    for (const triplet &f : sphere)
+        for (int k = 0; k < 3; ++k) {
+            voisins[f[k]].insert(f[(k + 1) % 3]);
+            voisins[f[(k + 1) % 3]].insert(f[k]);
+        }
+    m.bord.assign(n, false);
+    double plusBas = 1e300;
+    for (int k = 0; k < n; ++k) {
+        if (!dessus[k])
+            continue;
+        for (int w : voisins[k])
+            m.bord[k] = m.bord[k] || !dessus[w];
+        if (m.bord[k] && m.positions[k][2] < plusBas - 1e-9) {
+            plusBas = m.positions[k][2];
+            m.rayonSol = std::hypot(m.positions[k][0], m.positions[k][1]);
+        }
+    }
+    const bool aBord = plusBas < 1e300;
+    m.hauteurDome = aBord ? p.hauteur - plusBas : p.diametre;
+    if (!aBord)
+        m.rayonSol = 0;
+
+    const bool sabliere = p.sabliereHorizontale == 1 && aBord;
+    const std::vector<point> surSphere = m.positions;
+    if (sabliere)
+        for (int k = 0; k < n; ++k)
+            if (dessus[k] && m.bord[k]) {
+                const double r = std::hypot(m.positions[k][0], m.positions[k][1]);
+                m.positions[k] = {m.positions[k][0] * m.rayonSol / r,
+                                  m.positions[k][1] * m.rayonSol / r, plusBas};
+            }
+    // Vertices closer than a millimetre are one.
+    m.groupe.assign(n, -1);
+    for (int k = 0; k < n; ++k) {
+        if (!dessus[k])
+            continue;
+        for (int autre = 0; autre < k && m.groupe[k] < 0; ++autre)
+            if (m.groupe[autre] >= 0 && norme(moins(m.positions[k], m.positions[autre])) < 0.001)
+                m.groupe[k] = m.groupe[autre];
+        if (m.groupe[k] < 0)
+            m.groupe[k] = m.nombreGroupes++;
+        else
+            ++m.fusions;
+    }
+    for (const triplet &f : sphere) {
+        if (!dessus[f[0]] || !dessus[f[1]] || !dessus[f[2]])
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = m.groupe[f[k]], b = m.groupe[f[(k + 1) % 3]];
+            if (a != b)
+                m.aretes.insert(triePaire(a, b));
+        }
+        const triplet t = trie(m.groupe[f[0]], m.groupe[f[1]], m.groupe[f[2]]);
+        if (t[0] == t[1] || t[1] == t[2])
+            continue;
+        // The sill lays flat a face between three border vertices, and may
+        // turn a face over: its sense seen from the centre changes.
+        const auto sens = [&](const std::vector<point> &q) {
+            return scalaire(vectoriel(moins(q[f[1]], q[f[0]]), moins(q[f[2]], q[f[0]])),
+                            moins(q[f[0]], centre));
+        };
+        if (sabliere
+            && ((m.bord[f[0]] && m.bord[f[1]] && m.bord[f[2]])
+                || sens(surSphere) * sens(m.positions) <= 0)) {
+            ++m.facesRetirees;
+            continue;
+        }
+        m.faces.insert(t);
+    }
+    // A strut whose two faces are under the ground stays a strut.
+    for (int k = 0; k < n; ++k)
+        for (int w : voisins[k])
+            if (dessus[k] && dessus[w] && m.groupe[k] != m.groupe[w])
+                m.aretes.insert(triePaire(m.groupe[k], m.groupe[w]));
+    return m;
+}
+
+// The sphere point of each dome vertex, by its grid position.
+std::vector<int> pointsDesSommets(const geodome &g)
+{
+    std::map<triplet, int> parGrille;
+    for (int k = g.pointsSphere.size() - 1; k >= 0; --k) {
+        const sommetGeo &s = g.pointsSphere[k];
+        parGrille[{s.numFaceSolide, s.i, s.j}] = k;
+    }
+    std::vector<int> points;
+    for (const sommetGeo &s : g.sommets) {
+        const auto trouve = parGrille.find({s.numFaceSolide, s.i, s.j});
+        points.push_back(trouve == parGrille.end() ? -1 : trouve->second);
+    }
+    return points;
+}
+
+// What a vertex row should say, read from the geometry: its struts
+// clockwise seen from outside, starting right after a gap when the ring is
+// open, and after each strut the face type, or -1 where there is none.
+struct anneauGeometrique
+{
+    QVector<int> aretes;
+    QVector<int> faces;
+    int breches = 0;
+};
+
+anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vector<int>> &voisins,
+                           const std::map<triplet, int> &facesParSommets)
+{
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    const point pv = position(g.sommets[v]);
+    point normale = moins(pv, centre);
+    const double l = norme(normale);
+    normale = {normale[0] / l, normale[1] / l, normale[2] / l};
+    point axe = std::abs(normale[2]) < 0.9 ? point{0, 0, 1} : point{1, 0, 0};
+    point e1 = vectoriel(axe, normale);
+    const double l1 = norme(e1);
+    e1 = {e1[0] / l1, e1[1] / l1, e1[2] / l1};
+    const point e2 = vectoriel(normale, e1);
+    std::vector<std::pair<double, int>> angles;
+    for (int w : voisins[v]) {
+        const point d = moins(position(g.sommets[w]), pv);
+        angles.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
+    }
+    // Clockwise seen from outside: decreasing angle about the outward normal.
+    std::sort(angles.begin(), angles.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    const int n = int(angles.size());
+    std::vector<int> faceApres(n);
+    // A face between two struts spans less than a half-turn clockwise from
+    // the first to the second.
+    for (int k = 0; k < n; ++k) {
+        const auto f = facesParSommets.find(trie(v, angles[k].second, angles[(k + 1) % n].second));
+        double ecart = angles[k].first - angles[(k + 1) % n].first;
+        if (ecart < 0)
+            ecart += 2 * M_PI;
+        faceApres[k] = n > 1 && ecart < M_PI && f != facesParSommets.end() ? f->second : -1;
+    }
+    anneauGeometrique a;
+    int depart = 0;
+    for (int k = 0; k < n; ++k)
+        if (faceApres[k] < 0) {
+            if (a.breches == 0)
+                depart = (k + 1) % n;
+            ++a.breches;
+        }
+    for (int k = 0; k < n; ++k) {
+        const int w = angles[(depart + k) % n].second;
+        a.aretes.append(g.aretes[g.chercherArete(v, w)].type);
+        const int f = faceApres[(depart + k) % n];
+        a.faces.append(f < 0 ? -1 : g.faces[f].type);
+    }
+    return a;
+}
+
+// The row of a vertex type says the ring read from the geometry: turned by
+// some struts when complete, from right after a gap when open.
+bool ligneConforme(const anneauGeometrique &a, const typeSommet &T)
+{
+    const int n = a.aretes.size();
+    for (int r = 0; r < std::max(1, n); ++r) {
+        QVector<int> aretes, faces;
+        for (int k = 0; k < n; ++k) {
+            aretes.append(a.aretes[(k + r) % n]);
+            faces.append(a.faces[(k + r) % n]);
+        }
+        if (a.breches > 0 && (faces.isEmpty() || faces.last() != -1))
+            continue;
+        if (a.breches > 0)
+            faces.removeLast();
+        if (aretes == T.typesAretesAutour && faces == T.typesFacesAutour)
+            return true;
+    }
+    return false;
+}
+
+// The faults of one dome, by kind, each with a short example.
+using defauts = std::map<QString, QStringList>;
+
+void noter(defauts &d, const QString &genre, const QString &detail)
+{
+    if (d[genre].size() < 3)
+        d[genre].append(detail);
+    else if (d[genre].size() == 3)
+        d[genre].append(QStringLiteral("..."));
+}
+
+// Vertices: one per group of the model, where the model puts it. Gives the
+// group of each vertex.
+std::vector<int> verifierSommets(const geodome &g, const modeleDome &m, defauts &d)
+{
+    if (std::abs(g.hauteurDome - m.hauteurDome) > 1e-5)
+        noter(d, QStringLiteral("hauteur"),
+              QStringLiteral("%1 au lieu de %2").arg(g.hauteurDome).arg(m.hauteurDome));
+    if (std::abs(g.rayonSol - m.rayonSol) > 1e-5)
+        noter(d, QStringLiteral("rayon au sol"),
+              QStringLiteral("%1 au lieu de %2").arg(g.rayonSol).arg(m.rayonSol));
+    const std::vector<int> points = pointsDesSommets(g);
+    std::vector<int> groupeDe(g.sommets.size(), -1);
+    std::set<int> groupesVus;
+    for (int v = 0; v < g.sommets.size(); ++v) {
+        const int q = points[v];
+        if (q < 0 || m.groupe[q] < 0) {
+            noter(d, QStringLiteral("sommet de trop"), QString::number(v));
+            continue;
+        }
+        groupeDe[v] = m.groupe[q];
+        if (!groupesVus.insert(groupeDe[v]).second)
+            noter(d, QStringLiteral("sommet confondu"), QString::number(v));
+        if (norme(moins(position(g.sommets[v]), m.positions[q])) > 1e-4)
+            noter(d, QStringLiteral("sommet deplace"), QString::number(v));
+    }
+    if (int(groupesVus.size()) != m.nombreGroupes)
+        noter(d, QStringLiteral("sommets"),
+              QStringLiteral("%1 au lieu de %2").arg(groupesVus.size()).arg(m.nombreGroupes));
+    return groupeDe;
+}
+
+// Struts: the model's, each longer than a millimetre.
+void verifierAretes(const geodome &g, const modeleDome &m, const std::vector<int> &groupeDe,
+                    defauts &d)
+{
+    std::set<paire> aretes;
+    for (const arete &a : g.aretes) {
+        const double l =
+            norme(moins(position(g.sommets[a.sommet1]), position(g.sommets[a.sommet2])));
+        if (l <= 0.001)
+            noter(d, QStringLiteral("montant nul"), QString::number(l));
+        if (groupeDe[a.sommet1] >= 0 && groupeDe[a.sommet2] >= 0)
+            aretes.insert(triePaire(groupeDe[a.sommet1], groupeDe[a.sommet2]));
+    }
+    if (aretes != m.aretes || int(aretes.size()) != g.aretes.size())
+        noter(d, QStringLiteral("aretes"),
+              QStringLiteral("%1 au lieu de %2").arg(g.aretes.size()).arg(m.aretes.size()));
+}
+
+// Faces: the model's, each stored once, of some area, turning
+// counter-clockwise seen from outside, none lying on the sill; the roof is
+// their area. Gives the faces by their sorted vertices.
+std::map<triplet, int> verifierFaces(const geodome &g, const modeleDome &m,
+                                     const std::vector<int> &groupeDe, defauts &d)
+{
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    std::set<triplet> faces;
+    std::map<triplet, int> facesParSommets;
+    double surface = 0;
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const int *s = g.faces[f].sommets;
+        const point a = position(g.sommets[s[0]]), b = position(g.sommets[s[1]]),
+                    c = position(g.sommets[s[2]]);
+        const point normale = vectoriel(moins(b, a), moins(c, a));
+        surface += norme(normale) / 2;
+        if (norme(normale) / 2 < 1e-6)
+            noter(d, QStringLiteral("face sans surface"), QString::number(f));
+        else if (scalaire(normale, moins(a, centre)) <= 0)
+            noter(d, QStringLiteral("face a l'envers"), QString::number(f));
+        const bool surSabliere = g.sabliereHorizontale == 1 && g.sommets[s[0]].bord
+                                 && g.sommets[s[1]].bord && g.sommets[s[2]].bord;
+        if (surSabliere && std::abs(a[2] - b[2]) < 1e-6 && std::abs(b[2] - c[2]) < 1e-6)
+            noter(d, QStringLiteral("face a plat"), QString::number(f));
+        if (!facesParSommets.emplace(trie(s[0], s[1], s[2]), f).second)
+            noter(d, QStringLiteral("face en double"), QString::number(f));
+        if (groupeDe[s[0]] >= 0 && groupeDe[s[1]] >= 0 && groupeDe[s[2]] >= 0)
+            faces.insert(trie(groupeDe[s[0]], groupeDe[s[1]], groupeDe[s[2]]));
+    }
+    if (faces != m.faces || int(faces.size()) != g.faces.size())
+        noter(d, QStringLiteral("faces"),
+              QStringLiteral("%1 au lieu de %2").arg(g.faces.size()).arg(m.faces.size()));
+    // Edges within a millimetre share a type and its length.
+    if (std::abs(surface - g.surfaceDeToit()) > geodome::ecartPoints * g.metrageLineaire())
+        noter(d, QStringLiteral("surface de toit"),
+              QStringLiteral("%1 au lieu de %2").arg(g.surfaceDeToit()).arg(surface));
+    return facesParSommets;
+}
+
+// Vertex rows: as many struts as the vertex, in clockwise order from the
+// gap, a face entry of -1 only where the border passes the vertex again, and
+// that said in the vertex text. Gives whether the border is one simple loop.
+bool verifierLignes(const geodome &g, const std::map<triplet, int> &facesParSommets, defauts &d)
+{
+    std::vector<std::vector<int>> voisins(g.sommets.size());
+    for (const arete &a : g.aretes) {
+        voisins[a.sommet1].push_back(a.sommet2);
+        voisins[a.sommet2].push_back(a.sommet1);
+    }
+    const QString texte = g.texteSommets();
+    int multiples = 0;
+    for (int v = 0; v < g.sommets.size(); ++v) {
+        const int t = g.sommets[v].numTypeSommet;
+        if (voisins[v].empty())
+            continue;
+        if (t < 0 || t >= g.typesSommets.size()) {
+            noter(d, QStringLiteral("sommet sans type"), QString::number(v));
+            continue;
+        }
+        const typeSommet &T = g.typesSommets[t];
+        if (T.typesAretesAutour.size() != int(voisins[v].size()))
+            noter(d, QStringLiteral("ligne incomplete"),
+                  QStringLiteral("s%1: %2 montants au lieu de %3")
+                      .arg(t)
+                      .arg(T.typesAretesAutour.size())
+                      .arg(voisins[v].size()));
+        if (T.anglesAlpha.size() != T.typesFacesAutour.size()
+            || T.anglesFaces.size() != T.typesFacesAutour.size())
+            noter(d, QStringLiteral("angles de la ligne"), QStringLiteral("s%1").arg(t));
+        const anneauGeometrique a = anneauDe(g, v, voisins, facesParSommets);
+        multiples += a.breches > 1;
+        if (T.complet != (a.breches == 0))
+            noter(d, QStringLiteral("complet"), QStringLiteral("s%1").arg(t));
+        if (T.typesFacesAutour.contains(-1) != (a.breches > 1))
+            noter(d, QStringLiteral("breche sans bord multiple"), QStringLiteral("s%1").arg(t));
+        if (a.breches > 1 && !texte.contains(QRegularExpression(QStringLiteral("s%1[ ,]").arg(t))))
+            noter(d, QStringLiteral("bord multiple non dit"), QStringLiteral("s%1").arg(t));
+        if (!ligneConforme(a, T))
+            noter(d, QStringLiteral("ordre de la ligne"),
+                  QStringLiteral("s%1 sommet %2, %3 breches").arg(t).arg(v).arg(a.breches));
+    }
+    return multiples == 0;
+}
+
+// The texts: where the border passes a vertex again, what the sill merged
+// and took away, and never a missing type written as one.
+void verifierTextes(const geodome &g, const modeleDome &m, bool bordSimple, defauts &d)
+{
+    const QString passages = QStringLiteral("Le bord du géodome passe plus d'une fois");
+    if (!bordSimple != g.texteSommets().contains(passages))
+        noter(d, QStringLiteral("bord non simple"), QString());
+    if (g.sommetsFusionnes != m.fusions || g.facesRetirees != m.facesRetirees)
+        noter(d, QStringLiteral("retraits de la sablière"),
+              QStringLiteral("%1 sommets, %2 faces au lieu de %3, %4")
+                  .arg(g.sommetsFusionnes)
+                  .arg(g.facesRetirees)
+                  .arg(m.fusions)
+                  .arg(m.facesRetirees));
+    const bool retraits = m.fusions > 0 || m.facesRetirees > 0;
+    for (const QString &texte : {g.texteFaces(), g.texteMontants(), g.texteSommets()})
+        if (texte.contains(QStringLiteral("La sablière horizontale")) != retraits)
+            noter(d, QStringLiteral("sablière non dite"), QString());
+    for (const QString &texte : {g.tableSommets(false), g.tableFaces(false)})
+        if (texte.contains(QStringLiteral("f-1")) || texte.contains(QStringLiteral("a-1")))
+            noter(d, QStringLiteral("f-1 dans un texte"), QString());
+}
+
+defauts verifierDome(const parametresGeodome &p)
+{
+    defauts d;
+    geodome g;
+    g.setParametres(p);
+    const modeleDome m = modeler(g, p);
+    if (!m.sphereSaine)
+        noter(d, QStringLiteral("sphere"), QString());
+    const std::vector<int> groupeDe = verifierSommets(g, m, d);
+    verifierAretes(g, m, groupeDe, d);
+    const std::map<triplet, int> facesParSommets = verifierFaces(g, m, groupeDe, d);
+    verifierTextes(g, m, verifierLignes(g, facesParSommets, d), d);
+    return d;
+}
+
+QString nomCas(const parametresGeodome &p)
+{
+    const char *noms[] = {"tetraedre", "octaedre", "icosaedre"};
+    return QStringLiteral("%1 %2,%3 D %4 H %5%6")
+        .arg(QLatin1String(noms[p.solideBase]))
+        .arg(p.frequenceA)
+        .arg(p.frequenceB)
+        .arg(p.diametre)
+        .arg(p.hauteur)
+        .arg(p.sabliereHorizontale ? QStringLiteral(" sabliere") : QString());
+}
+
+parametresGeodome cas(int solide, int a, int b, double hauteur, int sabliere)
+{
+    parametresGeodome p;
+    p.solideBase = solide;
+    p.frequenceA = a;
+    p.frequenceB = b;
+    p.diametre = 7;
+    p.hauteur = hauteur;
+    p.sabliereHorizontale = sabliere;
+    return p;
+}
+
+// The open rows of a dome, "edges | faces" with their vertex counts.
+QStringList rangeesOuvertes(const geodome &g)
+{
+    QStringList rangees;
+    for (const typeSommet &t : g.typesSommets) {
+        if (t.complet)
+            continue;
+        QStringList aretes, faces;
+        for (int a : t.typesAretesAutour)
+            aretes.append(QStringLiteral("a%1").arg(a));
+        for (int f : t.typesFacesAutour)
+            faces.append(f < 0 ? QStringLiteral("vide") : QStringLiteral("f%1").arg(f));
+        rangees.append(QStringLiteral("%1 x %2 | %3")
+                           .arg(t.sommets.size())
+                           .arg(aretes.join(QLatin1Char(' ')))
+                           .arg(faces.join(QLatin1Char(' '))));
+    }
+    return rangees;
+}
+
+} // namespace
+
+void tst_geodomeCoupes::exemples_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<double>("toit");
+    QTest::addColumn<double>("hauteur");
+    QTest::addColumn<int>("fusionnes");
+    QTest::addColumn<int>("retirees");
+    QTest::addColumn<QStringList>("rangees"); // empty: not listed
+    // The floor triangle of the three vertices round the top corner is no
+    // face: the three faces of the corner alone.
+    QTest::newRow("tetraedre 2V H 1.5") << cas(0, 2, 0, 1.5, 0) << 3 << 15.27 << 1.48 << 0 << 0
+                                        << QStringList{QStringLiteral("3 x a0 a1 a0 | f0 f0")};
+    // Two mirror-image border connectors, five of each, each clockwise
+    // from its gap.
+    QTest::newRow("icosaedre 2V H 3.75")
+        << cas(2, 2, 0, 3.75, 0) << 40 << 71.45 << 3.5 << 0 << 0
+        << QStringList{QStringLiteral("5 x a0 a0 a1 a0 | f1 f0 f0"),
+                       QStringLiteral("5 x a0 a1 a0 a0 | f0 f0 f1")};
+    // Four struts on the border vertices, all four listed.
+    QTest::newRow("icosaedre 2V H 5.5")
+        << cas(2, 2, 0, 5.5, 0) << 60 << 107.18 << 5.34 << 0 << 0
+        << QStringList{QStringLiteral("5 x a1 a1 a1 a1 | f0 f0 f0"),
+                       QStringLiteral("5 x a1 a0 a0 a1 | f0 f1 f0")};
+    // The equator lies on the ground: none of its 16 points is a vertex,
+    // the border is the ring above it.
+    QTest::newRow("octaedre 4V H 3.5")
+        << cas(1, 4, 0, 3.5, 0) << 36 << 44.49 << 2.39 << 0 << 0 << QStringList();
+    QTest::newRow("octaedre 4V H 3.5 sabliere")
+        << cas(1, 4, 0, 3.5, 1) << 36 << 48.88 << 2.39 << 0 << 0 << QStringList();
+    // The sill lays each upper border vertex on the one under it.
+    QTest::newRow("tetraedre 2V H 4.75 sabliere")
+        << cas(0, 2, 0, 4.75, 1) << 3 << 42.44 << 4.67 << 3 << 0
+        << QStringList{QStringLiteral("3 x a0 a0 a0 | f0 f0")};
+    // The sill, at the height of the centre, lays four faces flat: neither
+    // stored twice nor counted in the roof.
+    QTest::newRow("octaedre (2,1) H 4.25 sabliere")
+        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << 0 << 4 << QStringList();
+    // The border passes twice by the vertices round the top corner, whose
+    // struts to the vertices under them have no face on either side.
+    QTest::newRow("tetraedre 2V H 4.9")
+        << cas(0, 2, 0, 4.9, 0) << 3 << 15.27 << 4.67 << 0 << 0
+        << QStringList{QStringLiteral("3 x a1 a0 a1 a0 | vide f0 f0"), QStringLiteral("1 x a1 | "),
+                       QStringLiteral("1 x a1 | "), QStringLiteral("1 x a1 | ")};
+}
+
+// Cuts that once went wrong, each against the model of the cut sphere,
+// with the figures a builder reads.
+void tst_geodomeCoupes::exemples()
+{
+    QFETCH(parametresGeodome, p);
+    QFETCH(int, faces);
+    QFETCH(double, toit);
+    QFETCH(double, hauteur);
+    QFETCH(int, fusionnes);
+    QFETCH(int, retirees);
+    QFETCH(QStringList, rangees);
+    const defauts d = verifierDome(p);
+    QStringList resume;
+    for (const auto &e : d)
+        resume.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
+    QVERIFY2(d.empty(), qPrintable(resume.join(QStringLiteral("; "))));
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.faces.size(), faces);
+    QCOMPARE(QString::number(g.surfaceDeToit(), 'f', 2), QString::number(toit, 'f', 2));
+    QCOMPARE(QString::number(g.hauteurReelle(), 'f', 2), QString::number(hauteur, 'f', 2));
+    QCOMPARE(g.sommetsFusionnes, fusionnes);
+    QCOMPARE(g.facesRetirees, retirees);
+    if (!rangees.isEmpty())
+        QCOMPARE(rangeesOuvertes(g), rangees);
+    for (const sommetGeo &s : g.pointsSphere)
+        QVERIFY(s.z == 0.0f || std::abs(s.z) > 1e-5 * p.diametre);
+}
+
+// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,2), (3,3),
+// heights from a fifth of the diameter to the diameter, with and without sill.
+void tst_geodomeCoupes::grilleDeCoupes()
+{
+    const int frequences[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {2, 2}, {3, 3}};
+    std::map<QString, int> parGenre;
+    std::map<QString, QStringList> exemples;
+    int total = 0, sains = 0;
+    for (int solide = 0; solide < 3; ++solide)
+        for (const auto &f : frequences)
+            for (int h = 0; h <= 32; ++h)
+                for (int sabliere = 0; sabliere < 2; ++sabliere) {
+                    const parametresGeodome p = cas(solide, f[0], f[1], 1.4 + 0.175 * h, sabliere);
+                    const defauts d = verifierDome(p);
+                    ++total;
+                    sains += d.empty();
+                    for (const auto &e : d) {
+                        ++parGenre[e.first];
+                        if (exemples[e.first].size() < 4)
+                            exemples[e.first].append(nomCas(p) + QStringLiteral(": ")
+                                                     + e.second.join(QStringLiteral(", ")));
+                    }
+                }
+    if (qEnvironmentVariableIsSet("VIZU_BILAN_COUPES")) {
+        qInfo().noquote() << QStringLiteral("%1 coupes, %2 saines").arg(total).arg(sains);
+        for (const auto &e : parGenre)
+            qInfo().noquote() << e.first << e.second << "\n   "
+                              << exemples[e.first].join(QStringLiteral("\n    "));
+    }
+    QStringList resume;
+    for (const auto &e : parGenre)
+        resume.append(e.first + QStringLiteral(" (") + QString::number(e.second)
+                      + QStringLiteral("): ") + exemples[e.first].first());
+    QVERIFY2(parGenre.empty(), qPrintable(resume.join(QStringLiteral("\n"))));
+}
+
+ENREGISTRER_TEST(tst_geodomeCoupes)
+
+#include "tst_geodomeCoupes.moc"
