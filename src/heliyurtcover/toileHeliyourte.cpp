@@ -20,6 +20,8 @@ constexpr double TOLERANCE = 1e-5;
 // chords and their arc.
 constexpr double CORDE_MAX = 0.3;
 constexpr double FLECHE_MAX = 0.003;
+// The smallest piece worth cutting, one square centimetre.
+constexpr double AIRE_MINIMALE = 1e-4;
 
 double borne(double v)
 {
@@ -34,6 +36,12 @@ pointToile point(double x, double y, TypePoint type)
 bool estBout(int type)
 {
     return type == int(TypePoint::BoutPremierBord) || type == int(TypePoint::BoutSecondBord);
+}
+
+// An end of a straight edge: one along which the line runs, or a corner.
+bool estBoutDeBord(int type)
+{
+    return estBout(type) || type == int(TypePoint::Coin);
 }
 
 bool estBord(int type)
@@ -59,6 +67,45 @@ int nombreCordes(double rayon, double ouverture)
     const double pasCorde = 2.0 * std::asin(borne(CORDE_MAX / (2.0 * rayon)));
     const double pas = std::min(pasFleche, pasCorde);
     return std::max(1, int(std::ceil(ouverture / pas - 1e-9)));
+}
+
+// An arc from angle debut over ouverture (counter-clockwise, or clockwise)
+// in parts that meet at the circle's top and bottom: the chords or tangents
+// of each part then stay between the heights of its ends, so within the
+// strip that holds the arc.
+QVector<double> partiesArc(double debut, double ouverture, bool antihoraire)
+{
+    QVector<double> parties;
+    const double sens = antihoraire ? 1.0 : -1.0;
+    // The first top or bottom strictly after the start, in the arc's sense.
+    double k = antihoraire ? std::floor((debut - geometrie::PI_SUR_2) / PI) + 1.0
+                           : std::ceil((debut - geometrie::PI_SUR_2) / PI) - 1.0;
+    double fait = 0.0;
+    for (;;) {
+        const double ecart = sens * (geometrie::PI_SUR_2 + k * PI - debut);
+        if (!(ecart < ouverture - 1e-12) || parties.size() > 4)
+            break;
+        if (ecart > fait + 1e-12) {
+            parties.append(ecart - fait);
+            fait = ecart;
+        }
+        k += sens;
+    }
+    parties.append(ouverture - fait);
+    return parties;
+}
+
+// Area of a chord outline, positive counter-clockwise (square metres).
+double aireContour(const QVector<pointToile> &contour)
+{
+    double s = 0.0;
+    const int n = contour.size();
+    for (int i = 0; i < n; ++i) {
+        const pointToile &p = contour[i];
+        const pointToile &q = contour[(i + 1) % n];
+        s += p.x * q.y - q.x * p.y;
+    }
+    return 0.5 * s;
 }
 
 } // namespace
@@ -153,6 +200,8 @@ void toileHeliyourte::reinitialiserResultats()
     bandesSansDecoupe.clear();
     surfaceDeveloppee = 0.0;
     surfaceMorceaux = 0.0;
+    surfaceChutes = 0.0;
+    nombreChutes = 0;
 }
 
 void toileHeliyourte::calculer()
@@ -161,7 +210,7 @@ void toileHeliyourte::calculer()
     etatToile = calculerContour();
     if (!decoupable())
         return;
-    etatToile = largeurUtile > 0 ? ToileValide : LaizeTropEtroite;
+    etatToile = aLargeurUtile() ? ToileValide : LaizeTropEtroite;
     calculerLignes();
     calculerMorceaux();
     decouperMorceaux();
@@ -180,16 +229,8 @@ void toileHeliyourte::mesurerSurfaces()
                         - 0.5 * rayonInterieur * rayonInterieur * ouvertureArcInterieur
                         + triangle(bord1Interieur, bord1Exterieur);
     surfaceMorceaux = 0.0;
-    for (const morceauToile &m : qAsConst(morceauxDecoupes)) {
-        const int n = m.contourPlan.size();
-        double s = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const pointToile &p = m.contourPlan[i];
-            const pointToile &q = m.contourPlan[(i + 1) % n];
-            s += p.x * q.y - q.x * p.y;
-        }
-        surfaceMorceaux += 0.5 * s;
-    }
+    for (const morceauToile &m : qAsConst(morceauxDecoupes))
+        surfaceMorceaux += aireContour(m.contourPlan);
 }
 
 toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
@@ -424,13 +465,27 @@ void toileHeliyourte::garderEntreesSorties(ligneLaize &ligne) const
     }
 }
 
+// A fabric width and its seams are whole millimetres: a useful width under
+// a micrometre is a difference of equal values lost to rounding.
+bool toileHeliyourte::aLargeurUtile() const
+{
+    return largeurUtile > 1e-6;
+}
+
 void toileHeliyourte::calculerLignes()
 {
-    if (!(largeurUtile > 0))
+    if (!aLargeurUtile())
         return;
-    const int n = int((rayonExterieur + 3.0) / largeurUtile + 1.0);
+    // Lines one useful width apart, one of them through the first edge's
+    // inner end shifted by decalage, over the whole height of the roof
+    // (within the eave circle) wherever that line lies, so that the pieces
+    // at both ends fit one width too.
     const double y0 = double(bord1Interieur.y()) + decalage;
-    for (int k = -n; k <= n; ++k) {
+    const double premiere = std::floor((-rayonExterieur - y0) / largeurUtile);
+    const double derniere = std::ceil((rayonExterieur - y0) / largeurUtile);
+    if (!std::isfinite(premiere) || !std::isfinite(derniere))
+        return;
+    for (int k = int(premiere); k <= int(derniere); ++k) {
         ligneLaize ligne;
         ligne.y = k * largeurUtile + y0;
         chercherCroisements(ligne.y);
@@ -792,26 +847,33 @@ morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
         const double rayon = exterieur ? rayonExterieur : rayonInterieur;
         const double ouverture =
             ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
-        const int v = nombreCordes(rayon, ouverture);
-        const double a0 = angleDuPoint(p.x, p.y);
-        const double pas = v > 0 ? ouverture / v : 0.0;
-        if (exterieur) {
-            // Points on the eave circle: the chords stay on the roof.
-            for (int k = 1; k < v; ++k) {
-                const double t = a0 + k * pas;
-                m.contour.append(pointToile{rayon * std::cos(t), rayon * std::sin(t), 0});
-                m.typesAretes.append(type);
+        const double sens = exterieur ? 1.0 : -1.0;
+        double debut = angleDuPoint(p.x, p.y);
+        const QVector<double> parties = partiesArc(debut, ouverture, exterieur);
+        for (int j = 0; j < parties.size(); ++j) {
+            const double partie = parties[j];
+            const int v = nombreCordes(rayon, partie);
+            const double pas = v > 0 ? partie / v : 0.0;
+            if (exterieur) {
+                // Points on the eave circle: the chords stay on the roof.
+                for (int k = 1; k < v; ++k)
+                    m.contour.append(pointToile{rayon * std::cos(debut + k * pas),
+                                                rayon * std::sin(debut + k * pas), 0});
+            } else {
+                // Around the crown the outline is made of tangents to the
+                // inner circle, so that no piece reaches over the opening.
+                const double r = rayon / std::cos(0.5 * pas);
+                for (int k = 1; k <= v; ++k)
+                    m.contour.append(pointToile{r * std::cos(debut - (k - 0.5) * pas),
+                                                r * std::sin(debut - (k - 0.5) * pas), 0});
             }
-        } else {
-            // Around the crown the outline is made of tangents to the inner
-            // circle, so that no piece reaches over the opening.
-            const double r = rayon / std::cos(0.5 * pas);
-            for (int k = 1; k <= v; ++k) {
-                const double t = a0 - (k - 0.5) * pas;
-                m.contour.append(pointToile{r * std::cos(t), r * std::sin(t), 0});
-                m.typesAretes.append(type);
-            }
+            debut += sens * partie;
+            // The circle's top or bottom between two parts.
+            if (exterieur && j + 1 < parties.size())
+                m.contour.append(pointToile{rayon * std::cos(debut), rayon * std::sin(debut), 0});
         }
+        while (m.typesAretes.size() < m.contour.size())
+            m.typesAretes.append(type);
     }
     return m;
 }
@@ -857,7 +919,12 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
         types.append(m.typesAretes[j]);
         if (m.typesAretes[j] != int(TypeArete::Droite))
             continue;
-        // A stretch of strip line gets its seam band out to the fabric's edge.
+        // A stretch of strip line gets its seam band out to the fabric's
+        // edge; a stretch of the roof's own straight edge, where a line runs
+        // along it, does not: the closing seam's allowance is already in the
+        // roof's outline.
+        if (estBoutDeBord(p.type) && estBoutDeBord(q.type))
+            continue;
         double bord = -1;
         if (sur(p.y, bas) && sur(q.y, bas))
             bord = 0.0;
@@ -874,14 +941,44 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
     m.typesAretes = types;
 }
 
+namespace {
+
+// Drops every point that lies on the next one (an edge of no length, where
+// a line passes through a corner): the next point keeps its edge.
+void retirerPointsConfondus(morceauToile &m)
+{
+    for (int i = m.contour.size() - 1; i >= 0 && m.contour.size() > 1; --i) {
+        const pointToile &p = m.contour[i];
+        const pointToile &q = m.contour[(i + 1) % m.contour.size()];
+        if (std::hypot(q.x - p.x, q.y - p.y) <= 1e-9) {
+            m.contour.remove(i);
+            m.typesAretes.remove(i);
+        }
+    }
+}
+
+} // namespace
+
 void toileHeliyourte::decouperMorceaux()
 {
+    QVector<morceauToile> gardes;
     for (const morceauToile &plan : qAsConst(morceaux)) {
         morceauToile m = cordes(plan);
+        retirerPointsConfondus(m);
+        // A sliver left where a line passes just off a corner or just under
+        // the eave's top is no piece to cut: its area is counted apart.
+        const double aire = aireContour(m.contour);
+        if (!(aire >= AIRE_MINIMALE)) {
+            surfaceChutes += std::max(0.0, aire);
+            ++nombreChutes;
+            continue;
+        }
         placerDansSonCadre(m);
         ajouterBandesCouture(m);
+        gardes.append(plan);
         morceauxDecoupes.append(m);
     }
+    morceaux = gardes;
 }
 
 QPointF toileHeliyourte::centreMorceau(int i) const

@@ -195,9 +195,14 @@ public:
     // chord outlines, in square metres.
     double surfaceDeveloppee = 0.0;
     double surfaceMorceaux = 0.0;
+    // Slivers under one square centimetre left out of the lists, and their
+    // summed area.
+    int nombreChutes = 0;
+    double surfaceChutes = 0.0;
 
 private:
     void reinitialiserResultats();
+    bool aLargeurUtile() const;
     EtatToile calculerContour();
     void calculerLignes();
     void chercherCroisements(double y);
