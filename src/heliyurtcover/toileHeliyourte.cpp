@@ -63,7 +63,10 @@ int nombreCordes(double rayon, double ouverture)
 {
     if (!(ouverture > 0) || !(rayon > 0))
         return 0;
-    const double pasFleche = 2.0 * std::acos(borne(1.0 - FLECHE_MAX / rayon));
+    // On a small circle the gap is kept to a thousandth of the radius, so
+    // that the chords lose the same small share of area on every roof.
+    const double fleche = std::min(FLECHE_MAX, 1e-3 * rayon);
+    const double pasFleche = 2.0 * std::acos(borne(1.0 - fleche / rayon));
     const double pasCorde = 2.0 * std::asin(borne(CORDE_MAX / (2.0 * rayon)));
     const double pas = std::min(pasFleche, pasCorde);
     return std::max(1, int(std::ceil(ouverture / pas - 1e-9)));
@@ -92,6 +95,75 @@ QVector<double> partiesArc(double debut, double ouverture, bool antihoraire)
         k += sens;
     }
     parties.append(ouverture - fait);
+    return parties;
+}
+
+// The parts of a simple counter-clockwise polygon on one side of the line
+// y = ligne (above it, or below it), each a simple counter-clockwise
+// polygon: the boundary is followed on that side, and where it crosses to
+// the other side it goes on along the line to the next crossing, which
+// closes the stretch of the line inside the polygon.
+QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, double ligne,
+                                         bool dessus)
+{
+    // Below is above once the plane is turned by a half-turn.
+    const double signe = dessus ? 1.0 : -1.0;
+    const double h = signe * ligne;
+    struct noeud
+    {
+        QPointF p;
+        int croisement = 0; // 1 down across the line, -1 up across it, 0 a corner
+        int partenaire = -1;
+        bool vu = false;
+    };
+    QVector<noeud> noeuds;
+    const int n = polygone.size();
+    int dedans = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = signe * polygone[i], b = signe * polygone[(i + 1) % n];
+        const bool aDessus = a.y() >= h, bDessus = b.y() >= h;
+        if (aDessus) {
+            noeuds.append(noeud{a});
+            ++dedans;
+        }
+        if (aDessus != bDessus) {
+            const double x = a.x() + (h - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            noeuds.append(noeud{QPointF(x, h), aDessus ? 1 : -1});
+        }
+    }
+    if (dedans == n)
+        return {polygone};
+    QVector<int> croisements;
+    for (int i = 0; i < noeuds.size(); ++i)
+        if (noeuds[i].croisement != 0)
+            croisements.append(i);
+    std::sort(croisements.begin(), croisements.end(),
+              [&noeuds](int a, int b) { return noeuds[a].p.x() < noeuds[b].p.x(); });
+    // Along the line the polygon's inside runs from each crossing going
+    // down to the next crossing going up.
+    for (int k = 0; k + 1 < croisements.size(); k += 2) {
+        if (noeuds[croisements[k]].croisement != 1 || noeuds[croisements[k + 1]].croisement != -1)
+            return {};
+        noeuds[croisements[k]].partenaire = croisements[k + 1];
+    }
+    QVector<QVector<QPointF>> parties;
+    for (int depart = 0; depart < noeuds.size(); ++depart) {
+        if (noeuds[depart].vu || noeuds[depart].croisement == 1)
+            continue;
+        QVector<QPointF> partie;
+        int i = depart;
+        for (int garde = 0; garde <= noeuds.size() && !noeuds[i].vu; ++garde) {
+            noeuds[i].vu = true;
+            partie.append(signe * noeuds[i].p);
+            if (noeuds[i].croisement == 1) {
+                i = noeuds[i].partenaire;
+                noeuds[i].vu = true;
+                partie.append(signe * noeuds[i].p);
+            }
+            i = (i + 1) % noeuds.size();
+        }
+        parties.append(partie);
+    }
     return parties;
 }
 
@@ -248,7 +320,7 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     longueurArcInterieur = c * perimetreInterieur;
     bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QVector2D();
     recouvrement = false;
-    croisementBords = QVector2D();
+    croisementBords = QPointF();
     debutArcInterieur = debutArcExterieur = ouvertureArcInterieur = ouvertureArcExterieur = 0.0;
 
     const double R1 = rayonExterieur;
@@ -282,12 +354,19 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     debutArcExterieur = alphaE + o;
     // Near a flat roof's crown the closing seam's allowance is wider than the
     // opening: the two straight edges cross between the circles.
-    QPointF croisement;
     recouvrement =
         QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
-            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), &croisement)
+            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), nullptr)
         == QLineF::BoundedIntersection;
-    croisementBords = recouvrement ? QVector2D(croisement) : QVector2D();
+    // The crossing itself in double precision from the edges' definition:
+    // the edges meet at a small angle, so their single-precision ends would
+    // move it along them by far more than their own rounding.
+    if (recouvrement) {
+        const double x =
+            (hauteurBord1 * std::cos(angleSecteur) - hauteurBord) / std::sin(angleSecteur);
+        croisementBords = QPointF(x * std::cos(o) - hauteurBord1 * std::sin(o),
+                                  x * std::sin(o) + hauteurBord1 * std::cos(o));
+    }
     // Where the allowance is wider than the opening even at the eave, the
     // roof laid flat wraps over itself from the crown to the eave.
     return ouvertureArcExterieur < DEUX_PI ? ToileValide : CoutureTropLarge;
@@ -424,7 +503,11 @@ void toileHeliyourte::garderEntreesSorties(ligneLaize &ligne) const
             if (restants[i].x < restants[indice].x)
                 indice = i;
         const pointToile p = restants.takeAt(indice);
-        if (!tries.isEmpty() && p.x - tries.last().x <= TOLERANCE) {
+        // The two edges' crossings stay apart however near: between them
+        // lies the opening's narrow tip where the roof overlaps itself.
+        const bool deuxBords = !tries.isEmpty() && estBord(p.type) && estBord(tries.last().type)
+                               && p.type != tries.last().type;
+        if (!tries.isEmpty() && p.x - tries.last().x <= TOLERANCE && !deuxBords) {
             if (rang(p.type) > rang(tries.last().type))
                 tries.last() = p;
             continue;
@@ -563,6 +646,8 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
         for (const pieceTable &piece : *rangee)
             tableComplete =
                 construireMorceau(piece, basse, haute, ligneBasse, table) && tableComplete;
+    if (recouvrement)
+        poserDoubleCouche(basse, haute, ligneBasse);
     QVector<morceauToile> trace;
     const bool traceFerme = tracerBande(basse, haute, ligneBasse, trace);
     const auto aire = [this](const QVector<morceauToile> &pieces) {
@@ -582,6 +667,45 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
     if (!recouvrement && !(traceFerme && trace.isEmpty()))
         bandesSansDecoupe.append(bandeSansDecoupe{indice, basse ? basse->code : QString(),
                                                   haute ? haute->code : QString(), traceFerme});
+}
+
+// Where the roof overlaps itself near the crown, the part between the two
+// straight edges beyond their crossing X is roof twice over: the end of the
+// closing seam's allowance lies on the start of the roof. The pieces traced
+// along the outline cover it once; its second layer is cut as pieces of its
+// own, one per part of it in the band between the two lines (a null line:
+// the cover's end on that side).
+void toileHeliyourte::poserDoubleCouche(const ligneLaize *basse, const ligneLaize *haute,
+                                        double ligneBasse)
+{
+    morceauToile zone;
+    zone.contour = {coin(3), coin(1),
+                    pointToile{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)}};
+    zone.typesAretes = {int(TypeArete::ArcInterieur), int(TypeArete::Droite),
+                        int(TypeArete::Droite)};
+    QVector<QPointF> polygone;
+    for (const pointToile &p : cordes(zone).contour)
+        polygone.append(QPointF(p.x, p.y));
+    QVector<QVector<QPointF>> parties = {polygone};
+    const auto couper = [&parties](double ligne, bool dessus) {
+        QVector<QVector<QPointF>> restes;
+        for (const QVector<QPointF> &p : qAsConst(parties))
+            restes += partiesDUnCote(p, ligne, dessus);
+        parties = restes;
+    };
+    if (basse)
+        couper(basse->y, true);
+    if (haute)
+        couper(haute->y, false);
+    for (const QVector<QPointF> &partie : qAsConst(parties)) {
+        morceauToile m;
+        m.ligneBasse = ligneBasse;
+        for (const QPointF &p : partie) {
+            m.contour.append(pointToile{p.x(), p.y(), int(TypePoint::ArcExterieur)});
+            m.typesAretes.append(int(TypeArete::Droite));
+        }
+        morceaux.append(m);
+    }
 }
 
 void toileHeliyourte::calculerMorceaux()
@@ -606,6 +730,7 @@ void toileHeliyourte::calculerMorceaux()
                          int(TypeArete::Droite),       int(TypeArete::Droite),
                          int(TypeArete::ArcExterieur)};
         morceaux.append(m);
+        poserDoubleCouche(nullptr, nullptr, 0.0);
         return;
     }
     if (lignes.isEmpty()) {
@@ -669,7 +794,7 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
     case int(TypePoint::ArcExterieur):
         return std::min(1.0, tour(debutArcExterieur, angle) / ouvertureArcExterieur);
     case int(TypePoint::SecondBord):
-        return 1.0 + fraction(e4, recouvrement ? croisementBords.toPointF() : e3);
+        return 1.0 + fraction(e4, recouvrement ? croisementBords : e3);
     case int(TypePoint::ArcInterieur):
         if (recouvrement)
             return 3.0 + tour(angle, 0.0) / DEUX_PI;
@@ -677,8 +802,7 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
                + std::min(1.0, tour(angle, debutArcInterieur + ouvertureArcInterieur)
                                    / ouvertureArcInterieur);
     case int(TypePoint::PremierBord):
-        return recouvrement ? 2.0 + fraction(croisementBords.toPointF(), e2)
-                            : 3.0 + fraction(e1, e2);
+        return recouvrement ? 2.0 + fraction(croisementBords, e2) : 3.0 + fraction(e1, e2);
     case int(TypePoint::BoutSecondBord):
         return pres(bord2Exterieur) < pres(bord2Interieur) ? 1.0 : 2.0;
     case int(TypePoint::BoutPremierBord):
@@ -700,6 +824,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
         pointToile debut, fin;
         double sDebut = 0, sFin = 0;
         bool vu = false;
+        bool surHaute = false;
     };
     QVector<troncon> troncons;
     const auto lire = [&](const ligneLaize *ligne, bool versLaGauche) {
@@ -729,6 +854,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             t.fin = points[versLaGauche ? k : k + 1];
             t.sDebut = parametreContour(t.debut);
             t.sFin = parametreContour(t.fin);
+            t.surHaute = versLaGauche;
             troncons.append(t);
         }
     };
@@ -758,6 +884,22 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
         e1};
     const QVector<int> typesFente = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
                                      int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    // When X lies beyond one of the band's lines, the outline does not pass
+    // it: the slit then runs along the first edge from the crown to that
+    // line, met at Y inside one of its stretches.
+    const bool xDansBande = (!basse || double(croisementBords.y()) > basse->y)
+                            && (!haute || double(croisementBords.y()) < haute->y);
+    const ligneLaize *ligneFente =
+        recouvrement && tonooDansBande && !xDansBande
+            ? (haute && double(croisementBords.y()) >= haute->y ? haute : basse)
+            : nullptr;
+    pointToile y = x;
+    if (ligneFente) {
+        const pointToile e2 = coin(2);
+        y.x = e1.x + (ligneFente->y - e1.y) * (e2.x - e1.x) / (e2.y - e1.y);
+        y.y = ligneFente->y;
+        y.type = int(TypePoint::PremierBord);
+    }
     const auto boucle = [longueurBoucle](double s) { return s < longueurBoucle - 1e-12 ? 0 : 1; };
     const auto typeEn = [&typesContour](double s) {
         return typesContour[std::max(0, std::min(3, int(std::floor(s))))];
@@ -782,6 +924,15 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             t.vu = true;
             m.contour.append(t.debut);
             m.typesAretes.append(int(TypeArete::Droite));
+            if (ligneFente && t.surHaute == (ligneFente == haute)
+                && std::min(t.debut.x, t.fin.x) < y.x && y.x < std::max(t.debut.x, t.fin.x)) {
+                QVector<pointToile> fenteY = fente;
+                fenteY[0] = y;
+                m.contour += fenteY;
+                m.typesAretes += typesFente;
+                m.contour.append(y);
+                m.typesAretes.append(int(TypeArete::Droite));
+            }
             int suivant = -1;
             double meilleur = 1e8;
             for (int j = 0; j < troncons.size(); ++j) {
@@ -920,10 +1071,10 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
         if (m.typesAretes[j] != int(TypeArete::Droite))
             continue;
         // A stretch of strip line gets its seam band out to the fabric's
-        // edge; a stretch of the roof's own straight edge, where a line runs
-        // along it, does not: the closing seam's allowance is already in the
-        // roof's outline.
-        if (estBoutDeBord(p.type) && estBoutDeBord(q.type))
+        // edge; a stretch of the roof's own straight edge (a line running
+        // along it ends there, or a corner) does not: the closing seam's
+        // allowance is already in the roof's outline.
+        if (estBoutDeBord(p.type) || estBoutDeBord(q.type))
             continue;
         double bord = -1;
         if (sur(p.y, bas) && sur(q.y, bas))

@@ -182,7 +182,7 @@ public:
     // circles: the roof then overlaps itself along the closing seam near the
     // crown.
     bool recouvrement = false;
-    QVector2D croisementBords;
+    QPointF croisementBords;
 
     // Results
     QVector<morceauToile> morceaux;
@@ -219,6 +219,7 @@ private:
     void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
                     const QVector<pieceTable> *rangee);
     pointToile coin(int indice) const;
+    void poserDoubleCouche(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse);
     bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
                      QVector<morceauToile> &traces) const;
     double parametreContour(const pointToile &p) const;

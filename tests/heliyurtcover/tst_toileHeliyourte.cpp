@@ -436,7 +436,7 @@ void tst_toileHeliyourte::toitQuiSeRecouvre()
     QVERIFY(gap < 2 * t.surplusCouture);
     QVERIFY(t.ouvertureArcInterieur > 2 * M_PI);
     // The crossing lies on both edges, between the circles.
-    const double r = t.croisementBords.length();
+    const double r = std::hypot(t.croisementBords.x(), t.croisementBords.y());
     QVERIFY(r > t.rayonInterieur && r < t.rayonExterieur);
     // A crown inside one band: that piece is slit along the seam and goes
     // round the crown, which it does not cover.
@@ -451,7 +451,7 @@ void tst_toileHeliyourte::toitQuiSeRecouvre()
     q.largeurCouture = 20;
     const toileHeliyourte v = calcul(q);
     QVERIFY(v.recouvrement);
-    QCOMPARE(v.nombreMorceaux(), 1);
+    QCOMPARE(v.nombreMorceaux(), 2);
     QVERIFY(std::abs(v.surfaceMorceaux - v.surfaceDeveloppee) < 0.005 * v.surfaceDeveloppee);
     p.pente = 20;
     QVERIFY(!calcul(p).recouvrement);
