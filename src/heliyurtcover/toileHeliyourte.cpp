@@ -233,24 +233,66 @@ QString toileHeliyourte::messageToile() const
                            "plus large ou avec une couture plus étroite")
             .arg(QString::number(largeurLaize, 'f', 2),
                  QString::number(surplusCouture * 100.0, 'f', 1));
+    case OssatureImpossible:
+        return QObject::tr("La toile ne peut pas être découpée : l'ossature de l'héliyourte ne "
+                           "peut pas être construite avec ces valeurs, elle n'a donc pas de "
+                           "tonoo. Corrigez d'abord les valeurs de l'ossature");
     case TonooTropPetit:
-        return QObject::tr("La toile ne peut pas être découpée : le tonoo de %1 m est trop "
-                           "petit pour la pente et la couture choisies (l'ouverture du haut du "
-                           "toit développé n'existe plus). Il faut un tonoo plus grand ou une "
-                           "couture plus étroite")
-            .arg(QString::number(std::isfinite(diametreTonoo) ? diametreTonoo : 0.0, 'f', 2));
     case CoutureTropLarge:
-        return QObject::tr("Le logiciel ne sait pas découper cette toile : avec une pente de %1° "
-                           "le surplus de couture de %2 cm est plus large que l'ouverture du toit "
-                           "développé jusqu'au bord du toit, la toile se recouvre sur toute la "
-                           "longueur de la couture de fermeture. Il faut une couture plus étroite "
-                           "ou une pente plus forte")
-            .arg(QString::number(radiansVersDegres(pente), 'f', 0),
-                 QString::number(surplusCouture * 100.0, 'f', 1));
+        return messageRefus();
     case ToileValide:
         break;
     }
     return QString();
+}
+
+// The seam width (a multiple of the form's step of 0.1 cm, under the
+// current one) at which the same roof is laid flat, the largest found going
+// down; negative when not even a cover without seam can be.
+double toileHeliyourte::largeurCoutureDecoupable() const
+{
+    toileHeliyourte essai;
+    essai.pente = pente;
+    essai.diametre = diametre;
+    essai.diametreTonoo = diametreTonoo;
+    essai.typeCouture = typeCouture;
+    for (int dixiemes = int(std::ceil(largeurCouture * 10.0 - 1e-9)) - 1; dixiemes >= 0;
+         --dixiemes) {
+        essai.largeurCouture = dixiemes / 10.0;
+        if (essai.calculerContour() == ToileValide)
+            return essai.largeurCouture;
+    }
+    return -1.0;
+}
+
+// Why the roof cannot be laid flat, and which value to change, which way.
+QString toileHeliyourte::messageRefus() const
+{
+    const QString couture = QString::number(largeurCouture, 'f', 1);
+    const QString cause =
+        etatToile == TonooTropPetit
+            ? QObject::tr("La toile ne peut pas être découpée : le tonoo de %1 m est trop petit "
+                          "pour la pente et la couture de %2 cm choisies (une fois retirés les "
+                          "surplus de couture, l'ouverture du haut du toit développé n'existe "
+                          "plus)")
+                  .arg(QString::number(diametreTonoo, 'f', 2), couture)
+            : QObject::tr("La toile ne peut pas être découpée : avec une pente de %1° le "
+                          "surplus de la couture de fermeture (couture de %2 cm) est plus large "
+                          "que l'ouverture du toit développé jusqu'au bas du toit, la toile se "
+                          "recouvrirait sur toute la longueur de cette couture")
+                  .arg(QString::number(radiansVersDegres(pente), 'f', 0), couture);
+    const double possible = largeurCoutureDecoupable();
+    if (possible < 0)
+        return cause
+               + QObject::tr(". Même sans couture le tonoo reste trop petit : augmentez le "
+                             "nombre de pans de l'ossature pour agrandir le tonoo");
+    const QString autre = etatToile == TonooTropPetit
+                              ? QObject::tr("augmentez le nombre de pans pour agrandir le tonoo")
+                              : QObject::tr("choisissez une pente de toit plus forte");
+    return cause
+           + QObject::tr(". Réduisez la largeur de couture : avec %1 cm la toile peut être "
+                         "découpée ; ou bien %2")
+                 .arg(QString::number(possible, 'f', 1), autre);
 }
 
 bool toileHeliyourte::decoupable() const
@@ -280,6 +322,9 @@ void toileHeliyourte::calculer()
 {
     reinitialiserResultats();
     etatToile = calculerContour();
+    // The frame gives no crown when it cannot be built itself.
+    if (!(diametreTonoo > 0) || !std::isfinite(diametreTonoo))
+        etatToile = OssatureImpossible;
     if (!decoupable())
         return;
     etatToile = aLargeurUtile() ? ToileValide : LaizeTropEtroite;

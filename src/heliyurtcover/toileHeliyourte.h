@@ -106,7 +106,8 @@ public:
         ToileValide,
         LaizeTropEtroite, // no useful width left between the seams: one piece
         TonooTropPetit,   // the crown opening cannot be laid out: nothing to cut
-        CoutureTropLarge  // the closing seam's allowance overlaps the whole roof: nothing to cut
+        CoutureTropLarge, // the closing seam's allowance overlaps the whole roof: nothing to cut
+        OssatureImpossible // the frame cannot be built, so has no crown: nothing to cut
     };
 
     toileHeliyourte();
@@ -119,7 +120,8 @@ public:
     void calculer();
 
     EtatToile etat() const;
-    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge).
+    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge,
+    // OssatureImpossible).
     bool decoupable() const;
     // Why the cover is not cut as usual, in French; empty when it is.
     QString messageToile() const;
@@ -202,6 +204,8 @@ public:
 
 private:
     void reinitialiserResultats();
+    double largeurCoutureDecoupable() const;
+    QString messageRefus() const;
     bool aLargeurUtile() const;
     EtatToile calculerContour();
     void calculerLignes();

@@ -4,6 +4,7 @@
 #include "toileHeliyourte.h"
 
 #include <QPointF>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -166,6 +167,38 @@ bool fini(const QVector<pointToile> &p)
     return true;
 }
 
+// What a refusal says to change: a frame without crown is said so; else
+// the seam width it names must give a roof that can be laid flat, and the
+// next step of the form's box above it none.
+QStringList defautsDuRefus(const QString &message, casToile c, double diametreTonoo)
+{
+    if (!(diametreTonoo > 0))
+        return message.contains(QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être "
+                                                  "construite"))
+                   ? QStringList()
+                   : QStringList{"refus: a frame without crown is not said so"};
+    const QRegularExpression conseil(QString::fromUtf8("avec ([0-9.]+) cm la toile peut être "
+                                                       "découpée"));
+    const QRegularExpressionMatch trouve = conseil.match(message);
+    const double actuelle = c.largeurCouture;
+    if (!trouve.hasMatch()) {
+        c.largeurCouture = 0;
+        return message.contains(QString::fromUtf8("Même sans couture"))
+                       && !modeleToile(c, diametreTonoo).constructible()
+                   ? QStringList()
+                   : QStringList{"refus: says neither what to change nor that nothing helps"};
+    }
+    c.largeurCouture = trouve.captured(1).toDouble();
+    const bool possible = modeleToile(c, diametreTonoo).constructible();
+    c.largeurCouture += 0.1;
+    const bool suivante =
+        c.largeurCouture < actuelle - 1e-9 && modeleToile(c, diametreTonoo).constructible();
+    return possible && !suivante
+               ? QStringList()
+               : QStringList{QString("refus: the seam width it names, %1 cm, is not the boundary")
+                                 .arg(trouve.captured(1))};
+}
+
 } // namespace
 
 QString casToile::nom() const
@@ -261,6 +294,8 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
     if (!m.constructible()) {
         if (t.nombreMorceaux() != 0 || t.messageToile().isEmpty() || t.decoupable())
             defauts << "refus: the roof cannot be laid flat, yet the cover is cut";
+        else
+            defauts << defautsDuRefus(t.messageToile(), c, diametreTonoo);
         return defauts;
     }
     if (!t.decoupable() || t.nombreMorceaux() == 0) {

@@ -4,6 +4,7 @@
 #include "toileHeliyourte.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <random>
 
@@ -20,6 +21,8 @@ private slots:
     void exemples_data();
     void exemples();
     void balayage();
+    void refus_data();
+    void refus();
 };
 
 namespace {
@@ -140,6 +143,48 @@ void tst_toileDecoupe::balayage()
                      .arg(nombre)
                      .arg(premier[it.key()]);
     QVERIFY2(bilan.isEmpty(), qPrintable(bilan.join("\n")));
+}
+
+void tst_toileDecoupe::refus_data()
+{
+    QTest::addColumn<casToile>("c");
+    QTest::addColumn<double>("tonoo"); // negative: the frame's
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("ossature impossible")
+        << cas(30, 1, 3, 2.5, 0, 0, 0, 1.5) << -1.0
+        << QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être construite");
+    QTest::newRow("tonoo trop petit") << cas(30, 2, 20, 2.5, 0, 0, 0, 10) << -1.0
+                                      << QString::fromUtf8("avec 4.5 cm la toile peut être");
+    QTest::newRow("couture trop large")
+        << cas(5, 8, 16, 2.5, 0, 0, 0, 10) << -1.0
+        << QString::fromUtf8("avec 3.2 cm la toile peut être découpée ; ou bien choisissez une "
+                             "pente de toit plus forte");
+    QTest::newRow("tonoo trop petit meme sans couture")
+        << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5) << 0.03
+        << QString::fromUtf8("Même sans couture le tonoo reste trop petit");
+}
+
+void tst_toileDecoupe::refus()
+{
+    QFETCH(casToile, c);
+    QFETCH(double, tonoo);
+    QFETCH(QString, phrase);
+    const double diametreTonoo = tonoo < 0 ? diametreTonooDuCadre(c) : tonoo;
+    const toileHeliyourte t = calcul(c, diametreTonoo);
+    QVERIFY(!t.decoupable());
+    QCOMPARE(t.nombreMorceaux(), 0);
+    QVERIFY2(t.messageToile().contains(phrase), qPrintable(t.messageToile()));
+    QVERIFY(t.texteExplication().contains(t.messageToile()));
+    // The model agrees that nothing can be cut, and that the seam width
+    // named is the boundary.
+    const QStringList defauts = defautsToile(t, c, diametreTonoo, 0);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join("\n")));
+    const QRegularExpressionMatch conseil =
+        QRegularExpression("avec ([0-9.]+) cm").match(t.messageToile());
+    if (conseil.hasMatch()) {
+        c.largeurCouture = conseil.captured(1).toDouble();
+        QVERIFY(calcul(c, diametreTonoo).decoupable());
+    }
 }
 
 ENREGISTRER_TEST(tst_toileDecoupe)

@@ -523,8 +523,9 @@ void tst_toileHeliyourte::coutureTropLarge()
     QCOMPARE(t.etat(), toileHeliyourte::CoutureTropLarge);
     QVERIFY(!t.decoupable());
     QCOMPARE(t.nombreMorceaux(), 0);
-    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne sait pas découper")));
-    QVERIFY(t.texteExplication().contains(QString::fromUtf8("ne sait pas découper")));
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne peut pas être découpée")));
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("Réduisez la largeur de couture")));
+    QVERIFY(t.texteExplication().contains(t.messageToile()));
     // At 30 degrees the opening is wide: the same seam is cut.
     p.pente = 30;
     QVERIFY(calcul(p).decoupable());
