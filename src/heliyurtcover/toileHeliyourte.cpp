@@ -691,8 +691,6 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
         for (const pieceTable &piece : *rangee)
             tableComplete =
                 construireMorceau(piece, basse, haute, ligneBasse, table) && tableComplete;
-    if (recouvrement)
-        poserDoubleCouche(basse, haute, ligneBasse);
     QVector<morceauToile> trace;
     const bool traceFerme = tracerBande(basse, haute, ligneBasse, trace);
     const auto aire = [this](const QVector<morceauToile> &pieces) {
@@ -708,6 +706,8 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
     }
     if (traceFerme)
         morceaux += trace;
+    if (recouvrement)
+        poserDoubleCouche(basse, haute, ligneBasse);
     // A band that the roof does not reach needs no cut.
     if (!recouvrement && !(traceFerme && trace.isEmpty()))
         bandesSansDecoupe.append(bandeSansDecoupe{indice, basse ? basse->code : QString(),

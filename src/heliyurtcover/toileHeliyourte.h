@@ -2,6 +2,7 @@
 #define TOILEHELIYOURTE_H
 
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QVector2D>
@@ -104,9 +105,9 @@ class toileHeliyourte
 public:
     enum EtatToile {
         ToileValide,
-        LaizeTropEtroite, // no useful width left between the seams: one piece
-        TonooTropPetit,   // the crown opening cannot be laid out: nothing to cut
-        CoutureTropLarge, // the closing seam's allowance overlaps the whole roof: nothing to cut
+        LaizeTropEtroite,  // no useful width left between the seams: one piece
+        TonooTropPetit,    // the crown opening cannot be laid out: nothing to cut
+        CoutureTropLarge,  // the closing seam's allowance overlaps the whole roof: nothing to cut
         OssatureImpossible // the frame cannot be built, so has no crown: nothing to cut
     };
 
@@ -238,11 +239,15 @@ private:
     static double ouvertureArete(QPointF centre, QPointF p, QPointF q, int type);
 
     // Drawing helpers
+    void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;
     QPoint versPixels(double x, double y, double x0, double y0, double s) const;
     void dessinerArc(QPainter &p, QPointF centre, double rayon, double debut, double ouverture,
                      int pas) const;
 
     EtatToile etatToile = TonooTropPetit;
+    // The metre and point numbers of the piece drawings, laid out once.
+    mutable QVector<QStaticText> nombresMetres;
+    mutable QVector<QStaticText> nombresPoints;
     double hauteurBord = 0.0;  // height of the second edge before the turn
     double hauteurBord1 = 0.0; // height of the first edge before the turn
     double angleSecteur = 0.0; // developed angle of the cone
