@@ -25,6 +25,9 @@ QPen stylo(const QColor &couleur, double largeur)
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::BevelJoin);
+    // The painters draw in device pixels (no transform): a cosmetic pen of
+    // the same width paints the same pixels, stroked much faster.
+    pen.setCosmetic(true);
     return pen;
 }
 
@@ -169,11 +172,7 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
         grille.append(QLine(pixel(k * 0.1, 0), pixel(k * 0.1, L)));
     for (int k = 0; k * 0.1 < L; ++k)
         grille.append(QLine(pixel(0, k * 0.1), pixel(Lp + 0.2, k * 0.1)));
-    // The painter draws in device pixels (no transform): a cosmetic pen of
-    // the same width is the same line, stroked faster.
-    QPen fin = stylo(QColor(170, 170, 170), 0.5);
-    fin.setCosmetic(true);
-    p.setPen(fin);
+    p.setPen(stylo(QColor(170, 170, 170), 0.5));
     p.drawLines(grille);
     grille.clear();
     for (int k = 0; k < Lp || k == 0; ++k)
