@@ -1139,14 +1139,15 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
 
 namespace {
 
-// Drops every point that lies on the next one (an edge of no length, where
-// a line passes through a corner): the next point keeps its edge.
+// Drops every point that lies on the next one within a micrometre (an edge
+// of no length, where a line passes through a corner, the two found along
+// different roads): the next point keeps its edge.
 void retirerPointsConfondus(morceauToile &m)
 {
     for (int i = m.contour.size() - 1; i >= 0 && m.contour.size() > 1; --i) {
         const pointToile &p = m.contour[i];
         const pointToile &q = m.contour[(i + 1) % m.contour.size()];
-        if (std::hypot(q.x - p.x, q.y - p.y) <= 1e-9) {
+        if (std::hypot(q.x - p.x, q.y - p.y) <= 1e-6) {
             m.contour.remove(i);
             m.typesAretes.remove(i);
         }

@@ -397,7 +397,9 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
         defauts << QString("couverture: %1 of %2 points under more pieces than roof layers")
                        .arg(deTrop)
                        .arg(vus);
-    if (manque > 0)
+    // Slivers under 1 cm² are left out with their area counted: points may
+    // fall in them, a few.
+    if (manque > (t.nombreChutes > 0 ? 0.005 * vus : 0.0))
         defauts << QString("couverture: %1 of %2 points under fewer pieces than roof layers")
                        .arg(manque)
                        .arg(vus);
