@@ -140,7 +140,9 @@ QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, doubl
     std::sort(croisements.begin(), croisements.end(),
               [&noeuds](int a, int b) { return noeuds[a].p.x() < noeuds[b].p.x(); });
     // Along the line the polygon's inside runs from each crossing going
-    // down to the next crossing going up.
+    // down to the next crossing going up. Crossings that do not alternate
+    // so (an outline that is not simple) keep nothing: the explanation's
+    // check of the pieces' area against the roof's then says so.
     for (int k = 0; k + 1 < croisements.size(); k += 2) {
         if (noeuds[croisements[k]].croisement != 1 || noeuds[croisements[k + 1]].croisement != -1)
             return {};
