@@ -20,6 +20,8 @@ constexpr double TOLERANCE = 1e-5;
 // chords and their arc.
 constexpr double CORDE_MAX = 0.3;
 constexpr double FLECHE_MAX = 0.003;
+// The smallest piece worth cutting, one square centimetre.
+constexpr double AIRE_MINIMALE = 1e-4;
 
 double borne(double v)
 {
@@ -34,6 +36,12 @@ pointToile point(double x, double y, TypePoint type)
 bool estBout(int type)
 {
     return type == int(TypePoint::BoutPremierBord) || type == int(TypePoint::BoutSecondBord);
+}
+
+// An end of a straight edge: one along which the line runs, or a corner.
+bool estBoutDeBord(int type)
+{
+    return estBout(type) || type == int(TypePoint::Coin);
 }
 
 bool estBord(int type)
@@ -55,10 +63,123 @@ int nombreCordes(double rayon, double ouverture)
 {
     if (!(ouverture > 0) || !(rayon > 0))
         return 0;
-    const double pasFleche = 2.0 * std::acos(borne(1.0 - FLECHE_MAX / rayon));
+    // On a small circle the gap is kept to a thousandth of the radius, so
+    // that the chords lose the same small share of area on every roof.
+    const double fleche = std::min(FLECHE_MAX, 1e-3 * rayon);
+    const double pasFleche = 2.0 * std::acos(borne(1.0 - fleche / rayon));
     const double pasCorde = 2.0 * std::asin(borne(CORDE_MAX / (2.0 * rayon)));
     const double pas = std::min(pasFleche, pasCorde);
     return std::max(1, int(std::ceil(ouverture / pas - 1e-9)));
+}
+
+// An arc from angle debut over ouverture (counter-clockwise, or clockwise)
+// in parts that meet at the circle's top and bottom: the chords or tangents
+// of each part then stay between the heights of its ends, so within the
+// strip that holds the arc.
+QVector<double> partiesArc(double debut, double ouverture, bool antihoraire)
+{
+    QVector<double> parties;
+    const double sens = antihoraire ? 1.0 : -1.0;
+    // The first top or bottom strictly after the start, in the arc's sense.
+    double k = antihoraire ? std::floor((debut - geometrie::PI_SUR_2) / PI) + 1.0
+                           : std::ceil((debut - geometrie::PI_SUR_2) / PI) - 1.0;
+    double fait = 0.0;
+    for (;;) {
+        const double ecart = sens * (geometrie::PI_SUR_2 + k * PI - debut);
+        if (!(ecart < ouverture - 1e-12) || parties.size() > 4)
+            break;
+        if (ecart > fait + 1e-12) {
+            parties.append(ecart - fait);
+            fait = ecart;
+        }
+        k += sens;
+    }
+    parties.append(ouverture - fait);
+    return parties;
+}
+
+// The parts of a simple counter-clockwise polygon on one side of the line
+// y = ligne (above it, or below it), each a simple counter-clockwise
+// polygon: the boundary is followed on that side, and where it crosses to
+// the other side it goes on along the line to the next crossing, which
+// closes the stretch of the line inside the polygon.
+QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, double ligne,
+                                         bool dessus)
+{
+    // Below is above once the plane is turned by a half-turn.
+    const double signe = dessus ? 1.0 : -1.0;
+    const double h = signe * ligne;
+    struct noeud
+    {
+        QPointF p;
+        int croisement = 0; // 1 down across the line, -1 up across it, 0 a corner
+        int partenaire = -1;
+        bool vu = false;
+    };
+    QVector<noeud> noeuds;
+    const int n = polygone.size();
+    int dedans = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = signe * polygone[i], b = signe * polygone[(i + 1) % n];
+        const bool aDessus = a.y() >= h, bDessus = b.y() >= h;
+        if (aDessus) {
+            noeuds.append(noeud{a});
+            ++dedans;
+        }
+        if (aDessus != bDessus) {
+            const double x = a.x() + (h - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            noeuds.append(noeud{QPointF(x, h), aDessus ? 1 : -1});
+        }
+    }
+    if (dedans == n)
+        return {polygone};
+    QVector<int> croisements;
+    for (int i = 0; i < noeuds.size(); ++i)
+        if (noeuds[i].croisement != 0)
+            croisements.append(i);
+    std::sort(croisements.begin(), croisements.end(),
+              [&noeuds](int a, int b) { return noeuds[a].p.x() < noeuds[b].p.x(); });
+    // Along the line the polygon's inside runs from each crossing going
+    // down to the next crossing going up. Crossings that do not alternate
+    // so (an outline that is not simple) keep nothing: the explanation's
+    // check of the pieces' area against the roof's then says so.
+    for (int k = 0; k + 1 < croisements.size(); k += 2) {
+        if (noeuds[croisements[k]].croisement != 1 || noeuds[croisements[k + 1]].croisement != -1)
+            return {};
+        noeuds[croisements[k]].partenaire = croisements[k + 1];
+    }
+    QVector<QVector<QPointF>> parties;
+    for (int depart = 0; depart < noeuds.size(); ++depart) {
+        if (noeuds[depart].vu || noeuds[depart].croisement == 1)
+            continue;
+        QVector<QPointF> partie;
+        int i = depart;
+        for (int garde = 0; garde <= noeuds.size() && !noeuds[i].vu; ++garde) {
+            noeuds[i].vu = true;
+            partie.append(signe * noeuds[i].p);
+            if (noeuds[i].croisement == 1) {
+                i = noeuds[i].partenaire;
+                noeuds[i].vu = true;
+                partie.append(signe * noeuds[i].p);
+            }
+            i = (i + 1) % noeuds.size();
+        }
+        parties.append(partie);
+    }
+    return parties;
+}
+
+// Area of a chord outline, positive counter-clockwise (square metres).
+double aireContour(const QVector<pointToile> &contour)
+{
+    double s = 0.0;
+    const int n = contour.size();
+    for (int i = 0; i < n; ++i) {
+        const pointToile &p = contour[i];
+        const pointToile &q = contour[(i + 1) % n];
+        s += p.x * q.y - q.x * p.y;
+    }
+    return 0.5 * s;
 }
 
 } // namespace
@@ -114,24 +235,66 @@ QString toileHeliyourte::messageToile() const
                            "plus large ou avec une couture plus étroite")
             .arg(QString::number(largeurLaize, 'f', 2),
                  QString::number(surplusCouture * 100.0, 'f', 1));
+    case OssatureImpossible:
+        return QObject::tr("La toile ne peut pas être découpée : l'ossature de l'héliyourte ne "
+                           "peut pas être construite avec ces valeurs, elle n'a donc pas de "
+                           "tonoo. Corrigez d'abord les valeurs de l'ossature");
     case TonooTropPetit:
-        return QObject::tr("La toile ne peut pas être découpée : le tonoo de %1 m est trop "
-                           "petit pour la pente et la couture choisies (l'ouverture du haut du "
-                           "toit développé n'existe plus). Il faut un tonoo plus grand ou une "
-                           "couture plus étroite")
-            .arg(QString::number(std::isfinite(diametreTonoo) ? diametreTonoo : 0.0, 'f', 2));
     case CoutureTropLarge:
-        return QObject::tr("Le logiciel ne sait pas découper cette toile : avec une pente de %1° "
-                           "le surplus de couture de %2 cm est plus large que l'ouverture du toit "
-                           "développé jusqu'au bord du toit, la toile se recouvre sur toute la "
-                           "longueur de la couture de fermeture. Il faut une couture plus étroite "
-                           "ou une pente plus forte")
-            .arg(QString::number(radiansVersDegres(pente), 'f', 0),
-                 QString::number(surplusCouture * 100.0, 'f', 1));
+        return messageRefus();
     case ToileValide:
         break;
     }
     return QString();
+}
+
+// The seam width (a multiple of the form's step of 0.1 cm, under the
+// current one) at which the same roof is laid flat, the largest found going
+// down; negative when not even a cover without seam can be.
+double toileHeliyourte::largeurCoutureDecoupable() const
+{
+    toileHeliyourte essai;
+    essai.pente = pente;
+    essai.diametre = diametre;
+    essai.diametreTonoo = diametreTonoo;
+    essai.typeCouture = typeCouture;
+    for (int dixiemes = int(std::ceil(largeurCouture * 10.0 - 1e-9)) - 1; dixiemes >= 0;
+         --dixiemes) {
+        essai.largeurCouture = dixiemes / 10.0;
+        if (essai.calculerContour() == ToileValide)
+            return essai.largeurCouture;
+    }
+    return -1.0;
+}
+
+// Why the roof cannot be laid flat, and which value to change, which way.
+QString toileHeliyourte::messageRefus() const
+{
+    const QString couture = QString::number(largeurCouture, 'f', 1);
+    const QString cause =
+        etatToile == TonooTropPetit
+            ? QObject::tr("La toile ne peut pas être découpée : le tonoo de %1 m est trop petit "
+                          "pour la pente et la couture de %2 cm choisies (une fois retirés les "
+                          "surplus de couture, l'ouverture du haut du toit développé n'existe "
+                          "plus)")
+                  .arg(QString::number(diametreTonoo, 'f', 2), couture)
+            : QObject::tr("La toile ne peut pas être découpée : avec une pente de %1° le "
+                          "surplus de la couture de fermeture (couture de %2 cm) est plus large "
+                          "que l'ouverture du toit développé jusqu'au bas du toit, la toile se "
+                          "recouvrirait sur toute la longueur de cette couture")
+                  .arg(QString::number(radiansVersDegres(pente), 'f', 0), couture);
+    const double possible = largeurCoutureDecoupable();
+    if (possible < 0)
+        return cause
+               + QObject::tr(". Même sans couture le tonoo reste trop petit : augmentez le "
+                             "nombre de pans de l'ossature pour agrandir le tonoo");
+    const QString autre = etatToile == TonooTropPetit
+                              ? QObject::tr("augmentez le nombre de pans pour agrandir le tonoo")
+                              : QObject::tr("choisissez une pente de toit plus forte");
+    return cause
+           + QObject::tr(". Réduisez la largeur de couture : avec %1 cm la toile peut être "
+                         "découpée ; ou bien %2")
+                 .arg(QString::number(possible, 'f', 1), autre);
 }
 
 bool toileHeliyourte::decoupable() const
@@ -153,15 +316,20 @@ void toileHeliyourte::reinitialiserResultats()
     bandesSansDecoupe.clear();
     surfaceDeveloppee = 0.0;
     surfaceMorceaux = 0.0;
+    surfaceChutes = 0.0;
+    nombreChutes = 0;
 }
 
 void toileHeliyourte::calculer()
 {
     reinitialiserResultats();
     etatToile = calculerContour();
+    // The frame gives no crown when it cannot be built itself.
+    if (!(diametreTonoo > 0) || !std::isfinite(diametreTonoo))
+        etatToile = OssatureImpossible;
     if (!decoupable())
         return;
-    etatToile = largeurUtile > 0 ? ToileValide : LaizeTropEtroite;
+    etatToile = aLargeurUtile() ? ToileValide : LaizeTropEtroite;
     calculerLignes();
     calculerMorceaux();
     decouperMorceaux();
@@ -180,16 +348,8 @@ void toileHeliyourte::mesurerSurfaces()
                         - 0.5 * rayonInterieur * rayonInterieur * ouvertureArcInterieur
                         + triangle(bord1Interieur, bord1Exterieur);
     surfaceMorceaux = 0.0;
-    for (const morceauToile &m : qAsConst(morceauxDecoupes)) {
-        const int n = m.contourPlan.size();
-        double s = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const pointToile &p = m.contourPlan[i];
-            const pointToile &q = m.contourPlan[(i + 1) % n];
-            s += p.x * q.y - q.x * p.y;
-        }
-        surfaceMorceaux += 0.5 * s;
-    }
+    for (const morceauToile &m : qAsConst(morceauxDecoupes))
+        surfaceMorceaux += aireContour(m.contourPlan);
 }
 
 toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
@@ -207,7 +367,7 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     longueurArcInterieur = c * perimetreInterieur;
     bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QVector2D();
     recouvrement = false;
-    croisementBords = QVector2D();
+    croisementBords = QPointF();
     debutArcInterieur = debutArcExterieur = ouvertureArcInterieur = ouvertureArcExterieur = 0.0;
 
     const double R1 = rayonExterieur;
@@ -241,12 +401,19 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     debutArcExterieur = alphaE + o;
     // Near a flat roof's crown the closing seam's allowance is wider than the
     // opening: the two straight edges cross between the circles.
-    QPointF croisement;
     recouvrement =
         QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
-            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), &croisement)
+            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), nullptr)
         == QLineF::BoundedIntersection;
-    croisementBords = recouvrement ? QVector2D(croisement) : QVector2D();
+    // The crossing itself in double precision from the edges' definition:
+    // the edges meet at a small angle, so their single-precision ends would
+    // move it along them by far more than their own rounding.
+    if (recouvrement) {
+        const double x =
+            (hauteurBord1 * std::cos(angleSecteur) - hauteurBord) / std::sin(angleSecteur);
+        croisementBords = QPointF(x * std::cos(o) - hauteurBord1 * std::sin(o),
+                                  x * std::sin(o) + hauteurBord1 * std::cos(o));
+    }
     // Where the allowance is wider than the opening even at the eave, the
     // roof laid flat wraps over itself from the crown to the eave.
     return ouvertureArcExterieur < DEUX_PI ? ToileValide : CoutureTropLarge;
@@ -383,7 +550,11 @@ void toileHeliyourte::garderEntreesSorties(ligneLaize &ligne) const
             if (restants[i].x < restants[indice].x)
                 indice = i;
         const pointToile p = restants.takeAt(indice);
-        if (!tries.isEmpty() && p.x - tries.last().x <= TOLERANCE) {
+        // The two edges' crossings stay apart however near: between them
+        // lies the opening's narrow tip where the roof overlaps itself.
+        const bool deuxBords = !tries.isEmpty() && estBord(p.type) && estBord(tries.last().type)
+                               && p.type != tries.last().type;
+        if (!tries.isEmpty() && p.x - tries.last().x <= TOLERANCE && !deuxBords) {
             if (rang(p.type) > rang(tries.last().type))
                 tries.last() = p;
             continue;
@@ -424,13 +595,27 @@ void toileHeliyourte::garderEntreesSorties(ligneLaize &ligne) const
     }
 }
 
+// A fabric width and its seams are whole millimetres: a useful width under
+// a micrometre is a difference of equal values lost to rounding.
+bool toileHeliyourte::aLargeurUtile() const
+{
+    return largeurUtile > 1e-6;
+}
+
 void toileHeliyourte::calculerLignes()
 {
-    if (!(largeurUtile > 0))
+    if (!aLargeurUtile())
         return;
-    const int n = int((rayonExterieur + 3.0) / largeurUtile + 1.0);
+    // Lines one useful width apart, one of them through the first edge's
+    // inner end shifted by decalage, over the whole height of the roof
+    // (within the eave circle) wherever that line lies, so that the pieces
+    // at both ends fit one width too.
     const double y0 = double(bord1Interieur.y()) + decalage;
-    for (int k = -n; k <= n; ++k) {
+    const double premiere = std::floor((-rayonExterieur - y0) / largeurUtile);
+    const double derniere = std::ceil((rayonExterieur - y0) / largeurUtile);
+    if (!std::isfinite(premiere) || !std::isfinite(derniere))
+        return;
+    for (int k = int(premiere); k <= int(derniere); ++k) {
         ligneLaize ligne;
         ligne.y = k * largeurUtile + y0;
         chercherCroisements(ligne.y);
@@ -523,10 +708,51 @@ void toileHeliyourte::poserBande(int indice, const ligneLaize *basse, const lign
     }
     if (traceFerme)
         morceaux += trace;
+    if (recouvrement)
+        poserDoubleCouche(basse, haute, ligneBasse);
     // A band that the roof does not reach needs no cut.
     if (!recouvrement && !(traceFerme && trace.isEmpty()))
         bandesSansDecoupe.append(bandeSansDecoupe{indice, basse ? basse->code : QString(),
                                                   haute ? haute->code : QString(), traceFerme});
+}
+
+// Where the roof overlaps itself near the crown, the part between the two
+// straight edges beyond their crossing X is roof twice over: the end of the
+// closing seam's allowance lies on the start of the roof. The pieces traced
+// along the outline cover it once; its second layer is cut as pieces of its
+// own, one per part of it in the band between the two lines (a null line:
+// the cover's end on that side).
+void toileHeliyourte::poserDoubleCouche(const ligneLaize *basse, const ligneLaize *haute,
+                                        double ligneBasse)
+{
+    morceauToile zone;
+    zone.contour = {coin(3), coin(1),
+                    pointToile{croisementBords.x(), croisementBords.y(), int(TypePoint::Coin)}};
+    zone.typesAretes = {int(TypeArete::ArcInterieur), int(TypeArete::Droite),
+                        int(TypeArete::Droite)};
+    QVector<QPointF> polygone;
+    for (const pointToile &p : cordes(zone).contour)
+        polygone.append(QPointF(p.x, p.y));
+    QVector<QVector<QPointF>> parties = {polygone};
+    const auto couper = [&parties](double ligne, bool dessus) {
+        QVector<QVector<QPointF>> restes;
+        for (const QVector<QPointF> &p : qAsConst(parties))
+            restes += partiesDUnCote(p, ligne, dessus);
+        parties = restes;
+    };
+    if (basse)
+        couper(basse->y, true);
+    if (haute)
+        couper(haute->y, false);
+    for (const QVector<QPointF> &partie : qAsConst(parties)) {
+        morceauToile m;
+        m.ligneBasse = ligneBasse;
+        for (const QPointF &p : partie) {
+            m.contour.append(pointToile{p.x(), p.y(), int(TypePoint::ArcExterieur)});
+            m.typesAretes.append(int(TypeArete::Droite));
+        }
+        morceaux.append(m);
+    }
 }
 
 void toileHeliyourte::calculerMorceaux()
@@ -551,6 +777,7 @@ void toileHeliyourte::calculerMorceaux()
                          int(TypeArete::Droite),       int(TypeArete::Droite),
                          int(TypeArete::ArcExterieur)};
         morceaux.append(m);
+        poserDoubleCouche(nullptr, nullptr, 0.0);
         return;
     }
     if (lignes.isEmpty()) {
@@ -614,7 +841,7 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
     case int(TypePoint::ArcExterieur):
         return std::min(1.0, tour(debutArcExterieur, angle) / ouvertureArcExterieur);
     case int(TypePoint::SecondBord):
-        return 1.0 + fraction(e4, recouvrement ? croisementBords.toPointF() : e3);
+        return 1.0 + fraction(e4, recouvrement ? croisementBords : e3);
     case int(TypePoint::ArcInterieur):
         if (recouvrement)
             return 3.0 + tour(angle, 0.0) / DEUX_PI;
@@ -622,8 +849,7 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
                + std::min(1.0, tour(angle, debutArcInterieur + ouvertureArcInterieur)
                                    / ouvertureArcInterieur);
     case int(TypePoint::PremierBord):
-        return recouvrement ? 2.0 + fraction(croisementBords.toPointF(), e2)
-                            : 3.0 + fraction(e1, e2);
+        return recouvrement ? 2.0 + fraction(croisementBords, e2) : 3.0 + fraction(e1, e2);
     case int(TypePoint::BoutSecondBord):
         return pres(bord2Exterieur) < pres(bord2Interieur) ? 1.0 : 2.0;
     case int(TypePoint::BoutPremierBord):
@@ -645,6 +871,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
         pointToile debut, fin;
         double sDebut = 0, sFin = 0;
         bool vu = false;
+        bool surHaute = false;
     };
     QVector<troncon> troncons;
     const auto lire = [&](const ligneLaize *ligne, bool versLaGauche) {
@@ -674,6 +901,7 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             t.fin = points[versLaGauche ? k : k + 1];
             t.sDebut = parametreContour(t.debut);
             t.sFin = parametreContour(t.fin);
+            t.surHaute = versLaGauche;
             troncons.append(t);
         }
     };
@@ -703,6 +931,22 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
         e1};
     const QVector<int> typesFente = {int(TypeArete::Droite), int(TypeArete::ArcInterieur),
                                      int(TypeArete::ArcInterieur), int(TypeArete::Droite)};
+    // When X lies beyond one of the band's lines, the outline does not pass
+    // it: the slit then runs along the first edge from the crown to that
+    // line, met at Y inside one of its stretches.
+    const bool xDansBande = (!basse || double(croisementBords.y()) > basse->y)
+                            && (!haute || double(croisementBords.y()) < haute->y);
+    const ligneLaize *ligneFente =
+        recouvrement && tonooDansBande && !xDansBande
+            ? (haute && double(croisementBords.y()) >= haute->y ? haute : basse)
+            : nullptr;
+    pointToile y = x;
+    if (ligneFente) {
+        const pointToile e2 = coin(2);
+        y.x = e1.x + (ligneFente->y - e1.y) * (e2.x - e1.x) / (e2.y - e1.y);
+        y.y = ligneFente->y;
+        y.type = int(TypePoint::PremierBord);
+    }
     const auto boucle = [longueurBoucle](double s) { return s < longueurBoucle - 1e-12 ? 0 : 1; };
     const auto typeEn = [&typesContour](double s) {
         return typesContour[std::max(0, std::min(3, int(std::floor(s))))];
@@ -727,6 +971,15 @@ bool toileHeliyourte::tracerBande(const ligneLaize *basse, const ligneLaize *hau
             t.vu = true;
             m.contour.append(t.debut);
             m.typesAretes.append(int(TypeArete::Droite));
+            if (ligneFente && t.surHaute == (ligneFente == haute)
+                && std::min(t.debut.x, t.fin.x) < y.x && y.x < std::max(t.debut.x, t.fin.x)) {
+                QVector<pointToile> fenteY = fente;
+                fenteY[0] = y;
+                m.contour += fenteY;
+                m.typesAretes += typesFente;
+                m.contour.append(y);
+                m.typesAretes.append(int(TypeArete::Droite));
+            }
             int suivant = -1;
             double meilleur = 1e8;
             for (int j = 0; j < troncons.size(); ++j) {
@@ -792,26 +1045,33 @@ morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
         const double rayon = exterieur ? rayonExterieur : rayonInterieur;
         const double ouverture =
             ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
-        const int v = nombreCordes(rayon, ouverture);
-        const double a0 = angleDuPoint(p.x, p.y);
-        const double pas = v > 0 ? ouverture / v : 0.0;
-        if (exterieur) {
-            // Points on the eave circle: the chords stay on the roof.
-            for (int k = 1; k < v; ++k) {
-                const double t = a0 + k * pas;
-                m.contour.append(pointToile{rayon * std::cos(t), rayon * std::sin(t), 0});
-                m.typesAretes.append(type);
+        const double sens = exterieur ? 1.0 : -1.0;
+        double debut = angleDuPoint(p.x, p.y);
+        const QVector<double> parties = partiesArc(debut, ouverture, exterieur);
+        for (int j = 0; j < parties.size(); ++j) {
+            const double partie = parties[j];
+            const int v = nombreCordes(rayon, partie);
+            const double pas = v > 0 ? partie / v : 0.0;
+            if (exterieur) {
+                // Points on the eave circle: the chords stay on the roof.
+                for (int k = 1; k < v; ++k)
+                    m.contour.append(pointToile{rayon * std::cos(debut + k * pas),
+                                                rayon * std::sin(debut + k * pas), 0});
+            } else {
+                // Around the crown the outline is made of tangents to the
+                // inner circle, so that no piece reaches over the opening.
+                const double r = rayon / std::cos(0.5 * pas);
+                for (int k = 1; k <= v; ++k)
+                    m.contour.append(pointToile{r * std::cos(debut - (k - 0.5) * pas),
+                                                r * std::sin(debut - (k - 0.5) * pas), 0});
             }
-        } else {
-            // Around the crown the outline is made of tangents to the inner
-            // circle, so that no piece reaches over the opening.
-            const double r = rayon / std::cos(0.5 * pas);
-            for (int k = 1; k <= v; ++k) {
-                const double t = a0 - (k - 0.5) * pas;
-                m.contour.append(pointToile{r * std::cos(t), r * std::sin(t), 0});
-                m.typesAretes.append(type);
-            }
+            debut += sens * partie;
+            // The circle's top or bottom between two parts.
+            if (exterieur && j + 1 < parties.size())
+                m.contour.append(pointToile{rayon * std::cos(debut), rayon * std::sin(debut), 0});
         }
+        while (m.typesAretes.size() < m.contour.size())
+            m.typesAretes.append(type);
     }
     return m;
 }
@@ -857,7 +1117,12 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
         types.append(m.typesAretes[j]);
         if (m.typesAretes[j] != int(TypeArete::Droite))
             continue;
-        // A stretch of strip line gets its seam band out to the fabric's edge.
+        // A stretch of strip line gets its seam band out to the fabric's
+        // edge; a stretch of the roof's own straight edge (a line running
+        // along it ends there, or a corner) does not: the closing seam's
+        // allowance is already in the roof's outline.
+        if (estBoutDeBord(p.type) || estBoutDeBord(q.type))
+            continue;
         double bord = -1;
         if (sur(p.y, bas) && sur(q.y, bas))
             bord = 0.0;
@@ -874,14 +1139,45 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
     m.typesAretes = types;
 }
 
+namespace {
+
+// Drops every point that lies on the next one within a micrometre (an edge
+// of no length, where a line passes through a corner, the two found along
+// different roads): the next point keeps its edge.
+void retirerPointsConfondus(morceauToile &m)
+{
+    for (int i = m.contour.size() - 1; i >= 0 && m.contour.size() > 1; --i) {
+        const pointToile &p = m.contour[i];
+        const pointToile &q = m.contour[(i + 1) % m.contour.size()];
+        if (std::hypot(q.x - p.x, q.y - p.y) <= 1e-6) {
+            m.contour.remove(i);
+            m.typesAretes.remove(i);
+        }
+    }
+}
+
+} // namespace
+
 void toileHeliyourte::decouperMorceaux()
 {
+    QVector<morceauToile> gardes;
     for (const morceauToile &plan : qAsConst(morceaux)) {
         morceauToile m = cordes(plan);
+        retirerPointsConfondus(m);
+        // A sliver left where a line passes just off a corner or just under
+        // the eave's top is no piece to cut: its area is counted apart.
+        const double aire = aireContour(m.contour);
+        if (!(aire >= AIRE_MINIMALE)) {
+            surfaceChutes += std::max(0.0, aire);
+            ++nombreChutes;
+            continue;
+        }
         placerDansSonCadre(m);
         ajouterBandesCouture(m);
+        gardes.append(plan);
         morceauxDecoupes.append(m);
     }
+    morceaux = gardes;
 }
 
 QPointF toileHeliyourte::centreMorceau(int i) const

@@ -2,6 +2,7 @@
 #define TOILEHELIYOURTE_H
 
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QVector2D>
@@ -104,9 +105,10 @@ class toileHeliyourte
 public:
     enum EtatToile {
         ToileValide,
-        LaizeTropEtroite, // no useful width left between the seams: one piece
-        TonooTropPetit,   // the crown opening cannot be laid out: nothing to cut
-        CoutureTropLarge  // the closing seam's allowance overlaps the whole roof: nothing to cut
+        LaizeTropEtroite,  // no useful width left between the seams: one piece
+        TonooTropPetit,    // the crown opening cannot be laid out: nothing to cut
+        CoutureTropLarge,  // the closing seam's allowance overlaps the whole roof: nothing to cut
+        OssatureImpossible // the frame cannot be built, so has no crown: nothing to cut
     };
 
     toileHeliyourte();
@@ -119,7 +121,8 @@ public:
     void calculer();
 
     EtatToile etat() const;
-    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge).
+    // False when nothing can be cut (TonooTropPetit, CoutureTropLarge,
+    // OssatureImpossible).
     bool decoupable() const;
     // Why the cover is not cut as usual, in French; empty when it is.
     QString messageToile() const;
@@ -182,7 +185,7 @@ public:
     // circles: the roof then overlaps itself along the closing seam near the
     // crown.
     bool recouvrement = false;
-    QVector2D croisementBords;
+    QPointF croisementBords;
 
     // Results
     QVector<morceauToile> morceaux;
@@ -195,9 +198,16 @@ public:
     // chord outlines, in square metres.
     double surfaceDeveloppee = 0.0;
     double surfaceMorceaux = 0.0;
+    // Slivers under one square centimetre left out of the lists, and their
+    // summed area.
+    int nombreChutes = 0;
+    double surfaceChutes = 0.0;
 
 private:
     void reinitialiserResultats();
+    double largeurCoutureDecoupable() const;
+    QString messageRefus() const;
+    bool aLargeurUtile() const;
     EtatToile calculerContour();
     void calculerLignes();
     void chercherCroisements(double y);
@@ -214,6 +224,7 @@ private:
     void poserBande(int indice, const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
                     const QVector<pieceTable> *rangee);
     pointToile coin(int indice) const;
+    void poserDoubleCouche(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse);
     bool tracerBande(const ligneLaize *basse, const ligneLaize *haute, double ligneBasse,
                      QVector<morceauToile> &traces) const;
     double parametreContour(const pointToile &p) const;
@@ -228,11 +239,15 @@ private:
     static double ouvertureArete(QPointF centre, QPointF p, QPointF q, int type);
 
     // Drawing helpers
+    void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;
     QPoint versPixels(double x, double y, double x0, double y0, double s) const;
     void dessinerArc(QPainter &p, QPointF centre, double rayon, double debut, double ouverture,
                      int pas) const;
 
     EtatToile etatToile = TonooTropPetit;
+    // The metre and point numbers of the piece drawings, laid out once.
+    mutable QVector<QStaticText> nombresMetres;
+    mutable QVector<QStaticText> nombresPoints;
     double hauteurBord = 0.0;  // height of the second edge before the turn
     double hauteurBord1 = 0.0; // height of the first edge before the turn
     double angleSecteur = 0.0; // developed angle of the cone

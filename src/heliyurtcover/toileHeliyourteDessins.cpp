@@ -5,6 +5,7 @@
 #include "rapport.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -24,6 +25,9 @@ QPen stylo(const QColor &couleur, double largeur)
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::BevelJoin);
+    // The painters draw in device pixels (no transform): a cosmetic pen of
+    // the same width paints the same pixels, stroked much faster.
+    pen.setCosmetic(true);
     return pen;
 }
 
@@ -44,15 +48,27 @@ bool fini(double v)
     return std::isfinite(v) && std::abs(v) < 1e7;
 }
 
+// The white background, filled at once: a drawn rectangle would go through
+// the antialiased rasteriser for the same white pixels.
 void peindreFond(QPainter &p, const QRect &cadre)
 {
+    p.fillRect(cadre.adjusted(0, 0, 1, 1), Qt::white);
     p.setPen(stylo(Qt::white, 0));
-    p.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    p.drawRect(cadre);
     p.setBrush(Qt::NoBrush);
 }
 
 } // namespace
+
+// Writes the whole number k with its baseline's left end at (x, y), as
+// drawText does. The numbers are laid out once and kept, one list per font:
+// a long strip has one per metre, and the report draws every piece.
+void toileHeliyourte::ecrireNombre(QPainter &p, int x, int y, int k,
+                                   QVector<QStaticText> &nombres) const
+{
+    while (nombres.size() <= k)
+        nombres.append(QStaticText(QString::number(nombres.size())));
+    p.drawStaticText(x, y - QFontMetrics(p.font()).ascent(), nombres[k]);
+}
 
 QPoint toileHeliyourte::versPixels(double x, double y, double x0, double y0, double s) const
 {
@@ -169,9 +185,9 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     const int yBas = int(y0);
     const int xGauche = int(x0);
     for (int k = 0; k < Lp || k == 0; ++k)
-        p.drawText(pixel(k, L).x() - 5, yBas + 16, QString::number(k));
+        ecrireNombre(p, pixel(k, L).x() - 5, yBas + 16, k, nombresMetres);
     for (int k = 1; k < L; ++k)
-        p.drawText(xGauche - 16, pixel(0, k).y() + 5, QString::number(k));
+        ecrireNombre(p, xGauche - 16, pixel(0, k).y() + 5, k, nombresMetres);
 
     // The roof's circles, centred where the plan's origin lands in the frame.
     const QPointF centre(x0 + s * m.decalageX, y0 - s * m.decalageY);
@@ -206,13 +222,12 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
         const pointToile &q = m.contour[k];
         const QPoint point = pixel(q.x, q.y);
         p.drawPoint(point);
-        const QString numero = QString::number(k + 1);
         if (q.y == 0.0)
-            p.drawText(point.x() - 10, point.y() + 12, numero);
+            ecrireNombre(p, point.x() - 10, point.y() + 12, k + 1, nombresPoints);
         else if (q.y == L)
-            p.drawText(point.x() - 10, point.y() - 8, numero);
+            ecrireNombre(p, point.x() - 10, point.y() - 8, k + 1, nombresPoints);
         else
-            p.drawText(point.x() + 3, point.y() - 3, numero);
+            ecrireNombre(p, point.x() + 3, point.y() - 3, k + 1, nombresPoints);
     }
     p.restore();
 }

@@ -157,7 +157,14 @@ QString toileHeliyourte::texteExplication() const
     if (etatToile == LaizeTropEtroite)
         t += rapport::paragraphe(messageToile());
     t += texteBandesSansDecoupe(bandesSansDecoupe);
-    if (std::abs(surfaceMorceaux - surfaceDeveloppee) > 0.005 * surfaceDeveloppee)
+    if (nombreChutes > 0)
+        t += rapport::paragraphe(
+            tr("Remarque : %1 chute(s) de moins de 1 cm² (%2 cm² en tout), là où une ligne de "
+               "laize passe tout près d'un coin ou d'un bord du toit, ne sont pas données comme "
+               "morceaux")
+                .arg(nombreChutes)
+                .arg(f(surfaceChutes * 1e4, 2)));
+    if (std::abs(surfaceMorceaux + surfaceChutes - surfaceDeveloppee) > 0.005 * surfaceDeveloppee)
         t += rapport::paragraphe(
             tr("Attention : les morceaux couvrent %1 m² pour un toit développé de %2 m² ; "
                "vérifiez la découpe sur le plan avant de couper, en particulier près du tonoo et "

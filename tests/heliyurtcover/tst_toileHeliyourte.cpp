@@ -32,6 +32,8 @@ private slots:
     void tonooTropPetit();
     void coutureTropLarge();
     void tresNombreuxMorceaux();
+    void bordSansBandeDeCouture();
+    void chutesComptees();
     void recalculIdentique();
 };
 
@@ -436,7 +438,7 @@ void tst_toileHeliyourte::toitQuiSeRecouvre()
     QVERIFY(gap < 2 * t.surplusCouture);
     QVERIFY(t.ouvertureArcInterieur > 2 * M_PI);
     // The crossing lies on both edges, between the circles.
-    const double r = t.croisementBords.length();
+    const double r = std::hypot(t.croisementBords.x(), t.croisementBords.y());
     QVERIFY(r > t.rayonInterieur && r < t.rayonExterieur);
     // A crown inside one band: that piece is slit along the seam and goes
     // round the crown, which it does not cover.
@@ -451,7 +453,7 @@ void tst_toileHeliyourte::toitQuiSeRecouvre()
     q.largeurCouture = 20;
     const toileHeliyourte v = calcul(q);
     QVERIFY(v.recouvrement);
-    QCOMPARE(v.nombreMorceaux(), 1);
+    QCOMPARE(v.nombreMorceaux(), 2);
     QVERIFY(std::abs(v.surfaceMorceaux - v.surfaceDeveloppee) < 0.005 * v.surfaceDeveloppee);
     p.pente = 20;
     QVERIFY(!calcul(p).recouvrement);
@@ -523,8 +525,9 @@ void tst_toileHeliyourte::coutureTropLarge()
     QCOMPARE(t.etat(), toileHeliyourte::CoutureTropLarge);
     QVERIFY(!t.decoupable());
     QCOMPARE(t.nombreMorceaux(), 0);
-    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne sait pas découper")));
-    QVERIFY(t.texteExplication().contains(QString::fromUtf8("ne sait pas découper")));
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("ne peut pas être découpée")));
+    QVERIFY(t.messageToile().contains(QString::fromUtf8("Réduisez la largeur de couture")));
+    QVERIFY(t.texteExplication().contains(t.messageToile()));
     // At 30 degrees the opening is wide: the same seam is cut.
     p.pente = 30;
     QVERIFY(calcul(p).decoupable());
@@ -540,6 +543,49 @@ void tst_toileHeliyourte::tresNombreuxMorceaux()
     QVERIFY(t.nombreMorceaux() > 500);
     QVERIFY(std::abs(t.surfaceMorceaux - t.surfaceDeveloppee) < 0.005 * t.surfaceDeveloppee);
     QCOMPARE(t.listeMorceaux().at(26), QString("Morceau ["));
+}
+
+void tst_toileHeliyourte::bordSansBandeDeCouture()
+{
+    // Defaults: the line through the first edge's inner end runs along that
+    // edge. Above it, piece D gets seam bands on its two stretches of strip
+    // line only: the stretch along the edge is the closing seam, whose
+    // allowance 2a the edge already holds.
+    const toileHeliyourte t = calcul(parametresToile());
+    QCOMPARE(t.lignes[2].code, QString("0133"));
+    const morceauToile &d = t.morceauxDecoupes[3];
+    QCOMPARE(d.contour.size() - d.contourPlan.size(), 4);
+    const double x1 = t.bord1Interieur.x() + d.decalageX, x2 = t.bord1Exterieur.x() + d.decalageX;
+    for (const pointToile &q : d.contour)
+        QVERIFY(!(q.y < 1e-9 && q.x > x1 + 1e-6 && q.x < x2 - 1e-6));
+}
+
+void tst_toileHeliyourte::chutesComptees()
+{
+    // Lines 4 cm apart at 12 degrees: some pass within a hair of a corner or
+    // of the eave's top. Their slivers are left out, their area counted.
+    parametresToile p;
+    p.pente = 12;
+    p.diametreTonoo = 0.662899;
+    p.largeurLaize = 0.1;
+    p.decalage = -3;
+    p.largeurCouture = 2;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(t.nombreChutes > 0);
+    QVERIFY(t.surfaceChutes < t.nombreChutes * 1e-4);
+    for (const morceauToile &m : t.morceauxDecoupes) {
+        double s = 0;
+        for (int i = 0; i < m.contourPlan.size(); ++i) {
+            const pointToile &a = m.contourPlan[i];
+            const pointToile &b = m.contourPlan[(i + 1) % m.contourPlan.size()];
+            s += 0.5 * (a.x * b.y - b.x * a.y);
+        }
+        QVERIFY(s >= 1e-4);
+    }
+    QCOMPARE(t.morceaux.size(), t.morceauxDecoupes.size());
+    QVERIFY(std::abs(t.surfaceMorceaux + t.surfaceChutes - t.surfaceDeveloppee)
+            < 0.005 * t.surfaceDeveloppee);
+    QVERIFY(t.texteExplication().contains(QString::fromUtf8("chute(s) de moins de 1 cm²")));
 }
 
 void tst_toileHeliyourte::recalculIdentique()

@@ -1,0 +1,191 @@
+#include "lanceurTests.h"
+
+#include "modeleToile.h"
+#include "toileHeliyourte.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <random>
+
+Q_DECLARE_METATYPE(casToile)
+
+// The cut pieces of the cover checked against an independent model of the
+// developed cone: each piece on one useful width, clear of the crown, with
+// a simple outline and a real area, and all of them together covering the
+// roof as many times as it lies over itself.
+class tst_toileDecoupe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exemples_data();
+    void exemples();
+    void balayage();
+    void refus_data();
+    void refus();
+};
+
+namespace {
+
+toileHeliyourte calcul(const casToile &c, double tonoo)
+{
+    parametresToile p;
+    p.pente = c.pente;
+    p.diametre = c.diametre;
+    p.diametreTonoo = tonoo;
+    p.largeurLaize = c.largeurLaize;
+    p.orientation = c.orientation;
+    p.decalage = c.decalage;
+    p.typeCouture = c.typeCouture;
+    p.largeurCouture = c.largeurCouture;
+    toileHeliyourte t;
+    t.setParametres(p);
+    return t;
+}
+
+casToile cas(int pente, double diametre, int pans, double laize, int orientation, double decalage,
+             int couture, double largeurCouture)
+{
+    casToile c;
+    c.pente = pente;
+    c.diametre = diametre;
+    c.nombrePans = pans;
+    c.largeurLaize = laize;
+    c.orientation = orientation;
+    c.decalage = decalage;
+    c.typeCouture = couture;
+    c.largeurCouture = largeurCouture;
+    return c;
+}
+
+// A cover drawn at random over the form's ranges; narrow fabrics are as
+// likely as wide ones.
+casToile tirage(std::mt19937 &alea)
+{
+    const auto entier = [&alea](int a, int b) {
+        return std::uniform_int_distribution<>(a, b)(alea);
+    };
+    casToile c;
+    c.pente = entier(5, 80);
+    c.diametre = entier(100, 5000) / 100.0;
+    c.nombrePans = entier(3, 50);
+    c.largeurLaize =
+        std::round(std::exp(std::uniform_real_distribution<>(std::log(0.1), std::log(50.0))(alea))
+                   * 10.0)
+        / 10.0;
+    c.orientation = entier(-89, 89);
+    c.decalage = entier(-30, 30) / 10.0;
+    c.typeCouture = entier(0, 1);
+    c.largeurCouture = entier(0, 200) / 10.0;
+    return c;
+}
+
+} // namespace
+
+void tst_toileDecoupe::exemples_data()
+{
+    QTest::addColumn<casToile>("c");
+    // A 50 m roof at 45 degrees on 1.8 m of fabric, the lines shifted: the
+    // end pieces stay on one width.
+    QTest::newRow("pieces d'extremite") << cas(45, 50, 5, 1.8, 1, -1.9, 0, 1);
+    // A flat roof overlapping itself at the crown, the crown inside one
+    // band away from the edges' crossing.
+    QTest::newRow("tonoo dans une bande") << cas(12, 10, 15, 3, 45, 3.0, 0, 16);
+    // A strip line within millimetres of the crown's top or bottom.
+    QTest::newRow("ligne au bord du tonoo") << cas(34, 11.68, 20, 0.1, -60, 0.1, 0, 1);
+    QTest::newRow("ligne au bord du tonoo, simple") << cas(34, 11.68, 20, 0.1, -60, 0.1, 1, 1);
+    // Eave caps thinner than a chord's gap to its arc, lines just off corners.
+    QTest::newRow("eclats") << cas(12, 8, 38, 0.1, 0, -3, 0, 2);
+    // The roof overlapping itself near the crown: the closing seam's
+    // allowance is cut there too.
+    QTest::newRow("couture de fermeture") << cas(6, 8, 16, 2.5, 0, 0, 0, 1.5);
+    QTest::newRow("couture de fermeture decalee") << cas(12, 10, 15, 3, 0, 1.0, 0, 16);
+    QTest::newRow("defauts") << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5);
+}
+
+void tst_toileDecoupe::exemples()
+{
+    QFETCH(casToile, c);
+    const double tonoo = diametreTonooDuCadre(c);
+    const toileHeliyourte t = calcul(c, tonoo);
+    QVERIFY(t.nombreMorceaux() > 0);
+    const QStringList defauts = defautsToile(t, c, tonoo, 4000);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 5).join("\n")));
+}
+
+void tst_toileDecoupe::balayage()
+{
+    std::mt19937 alea(2026);
+    QMap<QString, int> parCle;
+    QMap<QString, QString> premier;
+    const int nombre = 4000;
+    for (int i = 0; i < nombre; ++i) {
+        const casToile c = tirage(alea);
+        const double tonoo = diametreTonooDuCadre(c);
+        const toileHeliyourte t = calcul(c, tonoo);
+        const QStringList defauts = defautsToile(t, c, tonoo, 300);
+        QSet<QString> cles;
+        for (const QString &d : defauts) {
+            // Faults of roofs overlapping themselves at the crown apart.
+            const QString cle = d.section(':', 0, 0) + (t.recouvrement ? " (recouvrement)" : "");
+            if (!premier.contains(cle))
+                premier[cle] = c.nom() + " -> " + d;
+            cles.insert(cle);
+        }
+        for (const QString &cle : cles)
+            ++parCle[cle];
+    }
+    QStringList bilan;
+    for (auto it = parCle.cbegin(); it != parCle.cend(); ++it)
+        bilan << QString("%1: %2 of %3 covers, first %4")
+                     .arg(it.key())
+                     .arg(it.value())
+                     .arg(nombre)
+                     .arg(premier[it.key()]);
+    QVERIFY2(bilan.isEmpty(), qPrintable(bilan.join("\n")));
+}
+
+void tst_toileDecoupe::refus_data()
+{
+    QTest::addColumn<casToile>("c");
+    QTest::addColumn<double>("tonoo"); // negative: the frame's
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("ossature impossible")
+        << cas(30, 1, 3, 2.5, 0, 0, 0, 1.5) << -1.0
+        << QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être construite");
+    QTest::newRow("tonoo trop petit") << cas(30, 2, 20, 2.5, 0, 0, 0, 10) << -1.0
+                                      << QString::fromUtf8("avec 4.5 cm la toile peut être");
+    QTest::newRow("couture trop large")
+        << cas(5, 8, 16, 2.5, 0, 0, 0, 10) << -1.0
+        << QString::fromUtf8("avec 3.2 cm la toile peut être découpée ; ou bien choisissez une "
+                             "pente de toit plus forte");
+    QTest::newRow("tonoo trop petit meme sans couture")
+        << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5) << 0.03
+        << QString::fromUtf8("Même sans couture le tonoo reste trop petit");
+}
+
+void tst_toileDecoupe::refus()
+{
+    QFETCH(casToile, c);
+    QFETCH(double, tonoo);
+    QFETCH(QString, phrase);
+    const double diametreTonoo = tonoo < 0 ? diametreTonooDuCadre(c) : tonoo;
+    const toileHeliyourte t = calcul(c, diametreTonoo);
+    QVERIFY(!t.decoupable());
+    QCOMPARE(t.nombreMorceaux(), 0);
+    QVERIFY2(t.messageToile().contains(phrase), qPrintable(t.messageToile()));
+    QVERIFY(t.texteExplication().contains(t.messageToile()));
+    // The model agrees that nothing can be cut, and that the seam width
+    // named is the boundary.
+    const QStringList defauts = defautsToile(t, c, diametreTonoo, 0);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join("\n")));
+    const QRegularExpressionMatch conseil =
+        QRegularExpression("avec ([0-9.]+) cm").match(t.messageToile());
+    if (conseil.hasMatch()) {
+        c.largeurCouture = conseil.captured(1).toDouble();
+        QVERIFY(calcul(c, diametreTonoo).decoupable());
+    }
+}
+
+ENREGISTRER_TEST(tst_toileDecoupe)
+#include "tst_toileDecoupe.moc"
