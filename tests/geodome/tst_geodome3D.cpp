@@ -82,7 +82,7 @@ void tst_geodome3D::piecesParMode()
     QFETCH(bool, aretes);
     QFETCH(bool, sommets);
     const geodome g = calcul(3, mode);
-    geodome3D modele(nullptr, &g, false, 0, 0);
+    piecesGeodome3D modele(&g, false, 0, 0);
     const int F = faces ? g.faces.size() : 0, E = aretes ? g.aretes.size() : 0,
               V = sommets ? g.sommets.size() : 0;
     QCOMPARE(modele.listePieces1.size(), 2 * F + E + V);
@@ -117,7 +117,7 @@ void tst_geodome3D::couleursDistinctes()
 {
     const geodome g = calcul(20, 6);
     QVERIFY(g.typesFaces.size() > 76);
-    geodome3D modele(nullptr, &g, true, 0, 0);
+    piecesGeodome3D modele(&g, true, 0, 0);
     QVector<int> types;
     for (const faceGeo &f : g.faces)
         types << f.type << f.type;
@@ -146,7 +146,7 @@ void tst_geodome3D::sommetSansType()
     QCOMPARE(g.sommets.size(), 1);
     QCOMPARE(g.sommets[0].numTypeSommet, -1);
     QVERIFY(g.typesSommets.isEmpty());
-    geodome3D modele(nullptr, &g, true, 0, 0);
+    piecesGeodome3D modele(&g, true, 0, 0);
     QCOMPARE(modele.listePieces1.size(), 1);
     QCOMPARE(modele.codesCouleurs1, QVector<int>{0});
     QCOMPARE(modele.listePieces1[0]->couleur[0], float(couleurPalette(0).redF()));
@@ -212,7 +212,7 @@ void tst_geodome3D::objLuParUnLecteur()
     QFETCH(int, frequence);
     QFETCH(bool, distinctes);
     const geodome g = calcul(frequence, 6);
-    geodome3D modele(nullptr, &g, distinctes, 0, 0);
+    piecesGeodome3D modele(&g, distinctes, 0, 0);
     if (frequence == 9)
         QVERIFY(modele.maillage1->sommets.size() > 65536);
     const QString texte = modele.texteObj();
