@@ -176,7 +176,12 @@ BENCHMARK(BM_geodome_calcul)
     ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}})
     ->ArgNames({"frequence", "sphere"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_geodome_modele)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_modele)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_texteObj)
     ->ArgName("frequence")
     ->Arg(3)

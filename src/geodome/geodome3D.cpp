@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
 
@@ -60,12 +63,37 @@ template <std::size_t N> std::vector<GLuint> motifLignes(const std::array<triang
 constexpr qint64 sommetsParAppel = 3 << 20;
 constexpr std::size_t indicesParAppel = 1 << 20;
 
+// A unit normal's component in 16-bit steps, rounded to the nearest.
 GLshort composanteNormale(float v)
 {
-    return GLshort(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    const float pas = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+    return GLshort(pas + (pas < 0 ? -0.5f : 0.5f));
+}
+
+// Room for n drawn vertices, uninitialised. Tens of millions of vertices
+// are written once each into fresh memory, which the system hands out page
+// by page at the first write: the room is asked for in large pages where
+// the system offers them, a five-hundredth as many hand-outs.
+geodome3D::sommetDessine *reserverSommets(qint64 n)
+{
+    constexpr std::size_t grandePage = std::size_t(1) << 21;
+    const std::size_t octets = (std::size_t(n) * sizeof(geodome3D::sommetDessine) + grandePage - 1)
+                               / grandePage * grandePage;
+    void *p = std::aligned_alloc(grandePage, std::max(octets, grandePage));
+    if (!p)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, octets, MADV_HUGEPAGE);
+#endif
+    return static_cast<geodome3D::sommetDessine *>(p);
 }
 
 } // namespace
+
+void geodome3D::liberation::operator()(sommetDessine *p) const
+{
+    std::free(p);
+}
 
 piecesGeodome3D::piecesGeodome3D(const geodome *calcul, bool couleursDistinctes, int modeVue,
                                  int selection)
@@ -178,7 +206,7 @@ geodome3D::geodome3D(QObject *parent, const geodome *calcul, bool couleursDistin
         nombreSommets += l.taille;
     }
     // Written once, each vertex where it is drawn from.
-    sommets.reset(new sommetDessine[std::size_t(nombreSommets)]);
+    sommets.reset(reserverSommets(nombreSommets));
     ecrireSommets(curseurs);
 }
 
@@ -215,14 +243,16 @@ void geodome3D::ecrireSommets(std::vector<qint64> &curseurs)
     std::size_t dernier = 0;
     auto ecrire = [this](qint64 &curseur, const triangleGeodome *debut,
                          const triangleGeodome *fin) {
-        for (const triangleGeodome *t = debut; t != fin; ++t)
-            for (const QVector3D *coin : {&t->a, &t->b, &t->c}) {
-                sommetDessine &v = sommets[std::size_t(curseur++)];
-                v = {{coin->x(), coin->y(), coin->z()},
-                     {composanteNormale(t->normale.x()), composanteNormale(t->normale.y()),
-                      composanteNormale(t->normale.z())},
-                     0};
-            }
+        sommetDessine *v = &sommets[std::size_t(curseur)];
+        for (const triangleGeodome *t = debut; t != fin; ++t) {
+            const GLshort n[3] = {composanteNormale(t->normale.x()),
+                                  composanteNormale(t->normale.y()),
+                                  composanteNormale(t->normale.z())};
+            *v++ = {{t->a.x(), t->a.y(), t->a.z()}, {n[0], n[1], n[2]}, 0};
+            *v++ = {{t->b.x(), t->b.y(), t->b.z()}, {n[0], n[1], n[2]}, 0};
+            *v++ = {{t->c.x(), t->c.y(), t->c.z()}, {n[0], n[1], n[2]}, 0};
+        }
+        curseur += 3 * (fin - debut);
     };
     pourChaquePart([&](sortePart sorte, const float *couleur, int k) {
         // Parts of one colour come in long runs: the last run first.

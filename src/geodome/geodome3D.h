@@ -82,7 +82,12 @@ public:
         qint64 taille = 0; // vertices
         qint64 faces = 0, montants = 0, noeuds = 0;
     };
-    std::unique_ptr<sommetDessine[]> sommets;
+    // Memory of the vertices, taken in large pages (see geodome3D.cpp).
+    struct liberation
+    {
+        void operator()(sommetDessine *p) const;
+    };
+    std::unique_ptr<sommetDessine[], liberation> sommets;
     qint64 nombreSommets = 0;
     std::vector<lot> lots;
 
