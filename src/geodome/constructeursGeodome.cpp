@@ -53,7 +53,16 @@ QVector3D vecteurLateral(const QVector3D &D)
         else
             U = QVector3D(-1, 0, 0);
     }
-    return U;
+    // On a strut shorter than the thresholds' millimetre along x and z, the
+    // last choices lean on D by up to its own length: U is made square to D
+    // again (a vector already square to it only loses its rounding), so that
+    // the strut's frame stays a rotation and its section round its axis.
+    const double carre = dx * dx + dy * dy + dz * dz;
+    if (!(carre > 0))
+        return U;
+    const double ux = U.x(), uy = U.y(), uz = U.z();
+    const double rapport = (ux * dx + uy * dy + uz * dz) / carre;
+    return QVector3D(float(ux - rapport * dx), float(uy - rapport * dy), float(uz - rapport * dz));
 }
 
 } // namespace
