@@ -128,6 +128,21 @@ void BM_geodome_demarrage(benchmark::State &etat)
     }
 }
 
+// One frame of the shown geodesic view at frequency range(0), drawn and read
+// back from the frame buffer.
+void BM_geodome_image(benchmark::State &etat)
+{
+    geodome g;
+    g.setParametres(frequence(int(etat.range(0))));
+    GLWidget vue(&g, 0, nullptr);
+    vue.resize(800, 600);
+    vue.show();
+    while (vue.capturerImage().isNull())
+        QCoreApplication::processEvents();
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(vue.capturerImage().width());
+}
+
 // What the window still owes the user after a change: its pending events
 // (the view's frame, the shown page), the frame finished, and every text of
 // the geodesic tab laid out, the pages not shown included.
@@ -194,6 +209,12 @@ BENCHMARK(BM_geodome_rafraichissementOnglet)
     ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_demarrage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_geodome_image)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_attente)
     ->ArgNames({"frequenceA", "frequenceB", "sphere"})
     ->Args({20, 0, 0})
