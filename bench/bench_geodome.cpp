@@ -4,17 +4,23 @@
 // at the form's frequency 3 and at 20, the 3D model in "Tout", its OBJ text,
 // every report text and a whole tab refresh through the real form (the
 // view not shown, so it rebuilds its model without drawing); and the start
-// of the program to a painted window on the geodesic tab.
+// of the program to a painted window on the geodesic tab; and the user's
+// wait from a change of the form to the dome's first painted frame, every
+// text of the tab laid out, up to frequency 99 on a dome and a whole sphere.
 
 #include "GLWidget.h"
 #include "fenPrincipale.h"
 #include "geodome.h"
 #include "geodome3D.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLayout>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
@@ -50,13 +56,13 @@ void BM_geodome_modele(benchmark::State &etat)
 {
     geodome g;
     g.setParametres(frequence(int(etat.range(0))));
-    int pieces = 0;
+    qint64 sommets = 0;
     for (auto _ : etat) {
         geodome3D modele(nullptr, &g, true, 0, 0);
-        pieces = modele.listePieces1.size();
-        benchmark::DoNotOptimize(pieces);
+        sommets = modele.nombreSommets;
+        benchmark::DoNotOptimize(sommets);
     }
-    etat.counters["pieces"] = pieces;
+    etat.counters["sommets"] = double(sommets);
 }
 
 void BM_geodome_texteObj(benchmark::State &etat)
@@ -101,19 +107,81 @@ void BM_geodome_rafraichissementOnglet(benchmark::State &etat)
     }
 }
 
+// The shown main window, on the geodesic tab, once its first frame is drawn.
+GLWidget *vueGeodomeMontree(fenPrincipale &fenetre)
+{
+    fenetre.show();
+    while (!fenetre.windowHandle() || !fenetre.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    QLayout *disposition = fenetre.findChild<QLayout *>(QStringLiteral("layout3dgeo"));
+    return qobject_cast<GLWidget *>(disposition->itemAt(0)->widget());
+}
+
 // From the main window's construction to its first frame on screen, the
 // geodesic view's dome drawn.
 void BM_geodome_demarrage(benchmark::State &etat)
 {
     for (auto _ : etat) {
         fenPrincipale fenetre;
-        fenetre.show();
-        while (!fenetre.windowHandle() || !fenetre.windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        benchmark::DoNotOptimize(vueGeodomeMontree(fenetre)->capturerImage().width());
+    }
+}
+
+// One frame of the shown geodesic view at frequency range(0), drawn and read
+// back from the frame buffer.
+void BM_geodome_image(benchmark::State &etat)
+{
+    geodome g;
+    g.setParametres(frequence(int(etat.range(0))));
+    GLWidget vue(&g, 0, nullptr);
+    vue.resize(800, 600);
+    vue.show();
+    while (vue.capturerImage().isNull())
         QCoreApplication::processEvents();
-        QLayout *disposition = fenetre.findChild<QLayout *>(QStringLiteral("layout3dgeo"));
-        auto *vue = qobject_cast<GLWidget *>(disposition->itemAt(0)->widget());
-        benchmark::DoNotOptimize(vue->capturerImage().width());
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(vue.capturerImage().width());
+}
+
+// What the window still owes the user after a change: its pending events
+// (the view's frame, the shown page), the frame finished, and every text of
+// the geodesic tab laid out, the pages not shown included.
+void terminerAffichage(fenPrincipale &fenetre, GLWidget *vue)
+{
+    QCoreApplication::processEvents();
+    vue->makeCurrent();
+    glFinish();
+    QWidget *onglets = fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsGeodome"));
+    for (QLabel *etiquette : onglets->findChildren<QLabel *>())
+        benchmark::DoNotOptimize(etiquette->heightForWidth(etiquette->width()));
+    for (QTextBrowser *texte : onglets->findChildren<QTextBrowser *>())
+        benchmark::DoNotOptimize(texte->document()->documentLayout()->documentSize());
+}
+
+// The user's wait from one change of the form (frequency B, then A, set
+// to range(0) and range(1) from the form's 3) to the painted frame, the
+// texts laid out. With range(2) 1 the height is twice the diameter: the
+// whole sphere. Between two waits, untimed, the form goes back to
+// frequency 3.
+void BM_geodome_attente(benchmark::State &etat)
+{
+    fenPrincipale fenetre;
+    GLWidget *vue = vueGeodomeMontree(fenetre);
+    QSpinBox *a = fenetre.findChild<QSpinBox *>(QStringLiteral("geoFrequenceA"));
+    QSpinBox *b = fenetre.findChild<QSpinBox *>(QStringLiteral("geoFrequenceB"));
+    QDoubleSpinBox *hauteur = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("geoHauteur"));
+    QDoubleSpinBox *diametre = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("geoDiametre"));
+    if (etat.range(2) == 1)
+        hauteur->setValue(2 * diametre->value());
+    b->setValue(int(etat.range(1)));
+    terminerAffichage(fenetre, vue);
+    for (auto _ : etat) {
+        a->setValue(int(etat.range(0)));
+        terminerAffichage(fenetre, vue);
+        etat.PauseTiming();
+        a->setValue(3);
+        terminerAffichage(fenetre, vue);
+        etat.ResumeTiming();
     }
 }
 
@@ -123,7 +191,12 @@ BENCHMARK(BM_geodome_calcul)
     ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}})
     ->ArgNames({"frequence", "sphere"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_geodome_modele)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_modele)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_texteObj)
     ->ArgName("frequence")
     ->Arg(3)
@@ -136,3 +209,17 @@ BENCHMARK(BM_geodome_rafraichissementOnglet)
     ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_demarrage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_geodome_image)
+    ->ArgName("frequence")
+    ->Arg(3)
+    ->Arg(20)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_geodome_attente)
+    ->ArgNames({"frequenceA", "frequenceB", "sphere"})
+    ->Args({20, 0, 0})
+    ->Args({99, 0, 0})
+    ->Args({99, 99, 0})
+    ->Args({99, 99, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);

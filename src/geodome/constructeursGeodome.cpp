@@ -3,6 +3,7 @@
 #include "geometrie.h"
 
 #include <QMatrix4x4>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,9 +15,20 @@ piece3D *pieceFacettee(maillage3D *maillage)
     return piece;
 }
 
-void triangle(piece3D *piece, const QVector3D &a, const QVector3D &b, const QVector3D &c)
+// One faceted piece made of the triangles of a part.
+piece3D *pieceDesTriangles(maillage3D *maillage, const triangleGeodome *debut,
+                           const triangleGeodome *fin)
 {
-    piece->ajouterTriangle(a, b, c, QVector3D(), true, true, true);
+    piece3D *piece = pieceFacettee(maillage);
+    for (const triangleGeodome *t = debut; t != fin; ++t)
+        piece->ajouterTriangle(t->a, t->b, t->c, t->normale, t->ab, t->bc, t->ca);
+    return piece;
+}
+
+triangleGeodome triangleNormal(const QVector3D &a, const QVector3D &b, const QVector3D &c, bool ab,
+                               bool bc, bool ca)
+{
+    return {a, b, c, QVector3D::normal(a, b, c), ab, bc, ca};
 }
 
 // The side vector of a strut along D: square to D, and chosen again when the
@@ -41,23 +53,33 @@ QVector3D vecteurLateral(const QVector3D &D)
         else
             U = QVector3D(-1, 0, 0);
     }
-    return U;
+    // On a strut shorter than the thresholds' millimetre along x and z, the
+    // last choices lean on D by up to its own length: U is made square to D
+    // again (a vector already square to it only loses its rounding), so that
+    // the strut's frame stays a rotation and its section round its axis.
+    const double carre = dx * dx + dy * dy + dz * dz;
+    if (!(carre > 0))
+        return U;
+    const double ux = U.x(), uy = U.y(), uz = U.z();
+    const double rapport = (ux * dx + uy * dy + uz * dz) / carre;
+    return QVector3D(float(ux - rapport * dx), float(uy - rapport * dy), float(uz - rapport * dz));
 }
 
 } // namespace
 
-construireFaceTriangle::construireFaceTriangle(maillage3D *maillage, const QVector3D &a,
-                                               const QVector3D &b, const QVector3D &c)
+triangleGeodome triangleFace(const QVector3D &a, const QVector3D &b, const QVector3D &c)
 {
-    piece3D *piece = pieceFacettee(maillage);
-    triangle(piece, a, b, c);
-    pieces.append(piece);
+    return triangleNormal(a, b, c, true, true, true);
 }
 
-construireMontant::construireMontant(maillage3D *maillage, const QVector3D &p1, const QVector3D &p2)
+std::array<triangleGeodome, trianglesParMontant> trianglesMontant(const QVector3D &p1,
+                                                                  const QVector3D &p2)
 {
     const QVector3D D = p2 - p1;
     const float L = D.length();
+    // A strut shorter than its two end pyramids keeps its prism between
+    // its end points.
+    const float retrait = std::min(0.15f, L / 3);
     const QVector3D U = vecteurLateral(D);
     const QVector3D Dn = D.normalized(), Un = U.normalized(),
                     Wn = QVector3D::crossProduct(D, U).normalized();
@@ -68,28 +90,50 @@ construireMontant::construireMontant(maillage3D *maillage, const QVector3D &p1, 
     for (int k = 0; k < 3; ++k) {
         const double theta = k * geometrie::DEUX_PI / 3;
         const float cy = float(0.05 * std::cos(theta)), cz = float(0.05 * std::sin(theta));
-        s[k] = tournerParQuaternion(QVector3D(0.15f, cy, cz), q) + p1;
-        e[k] = tournerParQuaternion(QVector3D(L - 0.15f, cy, cz), q) + p1;
+        s[k] = tournerParQuaternion(QVector3D(retrait, cy, cz), q) + p1;
+        e[k] = tournerParQuaternion(QVector3D(L - retrait, cy, cz), q) + p1;
     }
-    piece3D *piece = pieceFacettee(maillage);
+    // Wire lines: the edges from each apex and round each end by the end
+    // triangles, the long edges by the sides.
+    std::array<triangleGeodome, trianglesParMontant> t;
     for (int k = 0; k < 3; ++k) {
         const int suivant = (k + 1) % 3;
-        triangle(piece, p1, s[suivant], s[k]);
-        triangle(piece, p2, e[k], e[suivant]);
-        piece->ajouterQuadrilatere(s[k], s[suivant], e[suivant], e[k], true, true, true, true);
+        t[4 * k] = triangleNormal(p1, s[suivant], s[k], true, true, false);
+        t[4 * k + 1] = triangleNormal(p2, e[k], e[suivant], true, true, false);
+        t[4 * k + 2] = triangleNormal(s[k], s[suivant], e[suivant], false, true, false);
+        t[4 * k + 3] = {s[k], e[suivant], e[k], t[4 * k + 2].normale, false, false, false};
     }
-    pieces.append(piece);
+    return t;
 }
 
-construireSommet::construireSommet(maillage3D *maillage, float x, float y, float z)
+std::array<triangleGeodome, trianglesParNoeud> trianglesNoeud(float x, float y, float z)
 {
     const float d = 0.1f;
     const QVector3D q[6] = {{x + d, y, z}, {x - d, y, z}, {x, y + d, z},
                             {x, y, z + d}, {x, y - d, z}, {x, y, z - d}};
-    static const int triangles[8][3] = {{0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 2},
-                                        {1, 4, 3}, {1, 3, 2}, {1, 2, 5}, {1, 5, 4}};
-    piece3D *piece = pieceFacettee(maillage);
-    for (const auto &t : triangles)
-        triangle(piece, q[t[0]], q[t[1]], q[t[2]]);
-    pieces.append(piece);
+    static const int sommets[trianglesParNoeud][3] = {{0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 2},
+                                                      {1, 4, 3}, {1, 3, 2}, {1, 2, 5}, {1, 5, 4}};
+    std::array<triangleGeodome, trianglesParNoeud> t;
+    for (int k = 0; k < trianglesParNoeud; ++k)
+        t[k] = triangleFace(q[sommets[k][0]], q[sommets[k][1]], q[sommets[k][2]]);
+    return t;
+}
+
+construireFaceTriangle::construireFaceTriangle(maillage3D *maillage, const QVector3D &a,
+                                               const QVector3D &b, const QVector3D &c)
+{
+    const triangleGeodome t = triangleFace(a, b, c);
+    pieces.append(pieceDesTriangles(maillage, &t, &t + 1));
+}
+
+construireMontant::construireMontant(maillage3D *maillage, const QVector3D &p1, const QVector3D &p2)
+{
+    const auto t = trianglesMontant(p1, p2);
+    pieces.append(pieceDesTriangles(maillage, t.data(), t.data() + t.size()));
+}
+
+construireSommet::construireSommet(maillage3D *maillage, float x, float y, float z)
+{
+    const auto t = trianglesNoeud(x, y, z);
+    pieces.append(pieceDesTriangles(maillage, t.data(), t.data() + t.size()));
 }

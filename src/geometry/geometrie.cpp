@@ -296,45 +296,43 @@ QQuaternion quaternionDepuisMatrice(QMatrix4x4 m)
     const double e00 = m(0, 0), e01 = m(0, 1), e02 = m(0, 2);
     const double e10 = m(1, 0), e11 = m(1, 1), e12 = m(1, 2);
     const double e20 = m(2, 0), e21 = m(2, 1), e22 = m(2, 2);
-    const double t = 1.0 + e00 + e11 + e22;
-    if (t > 0) {
-        const double s = 1.0 / (2.0 * std::sqrt(t));
+    // Four times the squares of w, x, y and z. The largest of them, at
+    // least 1 for a rotation, is taken by its square root and the three
+    // others from it: near a half-turn 1 + trace tends to 0, and dividing by
+    // its root would turn the rounding of the off-diagonal terms into a
+    // wrong axis.
+    const double carres[4] = {1.0 + e00 + e11 + e22, 1.0 + e00 - e11 - e22, 1.0 - e00 + e11 - e22,
+                              1.0 - e00 - e11 + e22};
+    const int plusGrand = int(std::max_element(carres, carres + 4) - carres);
+    if (!(carres[plusGrand] > 0))
+        return QQuaternion();
+    if (plusGrand == 0) {
+        // w is at least a half: the quotients are exact to the float
+        // rounding of the block, the quaternion of unit length as closely.
+        const double s = 1.0 / (2.0 * std::sqrt(carres[0]));
         return QQuaternion(float(1.0 / (4.0 * s)), float((e21 - e12) * s), float((e02 - e20) * s),
                            float((e10 - e01) * s));
     }
-    // Half-turns (and blocks that are no rotation): the quaternion is built
-    // from the largest diagonal element, whose square root is then well
-    // away from 0.
+    const double s = 2.0 * std::sqrt(carres[plusGrand]);
     double w, x, y, z;
-    if (e00 >= e11 && e00 >= e22) {
-        const double radicande = 1.0 + e00 - e11 - e22;
-        if (!(radicande > 0))
-            return QQuaternion();
-        const double s = 2.0 * std::sqrt(radicande);
+    if (plusGrand == 1) {
         w = (e21 - e12) / s;
         x = s / 4.0;
         y = (e01 + e10) / s;
         z = (e02 + e20) / s;
-    } else if (e11 >= e22) {
-        const double radicande = 1.0 + e11 - e00 - e22;
-        if (!(radicande > 0))
-            return QQuaternion();
-        const double s = 2.0 * std::sqrt(radicande);
+    } else if (plusGrand == 2) {
         w = (e02 - e20) / s;
         x = (e01 + e10) / s;
         y = s / 4.0;
         z = (e12 + e21) / s;
     } else {
-        const double radicande = 1.0 + e22 - e00 - e11;
-        if (!(radicande > 0))
-            return QQuaternion();
-        const double s = 2.0 * std::sqrt(radicande);
         w = (e10 - e01) / s;
         x = (e02 + e20) / s;
         y = (e12 + e21) / s;
         z = s / 4.0;
     }
-    const double longueur = std::sqrt(w * w + x * x + y * y + z * z);
+    // Normalised, w kept non-negative as in the first branch.
+    const double longueur = std::copysign(std::sqrt(w * w + x * x + y * y + z * z), w);
     return QQuaternion(float(w / longueur), float(x / longueur), float(y / longueur),
                        float(z / longueur));
 }

@@ -71,7 +71,9 @@ double angleDroite2D(QVector2D a, QVector2D b);
 double anglePolaire(QVector2D a, QVector2D b);
 
 // Space geometry
-// Quaternion of the rotation held in the upper-left 3x3 block of m.
+// Unit quaternion, w >= 0, of the rotation held in the upper-left 3x3 block
+// of m, as exact near a half-turn as anywhere else; the identity for a block
+// that is no rotation.
 QQuaternion quaternionDepuisMatrice(QMatrix4x4 m);
 // v turned by the unit quaternion q.
 QVector3D tournerParQuaternion(QVector3D v, QQuaternion q);

@@ -412,6 +412,11 @@ bool modele3D::ecrireObj(const ecrivainLignes &ecrire) const
     return texte.isEmpty() || ecrire(texte);
 }
 
+bool modele3D::tientSonDessin() const
+{
+    return false;
+}
+
 void modele3D::dessiner(bool filaire) const
 {
     for (const listeDessinee &liste : listesDessinees())

@@ -147,6 +147,9 @@ public:
     virtual sphereEnglobante sphere() const;
     // The framing of the model's largest plane face (see cadragePiece).
     virtual cadragePiece cadrage() const;
+    // Whether the model holds its drawing in the form OpenGL draws, and
+    // draws it itself at every frame: a view then makes no buffers of it.
+    virtual bool tientSonDessin() const;
 };
 
 // A model turned into few draw calls: every vertex drawn, placed by its

@@ -340,8 +340,9 @@ void GLWidget::paintGL()
         return;
     // The model's buffers are made at its first frame, in the view's GL
     // context: a view never shown only rebuilds its model. A model too large
-    // for the buffers is drawn from its stores.
-    if (!tampons) {
+    // for the buffers is drawn from its stores, and a model that holds its
+    // drawing draws it.
+    if (!tampons && !modele->tientSonDessin()) {
         const geometrieGroupee geometrie = grouperParCouleur(*modele);
         if (tamponsModele::peutContenir(geometrie))
             tampons.reset(new tamponsModele(geometrie));

@@ -60,9 +60,9 @@ void verifierAffichage(const fenPrincipale &f)
     const proprietesModeAffichage mode = proprietesMode(g->modeAffichage);
     geodome3D *m = modele(vue(f, "layout3dgeo"));
     QVERIFY(m);
-    QCOMPARE(m->listePieces1.size(), (mode.faces ? 2 * g->faces.size() : 0)
-                                         + (mode.aretes ? g->aretes.size() : 0)
-                                         + (mode.sommets ? g->sommets.size() : 0));
+    QCOMPARE(m->construirePieces()->listePieces1.size(),
+             (mode.faces ? 2 * g->faces.size() : 0) + (mode.aretes ? g->aretes.size() : 0)
+                 + (mode.sommets ? g->sommets.size() : 0));
 }
 
 // The pictures of a grid, cell by cell in type order.
@@ -242,8 +242,9 @@ void tst_controleurGeodome::couleursDistinctes()
     geodome3D *m = modele(vue(f, "layout3dgeo"));
     QVERIFY(m);
     QVERIFY(m->couleursDistinctes);
-    QCOMPARE(m->codesCouleurs1[0], g->faces[0].type);
-    QCOMPARE(m->codesCouleurs1[2 * g->faces.size()], g->aretes[0].type);
+    const auto pieces = m->construirePieces();
+    QCOMPARE(pieces->codesCouleurs1[0], g->faces[0].type);
+    QCOMPARE(pieces->codesCouleurs1[2 * g->faces.size()], g->aretes[0].type);
 }
 
 ENREGISTRER_TEST(tst_controleurGeodome)

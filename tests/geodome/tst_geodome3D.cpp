@@ -9,11 +9,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 // The geodesic 3D model: pieces per display mode, their colours and codes,
-// closed parts facing out, and the OBJ text read back by a real OBJ reader.
+// closed parts facing out, the OBJ text read back by a real OBJ reader, the
+// drawn model holding the pieces' very triangles, and every strut on its
+// edge up to the highest frequencies.
 class tst_geodome3D : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ private slots:
     void noeudFerme();
     void objLuParUnLecteur_data();
     void objLuParUnLecteur();
+    void dessinDesPieces_data();
+    void dessinDesPieces();
+    void montantsSurLeurArete_data();
+    void montantsSurLeurArete();
 };
 
 namespace {
@@ -82,7 +90,7 @@ void tst_geodome3D::piecesParMode()
     QFETCH(bool, aretes);
     QFETCH(bool, sommets);
     const geodome g = calcul(3, mode);
-    geodome3D modele(nullptr, &g, false, 0, 0);
+    piecesGeodome3D modele(&g, false, 0, 0);
     const int F = faces ? g.faces.size() : 0, E = aretes ? g.aretes.size() : 0,
               V = sommets ? g.sommets.size() : 0;
     QCOMPARE(modele.listePieces1.size(), 2 * F + E + V);
@@ -117,7 +125,7 @@ void tst_geodome3D::couleursDistinctes()
 {
     const geodome g = calcul(20, 6);
     QVERIFY(g.typesFaces.size() > 76);
-    geodome3D modele(nullptr, &g, true, 0, 0);
+    piecesGeodome3D modele(&g, true, 0, 0);
     QVector<int> types;
     for (const faceGeo &f : g.faces)
         types << f.type << f.type;
@@ -146,7 +154,7 @@ void tst_geodome3D::sommetSansType()
     QCOMPARE(g.sommets.size(), 1);
     QCOMPARE(g.sommets[0].numTypeSommet, -1);
     QVERIFY(g.typesSommets.isEmpty());
-    geodome3D modele(nullptr, &g, true, 0, 0);
+    piecesGeodome3D modele(&g, true, 0, 0);
     QCOMPARE(modele.listePieces1.size(), 1);
     QCOMPARE(modele.codesCouleurs1, QVector<int>{0});
     QCOMPARE(modele.listePieces1[0]->couleur[0], float(couleurPalette(0).redF()));
@@ -212,7 +220,7 @@ void tst_geodome3D::objLuParUnLecteur()
     QFETCH(int, frequence);
     QFETCH(bool, distinctes);
     const geodome g = calcul(frequence, 6);
-    geodome3D modele(nullptr, &g, distinctes, 0, 0);
+    piecesGeodome3D modele(&g, distinctes, 0, 0);
     if (frequence == 9)
         QVERIFY(modele.maillage1->sommets.size() > 65536);
     const QString texte = modele.texteObj();
@@ -254,6 +262,109 @@ void tst_geodome3D::objLuParUnLecteur()
     };
     QCOMPARE(valeur("Faces"), triangles);
     QCOMPARE(valeur("Meshes"), modele.listePieces1.size());
+}
+
+void tst_geodome3D::dessinDesPieces_data()
+{
+    QTest::addColumn<int>("frequence");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("distinctes");
+    for (int mode = 0; mode <= 7; ++mode)
+        QTest::addRow("frequence 3, mode %d", mode) << 3 << mode << false;
+    QTest::newRow("frequence 3, Tout, couleurs distinctes") << 3 << 6 << true;
+    QTest::newRow("frequence 20, Tout, couleurs distinctes") << 20 << 6 << true;
+    QTest::newRow("frequence 9, Arêtes + Sommets") << 9 << 5 << false;
+}
+
+// The drawn model holds the pieces' triangles as the grouped drawing of the
+// pieces has them: the same runs of colour in the same order, the same
+// corners in the same order, each normal to its 16-bit step.
+void tst_geodome3D::dessinDesPieces()
+{
+    QFETCH(int, frequence);
+    QFETCH(int, mode);
+    QFETCH(bool, distinctes);
+    const geodome g = calcul(frequence, mode);
+    const geodome3D dessin(nullptr, &g, distinctes, 0, 0);
+    const geometrieGroupee attendu = grouperParCouleur(*dessin.construirePieces());
+    QCOMPARE(dessin.lots.size(), attendu.lots.size());
+    QCOMPARE(std::size_t(dessin.nombreSommets), attendu.sommets.size() / 6);
+    double pireNormale = 0;
+    for (std::size_t l = 0; l < attendu.lots.size(); ++l) {
+        const geometrieGroupee::lot &lot = attendu.lots[l];
+        const geodome3D::lot &lotDessine = dessin.lots[l];
+        QVERIFY(std::equal(lot.couleur, lot.couleur + 4, lotDessine.couleur));
+        QCOMPARE(std::size_t(lotDessine.taille), lot.nombreFaces);
+        // The pieces' triangles of one colour are laid out in drawing order.
+        for (std::size_t q = 0; q < lot.nombreFaces; ++q) {
+            const std::size_t w = attendu.faces[lot.debutFaces + q];
+            const geodome3D::sommetDessine &v = dessin.sommets[std::size_t(lotDessine.premier) + q];
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(v.position[c], attendu.sommets[6 * w + c]);
+                pireNormale = std::max(
+                    pireNormale, std::abs(v.normale[c] / 32767.0 - attendu.sommets[6 * w + 3 + c]));
+            }
+        }
+        QCOMPARE(
+            std::size_t(lotDessine.faces * 3 + lotDessine.montants * 36 + lotDessine.noeuds * 24),
+            std::size_t(lotDessine.taille));
+    }
+    QVERIFY2(pireNormale <= 0.5 / 32767 + 1e-7, qPrintable(QString::number(pireNormale)));
+}
+
+void tst_geodome3D::montantsSurLeurArete_data()
+{
+    QTest::addColumn<int>("solide");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    const char *noms[] = {"tétraèdre", "octaèdre", "icosaèdre"};
+    for (int solide = 0; solide < 3; ++solide)
+        for (const auto &f :
+             {std::make_pair(2, 0), std::make_pair(7, 0), std::make_pair(30, 0),
+              std::make_pair(99, 0), std::make_pair(33, 33), std::make_pair(45, 20)})
+            QTest::addRow("%s (%d,%d)", noms[solide], f.first, f.second)
+                << solide << f.first << f.second;
+}
+
+// Every vertex of every strut of the drawn whole sphere lies within the
+// strut's half-section (0.05) of its edge's axis and between the edge's
+// ends, measured from the calculation's end points in double precision:
+// struts in every direction, near-half-turn frames included.
+void tst_geodome3D::montantsSurLeurArete()
+{
+    QFETCH(int, solide);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    parametresGeodome p;
+    p.solideBase = solide;
+    p.frequenceA = a;
+    p.frequenceB = b;
+    p.hauteur = 2 * p.diametre;
+    p.modeAffichage = 1;
+    geodome g;
+    g.setParametres(p);
+    const geodome3D dessin(nullptr, &g, false, 0, 0);
+    QCOMPARE(dessin.nombreSommets, qint64(36) * g.aretes.size());
+    // Rounding of float coordinates a few metres from the origin.
+    const double tolerance = 1e-5;
+    double pireRayon = 0, pireDepassement = 0;
+    for (int k = 0; k < g.aretes.size(); ++k) {
+        const sommetGeo &s1 = g.sommets[g.aretes[k].sommet1], &s2 = g.sommets[g.aretes[k].sommet2];
+        const double d[3] = {double(s2.x) - s1.x, double(s2.y) - s1.y, double(s2.z) - s1.z};
+        const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        for (int w = 0; w < 36; ++w) {
+            const float *v = dessin.sommets[std::size_t(36 * k + w)].position;
+            const double r[3] = {v[0] - double(s1.x), v[1] - double(s1.y), v[2] - double(s1.z)};
+            const double le_long = (r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / L;
+            const double c[3] = {r[1] * d[2] - r[2] * d[1], r[2] * d[0] - r[0] * d[2],
+                                 r[0] * d[1] - r[1] * d[0]};
+            const double rayon = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / L;
+            pireRayon = std::max(pireRayon, rayon - 0.05);
+            pireDepassement = std::max({pireDepassement, -le_long, le_long - L});
+        }
+    }
+    QVERIFY2(pireRayon <= tolerance, qPrintable(QString::number(pireRayon)));
+    QVERIFY2(pireDepassement <= tolerance, qPrintable(QString::number(pireDepassement)));
 }
 
 ENREGISTRER_TEST(tst_geodome3D)

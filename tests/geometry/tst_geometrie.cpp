@@ -96,6 +96,7 @@ private slots:
     void anglesDeDroites();
     void quaternionDepuisMatrice_data();
     void quaternionDepuisMatrice();
+    void quaternionPresDuDemiTour();
     void tournerParQuaternion_data();
     void tournerParQuaternion();
     void cercle3Points();
@@ -457,6 +458,33 @@ void TestGeometrie::quaternionDepuisMatrice()
     // And it turns the axes onto the columns of the matrix.
     for (const QVector3D &axe : {QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 1)})
         VERIFIER_PROCHES(::tournerParQuaternion(axe, q), matrice.mapVector(axe), 1e-5);
+}
+
+// Turns within a few thousandths of a degree of a half-turn, about axes
+// spread over the sphere, as float frames of three unit columns (as the
+// pieces' frames are built): the quaternion is of unit length and turns
+// each axis onto its column to float precision, where a formula dividing
+// by the root of 1 + trace loses the axis.
+void TestGeometrie::quaternionPresDuDemiTour()
+{
+    double pireEcart = 0, pireLongueur = 0;
+    for (int k = 0; k < 400; ++k) {
+        // Fibonacci points on the sphere.
+        const double z = 1 - (k + 0.5) / 200.0, r = std::sqrt(std::max(0.0, 1 - z * z));
+        const double phi = k * PI * (3 - std::sqrt(5.0));
+        const QVector3D axe(float(r * std::cos(phi)), float(r * std::sin(phi)), float(z));
+        for (const double ecart : {0.0, 1e-5, 1e-4, 3e-3, 0.1}) {
+            const QMatrix4x4 m = matriceRotation(float(180 - ecart), axe);
+            const QQuaternion q = ::quaternionDepuisMatrice(m);
+            pireLongueur = std::max(pireLongueur, std::abs(double(q.length()) - 1));
+            QVERIFY(q.scalar() >= 0);
+            for (const QVector3D &e : {QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 1)})
+                pireEcart = std::max(
+                    pireEcart, double((::tournerParQuaternion(e, q) - m.mapVector(e)).length()));
+        }
+    }
+    QVERIFY2(pireLongueur < 1e-6, QByteArray::number(pireLongueur, 'g', 3).constData());
+    QVERIFY2(pireEcart < 1e-6, QByteArray::number(pireEcart, 'g', 3).constData());
 }
 
 void TestGeometrie::tournerParQuaternion_data()
