@@ -76,6 +76,16 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
 {
     static const char *const noms[8] = {"VA", "VB", "VC", "VD", "WA", "WB", "WC", "WD"};
     QString texte;
+    if (t.faceVide >= 0)
+        texte += u("<br />")
+                 + (t.faceVide == 0 ? QObject::tr("Sur la face supérieure")
+                                    : QObject::tr("Sur la face cachée"))
+                 + u(", ")
+                 + QObject::tr("la coupe ne laisse pas de bois : ce chevron est un coin taillé "
+                               "dans l'épaisseur de la planche, et ses points")
+                 + u(" ") + u(t.faceVide == 0 ? "VA, VB, VC, VD" : "WA, WB, WC, WD") + u(" ")
+                 + QObject::tr("sont sur la coupe, là où elle rencontre les arêtes de la planche")
+                 + u(".");
     for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres) {
         texte += u("<br />")
                  + (f.a < coinWA ? QObject::tr("Sur la face supérieure")
@@ -550,8 +560,8 @@ QString vouteNidAbeille::texteChevronTronque(int i) const
 
     return u("<p>") + QObject::tr("Il y a") + valeurEnLigne(compte(n))
            + QObject::tr("chevrons de type") + u(" ") + enGras(lettreType(i).toHtmlEscaped())
-           + u("<br />") + phraseGenre(t.genre, n) + u(".") + phrasesFacesParticulieres(t)
-           + u("</p>")
+           + u("<br />") + phraseCoupes(t.genre, t.coupesBas, t.coupesHaut, n) + u(".")
+           + phrasesFacesParticulieres(t) + u("</p>")
            + teteListe(QObject::tr("Parametres de coupe du chevron tronque"),
                        FinTeteListe::DeuxPointsEspace)
            + retrait() + u("- ") + QObject::tr("à gauche : angle de traçage") + u(" ")

@@ -54,11 +54,13 @@ inline v3 unit(v3 a)
 }
 
 // A vertex of a face polygon; `coin` for a corner of the piece, false for
-// the ends of the chords that draw an arc.
+// the ends of the chords that draw an arc; `arc` says what the edge that
+// leaves it follows: 1 the outer arc, 2 the inner arc, 0 a straight cut.
 struct sommet
 {
     v3 p;
     bool coin;
+    int arc = 0;
 };
 using polygone = QVector<sommet>;
 
@@ -83,7 +85,7 @@ inline polygone couper(const polygone &f, const plan &q)
         if (fa >= 0)
             r.append(a);
         if ((fa >= 0) != (fb >= 0))
-            r.append({a.p + (fa / (fa - fb)) * (b.p - a.p), true});
+            r.append({a.p + (fa / (fa - fb)) * (b.p - a.p), true, fa >= 0 ? 0 : a.arc});
     }
     return r;
 }
@@ -116,20 +118,20 @@ struct voute
             const v3 u = unit(d3(calcul.facesMilieu()[f]) - centre);
             const v3 w = cross(normale, u);
             auto angle = [&](v3 p) { return std::atan2(dot(p - centre, w), dot(p - centre, u)); };
-            auto arc = [&](v3 de, v3 a, double r, polygone &poly) {
+            auto arc = [&](v3 de, v3 a, double r, polygone &poly, int quel) {
                 const double a0 = angle(de), a1 = angle(a);
-                poly.append({de, true});
+                poly.append({de, true, quel});
                 for (int k = 1; k < chordes; ++k) {
                     const double t = a0 + (a1 - a0) * k / chordes;
-                    poly.append({centre + r * std::cos(t) * u + r * std::sin(t) * w, false});
+                    poly.append({centre + r * std::cos(t) * u + r * std::sin(t) * w, false, quel});
                 }
             };
             const int b = f == 0 ? coinVA : coinWA;
             polygone &poly = faces[f];
-            arc(d3(c[b + coinVA]), d3(c[b + coinVD]), calcul.rayonExtrados(), poly);
-            poly.append({d3(c[b + coinVD]), true});
-            arc(d3(c[b + coinVC]), d3(c[b + coinVB]), calcul.rayonIntrados(), poly);
-            poly.append({d3(c[b + coinVB]), true});
+            arc(d3(c[b + coinVA]), d3(c[b + coinVD]), calcul.rayonExtrados(), poly, 1);
+            poly.append({d3(c[b + coinVD]), true, 0});
+            arc(d3(c[b + coinVC]), d3(c[b + coinVB]), calcul.rayonIntrados(), poly, 2);
+            poly.append({d3(c[b + coinVB]), true, 0});
         }
         // Reach of the standard rafter about its node, for the lattice's
         // bounds only.
@@ -213,13 +215,14 @@ struct voute
         return false;
     }
 
-    // The lattice's rows and columns that can reach the vault.
+    // The lattice's rows whose angular reach meets the arc, and the columns
+    // that can reach the vault.
     void bornes(bool gauche, int &i0, int &i1, int &j0, int &j1) const
     {
         const double t0 = angleNoeud(gauche, 0), p0 = profondeurNoeud(gauche, 0);
         const double da = v->pasAngulaire(), pz = v->pasProfondeur();
-        i0 = int(std::floor((v->angleDepart() - etendueAngle - t0) / da)) - 1;
-        i1 = int(std::ceil((v->angleFin() + etendueAngle - t0) / da)) + 1;
+        i0 = int(std::ceil((v->angleDepart() - etendueAngle - t0) / da));
+        i1 = int(std::floor((v->angleFin() + etendueAngle - t0) / da));
         j0 = int(std::floor((-etendueProfondeur - p0) / pz)) - 1;
         j1 = int(std::ceil((W + etendueProfondeur - p0) / pz)) + 1;
     }

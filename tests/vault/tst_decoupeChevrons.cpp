@@ -23,8 +23,8 @@ const sections sectionsDuFormulaire = {4, 20, 10, 20, 10, 4, 30, 5, 15, 5};
 const sections sectionsFines = {4, 20, 20, 20, 10, 10, 10, 2, 5, 60};
 const sections sectionsLarges = {4, 30, 10, 20, 10, 4, 30, 5, 15, 5};
 
-formulaire voute(int type, double beta, double profondeur, double hauteur, double portee,
-                 double rayon, int rangees, const sections &s)
+formulaire formulaireDe(int type, double beta, double profondeur, double hauteur, double portee,
+                        double rayon, int rangees, const sections &s)
 {
     formulaire f;
     f.type = type;
@@ -87,8 +87,8 @@ QVector<formulaire> grilleDeVoutes()
                     for (int rangees : {1, 3, 5, 12})
                         for (const sections &bois :
                              {sectionsDuFormulaire, sectionsFines, sectionsLarges})
-                            r << voute(type, beta, profondeur, s.hauteur, s.portee, s.rayon,
-                                       rangees, bois);
+                            r << formulaireDe(type, beta, profondeur, s.hauteur, s.portee, s.rayon,
+                                              rangees, bois);
     return r;
 }
 
@@ -96,9 +96,8 @@ QVector<formulaire> grilleDeVoutes()
 QVector<QPoint> positionsDuType(const typeChevronTronque &t)
 {
     QVector<QPoint> r;
-    for (int i = t.premiereRangee; i <= t.derniereRangee; ++i)
-        for (int j = t.premiereColonne; j <= t.derniereColonne; ++j)
-            r << QPoint(i, j);
+    for (const typeChevronTronque::position &q : t.positions)
+        r << QPoint(q.rangee, q.colonne);
     return r;
 }
 
@@ -127,7 +126,7 @@ struct bilan
 {
     int sansPiece = 0, deuxPieces = 0, traversantes = 0, cinquiemesAbsents = 0;
     int positions = 0, pieces = 0;
-    double pireCoin = 0, pireTraversee = 0;
+    double pireCoin = 0, pireTraversee = 0, pireCoin3D = 0;
     double longueurPieces = 0, longueurReseau = 0;
     QByteArray premierSansPiece, premierDeux, premiereTraversante;
 };
@@ -141,14 +140,42 @@ bool dansLaVoute(const vouteNidAbeille &v, bool gauche, int i, int j)
     return i >= a0 && i < a0 + na && j >= p0 && j < p0 + np;
 }
 
-// Length of the outer arc of a face polygon: the rafter length it holds.
-double longueurArc(const polygone &f)
+// Length of the outer and inner arcs of a face polygon: its chords along
+// the arcs, each measured along its arc.
+double longueurArcs(const modeleDecoupe::voute &m, const polygone &p)
 {
     double l = 0;
-    for (int k = 0; k + 1 < f.size(); ++k)
-        if (!f[k].coin || !f[k + 1].coin)
-            l += len(f[k + 1].p - f[k].p);
+    for (int k = 0; k < p.size(); ++k) {
+        if (p[k].arc == 0)
+            continue;
+        const double r = p[k].arc == 1 ? m.v->rayonExtrados() : m.v->rayonIntrados();
+        const double corde = len(p[(k + 1) % p.size()].p - p[k].p);
+        l += 2 * r * std::asin(std::min(1.0, 0.5 * corde / r));
+    }
     return l;
+}
+
+// Length of the outer and inner arcs of the faces of type t, the mean of
+// its two faces, from its corners: the angle between two corners about
+// the centre of their face's arcs.
+double longueurDuType(const vouteNidAbeille &v, const typeChevronTronque &t)
+{
+    double l = 0;
+    for (int face : {0, 1}) {
+        if (t.faceVide == face)
+            continue;
+        const int b = face == 0 ? coinVA : coinWA;
+        const v3 centre = d3(v.centresFaces()[face]);
+        auto arc = [&](int de, int a, double r) {
+            for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+                if (f.triangle && f.a == b + std::min(de, a) && f.b == b + std::max(de, a))
+                    return 0.0;
+            const v3 u = d3(t.coins[b + de]) - centre, w = d3(t.coins[b + a]) - centre;
+            return r * std::atan2(len(cross(u, w)), dot(u, w));
+        };
+        l += arc(coinVA, coinVD, v.rayonExtrados()) + arc(coinVB, coinVC, v.rayonIntrados());
+    }
+    return 0.5 * l;
 }
 
 bilan examiner(const vouteNidAbeille &v)
@@ -177,7 +204,8 @@ bilan examiner(const vouteNidAbeille &v)
                                       + QByteArray::number(j);
                 if (atteint) {
                     ++b.positions;
-                    b.longueurReseau += 0.5 * (longueurArc(exact[0]) + longueurArc(exact[1]));
+                    b.longueurReseau +=
+                        0.5 * (longueurArcs(m, exact[0]) + longueurArcs(m, exact[1]));
                 }
                 if (atteint && nombre == 0) {
                     ++b.sansPiece;
@@ -197,7 +225,8 @@ bilan examiner(const vouteNidAbeille &v)
                         if (b.premiereTraversante.isEmpty())
                             b.premiereTraversante = ou + ", chevron entier";
                     }
-                    b.longueurPieces += 0.5 * (longueurArc(m.faces[0]) + longueurArc(m.faces[1]));
+                    b.longueurPieces +=
+                        0.5 * (longueurArcs(m, m.faces[0]) + longueurArcs(m, m.faces[1]));
                 }
                 for (int t : ici) {
                     ++b.pieces;
@@ -219,12 +248,13 @@ bilan examiner(const vouteNidAbeille &v)
                             b.pireCoin =
                                 std::max({b.pireCoin, ecartCoins(coins[f], coinsDe(exact[f])),
                                           ecartCoins(coinsDe(exact[f]), coins[f])});
-                    b.longueurPieces += 0.5 * (longueurArc(exact[0]) + longueurArc(exact[1]));
+                    b.longueurPieces += longueurDuType(v, types[t]);
                 }
             }
     }
     // The 3D piece of each type holds every corner of its faces, fifth
-    // corners included, at its board place.
+    // corners included, at its board place: the model's corners taken into
+    // the standard rafter's board frame, mirrored for a left-leaning type.
     const chevronStandard standard = v.chevronCourbe();
     for (int t = 0; t < types.size(); ++t) {
         const typeChevronTronque &type = types[t];
@@ -233,11 +263,6 @@ bilan examiner(const vouteNidAbeille &v)
         if (ou.isEmpty())
             continue;
         const std::array<polygone, 2> exact = m.piece(gauche, ou[0].x(), ou[0].y());
-        bool cinquieme = false;
-        for (const polygone &f : exact)
-            cinquieme = cinquieme || coinsDe(f).size() > 4;
-        if (!cinquieme)
-            continue;
         maillage3D maillage;
         construireChevronTronque constructeur(&maillage, standard, type);
         qDeleteAll(constructeur.pieces);
@@ -251,10 +276,45 @@ bilan examiner(const vouteNidAbeille &v)
                 p.z = gauche ? -p.z : p.z;
                 attendus << p;
             }
-        if (ecartCoins(attendus, sommets) > 0.0005)
+        const double ecart = ecartCoins(attendus, sommets);
+        b.pireCoin3D = std::max(b.pireCoin3D, ecart);
+        if (ecart > 0.001)
             ++b.cinquiemesAbsents;
     }
     return b;
+}
+
+// The bounds the model's checks allow: its arcs are drawn in chords, so
+// that a cut crossing an arc at a slant finds its corner within a fraction
+// of a millimetre.
+constexpr double traverseeAdmise = 0.0005, ecartCoinAdmis = 0.001;
+
+void verifier(const vouteNidAbeille &v, const bilan &b, const QByteArray &cas)
+{
+    QVERIFY2(v.geometrieValide(), cas + " : " + v.texteErreurGeometrie().toUtf8());
+    QVERIFY2(b.sansPiece == 0, cas + " : sans pièce " + b.premierSansPiece);
+    QVERIFY2(b.deuxPieces == 0, cas + " : deux pièces " + b.premierDeux);
+    QVERIFY2(b.traversantes == 0 && b.pireTraversee <= traverseeAdmise,
+             cas + " : traverse " + b.premiereTraversante);
+    QVERIFY2(b.pireCoin <= ecartCoinAdmis, cas + " : coin à " + QByteArray::number(b.pireCoin));
+    QVERIFY2(b.cinquiemesAbsents == 0,
+             cas + " : coin absent du 3D à " + QByteArray::number(b.pireCoin3D));
+    QVERIFY2(std::abs(b.longueurPieces - b.longueurReseau) <= 0.005 * b.longueurReseau,
+             cas + " : longueurs " + QByteArray::number(b.longueurPieces) + " "
+                 + QByteArray::number(b.longueurReseau));
+}
+
+// The types that hold the position (row, column) of the lean given.
+QVector<int> typesEn(const vouteNidAbeille &v, bool gauche, int rangee, int colonne)
+{
+    QVector<int> r;
+    const auto &types = v.typesChevronsTronques();
+    for (int t = 0; t < types.size(); ++t)
+        if (proprietes(types[t].genre).pencheAGauche == gauche)
+            for (const typeChevronTronque::position &q : types[t].positions)
+                if (q.rangee == rangee && q.colonne == colonne)
+                    r << t;
+    return r;
 }
 
 } // namespace
@@ -264,46 +324,98 @@ class TestDecoupeChevrons : public QObject
     Q_OBJECT
 
 private slots:
-    void mesures();
+    void voutesDeReference();
+    void grille();
 };
 
-void TestDecoupeChevrons::mesures()
+void TestDecoupeChevrons::voutesDeReference()
 {
+    // The form's vault: 98 whole rafters and 102 cut ones, as the model
+    // finds them.
     {
         vouteNidAbeille v;
         appliquerCommeLOnglet(v, formulaire());
-        const bilan b = examiner(v);
-        qInfo("défaut : %d positions, sans %d, deux %d, trav %d (%.3f mm), coin %.3f mm, 5e %d, "
-              "longueurs %.4f %.4f",
-              b.positions, b.sansPiece, b.deuxPieces, b.traversantes, b.pireTraversee * 1000,
-              b.pireCoin * 1000, b.cinquiemesAbsents, b.longueurPieces, b.longueurReseau);
+        verifier(v, examiner(v), "formulaire");
+        int tronques = 0;
+        for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t)
+            tronques += v.nombreChevronsDuType(t);
+        QCOMPARE(v.nombreChevronsDroite() + v.nombreChevronsGauche(), 98);
+        QCOMPARE(tronques, 102);
     }
+    // A corner of 0.29 m of rafter at the left edge beam, in row 0 and
+    // column 2 of the right grid, that had no piece.
+    {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(v, formulaireDe(0, 65, 10, 6, 12, 4, 8, sectionsFines));
+        verifier(v, examiner(v), "coin à la rive gauche");
+        const QVector<int> ici = typesEn(v, false, 0, 2);
+        QCOMPARE(ici.size(), 1);
+        const typeChevronTronque &t = v.typesChevronsTronques()[ici[0]];
+        QVERIFY2(std::abs(t.D.x() - 0.29) < 0.01, qPrintable(QString::number(t.D.x())));
+    }
+    // A rafter across both edge beams: one piece cut at both ends, named so.
+    {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(
+            v, formulaireDe(2, 45, 1.5, 4, 5, 7.03, 3, {4, 20, 10, 20, 5, 4, 50, 2, 5, 60}));
+        verifier(v, examiner(v), "entre les deux rives");
+        const QVector<int> ici = typesEn(v, false, 1, 0);
+        QCOMPARE(ici.size(), 1);
+        const typeChevronTronque &t = v.typesChevronsTronques()[ici[0]];
+        QCOMPARE(t.coupesBas | t.coupesHaut,
+                 masqueBord(bordCoupe::riveGauche) | masqueBord(bordCoupe::riveDroite));
+        const QString texte = v.texteChevronTronque(ici[0]);
+        QVERIFY(texte.contains(QStringLiteral("la rive gauche")));
+        QVERIFY(texte.contains(QStringLiteral("la rive droite")));
+    }
+    // The corner rafters of a deep vault are cut by the sill as well as by
+    // the edge beam.
+    {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(v, formulaireDe(2, 25, 10, 4, 8, 7, 5, sectionsLarges));
+        verifier(v, examiner(v), "coins à la sablière");
+        bool coin = false;
+        for (const typeChevronTronque &t : v.typesChevronsTronques())
+            coin = coin
+                   || (t.coupesBas
+                       == (masqueBord(bordCoupe::riveGauche) | masqueBord(bordCoupe::sabliere)));
+        QVERIFY(coin);
+    }
+}
+
+void TestDecoupeChevrons::grille()
+{
     bilan total;
-    int voutes = 0, avecSansPiece = 0, avecDeux = 0, avecTraversante = 0, avecCinquieme = 0;
+    int voutes = 0, refusees = 0;
     for (const formulaire &f : grilleDeVoutes()) {
         vouteNidAbeille v;
         appliquerCommeLOnglet(v, f);
-        if (!v.geometrieValide())
+        if (!v.geometrieValide()) {
+            // Only the vaults that cannot be built: no arc of that radius
+            // through the sills and the crown, or one row of rafters each
+            // over more than half the arc or wider than the widest plank.
+            const QString raison = v.texteErreurGeometrie();
+            QVERIFY2(raison.contains(QStringLiteral("aucun arc"))
+                         || (f.rangees == 1
+                             && (raison.contains(QStringLiteral("demi-tour"))
+                                 || raison.contains(QStringLiteral("trop étroites")))),
+                     nom(f) + " : " + v.texteErreurGeometrie().toUtf8());
+            ++refusees;
             continue;
+        }
         ++voutes;
         const bilan b = examiner(v);
-        total.sansPiece += b.sansPiece;
-        total.deuxPieces += b.deuxPieces;
-        total.traversantes += b.traversantes;
-        total.cinquiemesAbsents += b.cinquiemesAbsents;
+        verifier(v, b, nom(f));
         total.positions += b.positions;
+        total.pieces += b.pieces;
         total.pireCoin = std::max(total.pireCoin, b.pireCoin);
+        total.pireCoin3D = std::max(total.pireCoin3D, b.pireCoin3D);
         total.pireTraversee = std::max(total.pireTraversee, b.pireTraversee);
-        avecSansPiece += b.sansPiece > 0;
-        avecDeux += b.deuxPieces > 0;
-        avecTraversante += b.traversantes > 0;
-        avecCinquieme += b.cinquiemesAbsents > 0;
     }
-    qInfo("%d voûtes, %d positions : sans pièce %d (%d voûtes), deux pièces %d (%d), "
-          "traversantes %d (%d, pire %.1f mm), pire coin %.2f mm, cinquièmes coins absents %d (%d)",
-          voutes, total.positions, total.sansPiece, avecSansPiece, total.deuxPieces, avecDeux,
-          total.traversantes, avecTraversante, total.pireTraversee * 1000, total.pireCoin * 1000,
-          total.cinquiemesAbsents, avecCinquieme);
+    qInfo("%d voûtes (%d refusées), %d positions, %d pièces coupées : pire coin %.3f mm, "
+          "pire coin du 3D %.3f mm, pire dépassement %.3f mm",
+          voutes, refusees, total.positions, total.pieces, total.pireCoin * 1000,
+          total.pireCoin3D * 1000, total.pireTraversee * 1000);
 }
 
 ENREGISTRER_TEST(TestDecoupeChevrons)

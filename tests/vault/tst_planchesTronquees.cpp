@@ -156,8 +156,9 @@ void TestPlanchesTronquees::grille()
                 QVERIFY2(p.x() > -0.00001 && p.x() < t.D.x() + 0.00001, ici);
                 QVERIFY2(p.y() > -0.00001 && p.y() < ret + 0.00001, ici);
             }
-            // Edge-beam corners against their own intersection, but where
-            // the cut misses its arc within the piece.
+            // Edge-beam corners against their own intersection with the
+            // edge beam's face, square to the vault's axis, but where the
+            // cut misses its arc within the piece or another cut meets it.
             const proprietesGenre &g = proprietes(t.genre);
             const double p = v.distanceNoeudRiveGauche()
                              + (g.pencheAGauche ? v.demiPasProfondeur() : 0)
@@ -169,13 +170,15 @@ void TestPlanchesTronquees::grille()
                 const bool gaucheDuBord = bord == bordCoupe::riveGauche;
                 const double z = gaucheDuBord ? p : p - W;
                 const v3 P2{0, 0, g.pencheAGauche ? -z : z};
-                const v3 N2{0.00001, 0.00001, gaucheDuBord ? -1.0 : 1.0};
+                const v3 N2{0, 0, gaucheDuBord ? -1.0 : 1.0};
                 for (int face : {0, 1}) {
                     const int base = face == 0 ? coinVA : coinWA;
                     const int exterieur = base + (bas ? coinVA : coinVD);
                     const int interieur = base + (bas ? coinVB : coinVC);
                     for (int k : {exterieur, interieur}) {
-                        if (coinStandard(v, t, k) || !t.facesParticulieres.isEmpty())
+                        if (coinStandard(v, t, k) || !t.facesParticulieres.isEmpty()
+                            || (bas ? t.coupesBas : t.coupesHaut) != masqueBord(bord)
+                            || t.faceVide >= 0)
                             continue;
                         const double r = k == exterieur ? v.rayonExtrados() : v.rayonIntrados();
                         const v3 exact = coinExact(d3(F[face]), N1, P2, N2, d3(C[face]), r,
