@@ -857,8 +857,14 @@ bool vouteNidAbeille::calculerChevronsTronques()
         QVector<bords> rangees, colonnes;
         for (int i = i0; i <= i1; ++i)
             rangees.append(classer(contraintesRangee(phi0 + i * da)));
-        for (int j = j0; j <= j1; ++j)
-            colonnes.append(classer(contraintesColonne(gauche, profondeur0 + j * pz)));
+        // A column whose rafters' depth reach, widened by a plank's width,
+        // stays clear of both edge beams is cut by neither.
+        const double marge = m + m_param.retombeeChevron;
+        for (int j = j0; j <= j1; ++j) {
+            const double p = profondeur0 + j * pz;
+            colonnes.append(
+                p - marge > 0 && p + marge < W ? bords() : classer(contraintesColonne(gauche, p)));
+        }
 
         // Whole rafters: the rows and columns that no boundary cuts.
         auto entieres = [](const QVector<bords> &liste, int debut, int &premier, int &nombre) {
@@ -876,11 +882,22 @@ bool vouteNidAbeille::calculerChevronsTronques()
         entieres(colonnes, j0, gauche ? m_premiereProfondeurGauche : m_premiereProfondeurDroite,
                  gauche ? m_positionsProfondeurGauche : m_positionsProfondeurDroite);
 
+        // The piece of a position cut only by the boundaries of its row (or
+        // of its column) is that of every such position of the row (or
+        // column): its type, once found, is kept.
+        QVector<int> typeDeRangee(rangees.size(), -1), typeDeColonne(colonnes.size(), -1);
         for (int i = i0; i <= i1; ++i)
             for (int j = j0; j <= j1; ++j) {
                 const bords &br = rangees[i - i0], &bc = colonnes[j - j0];
                 if (br.dehors || bc.dehors || (br.coupent.isEmpty() && bc.coupent.isEmpty()))
                     continue;
+                int *connu = bc.coupent.isEmpty()   ? &typeDeRangee[i - i0]
+                             : br.coupent.isEmpty() ? &typeDeColonne[j - j0]
+                                                    : nullptr;
+                if (connu && *connu >= 0) {
+                    compterPosition(*connu, i, j);
+                    continue;
+                }
                 const QVector<contrainte> coupent = br.coupent + bc.coupent;
                 const pieceDecoupee reste = decouper(coupent, -ecartArrondi);
                 if (reste.faces[0].vide && reste.faces[1].vide)
@@ -893,9 +910,13 @@ bool vouteNidAbeille::calculerChevronsTronques()
                 }
                 if (piece.faces[0].vide && piece.faces[1].vide)
                     continue;
-                ajouterPiece(typeDePiece(piece, coupent, repere, faces, standard, gauche, ret,
-                                         m_param.typeVoute == 1),
-                             i, j);
+                const int indice =
+                    typeDeLaPiece(typeDePiece(piece, coupent, repere, faces, standard, gauche, ret,
+                                              m_param.typeVoute == 1),
+                                  i, j);
+                compterPosition(indice, i, j);
+                if (connu)
+                    *connu = indice;
             }
         if (!gauche)
             m_nombreTypesDroite = m_typesChevronsTronques.size();
@@ -903,7 +924,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
     return true;
 }
 
-void vouteNidAbeille::ajouterPiece(const typeChevronTronque &piece, int rangee, int colonne)
+int vouteNidAbeille::typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne)
 {
     const bool gauche = proprietes(piece.genre).pencheAGauche;
     int indice = -1;
@@ -932,6 +953,11 @@ void vouteNidAbeille::ajouterPiece(const typeChevronTronque &piece, int rangee, 
                 m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
         }
     }
+    return indice;
+}
+
+void vouteNidAbeille::compterPosition(int indice, int rangee, int colonne)
+{
     typeChevronTronque &t = m_typesChevronsTronques[indice];
     t.positions.append({rangee, colonne});
     t.nombre = t.positions.size();

@@ -307,9 +307,11 @@ private:
     bool resultatsFinis() const;
 
     QVector3D pointArc(double angle, double z) const;
-    // Counts the piece at grid position (row, column) in the type of the
-    // same piece of its lean, or makes it a new type.
-    void ajouterPiece(const typeChevronTronque &piece, int rangee, int colonne);
+    // The index of the type of the same piece of its lean, made from the
+    // piece first found at grid position (row, column) when there is none.
+    int typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne);
+    // Counts the rafter at grid position (row, column) in type `indice`.
+    void compterPosition(int indice, int rangee, int colonne);
 
     // Parameters as set (metres, radians); rayon is replaced by the
     // computed one for types 0 and 1.
