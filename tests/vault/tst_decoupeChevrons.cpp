@@ -47,28 +47,22 @@ formulaire formulaireDe(int type, double beta, double profondeur, double hauteur
     return f;
 }
 
+// The vault's form values and its sections, for the messages.
 QByteArray nom(const formulaire &f)
 {
-    return QStringLiteral("type %1, beta %2, profondeur %3, H %4, P %5, R %6, %7 rangées, "
-                          "sections %8 %9 %10 %11 %12 %13 %14 %15 %16 %17")
-        .arg(f.type)
-        .arg(f.beta)
-        .arg(f.profondeur)
-        .arg(f.hauteur)
-        .arg(f.portee)
-        .arg(f.rayon)
-        .arg(f.rangees)
-        .arg(f.epaisseurChevron)
-        .arg(f.retombeeChevron)
-        .arg(f.epaisseurFaitiere)
-        .arg(f.retombeeFaitiere)
-        .arg(f.epaisseurRive)
-        .arg(f.epaisseurSabliere)
-        .arg(f.decalageNoeud)
-        .arg(f.distanceNoeudFaitiere)
-        .arg(f.distanceNoeudSabliere)
-        .arg(f.distanceNoeudRiveGauche)
-        .toUtf8();
+    return nomDuFormulaire(f).toUtf8()
+           + QStringLiteral(", sections %1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                 .arg(f.epaisseurChevron)
+                 .arg(f.retombeeChevron)
+                 .arg(f.epaisseurFaitiere)
+                 .arg(f.retombeeFaitiere)
+                 .arg(f.epaisseurRive)
+                 .arg(f.epaisseurSabliere)
+                 .arg(f.decalageNoeud)
+                 .arg(f.distanceNoeudFaitiere)
+                 .arg(f.distanceNoeudSabliere)
+                 .arg(f.distanceNoeudRiveGauche)
+                 .toUtf8();
 }
 
 // The grid: the three types, beta 15 to 65 degrees, depths 0.5 to 10 m, 1

@@ -85,19 +85,6 @@ QVector<formulaire> grilleOrdinaire(int type)
     return cas;
 }
 
-QString nom(const formulaire &f)
-{
-    return QStringLiteral("type %1, beta %2, profondeur %3, hauteur %4, portée %5, rayon %6, %7 "
-                          "rangées")
-        .arg(f.type)
-        .arg(f.beta)
-        .arg(f.profondeur)
-        .arg(f.hauteur)
-        .arg(f.portee)
-        .arg(f.rayon)
-        .arg(f.rangees);
-}
-
 bool coinStandard(const vouteNidAbeille &v, const typeChevronTronque &t, int k)
 {
     return t.coins[k] == v.coinsChevron()[k];
@@ -131,7 +118,7 @@ void TestPlanchesTronquees::grille()
     for (const formulaire &f : grilleOrdinaire(type)) {
         vouteNidAbeille v;
         appliquerCommeLOnglet(v, f);
-        const QByteArray cas = nom(f).toUtf8();
+        const QByteArray cas = nomDuFormulaire(f).toUtf8();
         // Every cut corner of these vaults exists: each is built.
         QVERIFY2(v.geometrieValide(), cas + " : " + v.texteErreurGeometrie().toUtf8());
         const double ret = v.retombeeChevron();
@@ -314,7 +301,7 @@ void TestPlanchesTronquees::facesParticulieres()
                         QVERIFY2(face.point.x() > -0.00001 && face.point.x() < t.D.x() + 0.00001
                                      && face.point.y() > -0.00001
                                      && face.point.y() < v.retombeeChevron() + 0.00001,
-                                 qPrintable(nom(f)));
+                                 qPrintable(nomDuFormulaire(f)));
                 }
             }
             if (t.facesParticulieres.isEmpty())
