@@ -86,7 +86,11 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
                  + u(" ") + u(t.faceVide == 0 ? "VA, VB, VC, VD" : "WA, WB, WC, WD") + u(" ")
                  + QObject::tr("sont sur la coupe, là où elle rencontre les arêtes de la planche")
                  + u(".");
+    int precedent = -1;
     for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres) {
+        // The further corners of one end after its first.
+        const bool encoreUn = !f.triangle && f.a == precedent;
+        precedent = f.triangle ? -1 : f.a;
         texte += u("<br />")
                  + (f.a < coinWA ? QObject::tr("Sur la face supérieure")
                                  : QObject::tr("Sur la face cachée"))
@@ -97,8 +101,9 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
                      + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
                      + u(" ") + QObject::tr("sont confondus") + u(".");
         else
-            texte += QObject::tr("la coupe rencontre la coupe d'about du chevron avant l'arc : "
-                                 "cette face a un cinquième coin entre")
+            texte += (encoreUn ? QObject::tr("cette face a encore un coin entre")
+                               : QObject::tr("la coupe rencontre la coupe d'about du chevron "
+                                             "avant l'arc : cette face a un cinquième coin entre"))
                      + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
                      + u(", x = ") + centimetres(f.point.x(), 1) + u(" cm, y = ")
                      + centimetres(f.point.y(), 1) + u(" cm.");

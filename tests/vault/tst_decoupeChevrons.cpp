@@ -380,7 +380,7 @@ void TestDecoupeChevrons::voutesDeReference()
 void TestDecoupeChevrons::grille()
 {
     bilan total;
-    int voutes = 0, refusees = 0;
+    int voutes = 0, refusees = 0, deuxCoinsDePlus = 0;
     for (const formulaire &f : grilleDeVoutes()) {
         vouteNidAbeille v;
         appliquerCommeLOnglet(v, f);
@@ -400,6 +400,16 @@ void TestDecoupeChevrons::grille()
         ++voutes;
         const bilan b = examiner(v);
         verifier(v, b, nom(f));
+        // An end with two corners between its arcs says both.
+        for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t) {
+            const auto &faces = v.typesChevronsTronques()[t].facesParticulieres;
+            for (int k = 1; k < faces.size(); ++k)
+                if (!faces[k].triangle && !faces[k - 1].triangle && faces[k].a == faces[k - 1].a) {
+                    QVERIFY(v.texteChevronTronque(t).contains(
+                        QStringLiteral("cette face a encore un coin entre")));
+                    ++deuxCoinsDePlus;
+                }
+        }
         total.positions += b.positions;
         total.pieces += b.pieces;
         total.pireCoin = std::max(total.pireCoin, b.pireCoin);
@@ -407,9 +417,10 @@ void TestDecoupeChevrons::grille()
         total.pireTraversee = std::max(total.pireTraversee, b.pireTraversee);
     }
     qInfo("%d voûtes (%d refusées), %d positions, %d pièces coupées : pire coin %.3f mm, "
-          "pire coin du 3D %.3f mm, pire dépassement %.3f mm",
+          "pire coin du 3D %.3f mm, pire dépassement %.3f mm, %d bouts à deux coins de plus",
           voutes, refusees, total.positions, total.pieces, total.pireCoin * 1000,
-          total.pireCoin3D * 1000, total.pireTraversee * 1000);
+          total.pireCoin3D * 1000, total.pireTraversee * 1000, deuxCoinsDePlus);
+    QVERIFY(deuxCoinsDePlus > 0);
 }
 
 ENREGISTRER_TEST(TestDecoupeChevrons)
