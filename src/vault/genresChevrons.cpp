@@ -1,6 +1,7 @@
 #include "genresChevrons.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -108,4 +109,85 @@ QString phraseGenre(int genre, int nombre)
     const proprietesGenre &p = proprietes(genre);
     const char *phrase = nombre == 1 && p.phraseUn ? p.phraseUn : p.phrase;
     return phrase ? QObject::tr(phrase) : QString();
+}
+
+namespace {
+
+int coupesDuGenre(const proprietesGenre &p)
+{
+    int masque = 0;
+    for (bordCoupe bord : {p.bas, p.haut})
+        if (bord != bordCoupe::aucun)
+            masque |= masqueBord(bord);
+    return masque;
+}
+
+int nombreDeBits(int masque)
+{
+    int n = 0;
+    for (; masque; masque &= masque - 1)
+        ++n;
+    return n;
+}
+
+// The boundaries of a set of cuts, as the sentences name them: "a", "a et
+// b", "a, b et c".
+QString nomsDesBords(int coupes)
+{
+    static const std::pair<bordCoupe, const char *> noms[] = {
+        {bordCoupe::sabliere, QT_TR_NOOP("la sablière")},
+        {bordCoupe::faitiere, QT_TR_NOOP("la faitière")},
+        {bordCoupe::riveGauche, QT_TR_NOOP("la rive gauche")},
+        {bordCoupe::riveDroite, QT_TR_NOOP("la rive droite")}};
+    QStringList liste;
+    for (const auto &n : noms)
+        if (coupes & masqueBord(n.first))
+            liste << QObject::tr(n.second);
+    const QString dernier = liste.takeLast();
+    return liste.isEmpty() ? dernier
+                           : liste.join(QStringLiteral(", ")) + QStringLiteral(" ")
+                                 + QObject::tr("et") + QStringLiteral(" ") + dernier;
+}
+
+} // namespace
+
+genreTronque genreDesCoupes(bool pencheAGauche, int coupes)
+{
+    const proprietesGenre *choisi = nullptr;
+    int meilleurCommun = -1, meilleurEnTrop = 0;
+    for (const proprietesGenre &p : genres) {
+        if (p.pencheAGauche != pencheAGauche)
+            continue;
+        const int siennes = coupesDuGenre(p);
+        const int commun = nombreDeBits(siennes & coupes);
+        const int enTrop = nombreDeBits(siennes & ~coupes);
+        if (commun > meilleurCommun || (commun == meilleurCommun && enTrop < meilleurEnTrop)) {
+            choisi = &p;
+            meilleurCommun = commun;
+            meilleurEnTrop = enTrop;
+        }
+    }
+    return choisi->genre;
+}
+
+QString phraseCoupes(int genre, int coupesBas, int coupesHaut, int nombre)
+{
+    const proprietesGenre &p = proprietes(genre);
+    if (p.genre == genreAucun || coupesDuGenre(p) == (coupesBas | coupesHaut))
+        return phraseGenre(genre, nombre);
+    const bool un = nombre == 1;
+    QString phrase =
+        un ? (p.pencheAGauche ? QObject::tr("C'est un chevron penché à gauche et coupé")
+                              : QObject::tr("C'est un chevron penché à droite et coupé"))
+           : (p.pencheAGauche ? QObject::tr("Ce sont des chevrons penchés à gauche et coupés")
+                              : QObject::tr("Ce sont des chevrons penchés à droite et coupés"));
+    QStringList bouts;
+    if (coupesBas)
+        bouts << (un ? QObject::tr("sur son bas par") : QObject::tr("sur leur bas par"))
+                     + QStringLiteral(" ") + nomsDesBords(coupesBas);
+    if (coupesHaut)
+        bouts << (un ? QObject::tr("sur son haut par") : QObject::tr("sur leur haut par"))
+                     + QStringLiteral(" ") + nomsDesBords(coupesHaut);
+    return phrase + QStringLiteral(" ")
+           + bouts.join(QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" "));
 }

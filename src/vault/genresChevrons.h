@@ -24,6 +24,12 @@ enum genreTronque : int {
 // What cuts one end of a truncated rafter.
 enum class bordCoupe { aucun, riveGauche, riveDroite, sabliere, faitiere };
 
+// The bit of a boundary in a set of cuts.
+inline int masqueBord(bordCoupe bord)
+{
+    return 1 << int(bord);
+}
+
 // How the rafters of one kind are grouped into types: by their column, by
 // their row, or one type each.
 enum class cleGenre { colonne, rangee, propre };
@@ -54,5 +60,15 @@ const proprietesGenre &proprietes(int genre);
 // The sentence of kind g for n rafters of the type, through tr(); empty for
 // a code that is no kind.
 QString phraseGenre(int genre, int nombre);
+
+// The kind of a piece of the lean given cut by the set of boundaries
+// `coupes` (bits of masqueBord): the kind cut by exactly those, or else
+// the nearest one, sharing the most of them and adding the fewest.
+genreTronque genreDesCoupes(bool pencheAGauche, int coupes);
+
+// The sentence of a type of kind g whose ends are cut by the sets of
+// boundaries given: the kind's own sentence when those are its cuts, or
+// else one that names them.
+QString phraseCoupes(int genre, int coupesBas, int coupesHaut, int nombre);
 
 #endif

@@ -1,5 +1,6 @@
 #include "vouteNidAbeille.h"
 
+#include "decoupeFace.h"
 #include "geometrie.h"
 
 #include <QObject>
@@ -11,24 +12,12 @@
 using geometrie::PI;
 using geometrie::PI_SUR_2;
 
-// Working table of the truncated types of one kind, rebuilt by every
-// computation: the index of each type and the key it is found by (its
-// column for the kinds cut by an edge beam, its row for the others).
-struct vouteNidAbeille::groupeGenreTronque
-{
-    QVector<int> indicesTypes;
-    QVector<int> cles;
-};
-
 namespace {
-
-constexpr int nombreGenres = 16;
 
 // Largest number of lattice positions scanned on one grid. A vault whose
 // lattice would need more has steps so small next to its size that it is
 // no buildable frame; refusing it keeps every computation short.
 constexpr double positionsMaximales = 200000.0;
-constexpr int indiceMaximal = 200000;
 
 // A corner beyond a boundary or a board edge by no more than this is there
 // by rounding.
@@ -47,18 +36,6 @@ bool estFini(const QVector3D &v)
 template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
 {
     return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
-}
-
-// Smallest index k >= 0 for which tient(k) holds, tient being false below
-// some index and true from it on; estimation is where it should switch.
-template <typename Condition> int plusPetitIndice(double estimation, Condition tient)
-{
-    int k = static_cast<int>(std::clamp(std::ceil(estimation), 0.0, double(indiceMaximal)));
-    for (int pas = 0; pas < 8 && k > 0 && tient(k - 1); ++pas)
-        --k;
-    for (int pas = 0; pas < 8 && !tient(k); ++pas)
-        ++k;
-    return k;
 }
 
 // Board point of an outer-arc corner K on a face whose middle is M: the
@@ -134,8 +111,8 @@ void vouteNidAbeille::calculer()
     calculerChevronStandard();
     if (!calculerEtendues())
         return;
-    calculerChevronsTronques();
-    calculerPlanchesTronquees();
+    if (!calculerChevronsTronques())
+        return;
     calculerComptes();
     if (!resultatsFinis())
         echouer(QObject::tr("certains chevrons ne peuvent pas être tracés avec ces dimensions"));
@@ -432,6 +409,12 @@ bool vouteNidAbeille::calculerEtendues()
         echouer(QObject::tr("le chevron courbe ne peut pas être tracé"));
         return false;
     }
+    // The arcs of a rafter run off a plank narrower than this: no piece
+    // can be cut from it.
+    if (m_largeurPlancheNecessaire > m_param.retombeeChevron) {
+        echouer(QObject::tr("les planches sont trop étroites pour les chevrons courbes"));
+        return false;
+    }
     // Angular reach: the angles about the arc axis from the node to the
     // lower-end corners; depth reach: how far the upper-end corners go
     // toward -z from the node.
@@ -456,6 +439,13 @@ bool vouteNidAbeille::calculerEtendues()
         return false;
     }
     const double w = m_etendueAngle, m = m_etendueProfondeur;
+    // A rafter that reaches over more than half a turn of the arc would
+    // meet one boundary plane at both its ends and in its middle.
+    if (2 * w >= PI) {
+        echouer(QObject::tr("chaque chevron couvrirait plus d'un demi-tour de l'arc : ajoutez "
+                            "des rangées"));
+        return false;
+    }
 
     // Positions of one grid, the three extra rows and columns before the
     // first ones included; the left grid has no more than the right one.
@@ -471,531 +461,514 @@ bool vouteNidAbeille::calculerEtendues()
     return true;
 }
 
-int vouteNidAbeille::chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre,
-                                  int cle) const
-{
-    const groupeGenreTronque &groupe = groupes[genre];
-    for (int k = 0; k < groupe.cles.size(); ++k)
-        if (groupe.cles[k] == cle)
-            return groupe.indicesTypes[k];
-    return -1;
-}
-
-void vouteNidAbeille::coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
-                                QVector3D normalePlan) const
-{
-    const QVector3D N1 = m_normalesChevrons[0];
-    const QVector3D F1p = m_facesMilieu[0], F1m = m_facesMilieu[1];
-    const QVector3D c1p = m_centresFaces[0], c1m = m_centresFaces[1];
-    const int extradosV = boutBas ? coinVA : coinVD;
-    const int extradosW = boutBas ? coinWA : coinWD;
-    const int intradosV = boutBas ? coinVB : coinVC;
-    const int intradosW = boutBas ? coinWB : coinWC;
-    // Of the two crossings of a cut line with an arc's circle, the corner
-    // is the one on the side of the end the plane cuts: the nearer to the
-    // standard corner it replaces (the other may lie nearer the face's
-    // middle when the cut runs far across the rafter).
-    const auto &s = m_coinsChevron;
-    coins[extradosV] = intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p,
-                                               m_rayonExtrados, s[extradosV]);
-    coins[extradosW] = intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m,
-                                               m_rayonExtrados, s[extradosW]);
-    coins[intradosV] = intersectionPlansSphere(F1p, N1, pointPlan, normalePlan, c1p,
-                                               m_rayonIntrados, s[intradosV]);
-    coins[intradosW] = intersectionPlansSphere(F1m, N1, pointPlan, normalePlan, c1m,
-                                               m_rayonIntrados, s[intradosW]);
-}
-
-std::array<QVector3D, 8> vouteNidAbeille::coinsCoupes(genreTronque genre, double phi,
-                                                      double p) const
-{
-    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
-    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
-    const float petit = 0.00001f;
-
-    // Cut planes brought into the standard rafter's frame: the edge beams'
-    // inner faces shifted by the node depth, the sill top and the ridge
-    // face turned by -phi about the arc axis.
-    struct plan
-    {
-        QVector3D point, normale;
-    };
-    const plan riveGaucheDroite{QVector3D(0, 0, float(p)), QVector3D(petit, petit, -1)};
-    const plan riveGaucheGauche{QVector3D(0, 0, float(-p)), QVector3D(petit, petit, -1)};
-    const plan riveDroiteDroite{QVector3D(0, 0, float(p - W)), QVector3D(petit, petit, 1)};
-    const plan riveDroiteGauche{QVector3D(0, 0, float(W - p)), QVector3D(petit, petit, 1)};
-    const double s = m_angleDepart, e = m_angleFin;
-    const plan sabliere{
-        QVector3D(float(R * std::cos(s - phi) + cx), float(R * std::sin(s - phi) + cy), 0),
-        QVector3D(float(std::sin(phi)), float(std::cos(phi)), 0)};
-    const double tour = m_param.typeVoute == 1 ? phi - PI_SUR_2 : phi;
-    const plan faitiere{
-        QVector3D(float(R * std::cos(e - phi) + cx), float(R * std::sin(e - phi) + cy), 0),
-        QVector3D(float(std::cos(tour)), float(-std::sin(tour)), 0)};
-
-    const bool gauche = proprietes(genre).pencheAGauche;
-    auto planDe = [&](bordCoupe bord) -> const plan * {
-        switch (bord) {
-        case bordCoupe::riveGauche:
-            return gauche ? &riveGaucheGauche : &riveGaucheDroite;
-        case bordCoupe::riveDroite:
-            return gauche ? &riveDroiteGauche : &riveDroiteDroite;
-        case bordCoupe::sabliere:
-            return &sabliere;
-        case bordCoupe::faitiere:
-            return &faitiere;
-        case bordCoupe::aucun:
-            break;
-        }
-        return nullptr;
-    };
-    const plan *bas = planDe(proprietes(genre).bas);
-    const plan *haut = planDe(proprietes(genre).haut);
-    std::array<QVector3D, 8> coins = m_coinsChevron;
-    if (bas)
-        coinsBout(coins, true, bas->point, bas->normale);
-    if (haut)
-        coinsBout(coins, false, haut->point, haut->normale);
-    return coins;
-}
-
-void vouteNidAbeille::enregistrerPosition(QVector<groupeGenreTronque> &groupes, genreTronque genre,
-                                          int rangee, int colonne, double phi, double p)
-{
-    const cleGenre sorte = proprietes(genre).cle;
-    const int cle = sorte == cleGenre::rangee ? rangee : colonne;
-    if (sorte != cleGenre::propre) {
-        const int existant = chercherType(groupes, genre, cle);
-        if (existant >= 0) {
-            typeChevronTronque &type = m_typesChevronsTronques[existant];
-            ++type.nombre;
-            type.derniereColonne = colonne;
-            type.derniereRangee = rangee;
-            return;
-        }
-    }
-    groupeGenreTronque &groupe = groupes[genre];
-    groupe.indicesTypes.append(m_typesChevronsTronques.size());
-    groupe.cles.append(cle);
-
-    typeChevronTronque type;
-    type.premiereColonne = type.derniereColonne = colonne;
-    type.premiereRangee = type.derniereRangee = rangee;
-    type.nombre = 1;
-    type.genre = genre;
-    type.coins = coinsCoupes(genre, phi, p);
-    const auto &c = type.coins;
-    if (genre == droiteBasSabliere) {
-        m_largeurSabliere =
-            std::max(c[coinVA].x(), c[coinWA].x()) - double(std::min(c[coinVB].x(), c[coinWB].x()));
-        m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
-    } else if (genre == droiteHautFaitiere) {
-        m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
-    } else if (genre == droiteBasRiveGauche) {
-        const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
-        m_profondeurRive =
-            m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
-    }
-    m_typesChevronsTronques.append(type);
-}
-
-vouteNidAbeille::ecartsBouts vouteNidAbeille::ecartsAuxBouts(double phi) const
-{
-    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
-    const double s = m_angleDepart, e = m_angleFin;
-    // The sill top is the horizontal plane through the springing point; the
-    // ridge face the vertical plane through the ridge edge, or for the vault
-    // without ridge the far sill's top.
-    const double hautSabliere = R * std::sin(s) + cy;
-    const double xFaitiere = R * std::cos(e) + cx, yFaitiere = R * std::sin(e) + cy;
-    const bool sansFaitiere = m_param.typeVoute == 1;
-    const double c = std::cos(phi), sn = std::sin(phi);
-    ecartsBouts ecarts{
-        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    for (int k = 0; k < 8; ++k) {
-        const double dx = double(m_coinsChevron[k].x()) - cx;
-        const double dy = double(m_coinsChevron[k].y()) - cy;
-        const double x = cx + dx * c - dy * sn, y = cy + dx * sn + dy * c;
-        const double sabliere = y - hautSabliere;
-        const double faitiere = sansFaitiere ? y - yFaitiere : x - xFaitiere;
-        const bool bas = k == coinVA || k == coinVB || k == coinWA || k == coinWB;
-        double &eS = bas ? ecarts.basSabliere : ecarts.hautSabliere;
-        double &eF = bas ? ecarts.basFaitiere : ecarts.hautFaitiere;
-        eS = std::min(eS, sabliere);
-        eF = std::min(eF, faitiere);
-    }
-    return ecarts;
-}
-
-vouteNidAbeille::franchissements vouteNidAbeille::franchissementsBouts(double t) const
-{
-    const double s = m_angleDepart, e = m_angleFin;
-    const double w = m_etendueAngle, w0 = m_etendueAngleMin;
-    const double milieu = 0.5 * (s + e);
-    const ecartsBouts c = ecartsAuxBouts(t - m_angleNoeudSabliere);
-    const bool coteSabliere = t<milieu, coteFaitiere = t> milieu;
-    return {t - w < s || (coteSabliere && c.basSabliere < -ecartArrondi),
-            !(s < t + w0) || (coteSabliere && c.hautSabliere < -ecartArrondi),
-            !(t - w0 < e) || (coteFaitiere && c.basFaitiere < -ecartArrondi),
-            !(t + w < e) || (coteFaitiere && c.hautFaitiere < -ecartArrondi)};
-}
-
-void vouteNidAbeille::calculerChevronsTronques()
-{
-    const double s = m_angleDepart, e = m_angleFin;
-    const double w = m_etendueAngle;
-    const double m = m_etendueProfondeur, m0 = m_etendueProfondeurMin;
-    const double g = m_param.epaisseurChevron / (2 * std::cos(m_param.betaPrime));
-    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
-    const double da = m_pasAngulaire, pz = m_pasProfondeur;
-    const double pente = w / m;
-
-    // Row i at node angle angle0 + i da, column j at node depth
-    // profondeur0 + j pz, from three rows and columns before the first.
-    struct grille
-    {
-        double angle0, profondeur0, phi0;
-    };
-    const grille droite{m_angleNoeudSabliere, m_param.distanceNoeudRiveGauche, 0.0};
-    const grille gauche{m_angleNoeudSabliere + m_demiPasAngulaire,
-                        m_param.distanceNoeudRiveGauche + m_demiPasProfondeur, m_demiPasAngulaire};
-    auto parcourir = [&](const grille &gr, auto &&position) {
-        for (int i = -3; i < indiceMaximal && gr.angle0 + i * da - w < e; ++i) {
-            const double t = gr.angle0 + i * da;
-            for (int j = -3; j < indiceMaximal && gr.profondeur0 + j * pz - m < W; ++j)
-                position(i, j, t, gr.profondeur0 + j * pz, gr.phi0 + i * da);
-        }
-    };
-    // The lower or upper end crosses the left edge beam's face, the right
-    // one's, or stays clear of both; it crosses the sill or the ridge.
-    auto bordGauche = [&](double p) { return p - m < 0 && p + m0 > 0; };
-    auto bordDroit = [&](double p) { return p - m0 < W && W < p + m; };
-    auto entreRives = [&](double p) { return p - m > 0 && p + m < W; };
-    // A rafter crosses the sill or the ridge when its angular reach about
-    // the arc axis passes it, and also when one of its corners lies beyond
-    // the sill top's or the ridge face's plane by more than a rounding: its
-    // inner corners, nearer the axis, can cross a plane that its reach
-    // stays clear of. The planes are tested on their own half of the arc.
-    auto loinDesBouts = [&](double t) {
-        const franchissements b = franchissementsBouts(t);
-        return !b.basSabliere && !b.hautSabliere && !b.basFaitiere && !b.hautFaitiere;
-    };
-    auto coupeSabliere = [&](double t) {
-        const franchissements b = franchissementsBouts(t);
-        return b.basSabliere && !b.hautSabliere;
-    };
-    auto coupeFaitiere = [&](double t) {
-        const franchissements b = franchissementsBouts(t);
-        return b.hautFaitiere && !b.basFaitiere;
-    };
-
-    QVector<groupeGenreTronque> groupes(nombreGenres);
-    auto compter = [&](genreTronque genre, int cle) -> typeChevronTronque * {
-        const int indice = chercherType(groupes, genre, cle);
-        return indice >= 0 ? &m_typesChevronsTronques[indice] : nullptr;
-    };
-
-    parcourir(droite, [&](int i, int j, double t, double p, double phi) {
-        if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, droiteBasRiveGauche, i, j, phi, p);
-        if (bordGauche(p) && coupeFaitiere(t) && t - e < pente * p - g)
-            enregistrerPosition(groupes, droiteCoinHautGauche, i, j, phi, p);
-        if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, droiteBasSabliere, i, j, phi, p);
-        if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, droiteHautFaitiere, i, j, phi, p);
-        if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, droiteHautRiveDroite, i, j, phi, p);
-        if (bordDroit(p) && coupeSabliere(t) && t - s > pente * (p - W) + g)
-            enregistrerPosition(groupes, droiteCoinBasDroit, i, j, phi, p);
-    });
-    // Corner rafters: counted with the edge type of their column or the
-    // sill or ridge type of their row, whichever boundary is nearer.
-    parcourir(droite, [&](int i, int j, double t, double p, double) {
-        if (bordGauche(p) && coupeSabliere(t)) {
-            if (t - s > pente * p) {
-                if (typeChevronTronque *type = compter(droiteBasRiveGauche, j)) {
-                    ++type->nombre;
-                    type->premiereRangee = i;
-                }
-            } else if (typeChevronTronque *type = compter(droiteBasSabliere, i)) {
-                ++type->nombre;
-                type->premiereColonne = j;
-            }
-        }
-        if (bordDroit(p) && coupeFaitiere(t)) {
-            if (t - e > pente * (p - W)) {
-                if (typeChevronTronque *type = compter(droiteHautFaitiere, i)) {
-                    ++type->nombre;
-                    type->derniereColonne = j;
-                }
-            } else if (typeChevronTronque *type = compter(droiteHautRiveDroite, j)) {
-                ++type->nombre;
-                type->derniereRangee = i;
-            }
-        }
-    });
-    m_nombreTypesDroite = m_typesChevronsTronques.size();
-
-    parcourir(gauche, [&](int i, int j, double t, double p, double phi) {
-        if (bordGauche(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, gaucheHautRiveGauche, i, j, phi, p);
-        if (bordGauche(p) && coupeSabliere(t) && t - s > g - pente * p)
-            enregistrerPosition(groupes, gaucheCoinBasGauche, i, j, phi, p);
-        if (entreRives(p) && coupeSabliere(t))
-            enregistrerPosition(groupes, gaucheBasSabliere, i, j, phi, p);
-        if (entreRives(p) && coupeFaitiere(t))
-            enregistrerPosition(groupes, gaucheHautFaitiere, i, j, phi, p);
-        if (bordDroit(p) && loinDesBouts(t))
-            enregistrerPosition(groupes, gaucheBasRiveDroite, i, j, phi, p);
-        if (bordDroit(p) && coupeFaitiere(t) && t - e < -pente * (p - W) - g)
-            enregistrerPosition(groupes, gaucheCoinHautDroit, i, j, phi, p);
-    });
-    parcourir(gauche, [&](int i, int j, double t, double p, double) {
-        if (bordGauche(p) && coupeFaitiere(t)) {
-            if (t - e < -pente * p) {
-                if (typeChevronTronque *type = compter(gaucheHautRiveGauche, j)) {
-                    ++type->nombre;
-                    type->derniereRangee = i;
-                }
-            } else if (typeChevronTronque *type = compter(gaucheHautFaitiere, i)) {
-                ++type->nombre;
-                type->premiereColonne = j;
-            }
-        }
-        if (bordDroit(p) && coupeSabliere(t)) {
-            if (t - s > -pente * (p - W)) {
-                if (typeChevronTronque *type = compter(gaucheBasRiveDroite, j)) {
-                    ++type->nombre;
-                    type->premiereRangee = i;
-                }
-            } else if (typeChevronTronque *type = compter(gaucheBasSabliere, i)) {
-                ++type->nombre;
-                type->derniereColonne = j;
-            }
-        }
-    });
-}
-
 namespace {
 
-using pointPlanche = std::array<double, 2>;
+using decoupeFace::point2;
+using vecteur = std::array<double, 3>;
 
-// Signed distance of p from the line through a and b, positive on the side
-// of `dedans`.
-double coteLigne(const pointPlanche &a, const pointPlanche &b, const pointPlanche &dedans,
-                 const pointPlanche &p)
+// Labels of the straight edges of a face: the standard rafter's two end
+// cuts, then the vault's boundaries.
+constexpr int etiquetteBoutBas = 0, etiquetteBoutHaut = 1, etiquetteDemiAnneau = 2,
+              premiereEtiquetteBord = 10;
+
+int etiquetteBord(bordCoupe bord)
 {
-    const double ux = b[0] - a[0], uy = b[1] - a[1];
-    const double l = std::hypot(ux, uy);
-    auto cote = [&](const pointPlanche &q) {
-        return (ux * (q[1] - a[1]) - uy * (q[0] - a[0])) / l;
-    };
-    return cote(dedans) > 0 ? cote(p) : -cote(p);
+    return premiereEtiquetteBord + int(bord);
 }
 
-// The corners of one cut end of one face of type t (`exterieur` on the
-// outer arc, `interieurCoin` on the inner arc, laid on the board in `plan`),
-// bounded by the standard rafter's board, whose end cuts are the lines
-// through the standard corners of each end (`autreExterieur`,
-// `autreInterieur` for the other end). `milieu` is a board point inside the
-// standard board; `standard` the standard rafter's corners in the vault.
-// - A cut corner beyond its own end's cut is no corner of the piece: the
-//   standard corner stays there, and when only one of the two is beyond,
-//   the point where the cut crosses that end cut is the face's fifth corner.
-// - A cut that runs on beyond the other end's cut stops there: the corner
-//   beyond it and the other end's corner that the cut removes become that
-//   crossing, and the face is a triangle.
-template <typename VersPlanche>
-void bornerCoupe(typeChevronTronque &t, std::array<pointPlanche, 8> &plan, int exterieur,
-                 int interieurCoin, int autreExterieur, int autreInterieur,
-                 const pointPlanche &milieu, const std::array<QVector3D, 8> &standard,
-                 VersPlanche versPlanche)
+int masqueEtiquettes(const QVector<int> &etiquettes)
 {
-    const pointPlanche a = versPlanche(standard[exterieur]);
-    const pointPlanche b = versPlanche(standard[interieurCoin]);
-    auto cote = [&](const pointPlanche &p) { return coteLigne(a, b, milieu, p); };
-    auto dehors = [&](int k) { return cote(plan[k]) < -ecartArrondi; };
-    // The point of the cut line from corner i to corner j where the
-    // signed distance f changes sign, on the board and in the vault.
-    auto croisement = [&](int i, int j, double fi, double fj) {
-        const double k = fi / (fi - fj);
-        const pointPlanche p = {plan[i][0] + k * (plan[j][0] - plan[i][0]),
-                                plan[i][1] + k * (plan[j][1] - plan[i][1])};
-        const QVector3D q = t.coins[i] + float(k) * (t.coins[j] - t.coins[i]);
-        return std::make_pair(p, q);
-    };
+    int masque = 0;
+    for (int e : etiquettes)
+        if (e >= premiereEtiquetteBord)
+            masque |= masqueBord(bordCoupe(e - premiereEtiquetteBord));
+    return masque;
+}
 
-    const bool exterieurDehors = dehors(exterieur), interieurDehors = dehors(interieurCoin);
-    if (exterieurDehors != interieurDehors) {
-        const int garde = exterieurDehors ? interieurCoin : exterieur;
-        const int remplace = exterieurDehors ? exterieur : interieurCoin;
-        const pointPlanche x =
-            croisement(garde, remplace, cote(plan[garde]), cote(plan[remplace])).first;
-        t.facesParticulieres.append({false, indiceCoin(garde), indiceCoin(remplace),
-                                     QVector3D(float(x[0]), float(x[1]), 0)});
+double scalaire(const vecteur &a, const vecteur &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+vecteur enDouble(const QVector3D &v)
+{
+    return {double(v.x()), double(v.y()), double(v.z())};
+}
+
+vecteur unitaire(const vecteur &v)
+{
+    const double l = std::sqrt(scalaire(v, v));
+    return {v[0] / l, v[1] / l, v[2] / l};
+}
+
+// A boundary of the vault brought into the standard rafter's frame: the
+// points X with n . X + d >= 0 are inside the vault.
+struct contrainte
+{
+    vecteur n;
+    double d;
+    bordCoupe bord;
+};
+
+// The board frame of the standard rafter in the vault: origin at the node
+// N0 (the board's x = 0 on the mid-plane between the faces), z along N1
+// (the top face on its + side), y from the arc's centre out through the
+// middle of the outer arc, x square to both, toward the upper end. Every
+// cut piece is drawn in it by the same rigid placement, so that each
+// outline is the cut piece itself.
+struct repereChevron
+{
+    vecteur origine, ex, ey, ez;
+    double haut = 0;
+
+    point2 versPlanche(const QVector3D &p) const
+    {
+        const vecteur q = relatif(p);
+        return {scalaire(q, ex), scalaire(q, ey) - haut};
     }
-    for (int k : {exterieur, interieurCoin})
-        if (dehors(k)) {
-            t.coins[k] = standard[k];
-            plan[k] = versPlanche(t.coins[k]);
+    // Height of a point above the board's mid-plane.
+    double hauteur(const QVector3D &p) const { return scalaire(relatif(p), ez); }
+    QVector3D versEspace(point2 p, double z) const
+    {
+        const double y = p.y + haut;
+        return QVector3D(float(origine[0] + p.x * ex[0] + y * ey[0] + z * ez[0]),
+                         float(origine[1] + p.x * ex[1] + y * ey[1] + z * ez[1]),
+                         float(origine[2] + p.x * ex[2] + y * ey[2] + z * ez[2]));
+    }
+    // The half-plane of the face at board height z that the boundary
+    // keeps, moved out by `marge`; none (false) when the boundary is
+    // parallel to the face and keeps all of it.
+    bool demiPlan(const contrainte &c, double z, double marge, decoupeFace::demiPlan &d) const
+    {
+        const double a = scalaire(c.n, ex), b = scalaire(c.n, ey);
+        vecteur o;
+        for (int k = 0; k < 3; ++k)
+            o[k] = origine[k] + haut * ey[k] + z * ez[k];
+        const double v = scalaire(c.n, o) + c.d;
+        const double l = std::hypot(a, b);
+        if (!(l > 1e-12)) {
+            d = {0, 0, v + marge < 0 ? -1.0 : 1.0, etiquetteBord(c.bord)};
+            return v + marge < 0;
         }
-    if (exterieurDehors || interieurDehors)
-        return;
+        d = {a / l, b / l, v / l + marge, etiquetteBord(c.bord)};
+        return true;
+    }
 
-    // The other end's cut.
-    const pointPlanche c = versPlanche(standard[autreExterieur]);
-    const pointPlanche d = versPlanche(standard[autreInterieur]);
-    auto coteAutre = [&](const pointPlanche &p) { return coteLigne(c, d, milieu, p); };
-    for (int garde : {exterieur, interieurCoin}) {
-        const int loin = garde == exterieur ? interieurCoin : exterieur;
-        const double fg = coteAutre(plan[garde]), fl = coteAutre(plan[loin]);
-        if (!(fl < -ecartArrondi) || !(fg > 0))
+private:
+    vecteur relatif(const QVector3D &p) const
+    {
+        const vecteur q = enDouble(p);
+        return {q[0] - origine[0], q[1] - origine[1], q[2] - origine[2]};
+    }
+};
+
+// One face of the standard rafter on its board: the arcs' centre, its end
+// cuts and its height.
+struct faceStandard
+{
+    point2 centre;
+    decoupeFace::demiPlan bas, haut;
+    // The half of the ring on the board's side of its centre: the end cuts
+    // are half-lines, which this keeps from crossing the far half.
+    decoupeFace::demiPlan demiAnneau;
+    double z = 0;
+};
+
+// A lattice position's rafter as the vault's boundaries leave it.
+struct pieceDecoupee
+{
+    std::array<decoupeFace::face, 2> faces;
+};
+
+// Whether a cut face can be drawn by its outline of corners: one piece,
+// within the half of the ring that holds the standard rafter.
+bool traceable(const decoupeFace::face &f)
+{
+    return f.traceable && !f.etiquettesBas.contains(etiquetteDemiAnneau)
+           && !f.etiquettesHaut.contains(etiquetteDemiAnneau);
+}
+
+// Two pieces of the same lean are one type when their corners, fifth
+// corners and triangle faces agree within a tenth of a millimetre.
+constexpr double ecartMemePiece = 0.0001;
+
+bool memesTypes(const typeChevronTronque &a, const typeChevronTronque &b)
+{
+    if (a.coupesBas != b.coupesBas || a.coupesHaut != b.coupesHaut || a.faceVide != b.faceVide
+        || a.facesParticulieres.size() != b.facesParticulieres.size())
+        return false;
+    for (int k = 0; k < 8; ++k)
+        if ((a.coins[k] - b.coins[k]).length() > ecartMemePiece)
+            return false;
+    for (int k = 0; k < a.facesParticulieres.size(); ++k) {
+        const auto &fa = a.facesParticulieres[k], &fb = b.facesParticulieres[k];
+        if (fa.triangle != fb.triangle || fa.a != fb.a || fa.b != fb.b
+            || (fa.point - fb.point).length() > ecartMemePiece)
+            return false;
+    }
+    return true;
+}
+
+// The truncated type that a cut piece makes: its corners in the standard
+// rafter's frame (those of an end that no boundary cut are the standard
+// ones), its outline on its plank with its fifth corners and triangle
+// faces, and the boundaries that cut each end. When the cuts leave nothing
+// of one face, the piece is a wedge: that face's corners are where the
+// cuts meet the rafter's edges that run across its thickness from the
+// other face's corners, or the other face's corners where those are cut.
+typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrainte> &coupent,
+                               const repereChevron &repere,
+                               const std::array<faceStandard, 2> &faces,
+                               const std::array<QVector3D, 8> &standard, bool gauche, double ret,
+                               bool sansFaitiere)
+{
+    typeChevronTronque t;
+    std::array<point2, 8> plan;
+    std::array<double, 8> hauteurs;
+    std::array<std::array<bool, 4>, 2> standards{};
+    QVector<std::pair<int, point2>> cinquiemes;
+    for (int f = 0; f < 2; ++f) {
+        const decoupeFace::face &face = piece.faces[f];
+        if (face.vide)
             continue;
-        const auto x = croisement(garde, loin, fg, fl);
-        // The other end's corner on the far side of the cut from the piece
-        // (the side of the standard corner this cut removes) is cut away.
-        const pointPlanche &o = plan[garde], &l = plan[loin];
-        auto coteCoupe = [&](const pointPlanche &p) {
-            return (l[0] - o[0]) * (p[1] - o[1]) - (l[1] - o[1]) * (p[0] - o[0]);
-        };
-        const double enleve = coteCoupe(versPlanche(standard[garde]));
-        const int perdu = coteCoupe(c) * enleve > 0 ? autreExterieur : autreInterieur;
-        for (int k : {loin, perdu}) {
-            plan[k] = x.first;
-            t.coins[k] = x.second;
+        const int b = f == 0 ? coinVA : coinWA;
+        const point2 coins[4] = {face.A, face.B, face.C, face.D};
+        // Whether each corner is the standard one: its arc is there and
+        // meets the standard end cut.
+        standards[f] = {face.extrados && face.etiquettesBas.first() == etiquetteBoutBas,
+                        face.intrados && face.etiquettesBas.last() == etiquetteBoutBas,
+                        face.intrados && face.etiquettesHaut.last() == etiquetteBoutHaut,
+                        face.extrados && face.etiquettesHaut.first() == etiquetteBoutHaut};
+        for (int k = 0; k < 4; ++k) {
+            t.coins[b + k] =
+                standards[f][k] ? standard[b + k] : repere.versEspace(coins[k], faces[f].z);
+            plan[b + k] = standards[f][k] ? repere.versPlanche(standard[b + k]) : coins[k];
+            hauteurs[b + k] = faces[f].z;
         }
-        t.facesParticulieres.append({true, indiceCoin(std::min(loin, perdu)),
-                                     indiceCoin(std::max(loin, perdu)), QVector3D()});
-        return;
+        for (const point2 &p : face.bas)
+            cinquiemes.append({b + coinVA, p});
+        for (const point2 &p : face.haut)
+            cinquiemes.append({b + coinVD, p});
+        if (!face.intrados)
+            t.facesParticulieres.append(
+                {true, indiceCoin(b + coinVB), indiceCoin(b + coinVC), QVector3D()});
+        if (!face.extrados)
+            t.facesParticulieres.append(
+                {true, indiceCoin(b + coinVA), indiceCoin(b + coinVD), QVector3D()});
+        t.coupesBas |= masqueEtiquettes(face.etiquettesBas);
+        t.coupesHaut |= masqueEtiquettes(face.etiquettesHaut);
     }
+    for (int vide = 0; vide < 2; ++vide) {
+        if (!piece.faces[vide].vide)
+            continue;
+        t.faceVide = vide;
+        const int bv = vide == 0 ? coinVA : coinWA, bp = vide == 0 ? coinWA : coinVA;
+        for (int k = 0; k < 4; ++k) {
+            QVector3D coin = t.coins[bp + k];
+            if (standards[1 - vide][k]) {
+                const vecteur de = enDouble(standard[bp + k]), a = enDouble(standard[bv + k]);
+                double part = 1;
+                for (const contrainte &c : coupent) {
+                    const double g0 = scalaire(c.n, de) + c.d, g1 = scalaire(c.n, a) + c.d;
+                    if (g1 < 0 && g0 >= 0)
+                        part = std::min(part, g0 / (g0 - g1));
+                }
+                coin = QVector3D(float(de[0] + part * (a[0] - de[0])),
+                                 float(de[1] + part * (a[1] - de[1])),
+                                 float(de[2] + part * (a[2] - de[2])));
+            }
+            t.coins[bv + k] = coin;
+            plan[bv + k] = repere.versPlanche(coin);
+            hauteurs[bv + k] = repere.hauteur(coin);
+        }
+    }
+    if (sansFaitiere && (t.coupesHaut & masqueBord(bordCoupe::sabliere))) {
+        t.coupesHaut &= ~masqueBord(bordCoupe::sabliere);
+        t.coupesHaut |= masqueBord(bordCoupe::faitiere);
+    }
+    t.genre = genreDesCoupes(gauche, t.coupesBas | t.coupesHaut);
+
+    // The plank runs from the lowest x of the outline to the highest, fifth
+    // corners included; it starts at x = 0 and its bottom line is y = 0.
+    double debut = plan[0].x, fin = plan[0].x;
+    for (const point2 &p : plan) {
+        debut = std::min(debut, p.x);
+        fin = std::max(fin, p.x);
+    }
+    for (const auto &c : cinquiemes) {
+        debut = std::min(debut, c.second.x);
+        fin = std::max(fin, c.second.x);
+    }
+    auto surPlanche = [&](point2 p, double z) {
+        return QVector3D(float(p.x - debut), float(p.y + ret), float(z));
+    };
+    std::array<QVector3D, 8> planche;
+    for (int k = 0; k < 8; ++k)
+        planche[k] = surPlanche(plan[k], hauteurs[k]);
+    t.placerCoinsPlanche(planche);
+    for (typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
+        f.point = planche[f.a];
+    for (const auto &c : cinquiemes) {
+        const int a = c.first;
+        const int b = a % coinWA == coinVA ? a + 1 : a - 1;
+        t.facesParticulieres.append(
+            {false, indiceCoin(a), indiceCoin(b), surPlanche(c.second, hauteurs[a])});
+    }
+    t.debutPlanche = float(debut);
+    const float longueur = float(fin - debut);
+    const float e2 = float(faces[0].z);
+    t.A = QVector3D(0, float(ret), e2);
+    t.B = QVector3D(0, 0, e2);
+    t.C = QVector3D(longueur, 0, e2);
+    t.D = QVector3D(longueur, float(ret), e2);
+    return t;
 }
 
 } // namespace
 
-void vouteNidAbeille::calculerPlanchesTronquees()
+bool vouteNidAbeille::calculerChevronsTronques()
 {
-    const double e2 = m_param.demiEpaisseurChevron;
-    const double ret = m_param.retombeeChevron;
+    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
+    const double s = m_angleDepart, e = m_angleFin;
+    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
+    const double da = m_pasAngulaire, pz = m_pasProfondeur;
+    const double e2 = m_param.demiEpaisseurChevron, ret = m_param.retombeeChevron;
 
-    // The board frame of the standard rafter in the vault: origin at the
-    // node N0 (the board's x = 0 on the mid-plane between the faces), z
-    // along N1 (the top face on its + side), y from the arc's centre out
-    // through the middle of the outer arc, x square to both, toward the
-    // upper end. Every corner of every type is taken into this frame by the
-    // same rigid placement, so that each outline is the cut piece itself.
-    using vecteur = std::array<double, 3>;
-    auto enDouble = [](const QVector3D &v) {
-        return vecteur{double(v.x()), double(v.y()), double(v.z())};
-    };
-    auto scalaire = [](const vecteur &a, const vecteur &b) {
-        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    };
-    auto unitaire = [&](vecteur v) {
-        const double l = std::sqrt(scalaire(v, v));
-        return vecteur{v[0] / l, v[1] / l, v[2] / l};
-    };
-    const vecteur origine = enDouble(m_noeudReference);
-    const vecteur ez = unitaire(enDouble(m_normalesChevrons[0]));
-    vecteur ey = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
-    const double composante = scalaire(ey, ez);
-    ey = unitaire(
-        {ey[0] - composante * ez[0], ey[1] - composante * ez[1], ey[2] - composante * ez[2]});
-    vecteur ex = {ey[1] * ez[2] - ey[2] * ez[1], ey[2] * ez[0] - ey[0] * ez[2],
-                  ey[0] * ez[1] - ey[1] * ez[0]};
-    auto relatif = [&](const QVector3D &p) {
-        const vecteur q = enDouble(p);
-        return vecteur{q[0] - origine[0], q[1] - origine[1], q[2] - origine[2]};
-    };
-    if (scalaire(relatif(m_coinsChevron[coinVD]), ex) < 0)
-        ex = {-ex[0], -ex[1], -ex[2]};
-    // Board y has its top line at y = 0, the outer arc's middle.
-    const double hautPlanche = scalaire(relatif(m_facesMilieu[0]), ey);
-
-    auto versPlanche = [&](const QVector3D &coin) {
-        const vecteur q = relatif(coin);
-        return pointPlanche{scalaire(q, ex), scalaire(q, ey) - hautPlanche};
-    };
-    // A point well inside the standard board: the middle between its arcs.
-    const pointPlanche interieur = {0.0, 0.5 * (m_rayonIntrados - m_rayonExtrados)};
-
-    for (typeChevronTronque &t : m_typesChevronsTronques) {
-        std::array<pointPlanche, 8> plan;
-        for (int k = 0; k < 8; ++k)
-            plan[k] = versPlanche(t.coins[k]);
-        const proprietesGenre &g = proprietes(t.genre);
-        if (g.bas != bordCoupe::aucun)
-            for (int face : {coinVA, coinWA})
-                bornerCoupe(t, plan, face + coinVA, face + coinVB, face + coinVD, face + coinVC,
-                            interieur, m_coinsChevron, versPlanche);
-        if (g.haut != bordCoupe::aucun)
-            for (int face : {coinVA, coinWA})
-                bornerCoupe(t, plan, face + coinVD, face + coinVC, face + coinVA, face + coinVB,
-                            interieur, m_coinsChevron, versPlanche);
-
-        // The plank runs from the lowest x of the lower end to the highest
-        // of the upper end, fifth corners included; it starts at x = 0 and
-        // its bottom line is y = 0.
-        double debut =
-            std::min({plan[coinVA][0], plan[coinVB][0], plan[coinWA][0], plan[coinWB][0]});
-        double fin = std::max({plan[coinVC][0], plan[coinVD][0], plan[coinWC][0], plan[coinWD][0]});
-        for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
-            if (!f.triangle) {
-                debut = std::min(debut, double(f.point.x()));
-                fin = std::max(fin, double(f.point.x()));
-            }
-        auto surPlanche = [&](const pointPlanche &p, bool dessus) {
-            return QVector3D(float(p[0] - debut), float(p[1] + ret), float(dessus ? e2 : -e2));
-        };
-        std::array<QVector3D, 8> planche;
-        for (int k = 0; k < 8; ++k)
-            planche[k] = surPlanche(plan[k], k < coinWA);
-        t.placerCoinsPlanche(planche);
-        for (typeChevronTronque::faceParticuliere &f : t.facesParticulieres)
-            f.point = f.triangle
-                          ? planche[f.a]
-                          : surPlanche({double(f.point.x()), double(f.point.y())}, f.a < coinWA);
-        const float longueur = float(fin - debut);
-        t.A = QVector3D(0, float(ret), float(e2));
-        t.B = QVector3D(0, 0, float(e2));
-        t.C = QVector3D(longueur, 0, float(e2));
-        t.D = QVector3D(longueur, float(ret), float(e2));
+    repereChevron repere;
+    repere.origine = enDouble(m_noeudReference);
+    repere.ez = unitaire(enDouble(m_normalesChevrons[0]));
+    {
+        vecteur y = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
+        const double composante = scalaire(y, repere.ez);
+        for (int k = 0; k < 3; ++k)
+            y[k] -= composante * repere.ez[k];
+        repere.ey = unitaire(y);
+        const vecteur &a = repere.ey, &b = repere.ez;
+        repere.ex = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                     a[0] * b[1] - a[1] * b[0]};
+        repere.haut = 0;
+        if (repere.versPlanche(m_coinsChevron[coinVD]).x < 0)
+            repere.ex = {-repere.ex[0], -repere.ex[1], -repere.ex[2]};
+        repere.haut = repere.versPlanche(m_facesMilieu[0]).y;
     }
+    const auto &standard = m_coinsChevron;
+    // A point well inside the standard board: the middle between its arcs.
+    const point2 interieur = {0.0, 0.5 * (m_rayonIntrados - m_rayonExtrados)};
+    std::array<faceStandard, 2> faces;
+    for (int f = 0; f < 2; ++f) {
+        const int b = f == 0 ? coinVA : coinWA;
+        faces[f].centre = repere.versPlanche(m_centresFaces[f]);
+        faces[f].bas = decoupeFace::demiPlanPar(repere.versPlanche(standard[b + coinVA]),
+                                                repere.versPlanche(standard[b + coinVB]), interieur,
+                                                etiquetteBoutBas);
+        faces[f].haut = decoupeFace::demiPlanPar(repere.versPlanche(standard[b + coinVD]),
+                                                 repere.versPlanche(standard[b + coinVC]),
+                                                 interieur, etiquetteBoutHaut);
+        faces[f].demiAnneau = {0, 1, -faces[f].centre.y, etiquetteDemiAnneau};
+        faces[f].z = f == 0 ? e2 : -e2;
+    }
+    // The standard rafter's faces cut by some of the boundaries, each moved
+    // out by `marge`.
+    auto decouper = [&](const QVector<contrainte> &contraintes, double marge) {
+        pieceDecoupee piece;
+        for (int f = 0; f < 2; ++f) {
+            QVector<decoupeFace::demiPlan> demiPlans = {faces[f].bas, faces[f].haut,
+                                                        faces[f].demiAnneau};
+            for (const contrainte &c : contraintes) {
+                decoupeFace::demiPlan d;
+                if (repere.demiPlan(c, faces[f].z, marge, d))
+                    demiPlans.append(d);
+            }
+            piece.faces[f] =
+                decoupeFace::decouper(faces[f].centre, m_rayonIntrados, m_rayonExtrados, demiPlans);
+        }
+        return piece;
+    };
+
+    // How one boundary alone meets the rafter of a row or a column: it
+    // leaves the rafter whole (within a rounding), cuts it, or leaves
+    // nothing of it.
+    enum class rencontre { aucune, coupe, dehors };
+    auto rencontrer = [&](const contrainte &c) {
+        const pieceDecoupee large = decouper({c}, ecartArrondi);
+        const int etiquette = etiquetteBord(c.bord);
+        bool coupe = false;
+        for (const decoupeFace::face &f : large.faces)
+            coupe = coupe || f.vide || f.etiquettesBas.contains(etiquette)
+                    || f.etiquettesHaut.contains(etiquette);
+        if (!coupe)
+            return rencontre::aucune;
+        const pieceDecoupee etroite = decouper({c}, -ecartArrondi);
+        return etroite.faces[0].vide && etroite.faces[1].vide ? rencontre::dehors
+                                                              : rencontre::coupe;
+    };
+
+    // The boundaries at a row (turn phi from the reference node): the sill
+    // top and the ridge face. The vault without ridge has one level for
+    // both sills' tops: a cut of the upper end by it is the far sill's.
+    auto contraintesRangee = [&](double phi) {
+        const double c = std::cos(phi), sn = std::sin(phi);
+        QVector<contrainte> r = {
+            {{sn, c, 0}, cy - cx * sn - cy * c - (R * std::sin(s) + cy), bordCoupe::sabliere}};
+        if (m_param.typeVoute != 1)
+            r.append(
+                {{c, -sn, 0}, cx - cx * c + cy * sn - (R * std::cos(e) + cx), bordCoupe::faitiere});
+        return r;
+    };
+    // The edge beams' faces at a column of node depth p: a point of the
+    // standard rafter with coordinate z stands at depth p - z on a
+    // right-leaning rafter, p + z on a left-leaning one.
+    auto contraintesColonne = [&](bool gauche, double p) {
+        const double sz = gauche ? 1 : -1;
+        return QVector<contrainte>{{{0, 0, sz}, p, bordCoupe::riveGauche},
+                                   {{0, 0, -sz}, W - p, bordCoupe::riveDroite}};
+    };
+
+    // The rows whose rafters' angular reach about the arc axis meets the
+    // arc (no further: on an arc of more than half a turn the lattice's
+    // rows beyond it would come round into the vault again), and the
+    // columns whose depth reach can meet the vault, one more on each side.
+    const double w = m_etendueAngle, m = m_etendueProfondeur;
+    for (bool gauche : {false, true}) {
+        const double angle0 = m_angleNoeudSabliere + (gauche ? m_demiPasAngulaire : 0.0);
+        const double profondeur0 =
+            m_param.distanceNoeudRiveGauche + (gauche ? m_demiPasProfondeur : 0.0);
+        const double phi0 = gauche ? m_demiPasAngulaire : 0.0;
+        const int i0 = int(std::ceil((s - w - angle0) / da));
+        const int i1 = int(std::floor((e + w - angle0) / da));
+        const int j0 = int(std::floor((-m - profondeur0) / pz)) - 1;
+        const int j1 = int(std::ceil((W + m - profondeur0) / pz)) + 1;
+
+        struct bords
+        {
+            QVector<contrainte> coupent;
+            bool dehors = false;
+        };
+        auto classer = [&](const QVector<contrainte> &contraintes) {
+            bords b;
+            for (const contrainte &c : contraintes) {
+                const rencontre r = rencontrer(c);
+                b.dehors = b.dehors || r == rencontre::dehors;
+                if (r == rencontre::coupe)
+                    b.coupent.append(c);
+            }
+            return b;
+        };
+        QVector<bords> rangees, colonnes;
+        for (int i = i0; i <= i1; ++i)
+            rangees.append(classer(contraintesRangee(phi0 + i * da)));
+        // A column whose rafters' depth reach, widened by a plank's width,
+        // stays clear of both edge beams is cut by neither.
+        const double marge = m + m_param.retombeeChevron;
+        for (int j = j0; j <= j1; ++j) {
+            const double p = profondeur0 + j * pz;
+            colonnes.append(
+                p - marge > 0 && p + marge < W ? bords() : classer(contraintesColonne(gauche, p)));
+        }
+
+        // Whole rafters: the rows and columns that no boundary cuts.
+        auto entieres = [](const QVector<bords> &liste, int debut, int &premier, int &nombre) {
+            int k = 0;
+            while (k < liste.size() && (liste[k].dehors || !liste[k].coupent.isEmpty()))
+                ++k;
+            int fin = k;
+            while (fin < liste.size() && !liste[fin].dehors && liste[fin].coupent.isEmpty())
+                ++fin;
+            premier = k < liste.size() ? debut + k : 0;
+            nombre = fin - k;
+        };
+        entieres(rangees, i0, gauche ? m_premierArcGauche : m_premierArcDroite,
+                 gauche ? m_positionsArcGauche : m_positionsArcDroite);
+        entieres(colonnes, j0, gauche ? m_premiereProfondeurGauche : m_premiereProfondeurDroite,
+                 gauche ? m_positionsProfondeurGauche : m_positionsProfondeurDroite);
+
+        // The piece of a position cut only by the boundaries of its row (or
+        // of its column) is that of every such position of the row (or
+        // column): its type, once found, is kept.
+        QVector<int> typeDeRangee(rangees.size(), -1), typeDeColonne(colonnes.size(), -1);
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+                const bords &br = rangees[i - i0], &bc = colonnes[j - j0];
+                if (br.dehors || bc.dehors || (br.coupent.isEmpty() && bc.coupent.isEmpty()))
+                    continue;
+                int *connu = bc.coupent.isEmpty()   ? &typeDeRangee[i - i0]
+                             : br.coupent.isEmpty() ? &typeDeColonne[j - j0]
+                                                    : nullptr;
+                if (connu && *connu >= 0) {
+                    compterPosition(*connu, i, j);
+                    continue;
+                }
+                const QVector<contrainte> coupent = br.coupent + bc.coupent;
+                const pieceDecoupee reste = decouper(coupent, -ecartArrondi);
+                if (reste.faces[0].vide && reste.faces[1].vide)
+                    continue;
+                const pieceDecoupee piece = decouper(coupent, 0.0);
+                if (!traceable(piece.faces[0]) || !traceable(piece.faces[1])) {
+                    echouer(QObject::tr("un chevron serait coupé en plusieurs morceaux par les "
+                                        "bords de la voûte"));
+                    return false;
+                }
+                if (piece.faces[0].vide && piece.faces[1].vide)
+                    continue;
+                const int indice =
+                    typeDeLaPiece(typeDePiece(piece, coupent, repere, faces, standard, gauche, ret,
+                                              m_param.typeVoute == 1),
+                                  i, j);
+                compterPosition(indice, i, j);
+                if (connu)
+                    *connu = indice;
+            }
+        if (!gauche)
+            m_nombreTypesDroite = m_typesChevronsTronques.size();
+    }
+    return true;
+}
+
+int vouteNidAbeille::typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne)
+{
+    const bool gauche = proprietes(piece.genre).pencheAGauche;
+    int indice = -1;
+    for (int k = gauche ? m_nombreTypesDroite : 0; k < m_typesChevronsTronques.size() && indice < 0;
+         ++k)
+        if (memesTypes(m_typesChevronsTronques[k], piece))
+            indice = k;
+    if (indice < 0) {
+        indice = m_typesChevronsTronques.size();
+        m_typesChevronsTronques.append(piece);
+        typeChevronTronque &t = m_typesChevronsTronques.last();
+        t.premiereRangee = t.derniereRangee = rangee;
+        t.premiereColonne = t.derniereColonne = colonne;
+        // The sizes that the sill and ridge cuts and the edge cut ask for,
+        // from the last type of their kind.
+        const auto &c = t.coins;
+        if (t.genre == droiteBasSabliere) {
+            m_largeurSabliere = std::max(c[coinVA].x(), c[coinWA].x())
+                                - double(std::min(c[coinVB].x(), c[coinWB].x()));
+            m_angleCoupeSabliere = angleEntreVecteurs(c[coinVB] - c[coinVA], QVector3D(0, 0, 1));
+        } else if (t.genre == droiteHautFaitiere) {
+            m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
+        } else if (t.genre == droiteBasRiveGauche) {
+            const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
+            m_profondeurRive =
+                m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
+        }
+    }
+    return indice;
+}
+
+void vouteNidAbeille::compterPosition(int indice, int rangee, int colonne)
+{
+    typeChevronTronque &t = m_typesChevronsTronques[indice];
+    t.positions.append({rangee, colonne});
+    t.nombre = t.positions.size();
+    t.premiereRangee = std::min(t.premiereRangee, rangee);
+    t.derniereRangee = std::max(t.derniereRangee, rangee);
+    t.premiereColonne = std::min(t.premiereColonne, colonne);
+    t.derniereColonne = std::max(t.derniereColonne, colonne);
 }
 
 void vouteNidAbeille::calculerComptes()
 {
-    const double m = m_etendueProfondeur, w = m_etendueAngle;
-    const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
-    const double nR = m_param.distanceNoeudRiveGauche, pz = m_pasProfondeur;
-    const double t0 = m_angleNoeudSabliere, da = m_pasAngulaire;
-
-    // First index and number of the whole-rafter positions of one lean;
-    // a range where no rafter fits holds no position, never a negative
-    // number of them.
-    auto positions = [&](double profondeur0, double angle0, int &premiereProfondeur,
-                         int &positionsProfondeur, int &premierArc, int &positionsArc) {
-        premiereProfondeur = plusPetitIndice((m - profondeur0) / pz,
-                                             [&](int j) { return profondeur0 + j * pz - m >= 0; });
-        const int finProfondeur = plusPetitIndice(
-            (W - m - profondeur0) / pz, [&](int j) { return profondeur0 + j * pz + m >= W; });
-        positionsProfondeur = std::max(0, finProfondeur - premiereProfondeur);
-        // Whole rafters stand clear of the sill and of the ridge.
-        premierArc = plusPetitIndice((m_angleDepart - angle0 + w) / da, [&](int i) {
-            const franchissements b = franchissementsBouts(angle0 + i * da);
-            return !b.basSabliere && !b.hautSabliere;
-        });
-        const int finArc = plusPetitIndice((m_angleFin - angle0 - w) / da, [&](int i) {
-            const franchissements b = franchissementsBouts(angle0 + i * da);
-            return b.basFaitiere || b.hautFaitiere;
-        });
-        positionsArc = std::max(0, finArc - premierArc);
-    };
-    positions(nR, t0, m_premiereProfondeurDroite, m_positionsProfondeurDroite, m_premierArcDroite,
-              m_positionsArcDroite);
-    positions(nR + pz / 2, t0 + m_demiPasAngulaire, m_premiereProfondeurGauche,
-              m_positionsProfondeurGauche, m_premierArcGauche, m_positionsArcGauche);
     m_totalChevronsDroite = m_positionsArcDroite * m_positionsProfondeurDroite;
     m_totalChevronsGauche = m_positionsArcGauche * m_positionsProfondeurGauche;
     // Types 0 and 2 compute one half of the vault; its mirror image stands

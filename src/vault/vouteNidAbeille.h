@@ -34,13 +34,33 @@ struct typeChevronTronque
     int derniereRangee = -1;
     int nombre = 0;
     genreTronque genre = genreAucun;
-    // A face of the cut piece that is no quadrilateral. Where a cut meets
-    // the standard rafter's end cut of the same end before it reaches an
-    // arc, the face is a pentagon: its outline keeps the standard corner of
-    // that arc and has a fifth corner `point` on the board (same frame as
-    // VA ... WD) between the corners `a` and `b`. Where a cut runs across the
-    // whole rafter to its other end's cut, the face is a triangle: the
-    // corners `a` and `b` are one point, where the cut meets that end.
+    // Every lattice position (row, column) of the type's rafters, in the
+    // grid of its lean; the rows and columns above are their bounds.
+    struct position
+    {
+        int rangee, colonne;
+    };
+    QVector<position> positions;
+    // The face (0 top, 1 hidden) of which the cuts leave nothing, -1 for
+    // none: the piece is then a wedge, and that face's corners (outline
+    // points included, whose z is then their height on the board) lie on
+    // the cuts within the board's thickness.
+    int faceVide = -1;
+    // The boundaries that cut the lower and the upper end (masqueBord).
+    int coupesBas = 0, coupesHaut = 0;
+    // Where the plank starts along the standard rafter's board: the type's
+    // board points plus (debutPlanche, -retombeeChevron) are the standard
+    // board's.
+    float debutPlanche = 0;
+    // A face of the cut piece that is no quadrilateral. Where the straight
+    // edges of one end meet at more than its two corners (a cut meets the
+    // standard end cut, or another cut, before it reaches an arc), each
+    // further corner `point` on the board (same frame as VA ... WD) lies
+    // between the corners `a` (on the outer arc) and `b` (on the inner arc),
+    // listed in their order from a to b. Where the cuts remove an arc
+    // whole, the face is a triangle: the corners `a` and `b` of that arc
+    // are one point, the outline's corner nearest to the arcs' centre (B and
+    // C) or farthest from it (A and D).
     struct faceParticuliere
     {
         bool triangle;
@@ -279,8 +299,7 @@ private:
     bool calculerArcEtGrille();
     void calculerChevronStandard();
     bool calculerEtendues();
-    void calculerChevronsTronques();
-    void calculerPlanchesTronquees();
+    bool calculerChevronsTronques();
     void calculerComptes();
 
     void effacerResultats();
@@ -288,35 +307,11 @@ private:
     bool resultatsFinis() const;
 
     QVector3D pointArc(double angle, double z) const;
-    // Kind k found at grid position (row i, column j): counted in its type
-    // or made into a new one.
-    struct groupeGenreTronque;
-    void enregistrerPosition(QVector<groupeGenreTronque> &groupes, genreTronque genre, int rangee,
-                             int colonne, double phi, double p);
-    int chercherType(const QVector<groupeGenreTronque> &groupes, genreTronque genre, int cle) const;
-    std::array<QVector3D, 8> coinsCoupes(genreTronque genre, double phi, double p) const;
-    // How far the standard rafter, turned by phi about the arc axis from
-    // the reference node, stays inside the sill top and the ridge face: the
-    // least signed distance of its lower-end and of its upper-end corners
-    // from each, negative beyond it.
-    struct ecartsBouts
-    {
-        double basSabliere, hautSabliere, basFaitiere, hautFaitiere;
-    };
-    ecartsBouts ecartsAuxBouts(double phi) const;
-    // Which ends of the rafter whose node stands at angle t pass the sill or
-    // the ridge: by the rafter's angular reach about the arc axis, or by a
-    // corner beyond the sill top's or the ridge face's plane by more than a
-    // rounding (its inner corners, nearer the axis, can cross a plane that
-    // its reach stays clear of). Each plane is tested on its own half of
-    // the arc, the other half being the other boundary's.
-    struct franchissements
-    {
-        bool basSabliere, hautSabliere, basFaitiere, hautFaitiere;
-    };
-    franchissements franchissementsBouts(double t) const;
-    void coinsBout(std::array<QVector3D, 8> &coins, bool boutBas, QVector3D pointPlan,
-                   QVector3D normalePlan) const;
+    // The index of the type of the same piece of its lean, made from the
+    // piece first found at grid position (row, column) when there is none.
+    int typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne);
+    // Counts the rafter at grid position (row, column) in type `indice`.
+    void compterPosition(int indice, int rangee, int colonne);
 
     // Parameters as set (metres, radians); rayon is replaced by the
     // computed one for types 0 and 1.

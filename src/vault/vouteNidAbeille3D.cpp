@@ -295,9 +295,8 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
             return reserve.adopter(constructeur.pieces);
         };
         // Arc and depth indices of the grid of the type's lean.
-        for (int i = type.premiereRangee; i <= type.derniereRangee; ++i)
-            for (int j = type.premiereColonne; j <= type.derniereColonne; ++j)
-                placerCopie(g, o, float(i), float(j), premiers, construire, couleursTypes[entree],
-                            entree + premierCodeType);
+        for (const typeChevronTronque::position &q : type.positions)
+            placerCopie(g, o, float(q.rangee), float(q.colonne), premiers, construire,
+                        couleursTypes[entree], entree + premierCodeType);
     }
 }

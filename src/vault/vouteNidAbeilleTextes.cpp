@@ -76,7 +76,21 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
 {
     static const char *const noms[8] = {"VA", "VB", "VC", "VD", "WA", "WB", "WC", "WD"};
     QString texte;
+    if (t.faceVide >= 0)
+        texte += u("<br />")
+                 + (t.faceVide == 0 ? QObject::tr("Sur la face supérieure")
+                                    : QObject::tr("Sur la face cachée"))
+                 + u(", ")
+                 + QObject::tr("la coupe ne laisse pas de bois : ce chevron est un coin taillé "
+                               "dans l'épaisseur de la planche, et ses points")
+                 + u(" ") + u(t.faceVide == 0 ? "VA, VB, VC, VD" : "WA, WB, WC, WD") + u(" ")
+                 + QObject::tr("sont sur la coupe, là où elle rencontre les arêtes de la planche")
+                 + u(".");
+    int precedent = -1;
     for (const typeChevronTronque::faceParticuliere &f : t.facesParticulieres) {
+        // The further corners of one end after its first.
+        const bool encoreUn = !f.triangle && f.a == precedent;
+        precedent = f.triangle ? -1 : f.a;
         texte += u("<br />")
                  + (f.a < coinWA ? QObject::tr("Sur la face supérieure")
                                  : QObject::tr("Sur la face cachée"))
@@ -87,8 +101,9 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
                      + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
                      + u(" ") + QObject::tr("sont confondus") + u(".");
         else
-            texte += QObject::tr("la coupe rencontre la coupe d'about du chevron avant l'arc : "
-                                 "cette face a un cinquième coin entre")
+            texte += (encoreUn ? QObject::tr("cette face a encore un coin entre")
+                               : QObject::tr("la coupe rencontre la coupe d'about du chevron "
+                                             "avant l'arc : cette face a un cinquième coin entre"))
                      + u(" ") + u(noms[f.a]) + u(" ") + QObject::tr("et") + u(" ") + u(noms[f.b])
                      + u(", x = ") + centimetres(f.point.x(), 1) + u(" cm, y = ")
                      + centimetres(f.point.y(), 1) + u(" cm.");
@@ -550,8 +565,8 @@ QString vouteNidAbeille::texteChevronTronque(int i) const
 
     return u("<p>") + QObject::tr("Il y a") + valeurEnLigne(compte(n))
            + QObject::tr("chevrons de type") + u(" ") + enGras(lettreType(i).toHtmlEscaped())
-           + u("<br />") + phraseGenre(t.genre, n) + u(".") + phrasesFacesParticulieres(t)
-           + u("</p>")
+           + u("<br />") + phraseCoupes(t.genre, t.coupesBas, t.coupesHaut, n) + u(".")
+           + phrasesFacesParticulieres(t) + u("</p>")
            + teteListe(QObject::tr("Parametres de coupe du chevron tronque"),
                        FinTeteListe::DeuxPointsEspace)
            + retrait() + u("- ") + QObject::tr("à gauche : angle de traçage") + u(" ")

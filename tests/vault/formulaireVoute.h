@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QPair>
+#include <QString>
 #include <QVector>
 
 #include <algorithm>
@@ -36,6 +37,20 @@ inline void appliquerCommeLOnglet(vouteNidAbeille &voute, formulaire f)
         f.retombeeChevron = std::round(c.valeur * 10) / 10;
         appliquer(voute, f);
     }
+}
+
+// The main values of a vault of the form, for the messages of the tests.
+inline QString nomDuFormulaire(const formulaire &f)
+{
+    return QStringLiteral("type %1, beta %2, profondeur %3, hauteur %4, portée %5, rayon %6, %7 "
+                          "rangées")
+        .arg(f.type)
+        .arg(f.beta)
+        .arg(f.profondeur)
+        .arg(f.hauteur)
+        .arg(f.portee)
+        .arg(f.rayon)
+        .arg(f.rangees);
 }
 
 // Named rows of form values at the ends of their boxes: every vault type,

@@ -85,19 +85,6 @@ QVector<formulaire> grilleOrdinaire(int type)
     return cas;
 }
 
-QString nom(const formulaire &f)
-{
-    return QStringLiteral("type %1, beta %2, profondeur %3, hauteur %4, portée %5, rayon %6, %7 "
-                          "rangées")
-        .arg(f.type)
-        .arg(f.beta)
-        .arg(f.profondeur)
-        .arg(f.hauteur)
-        .arg(f.portee)
-        .arg(f.rayon)
-        .arg(f.rangees);
-}
-
 bool coinStandard(const vouteNidAbeille &v, const typeChevronTronque &t, int k)
 {
     return t.coins[k] == v.coinsChevron()[k];
@@ -131,7 +118,7 @@ void TestPlanchesTronquees::grille()
     for (const formulaire &f : grilleOrdinaire(type)) {
         vouteNidAbeille v;
         appliquerCommeLOnglet(v, f);
-        const QByteArray cas = nom(f).toUtf8();
+        const QByteArray cas = nomDuFormulaire(f).toUtf8();
         // Every cut corner of these vaults exists: each is built.
         QVERIFY2(v.geometrieValide(), cas + " : " + v.texteErreurGeometrie().toUtf8());
         const double ret = v.retombeeChevron();
@@ -156,8 +143,9 @@ void TestPlanchesTronquees::grille()
                 QVERIFY2(p.x() > -0.00001 && p.x() < t.D.x() + 0.00001, ici);
                 QVERIFY2(p.y() > -0.00001 && p.y() < ret + 0.00001, ici);
             }
-            // Edge-beam corners against their own intersection, but where
-            // the cut misses its arc within the piece.
+            // Edge-beam corners against their own intersection with the
+            // edge beam's face, square to the vault's axis, but where the
+            // cut misses its arc within the piece or another cut meets it.
             const proprietesGenre &g = proprietes(t.genre);
             const double p = v.distanceNoeudRiveGauche()
                              + (g.pencheAGauche ? v.demiPasProfondeur() : 0)
@@ -169,13 +157,15 @@ void TestPlanchesTronquees::grille()
                 const bool gaucheDuBord = bord == bordCoupe::riveGauche;
                 const double z = gaucheDuBord ? p : p - W;
                 const v3 P2{0, 0, g.pencheAGauche ? -z : z};
-                const v3 N2{0.00001, 0.00001, gaucheDuBord ? -1.0 : 1.0};
+                const v3 N2{0, 0, gaucheDuBord ? -1.0 : 1.0};
                 for (int face : {0, 1}) {
                     const int base = face == 0 ? coinVA : coinWA;
                     const int exterieur = base + (bas ? coinVA : coinVD);
                     const int interieur = base + (bas ? coinVB : coinVC);
                     for (int k : {exterieur, interieur}) {
-                        if (coinStandard(v, t, k) || !t.facesParticulieres.isEmpty())
+                        if (coinStandard(v, t, k) || !t.facesParticulieres.isEmpty()
+                            || (bas ? t.coupesBas : t.coupesHaut) != masqueBord(bord)
+                            || t.faceVide >= 0)
                             continue;
                         const double r = k == exterieur ? v.rayonExtrados() : v.rayonIntrados();
                         const v3 exact = coinExact(d3(F[face]), N1, P2, N2, d3(C[face]), r,
@@ -311,7 +301,7 @@ void TestPlanchesTronquees::facesParticulieres()
                         QVERIFY2(face.point.x() > -0.00001 && face.point.x() < t.D.x() + 0.00001
                                      && face.point.y() > -0.00001
                                      && face.point.y() < v.retombeeChevron() + 0.00001,
-                                 qPrintable(nom(f)));
+                                 qPrintable(nomDuFormulaire(f)));
                 }
             }
             if (t.facesParticulieres.isEmpty())

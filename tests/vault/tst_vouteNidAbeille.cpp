@@ -101,6 +101,9 @@ QStringList valeursNonFinies(const vouteNidAbeille &v)
     return fautes;
 }
 
+// The first rows and columns of the whole rafters are no counts: a
+// position before the lattice's index 0 that lies wholly in the vault holds
+// a whole rafter.
 QStringList comptesNegatifs(const vouteNidAbeille &v)
 {
     QStringList fautes;
@@ -111,10 +114,6 @@ QStringList comptesNegatifs(const vouteNidAbeille &v)
         {"positionsArcDroite", v.positionsArcDroite()},
         {"positionsProfondeurGauche", v.positionsProfondeurGauche()},
         {"positionsProfondeurDroite", v.positionsProfondeurDroite()},
-        {"premierArcGauche", v.premierArcGauche()},
-        {"premierArcDroite", v.premierArcDroite()},
-        {"premiereProfondeurGauche", v.premiereProfondeurGauche()},
-        {"premiereProfondeurDroite", v.premiereProfondeurDroite()},
         {"nombrePasProfondeur", v.nombrePasProfondeur()},
         {"nombreTypesChevronsTronques", v.nombreTypesChevronsTronques()},
         {"nombreTypesDroite", v.nombreTypesDroite()},
@@ -340,8 +339,13 @@ void TestVouteNidAbeille::typesTronques()
         QVERIFY(t.nombre >= 1);
         QVERIFY(t.premiereColonne <= t.derniereColonne);
         QVERIFY(t.premiereRangee <= t.derniereRangee);
-        // A type shares its kind with no other of the same key.
-        if (genreDeuxBouts(t.genre)) {
+        // A type shares its kind with no other of the same key, but where
+        // its piece has cuts that its kind does not name.
+        const proprietesGenre &g = proprietes(t.genre);
+        const int coupesDuGenre = (g.bas == bordCoupe::aucun ? 0 : masqueBord(g.bas))
+                                  | (g.haut == bordCoupe::aucun ? 0 : masqueBord(g.haut));
+        if (coupesDuGenre != (t.coupesBas | t.coupesHaut)) {
+        } else if (genreDeuxBouts(t.genre)) {
             QCOMPARE(t.nombre, 1);
         } else if (genreCleColonne(t.genre)) {
             QCOMPARE(t.premiereColonne, t.derniereColonne);
@@ -361,15 +365,18 @@ void TestVouteNidAbeille::typesTronques()
         QCOMPARE(t.D.y(), ret);
         QCOMPARE(t.C.x(), t.D.x());
         QVERIFY(t.D.x() > 0);
+        // The top face at +e/2 and the hidden face at -e/2, but a wedge's
+        // face that the cuts leave without wood, whose corners lie on the
+        // cuts within the thickness.
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD})
-            QCOMPARE(p.z(), e2);
+            QVERIFY(t.faceVide == 0 ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == e2);
         for (const QVector3D &p : {t.WA, t.WB, t.WC, t.WD})
-            QCOMPARE(p.z(), -e2);
+            QVERIFY(t.faceVide == 1 ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == -e2);
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD})
             QVERIFY(p.x() >= -1e-5f && p.x() <= t.D.x() + 1e-5f);
         // A type whose lower end is not cut keeps the standard board's
         // low-x end.
-        if (proprietes(t.genre).bas == bordCoupe::aucun) {
+        if (t.coupesBas == 0 && t.faceVide < 0) {
             QVERIFY(std::abs(t.VA.x() - (v.pointVA().x() - v.pointB().x())) < 1e-5);
             QVERIFY(std::abs(t.WB.y() - (v.pointWB().y() - v.pointB().y())) < 1e-5);
         }

@@ -199,7 +199,8 @@ private slots:
         valeurs.type = type;
         valeurs.rayon = 5;
         vouteNidAbeille v;
-        appliquer(v, valeurs);
+        // As the tab computes it: a plank too narrow for the rafter widened.
+        essaisVoute::appliquerCommeLOnglet(v, valeurs);
         QVERIFY(v.geometrieValide());
         auto m = modele(v, true, 0);
         const bool deuxMoities = type != 1;
@@ -227,11 +228,12 @@ private slots:
         QVERIFY(droits > 0 && gauches > 0);
         QCOMPARE(m->codesCouleurs1.mid(nPoutres1, droits), QVector<int>(droits, 1));
         QCOMPARE(m->codesCouleurs1.mid(nPoutres1 + droits, gauches), QVector<int>(gauches, 2));
+        // One copy of a type at each of its positions: as many as it counts.
         int copiesTronquees = 0;
         for (int t = 0; t < v.nombreTypesChevronsTronques(); ++t) {
             const typeChevronTronque r = v.chevronTronque(t);
-            copiesTronquees += std::max(0, r.derniereRangee - r.premiereRangee + 1)
-                               * std::max(0, r.derniereColonne - r.premiereColonne + 1);
+            QCOMPARE(r.positions.size(), r.nombre);
+            copiesTronquees += r.nombre;
         }
         QCOMPARE(m->taillesGroupes1.size(), nPoutres1 + droits + gauches + copiesTronquees);
         QCOMPARE(m->codesCouleurs1.at(nPoutres1 + droits + gauches), 3);
