@@ -354,9 +354,14 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     faceW->ajouterTriangle(V13p, Hp, V0p, n, 0, 0, 1);
     faceW->ajouterQuadrilatere(V0p, Hp, V9p, W1, 0, 1, 0, 1);
     faceW->ajouterTriangle(W1, V9p, W2, n, 0, 0, 1);
-    faceW->ajouterQuadrilatere(W2, W8, W7, V6p, 0, 1, 1, 0);
-    faceW->ajouterTriangle(W2, V6p, V3p, n, 0, 0, 1);
-    faceW->ajouterQuadrilatere(V3p, V6p, V5p, V4p, 0, 1, 1, 1);
+    if (S.plafonneW) {
+        faceW->ajouterQuadrilatere(W2, W8, W7, V3p, 0, 1, 0, 1);
+        faceW->ajouterQuadrilatere(V3p, W7, V5p, V4p, 0, 1, 1, 1);
+    } else {
+        faceW->ajouterQuadrilatere(W2, W8, W7, V6p, 0, 1, 1, 0);
+        faceW->ajouterTriangle(W2, V6p, V3p, n, 0, 0, 1);
+        faceW->ajouterQuadrilatere(V3p, V6p, V5p, V4p, 0, 1, 1, 1);
+    }
 
     piece3D *faceV = nouvellePiece(maillage, 1);
     faceV->ajouterQuadrilatere(V10, V11, V12, H, 1, 1, 0, 1);
@@ -380,7 +385,10 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     mur(V1, W1, W2, V2);
     mur(V3, V3p, V4p, V4);
     mur(V4, V4p, V5p, V5);
-    if (S.plafonne) {
+    if (S.plafonneW) {
+        // The top cut meets the seat's wall on both faces.
+        mur(V5, V5p, W7, V7);
+    } else if (S.plafonne) {
         parois->ajouterQuadrilatere(V5, V5p, V6p, V7, 1, 1, 0, 1);
         parois->ajouterTriangle(V6, V7, V6p, n, 1, 0, 1);
         parois->ajouterTriangle(V6, V6p, W7, n, 1, 1, 1);

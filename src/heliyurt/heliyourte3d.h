@@ -68,6 +68,7 @@ private:
     // Places the pieces of one kind where that kind stands in pan `pan`.
     void placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece, int pan) const;
     void ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece);
+    bool realisable(pieceHeliyourte piece) const;
 };
 
 #endif

@@ -105,6 +105,19 @@ QVector3D carreSurSiege(const piece3D &piece, bool trouJ)
     return piece.matrice.map(somme / float(std::max(n, 1)));
 }
 
+// The pieces of the groups of one colour code, in their order.
+QList<piece3D *> piecesDeCode(const heliyourte3d &modele, int code)
+{
+    QList<piece3D *> pieces;
+    int debut = 0;
+    for (int g = 0; g < modele.taillesGroupes1.size(); ++g) {
+        if (modele.codesCouleurs1[g] == code)
+            pieces += modele.listePieces1.mid(debut, modele.taillesGroupes1[g]);
+        debut += modele.taillesGroupes1[g];
+    }
+    return pieces;
+}
+
 } // namespace
 
 void tst_heliyourte3d::yourteParDefaut()
@@ -179,13 +192,21 @@ void tst_heliyourte3d::piecesFermees_data()
     QVector<Cas> cas;
     cas.append({"défauts", parametresHeliyourte()});
     parametresHeliyourte p;
-    p.nombrePans = 5;
-    cas.append({"5 pans", p});
-    p.nombrePans = 30; // capped upper seat
-    cas.append({"30 pans", p});
+    p.nombrePans = 8;
+    cas.append({"8 pans", p});
+    // The upper seat's wall capped at the crown height on face V only,
+    // then on both faces.
+    p.nombrePans = 16;
+    p.penteToit = 45;
+    cas.append({"45°", p});
+    p.penteToit = 60;
+    p.depassementHautPerche = 5;
+    cas.append({"60°", p});
     p.nombrePans = 50;
     p.diametre = 50;
     p.penteToit = 80;
+    p.epaisseurPerche = 1;
+    p.depassementHautPerche = 1;
     cas.append({"50 pans, 50 m, 80°", p});
     for (const Cas &c : cas)
         for (int k = 0; k < 6; ++k)
@@ -197,7 +218,7 @@ void tst_heliyourte3d::piecesFermees()
     QFETCH(parametresHeliyourte, parametres);
     QFETCH(int, constructeur);
     const heliyourte h = calculer(parametres);
-    QVERIFY(h.geometrieValide());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const Constructeur constructeurs[] = {
         ::constructeur<construireTraverse>(), ::constructeur<construireMontantA>(),
         ::constructeur<construireMontantB>(), ::constructeur<construireMontantC>(),
@@ -216,7 +237,8 @@ void tst_heliyourte3d::piecesFermees()
              QByteArray::number(b.aireVectorielle.length() / b.aire).constData());
     QVERIFY2(b.volume > 0, QByteArray::number(b.volume).constData());
     if (constructeur == 5) {
-        QCOMPARE(h.section.plafonne, parametres.nombrePans == 30 || parametres.nombrePans == 50);
+        QCOMPARE(h.section.plafonne, parametres.penteToit >= 45);
+        QCOMPARE(h.section.plafonneW, parametres.penteToit >= 60);
     }
     qDeleteAll(pieces);
 }
@@ -252,11 +274,22 @@ void tst_heliyourte3d::perchesEmboitees()
     QFETCH(int, pans);
     parametresHeliyourte p;
     p.nombrePans = pans;
+    if (pans >= 30) {
+        p.diametre = 50;
+        p.epaisseurPerche = 1;
+    }
     const heliyourte h = calculer(p);
-    heliyourte3d modele(nullptr, &h, false, 0, 0);
-    QCOMPARE(modele.listePieces1.size(), 30 * pans);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    heliyourte3d modele(nullptr, &h, true, 0, 0);
+    // Upright A cannot be made with five pans: each pan then has 24 pieces.
+    const int parPan = h.montantARealisable() ? 30 : 24;
+    QCOMPARE(h.montantARealisable(), pans > 5);
+    QCOMPARE(modele.listePieces1.size(), parPan * pans);
     // The pole's last piece, the hole and the tenon, in each pan.
-    auto trouEtTeton = [&](int i) { return modele.listePieces1.at(30 * i + 23); };
+    const QList<piece3D *> perches =
+        piecesDeCode(modele, codeCouleurPiece(pieceHeliyourte::Perche));
+    QCOMPARE(perches.size(), 6 * pans);
+    auto trouEtTeton = [&](int i) { return perches.at(6 * i + 5); };
     for (int i = 0; i < pans; ++i) {
         const QVector3D J = carreSurSiege(*trouEtTeton(i), true);
         const QVector3D I = carreSurSiege(*trouEtTeton((i + 1) % pans), false);
@@ -301,7 +334,9 @@ void tst_heliyourte3d::objCinquantePans()
     parametresHeliyourte p;
     p.nombrePans = 50;
     p.diametre = 50;
+    p.epaisseurPerche = 1;
     const heliyourte h = calculer(p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     heliyourte3d modele(nullptr, &h, true, 0, 0);
     const QString obj = modele.texteObj();
     const QStringList lignes = obj.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
