@@ -437,6 +437,25 @@ void heliyourte::calculerContourCroix()
     contourCroix = X;
 }
 
+QVector<QVector2D> heliyourte::contourElementCroix() const
+{
+    const QVector<QVector2D> &C = contourCroix;
+    QVector<QVector2D> contour;
+    for (int k : {1, 3, 18, 17, 22, 23, 13, 14, 16, 5, 4, 9, 10, 0})
+        contour << C[k];
+    return contour;
+}
+
+QPointF heliyourte::plancheCroix() const
+{
+    double debut = contourCroix[10].x() - 0.02, fin = contourCroix[13].x() + 0.02;
+    for (const QVector2D &q : contourElementCroix()) {
+        debut = std::min(debut, double(q.x()));
+        fin = std::max(fin, double(q.x()));
+    }
+    return QPointF(debut, fin);
+}
+
 void heliyourte::calculerLogements()
 {
     const double w = retombeeMontants, t = epaisseurMontantsAC, a = anglePan;

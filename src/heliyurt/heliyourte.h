@@ -163,6 +163,13 @@ public:
     pointsMontant planMontantC() const;
     // The length of the long edge of uprights A and C.
     double longueurMontantsAC() const;
+    // The cross element's outline as it is traced on its board: V9, V8, V7,
+    // V6, V5, V4, V3, V2, V1, V0, V13, V12, V11, V10 (contourCroix entries).
+    QVector<QVector2D> contourElementCroix() const;
+    // Where the cross element's raw board starts and ends along it (x and
+    // y of the result): 2 cm before V11 and after the tip V3, or further
+    // where a tip reaches past that.
+    QPointF plancheCroix() const;
 
     double diametreTonoo() const { return diametreDuTonoo; }
     double hauteurTonoo() const { return hauteurDuTonoo; }

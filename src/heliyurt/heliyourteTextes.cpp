@@ -209,8 +209,8 @@ QString heliyourte::texteCroix() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    const QVector<QVector2D> &C = contourCroix;
-    const double longueurCm = 100.0 * C[13].x() - 100.0 * C[10].x() + 2 + 2;
+    const QPointF planche = plancheCroix();
+    const double longueurCm = 100.0 * (planche.y() - planche.x());
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreCourt(2.0 * nombrePans),
@@ -232,8 +232,9 @@ QString heliyourte::tableCroix() const
     if (!geometrieValide())
         return QString();
     const QVector<QVector2D> &C = contourCroix;
-    // X from an origin 2 cm before the first end's point V11.
-    const double X0 = -100.0 * C[10].x() + 2;
+    // X from the start of the raw board: 2 cm before the first end's point
+    // V11, unless a tip reaches further back.
+    const double X0 = -100.0 * plancheCroix().x();
     auto X = [&](int k) { return nombre(100.0 * C[k].x() + X0, 1); };
     auto Y = [&](int k) { return nombre(100.0 * C[k].y(), 1); };
     auto p = [&](const char *libelle, int k) { return point(libelle, X(k), Y(k)); };
@@ -269,12 +270,14 @@ QString heliyourte::textePoteaux() const
 
 namespace {
 
-// The paragraph that refuses an upright, or nothing when it can be made.
-QString avertissementMontant(bool realisable, const QString &phrase)
+// The end of an upright's text: the paragraph of its raw boards, or the
+// one that refuses it when it cannot be made.
+QString planchesOuRefus(bool realisable, const QString &refus, const QString &phrasePlanches,
+                        double epaisseur, double retombee, double longueur)
 {
-    if (realisable)
-        return QString();
-    return ouvertureParagraphe() + phrase + QStringLiteral(".</p>");
+    if (!realisable)
+        return ouvertureParagraphe() + refus + QStringLiteral(".</p>");
+    return planchesBrutes(phrasePlanches, epaisseur, retombee, longueur);
 }
 
 // The four corners of an upright's board, then its openings on the outer
@@ -297,7 +300,6 @@ QString heliyourte::texteMontantA() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    const bool realisable = montantARealisable();
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreEntier(nombrePans),
@@ -309,18 +311,15 @@ QString heliyourte::texteMontantA() const
            + QObject::tr(
                "Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
            + QStringLiteral(" ") + nombre(trouBasA.angleBiais, 1) + QStringLiteral(" °.</p>")
-           + avertissementMontant(
-               realisable,
+           + planchesOuRefus(
+               montantARealisable(),
                QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le "
                            "bord de la planche ou se chevauchent, le montant A ne peut pas être "
                            "réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur "
-                           "des croix"))
-           + (realisable
-                  ? planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" "
-                                               "dans lesquelles seront taillées les "
-                                               "montants A sont les suivantes"),
-                                   epaisseurMontantsAC, retombeeMontants, longueurMontantsAC())
-                  : QString());
+                           "des croix"),
+               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
+                           "taillées les montants A sont les suivantes"),
+               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantA() const
@@ -376,25 +375,21 @@ QString heliyourte::texteMontantC() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    const bool realisable = montantCRealisable();
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreEntier(nombrePans),
                QObject::tr("montants C. On donne les coordonnées des points sur une des faces, ce "
                            "sont les mêmes sur la face de derrière (pas de coupes de biais)"))
            + QStringLiteral(".</p>")
-           + avertissementMontant(
-               realisable,
+           + planchesOuRefus(
+               montantCRealisable(),
                QObject::tr("Attention : avec ces valeurs, les entailles du montant C se "
                            "chevauchent ou dépassent le bord de la planche, le montant C ne peut "
                            "pas être réalisé. Il faut augmenter le diamètre, diminuer le nombre "
-                           "de pans, la retombée des croix ou l'épaisseur des perches"))
-           + (realisable
-                  ? planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" "
-                                               "dans lesquelles seront taillées les "
-                                               "montants C sont les suivantes"),
-                                   epaisseurMontantsAC, retombeeMontants, longueurMontantsAC())
-                  : QString());
+                           "de pans, la retombée des croix ou l'épaisseur des perches"),
+               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
+                           "taillées les montants C sont les suivantes"),
+               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantC() const
@@ -521,7 +516,7 @@ QString heliyourte::texteDebit() const
     const double LB = boutB1.longueur + boutB2.longueur + boutB3.longueur + 0.01;
     const bool avecB = montantBRealisable();
     const double Vb = avecB ? n * LB * epaisseurMontantB * retombeeMontants : 0.0;
-    const double LC = double(contourCroix[13].x()) - contourCroix[10].x() + 0.04;
+    const double LC = plancheCroix().y() - plancheCroix().x();
     const double Vc = LC * 2 * n * retombeeCroix * epaisseurCroix;
     const double LT = 2 * longueurTenonTraverse + longueurTraverseW;
     const double Vt = n * retombeeTraverse * epaisseurTraverse * LT;

@@ -26,6 +26,7 @@ private slots:
     void angleDeCoupeDesTraverses();
     void guide();
     void refus();
+    void plancheCroixCouvreSesBouts();
     void extremes_data();
     void extremes();
 };
@@ -409,6 +410,28 @@ void tst_heliyourteTextes::guide()
     for (auto it = image.globalMatch(guide); it.hasNext(); ++images)
         QVERIFY2(QFile::exists(it.next().captured(1)), "image manquante");
     QCOMPARE(images, 4);
+}
+
+// With poles of 6 cm, the other values as the form starts, the first
+// end's tip V10 reaches
+// further back than 2 cm before V11: the raw board starts at the tip, so
+// every printed X lies on it and it still ends 2 cm past the tip V3.
+void tst_heliyourteTextes::plancheCroixCouvreSesBouts()
+{
+    parametresHeliyourte p;
+    p.epaisseurPerche = 6;
+    heliyourte h;
+    appliquerParametres(h, p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    QVERIFY(h.contourCroix[0].x() < h.contourCroix[10].x() - 0.02);
+    const QMap<QString, Cellules> points = lirePoints(h.tableCroix());
+    const double longueur = valeurApres(h.texteCroix(), QStringLiteral("Longueur")).toDouble();
+    QCOMPARE(points.value(QStringLiteral("V10")).first, QStringLiteral("0.0"));
+    for (const Cellules &c : points) {
+        QVERIFY(c.first.toDouble() >= 0);
+        QVERIFY(c.first.toDouble() <= longueur);
+    }
+    QVERIFY(std::fabs(points.value(QStringLiteral("V3")).first.toDouble() + 2 - longueur) <= 0.1);
 }
 
 void tst_heliyourteTextes::refus()
