@@ -57,6 +57,32 @@ QVector3D pointMontant(double X, double Y, double w)
     return pointMontant(QPointF(X, Y), w);
 }
 
+// A seat of the roof pole: the flat face from its wall (a on face V, b on
+// face W) to its end (c on face W, d on face V), around the square opening
+// q of the pin or its hole, whose corners q[0] and q[1] lie on face W's
+// side, q[1] and q[2] on the wall's side.
+piece3D *siege(maillage3D *maillage, const QVector3D &a, const QVector3D &b, const QVector3D &c,
+               const QVector3D &d, const std::array<QVector3D, 4> &q)
+{
+    piece3D *piece = nouvellePiece(maillage, 1);
+    piece->ajouterQuadrilatere(a, b, q[1], q[2], 1, 0, 1, 0);
+    piece->ajouterQuadrilatere(q[1], b, c, q[0], 0, 1, 0, 1);
+    piece->ajouterQuadrilatere(a, q[2], q[3], d, 0, 1, 0, 1);
+    piece->ajouterQuadrilatere(q[3], q[0], c, d, 1, 0, 1, 0);
+    return piece;
+}
+
+// The four sides and the top of a box raised by `haut` from the square c,
+// every edge wired.
+void ajouterBoite(piece3D *piece, const std::array<QVector3D, 4> &c, const QVector3D &haut)
+{
+    for (int k = 0; k < 4; ++k) {
+        const QVector3D &p = c[k], &q = c[(k + 1) % 4];
+        piece->ajouterQuadrilatere(p, q, q + haut, p + haut, 1, 1, 1, 1);
+    }
+    piece->ajouterQuadrilatere(c[0] + haut, c[1] + haut, c[2] + haut, c[3] + haut, 1, 1, 1, 1);
+}
+
 } // namespace
 
 construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *calcul)
@@ -329,8 +355,6 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     const QVector3D i1 = carre(S.xI, 0.005f, z1), i2 = carre(S.xI, -0.005f, z1);
     const QVector3D i3 = carre(S.xI, -0.005f, z2), i4 = carre(S.xI, 0.005f, z2);
     const QVector3D haut(0, float(0.66 * calcul->retombeeTonoo), 0);
-    const QVector3D j1h = j1 + haut, j2h = j2 + haut, j3h = j3 + haut, j4h = j4 + haut;
-    const QVector3D i1h = i1 + haut, i2h = i2 + haut, i3h = i3 + haut, i4h = i4 + haut;
     const QVector3D n;
 
     piece3D *faceW = nouvellePiece(maillage, 1);
@@ -391,33 +415,11 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     mur(V12, V12p, V13p, V13);
     mur(V13, V13p, V0p, V0);
 
-    piece3D *siegeBas = nouvellePiece(maillage, 1);
-    siegeBas->ajouterQuadrilatere(V2, W2, j2, j3, 1, 0, 1, 0);
-    siegeBas->ajouterQuadrilatere(j2, W2, V3p, j1, 0, 1, 0, 1);
-    siegeBas->ajouterQuadrilatere(V2, j3, j4, V3, 0, 1, 0, 1);
-    siegeBas->ajouterQuadrilatere(j4, j1, V3p, V3, 1, 0, 1, 0);
-
-    piece3D *siegeHaut = nouvellePiece(maillage, 1);
-    siegeHaut->ajouterQuadrilatere(V8, W8, i1, i4, 1, 0, 1, 0);
-    siegeHaut->ajouterQuadrilatere(i1, W8, V9p, i2, 0, 1, 0, 1);
-    siegeHaut->ajouterQuadrilatere(V8, i4, i3, V9, 0, 1, 0, 1);
-    siegeHaut->ajouterQuadrilatere(i3, i2, V9p, V9, 1, 0, 1, 0);
-
+    piece3D *siegeBas = siege(maillage, V2, W2, V3p, V3, {j1, j2, j3, j4});
+    piece3D *siegeHaut = siege(maillage, V8, W8, V9p, V9, {i2, i1, i4, i3});
     piece3D *trouEtTeton = nouvellePiece(maillage, 0);
-    auto face = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c,
-                    const QVector3D &d) {
-        trouEtTeton->ajouterQuadrilatere(a, b, c, d, 1, 1, 1, 1);
-    };
-    face(j4, j3, j3h, j4h);
-    face(j1, j4, j4h, j1h);
-    face(j2, j1, j1h, j2h);
-    face(j3, j2, j2h, j3h);
-    face(j4h, j3h, j2h, j1h);
-    face(i1, i2, i2h, i1h);
-    face(i2, i3, i3h, i2h);
-    face(i3, i4, i4h, i3h);
-    face(i4, i1, i1h, i4h);
-    face(i1h, i2h, i3h, i4h);
+    ajouterBoite(trouEtTeton, {j4, j3, j2, j1}, haut);
+    ajouterBoite(trouEtTeton, {i1, i2, i3, i4}, haut);
 
     pieces << faceW << faceV << parois << siegeBas << siegeHaut << trouEtTeton;
 }
