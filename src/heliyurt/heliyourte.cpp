@@ -712,7 +712,7 @@ QString heliyourte::defautPerches() const
         const double to = retombeeTonoo * 100;
         return QObject::tr("Le bout haut des perches serait taillé à l'envers : leur dépassement "
                            "haut doit rester entre")
-               + QStringLiteral(" ") + QString::number(bornes.minimum(to), 'f', 1)
+               + QStringLiteral(" ") + QString::number(std::max(bornes.minimum(to), 0.0), 'f', 1)
                + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
                + QString::number(bornes.maximum(to), 'f', 1) + QStringLiteral(" cm.");
     }

@@ -231,9 +231,12 @@ void tst_piecesTaillables::limites()
     if (motif.startsWith(QStringLiteral("Le bout haut"))) {
         // The range the overhang must keep, from the model.
         const double maximum = parametres.depassementHautPerche + 100 * m.margeBoutHautY / m.T;
-        QVERIFY2(h.messageGeometrie().contains(QStringLiteral(" et ")
-                                               + QString::number(maximum, 'f', 1)
-                                               + QStringLiteral(" cm")),
+        const double minimum =
+            std::max(parametres.depassementHautPerche - 100 * m.margeBoutHautX, 0.0);
+        QVERIFY2(h.messageGeometrie().contains(
+                     QStringLiteral("entre ") + QString::number(minimum, 'f', 1)
+                     + QStringLiteral(" et ") + QString::number(maximum, 'f', 1)
+                     + QStringLiteral(" cm")),
                  qPrintable(h.messageGeometrie()));
     }
 }
