@@ -1,8 +1,8 @@
 // The heli-yurt tab: every change of one of its boxes sends the tab's
 // values to the frame calculation, after the pan-count check and, for the
 // boxes that move its bounds (diameter, pans, slope, pole thickness, crown
-// drop) or the overhang itself, the roof poles' top-overhang check; it rebuilds the
-// eight views and fills the results and texts. The diameter, wall height,
+// drop) or the overhang itself, the roof poles' top-overhang check; it
+// rebuilds the eight views and fills the results and texts. The diameter, wall height,
 // pans and slope also feed the cover, refreshed after the frame.
 
 #include "fenPrincipale.h"

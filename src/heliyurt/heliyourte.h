@@ -47,8 +47,9 @@ struct parametresHeliyourte
 // its own V1, V2, V7, V8; when `plafonne` the upper seat's wall reaches
 // past the top cut on face V, V7 takes the crown height and V6 of face V
 // leaves that face, at depth zV6. When `plafonneW` it does so on face W too
-// (W7 takes the crown height) and V6 is no corner of the pole at all. xJ and xI are the abscissas of the hole J and the
-// tenon I, `siege` the height of both seats.
+// (W7 takes the crown height) and V6 is no corner of the pole at all. xJ
+// and xI are the abscissas of the hole J and the tenon I, `siege` the
+// height of both seats.
 struct sectionPerche
 {
     QVector3D V10, V11, V12, V13, V0, H, V9, W8, W7, V6, W2, W1, V3, V4, V5;
