@@ -481,10 +481,14 @@ QString ligneVolume(const QString &phrase, double volume)
 }
 
 // The boards of one kind of upright: their count, section and length, and
-// their volume.
-QString planchesMontant(const QString &lettre, int nombrePlanches, double epaisseur,
-                        double retombee, double longueur, double volume)
+// their volume; or, when it cannot be made, the sentence saying it is not
+// counted.
+QString planchesMontant(bool realisable, const QString &lettre, int nombrePlanches,
+                        double epaisseur, double retombee, double longueur, double volume,
+                        const QString &refus)
 {
+    if (!realisable)
+        return QStringLiteral("<p>") + refus + QStringLiteral(".</p>");
     return ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>") + lettre
                            + QStringLiteral("</strong>, ") + QObject::tr("il faut"),
                        nombreEntier(nombrePlanches), FinTeteListe::DeuxPointsEspace)
@@ -492,12 +496,6 @@ QString planchesMontant(const QString &lettre, int nombrePlanches, double epaiss
            + ligneVolume(
                QObject::tr("Ce qui nous donne un débit pour les montants %1 de").arg(lettre),
                volume);
-}
-
-// An upright that cannot be made, in place of its boards.
-QString montantNonCompte(const QString &phrase)
-{
-    return QStringLiteral("<p>") + phrase + QStringLiteral(".</p>");
 }
 
 } // namespace
@@ -539,27 +537,24 @@ QString heliyourte::texteDebit() const
         texte +=
             ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     } else {
-        texte += avecA ? planchesMontant(QStringLiteral("A"), n, epaisseurMontantsAC,
-                                         retombeeMontants, LA, VA)
-                       : montantNonCompte(QObject::tr(
-                           "Les montants A ne peuvent pas être réalisés avec ces valeurs : leurs "
-                           "trous dépassent le bord de la planche ou se chevauchent. Le total "
-                           "ci-dessous ne les compte pas"));
+        texte += planchesMontant(
+            avecA, QStringLiteral("A"), n, epaisseurMontantsAC, retombeeMontants, LA, VA,
+            QObject::tr("Les montants A ne peuvent pas être réalisés avec ces valeurs : leurs "
+                        "trous dépassent le bord de la planche ou se chevauchent. Le total "
+                        "ci-dessous ne les compte pas"));
         texte += paragrapheVide();
-        texte += avecC ? planchesMontant(QStringLiteral("C"), n, epaisseurMontantsAC,
-                                         retombeeMontants, LA, VC)
-                       : montantNonCompte(QObject::tr(
-                           "Les montants C ne peuvent pas être réalisés avec ces valeurs : leurs "
-                           "entailles se chevauchent ou dépassent le bord de la planche. Le total "
-                           "ci-dessous ne les compte pas"));
+        texte += planchesMontant(
+            avecC, QStringLiteral("C"), n, epaisseurMontantsAC, retombeeMontants, LA, VC,
+            QObject::tr("Les montants C ne peuvent pas être réalisés avec ces valeurs : leurs "
+                        "entailles se chevauchent ou dépassent le bord de la planche. Le total "
+                        "ci-dessous ne les compte pas"));
     }
     texte += paragrapheVide();
-    texte +=
-        avecB ? planchesMontant(QStringLiteral("B"), n, epaisseurMontantB, retombeeMontants, LB, Vb)
-              : montantNonCompte(QObject::tr(
-                  "Les montants B ne peuvent pas être réalisés avec ces valeurs : les croix "
-                  "de deux pans voisins se chevauchent dans les poteaux. Le total ci-dessous "
-                  "ne les compte pas"));
+    texte += planchesMontant(
+        avecB, QStringLiteral("B"), n, epaisseurMontantB, retombeeMontants, LB, Vb,
+        QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les croix de "
+                    "deux pans voisins se chevauchent dans les poteaux. Le total ci-dessous ne les "
+                    "compte pas"));
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Croix"));

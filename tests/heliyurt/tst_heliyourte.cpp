@@ -341,14 +341,7 @@ void tst_heliyourte::croixLimiteeA45Degres()
 // of upright B would have a negative length and C cannot be made either.
 void tst_heliyourte::montantBTropCourt()
 {
-    parametresHeliyourte p;
-    p.diametre = 1;
-    p.hauteurMur = 0.5;
-    p.nombrePans = 8;
-    p.penteToit = 60;
-    p.epaisseurPerche = 1;
-    p.depassementHautPerche = 3.8;
-    const heliyourte h = calculer(p);
+    const heliyourte h = calculer(tablesHeliyourte::postesEncombres());
     QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     QVERIFY(h.boutB2.longueur < 0);
     QVERIFY(!h.montantBRealisable());

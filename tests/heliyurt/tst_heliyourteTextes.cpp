@@ -290,15 +290,8 @@ void tst_heliyourteTextes::montantBParDefaut()
 // be negative and the lower mortise and the notch of upright C overlap.
 void tst_heliyourteTextes::montantBIrrealisable()
 {
-    parametresHeliyourte p;
-    p.diametre = 1;
-    p.hauteurMur = 0.5;
-    p.nombrePans = 8;
-    p.penteToit = 60;
-    p.epaisseurPerche = 1;
-    p.depassementHautPerche = 3.8;
     heliyourte h;
-    appliquerParametres(h, p);
+    appliquerParametres(h, tablesHeliyourte::postesEncombres());
     QVERIFY(h.geometrieValide());
     QVERIFY(h.trouBasC.fin > h.encocheHautC.debut);
     const QString texte = h.texteMontantB();

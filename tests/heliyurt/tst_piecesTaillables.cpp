@@ -280,12 +280,7 @@ void tst_piecesTaillables::faceWPlafonnee()
 // the calculation refuses it exactly where its openings overlap.
 void tst_piecesTaillables::montantCALaLimite()
 {
-    parametresHeliyourte p;
-    p.diametre = 1;
-    p.nombrePans = 8;
-    p.penteToit = 60;
-    p.epaisseurPerche = 1;
-    p.depassementHautPerche = 3.8;
+    parametresHeliyourte p = tablesHeliyourte::postesEncombres();
     auto chevauche = [&](double mur) {
         p.hauteurMur = mur;
         const heliyourte h = calculer(p);
