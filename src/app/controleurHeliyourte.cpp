@@ -1,7 +1,8 @@
 // The heli-yurt tab: every change of one of its boxes sends the tab's
 // values to the frame calculation, after the pan-count check and, for the
-// boxes that enter it, the roof poles' top-overhang check; it rebuilds the
-// eight views and fills the results and texts. The diameter, wall height,
+// boxes that move its bounds (diameter, pans, slope, pole thickness, crown
+// drop) or the overhang itself, the roof poles' top-overhang check; it
+// rebuilds the eight views and fills the results and texts. The diameter, wall height,
 // pans and slope also feed the cover, refreshed after the frame.
 
 #include "fenPrincipale.h"
@@ -27,6 +28,7 @@ bool avertir(QWidget *fenetre, const avertissementSaisie &a)
 
 void fenPrincipale::on_hlyDiametreYourte_valueChanged(double)
 {
+    verifierDepassementPerche();
     actualiserHeliyourte();
     actualiserToile();
 }
@@ -51,6 +53,7 @@ void fenPrincipale::on_hlyHauteurMur_valueChanged(double)
 void fenPrincipale::on_hlyNombrePans_valueChanged(int)
 {
     verifierNombrePansHeliyourte();
+    verifierDepassementPerche();
     actualiserHeliyourte();
     actualiserToile();
 }

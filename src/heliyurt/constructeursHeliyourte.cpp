@@ -1,6 +1,7 @@
 #include "constructeursHeliyourte.h"
 
 #include <QVector3D>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -30,7 +31,7 @@ void ajouterQuads(piece3D *piece, const Points &p, std::initializer_list<Quad> q
 // The wall of each outline edge i -> j between the back list B and the
 // front list F, every edge wired; faceted.
 piece3D *murs(maillage3D *maillage, const Points &B, const Points &F,
-              std::initializer_list<std::pair<int, int>> aretes)
+              const QVector<std::pair<int, int>> &aretes)
 {
     piece3D *piece = nouvellePiece(maillage, 0);
     for (const auto &[i, j] : aretes)
@@ -54,6 +55,32 @@ QVector3D pointMontant(const QPointF &p, double w)
 QVector3D pointMontant(double X, double Y, double w)
 {
     return pointMontant(QPointF(X, Y), w);
+}
+
+// A seat of the roof pole: the flat face from its wall (a on face V, b on
+// face W) to its end (c on face W, d on face V), around the square opening
+// q of the pin or its hole, whose corners q[0] and q[1] lie on face W's
+// side, q[1] and q[2] on the wall's side.
+piece3D *siege(maillage3D *maillage, const QVector3D &a, const QVector3D &b, const QVector3D &c,
+               const QVector3D &d, const std::array<QVector3D, 4> &q)
+{
+    piece3D *piece = nouvellePiece(maillage, 1);
+    piece->ajouterQuadrilatere(a, b, q[1], q[2], 1, 0, 1, 0);
+    piece->ajouterQuadrilatere(q[1], b, c, q[0], 0, 1, 0, 1);
+    piece->ajouterQuadrilatere(a, q[2], q[3], d, 0, 1, 0, 1);
+    piece->ajouterQuadrilatere(q[3], q[0], c, d, 1, 0, 1, 0);
+    return piece;
+}
+
+// The four sides and the top of a box raised by `haut` from the square c,
+// every edge wired.
+void ajouterBoite(piece3D *piece, const std::array<QVector3D, 4> &c, const QVector3D &haut)
+{
+    for (int k = 0; k < 4; ++k) {
+        const QVector3D &p = c[k], &q = c[(k + 1) % 4];
+        piece->ajouterQuadrilatere(p, q, q + haut, p + haut, 1, 1, 1, 1);
+    }
+    piece->ajouterQuadrilatere(c[0] + haut, c[1] + haut, c[2] + haut, c[3] + haut, 1, 1, 1, 1);
 }
 
 } // namespace
@@ -99,72 +126,115 @@ construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *c
     pieces << faceV << faceW << parois;
 }
 
-construireMontantA::construireMontantA(maillage3D *maillage, const heliyourte *calcul)
+namespace {
+
+// Where an opening of an upright stands in the outline list: its points on
+// the short edge, at its start and at its end, and on the long edge (a
+// notch, cut in from the long edge, replaces the latter by its corners).
+struct ouvertureContour
 {
-    const double w = calcul->retombeeMontants, t = calcul->epaisseurMontantsAC;
-    const double h = calcul->hauteurMur;
-    const pointsMontant p = calcul->planMontantA();
-    Points F(28), B;
-    F[0] = pointMontant(p.V[3], w);
-    F[1] = pointMontant(p.V[0], w);
-    F[2] = pointMontant(p.V[1], w);
-    F[3] = pointMontant(p.V[2], w);
-    // Each hole: a point on the short edge, its two corners, a point on
-    // the long edge, at its start and at its end.
+    int premier;
+    bool encoche;
+    int debutCourt() const { return premier; }
+    int finCourt() const { return premier + (encoche ? 3 : 4); }
+    int debutLong() const { return premier + (encoche ? 2 : 3); }
+    int finLong() const { return premier + (encoche ? 5 : 7); }
+};
+
+// The six pieces of an upright of depth w and thickness t, foot at minus
+// half the wall height h, from its board points: outer face, inner face,
+// outer walls, then the walls of each of its three openings, from the foot
+// up. Each through opening adds, at its start and at its end, a point on
+// the short edge, its two corners and a point on the long edge; a notch
+// (encoches) the short edge's point and its two corners. These points cut
+// the faces into bands. The inner face takes the openings' W corners.
+QList<piece3D *> construireMontant(maillage3D *maillage, const pointsMontant &p, double w, double t,
+                                   double h, const std::array<bool, 3> &encoches)
+{
+    Points F{pointMontant(p.V[3], w), pointMontant(p.V[0], w), pointMontant(p.V[1], w),
+             pointMontant(p.V[2], w)};
+    QVector<int> coinsW;
+    QVector<ouvertureContour> ouvertures;
     for (int k = 0; k < 3; ++k) {
-        const int i = 4 + 8 * k, v = 4 + 4 * k;
+        const int v = 4 + 4 * k;
         const double debut = p.V[v].x(), fin = p.V[v + 1].x();
-        F[i] = pointMontant(debut, w, w);
-        F[i + 1] = pointMontant(p.V[v + 3], w);
-        F[i + 2] = pointMontant(p.V[v], w);
-        F[i + 3] = pointMontant(debut, 0, w);
-        F[i + 4] = pointMontant(fin, w, w);
-        F[i + 5] = pointMontant(p.V[v + 2], w);
-        F[i + 6] = pointMontant(p.V[v + 1], w);
-        F[i + 7] = pointMontant(fin, 0, w);
+        ouvertures << ouvertureContour{F.size(), encoches[k]};
+        if (encoches[k]) {
+            F << pointMontant(debut, w, w) << pointMontant(p.V[v + 3], w) << pointMontant(p.V[v], w)
+              << pointMontant(fin, w, w) << pointMontant(p.V[v + 2], w)
+              << pointMontant(p.V[v + 1], w);
+            continue;
+        }
+        const int i = F.size();
+        coinsW << v + 3 << i + 1 << v << i + 2 << v + 2 << i + 5 << v + 1 << i + 6;
+        F << pointMontant(debut, w, w) << pointMontant(p.V[v + 3], w) << pointMontant(p.V[v], w)
+          << pointMontant(debut, 0, w) << pointMontant(fin, w, w) << pointMontant(p.V[v + 2], w)
+          << pointMontant(p.V[v + 1], w) << pointMontant(fin, 0, w);
     }
-    B = extruder(F, t);
-    // On the inner face the holes lie at their W positions: they cross the
-    // board at a slant.
-    for (int k = 0; k < 3; ++k) {
-        const int i = 4 + 8 * k, v = 4 + 4 * k;
-        B[i + 1] = pointMontant(p.W[v + 3], w) + QVector3D(0, 0, float(-t));
-        B[i + 2] = pointMontant(p.W[v], w) + QVector3D(0, 0, float(-t));
-        B[i + 5] = pointMontant(p.W[v + 2], w) + QVector3D(0, 0, float(-t));
-        B[i + 6] = pointMontant(p.W[v + 1], w) + QVector3D(0, 0, float(-t));
-    }
+    Points B = extruder(F, t);
+    for (int j = 0; j < coinsW.size(); j += 2)
+        B[coinsW[j + 1]] = pointMontant(p.W[coinsW[j]], w) + QVector3D(0, 0, float(-t));
     const QVector3D centrage(float(-w / 2), float(-h / 2), float(t / 2));
     deplacer(F, centrage);
     deplacer(B, centrage);
 
+    // The bands of the outer face from the foot up; the inner face takes
+    // them in the other winding.
+    QVector<Quad> bandes{{0, 1, ouvertures[0].debutLong(), ouvertures[0].debutCourt(), 1, 1, 0, 1}};
+    for (int k = 0; k < 3; ++k) {
+        const ouvertureContour &o = ouvertures[k];
+        const int i = o.premier;
+        if (o.encoche) {
+            bandes << Quad{i, i + 1, i + 4, i + 3, 0, 1, 0, 1};
+        } else {
+            bandes << Quad{i, i + 1, i + 5, i + 4, 0, 1, 0, 1}
+                   << Quad{i + 2, i + 3, i + 7, i + 6, 0, 1, 0, 1};
+        }
+        const bool dernier = k == 2;
+        bandes << Quad{o.finCourt(),
+                       o.finLong(),
+                       dernier ? 2 : ouvertures[k + 1].debutLong(),
+                       dernier ? 3 : ouvertures[k + 1].debutCourt(),
+                       0,
+                       1,
+                       0,
+                       1};
+    }
+    // Each piece takes all its faces before the next one starts on the store.
     piece3D *exterieure = nouvellePiece(maillage, 1);
-    ajouterQuads(exterieure, F,
-                 {{0, 1, 7, 4, 1, 1, 0, 1},
-                  {4, 5, 9, 8, 0, 1, 0, 1},
-                  {6, 7, 11, 10, 0, 1, 0, 1},
-                  {8, 11, 15, 12, 0, 1, 0, 1},
-                  {12, 13, 17, 16, 0, 1, 0, 1},
-                  {14, 15, 19, 18, 0, 1, 0, 1},
-                  {16, 19, 23, 20, 0, 1, 0, 1},
-                  {20, 21, 25, 24, 0, 1, 0, 1},
-                  {22, 23, 27, 26, 0, 1, 0, 1},
-                  {24, 27, 2, 3, 0, 1, 0, 1}});
+    for (const Quad &q : bandes)
+        exterieure->ajouterQuadrilatere(F[q.a], F[q.b], F[q.c], F[q.d], q.ab, q.bc, q.cd, q.da);
     piece3D *interieure = nouvellePiece(maillage, 1);
-    ajouterQuads(interieure, B,
-                 {{1, 0, 4, 7, 1, 1, 0, 1},
-                  {5, 4, 8, 9, 0, 1, 0, 1},
-                  {7, 6, 10, 11, 0, 1, 0, 1},
-                  {11, 8, 12, 15, 0, 1, 0, 1},
-                  {13, 12, 16, 17, 0, 1, 0, 1},
-                  {15, 14, 18, 19, 0, 1, 0, 1},
-                  {19, 16, 20, 23, 0, 1, 0, 1},
-                  {21, 20, 24, 25, 0, 1, 0, 1},
-                  {23, 22, 26, 27, 0, 1, 0, 1},
-                  {27, 24, 3, 2, 0, 1, 0, 1}});
-    pieces << exterieure << interieure << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 1}, {1, 0}})
-           << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
-           << murs(maillage, B, F, {{13, 14}, {14, 18}, {18, 17}, {17, 13}})
-           << murs(maillage, B, F, {{21, 22}, {22, 26}, {26, 25}, {25, 21}});
+    for (const Quad &q : bandes)
+        interieure->ajouterQuadrilatere(B[q.b], B[q.a], B[q.d], B[q.c], q.ab, q.da, q.cd, q.bc);
+
+    // The long edge runs from the top down, broken by the notches.
+    QVector<std::pair<int, int>> bords{{0, 3}, {3, 2}};
+    int haut = 2;
+    for (int k = 2; k >= 0; --k)
+        if (ouvertures[k].encoche) {
+            bords << std::pair<int, int>{haut, ouvertures[k].finLong()};
+            haut = ouvertures[k].debutLong();
+        }
+    bords << std::pair<int, int>{haut, 1} << std::pair<int, int>{1, 0};
+    QList<piece3D *> pieces{exterieure, interieure, murs(maillage, B, F, bords)};
+    for (const ouvertureContour &o : ouvertures) {
+        const int i = o.premier;
+        pieces << (o.encoche
+                       ? murs(maillage, B, F, {{i + 1, i + 2}, {i + 4, i + 1}, {i + 5, i + 4}})
+                       : murs(maillage, B, F,
+                              {{i + 1, i + 2}, {i + 2, i + 6}, {i + 6, i + 5}, {i + 5, i + 1}}));
+    }
+    return pieces;
+}
+
+} // namespace
+
+construireMontantA::construireMontantA(maillage3D *maillage, const heliyourte *calcul)
+{
+    pieces =
+        construireMontant(maillage, calcul->planMontantA(), calcul->retombeeMontants,
+                          calcul->epaisseurMontantsAC, calcul->hauteurMur, {false, false, false});
 }
 
 construireMontantB::construireMontantB(maillage3D *maillage, const heliyourte *calcul)
@@ -205,69 +275,9 @@ construireMontantB::construireMontantB(maillage3D *maillage, const heliyourte *c
 
 construireMontantC::construireMontantC(maillage3D *maillage, const heliyourte *calcul)
 {
-    const double w = calcul->retombeeMontants, t = calcul->epaisseurMontantsAC;
-    const double h = calcul->hauteurMur;
-    const pointsMontant p = calcul->planMontantC();
-    const logementMontant &basC = calcul->trouBasC, &encoche = calcul->encocheHautC;
-    const logementMontant &hautC = calcul->trouTraverseC;
-    Points F(26);
-    F[0] = pointMontant(p.V[3], w);
-    F[1] = pointMontant(p.V[0], w);
-    F[2] = pointMontant(p.V[1], w);
-    F[3] = pointMontant(p.V[2], w);
-    F[4] = pointMontant(basC.debut, w, w);
-    F[5] = pointMontant(p.V[7], w);
-    F[6] = pointMontant(p.V[4], w);
-    F[7] = pointMontant(basC.debut, 0, w);
-    F[8] = pointMontant(basC.fin, w, w);
-    F[9] = pointMontant(p.V[6], w);
-    F[10] = pointMontant(p.V[5], w);
-    F[11] = pointMontant(basC.fin, 0, w);
-    F[12] = pointMontant(encoche.debut, w, w);
-    F[13] = pointMontant(p.V[11], w);
-    F[14] = pointMontant(p.V[8], w);
-    F[15] = pointMontant(encoche.fin, w, w);
-    F[16] = pointMontant(p.V[10], w);
-    F[17] = pointMontant(p.V[9], w);
-    F[18] = pointMontant(hautC.debut, w, w);
-    F[19] = pointMontant(p.V[15], w);
-    F[20] = pointMontant(p.V[12], w);
-    F[21] = pointMontant(hautC.debut, 0, w);
-    F[22] = pointMontant(hautC.fin, w, w);
-    F[23] = pointMontant(p.V[14], w);
-    F[24] = pointMontant(p.V[13], w);
-    F[25] = pointMontant(hautC.fin, 0, w);
-    Points B = extruder(F, t);
-    const QVector3D centrage(float(-w / 2), float(-h / 2), float(t / 2));
-    deplacer(F, centrage);
-    deplacer(B, centrage);
-
-    piece3D *avant = nouvellePiece(maillage, 1);
-    ajouterQuads(avant, F,
-                 {{0, 1, 7, 4, 1, 1, 0, 1},
-                  {4, 5, 9, 8, 0, 1, 0, 1},
-                  {6, 7, 11, 10, 0, 1, 0, 1},
-                  {8, 11, 14, 12, 0, 1, 0, 1},
-                  {12, 13, 16, 15, 0, 1, 0, 1},
-                  {15, 17, 21, 18, 0, 1, 0, 1},
-                  {18, 19, 23, 22, 0, 1, 0, 1},
-                  {20, 21, 25, 24, 0, 1, 0, 1},
-                  {22, 25, 2, 3, 0, 1, 0, 1}});
-    piece3D *arriere = nouvellePiece(maillage, 1);
-    ajouterQuads(arriere, B,
-                 {{1, 0, 4, 7, 1, 1, 0, 1},
-                  {5, 4, 8, 9, 0, 1, 0, 1},
-                  {7, 6, 10, 11, 0, 1, 0, 1},
-                  {11, 8, 12, 14, 0, 1, 0, 1},
-                  {13, 12, 15, 16, 0, 1, 0, 1},
-                  {17, 15, 18, 21, 0, 1, 0, 1},
-                  {19, 18, 22, 23, 0, 1, 0, 1},
-                  {21, 20, 24, 25, 0, 1, 0, 1},
-                  {25, 22, 3, 2, 0, 1, 0, 1}});
-    pieces << avant << arriere << murs(maillage, B, F, {{0, 3}, {3, 2}, {2, 17}, {14, 1}, {1, 0}})
-           << murs(maillage, B, F, {{5, 6}, {6, 10}, {10, 9}, {9, 5}})
-           << murs(maillage, B, F, {{13, 14}, {16, 13}, {17, 16}})
-           << murs(maillage, B, F, {{19, 20}, {20, 24}, {24, 23}, {23, 19}});
+    pieces =
+        construireMontant(maillage, calcul->planMontantC(), calcul->retombeeMontants,
+                          calcul->epaisseurMontantsAC, calcul->hauteurMur, {false, true, false});
 }
 
 construireCroix::construireCroix(maillage3D *maillage, const heliyourte *calcul)
@@ -345,8 +355,6 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     const QVector3D i1 = carre(S.xI, 0.005f, z1), i2 = carre(S.xI, -0.005f, z1);
     const QVector3D i3 = carre(S.xI, -0.005f, z2), i4 = carre(S.xI, 0.005f, z2);
     const QVector3D haut(0, float(0.66 * calcul->retombeeTonoo), 0);
-    const QVector3D j1h = j1 + haut, j2h = j2 + haut, j3h = j3 + haut, j4h = j4 + haut;
-    const QVector3D i1h = i1 + haut, i2h = i2 + haut, i3h = i3 + haut, i4h = i4 + haut;
     const QVector3D n;
 
     piece3D *faceW = nouvellePiece(maillage, 1);
@@ -354,9 +362,14 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     faceW->ajouterTriangle(V13p, Hp, V0p, n, 0, 0, 1);
     faceW->ajouterQuadrilatere(V0p, Hp, V9p, W1, 0, 1, 0, 1);
     faceW->ajouterTriangle(W1, V9p, W2, n, 0, 0, 1);
-    faceW->ajouterQuadrilatere(W2, W8, W7, V6p, 0, 1, 1, 0);
-    faceW->ajouterTriangle(W2, V6p, V3p, n, 0, 0, 1);
-    faceW->ajouterQuadrilatere(V3p, V6p, V5p, V4p, 0, 1, 1, 1);
+    if (S.plafonneW) {
+        faceW->ajouterQuadrilatere(W2, W8, W7, V3p, 0, 1, 0, 1);
+        faceW->ajouterQuadrilatere(V3p, W7, V5p, V4p, 0, 1, 1, 1);
+    } else {
+        faceW->ajouterQuadrilatere(W2, W8, W7, V6p, 0, 1, 1, 0);
+        faceW->ajouterTriangle(W2, V6p, V3p, n, 0, 0, 1);
+        faceW->ajouterQuadrilatere(V3p, V6p, V5p, V4p, 0, 1, 1, 1);
+    }
 
     piece3D *faceV = nouvellePiece(maillage, 1);
     faceV->ajouterQuadrilatere(V10, V11, V12, H, 1, 1, 0, 1);
@@ -380,7 +393,10 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     mur(V1, W1, W2, V2);
     mur(V3, V3p, V4p, V4);
     mur(V4, V4p, V5p, V5);
-    if (S.plafonne) {
+    if (S.plafonneW) {
+        // The top cut meets the seat's wall on both faces.
+        mur(V5, V5p, W7, V7);
+    } else if (S.plafonne) {
         parois->ajouterQuadrilatere(V5, V5p, V6p, V7, 1, 1, 0, 1);
         parois->ajouterTriangle(V6, V7, V6p, n, 1, 0, 1);
         parois->ajouterTriangle(V6, V6p, W7, n, 1, 1, 1);
@@ -399,33 +415,11 @@ construirePerche::construirePerche(maillage3D *maillage, const heliyourte *calcu
     mur(V12, V12p, V13p, V13);
     mur(V13, V13p, V0p, V0);
 
-    piece3D *siegeBas = nouvellePiece(maillage, 1);
-    siegeBas->ajouterQuadrilatere(V2, W2, j2, j3, 1, 0, 1, 0);
-    siegeBas->ajouterQuadrilatere(j2, W2, V3p, j1, 0, 1, 0, 1);
-    siegeBas->ajouterQuadrilatere(V2, j3, j4, V3, 0, 1, 0, 1);
-    siegeBas->ajouterQuadrilatere(j4, j1, V3p, V3, 1, 0, 1, 0);
-
-    piece3D *siegeHaut = nouvellePiece(maillage, 1);
-    siegeHaut->ajouterQuadrilatere(V8, W8, i1, i4, 1, 0, 1, 0);
-    siegeHaut->ajouterQuadrilatere(i1, W8, V9p, i2, 0, 1, 0, 1);
-    siegeHaut->ajouterQuadrilatere(V8, i4, i3, V9, 0, 1, 0, 1);
-    siegeHaut->ajouterQuadrilatere(i3, i2, V9p, V9, 1, 0, 1, 0);
-
+    piece3D *siegeBas = siege(maillage, V2, W2, V3p, V3, {j1, j2, j3, j4});
+    piece3D *siegeHaut = siege(maillage, V8, W8, V9p, V9, {i2, i1, i4, i3});
     piece3D *trouEtTeton = nouvellePiece(maillage, 0);
-    auto face = [&](const QVector3D &a, const QVector3D &b, const QVector3D &c,
-                    const QVector3D &d) {
-        trouEtTeton->ajouterQuadrilatere(a, b, c, d, 1, 1, 1, 1);
-    };
-    face(j4, j3, j3h, j4h);
-    face(j1, j4, j4h, j1h);
-    face(j2, j1, j1h, j2h);
-    face(j3, j2, j2h, j3h);
-    face(j4h, j3h, j2h, j1h);
-    face(i1, i2, i2h, i1h);
-    face(i2, i3, i3h, i2h);
-    face(i3, i4, i4h, i3h);
-    face(i4, i1, i1h, i4h);
-    face(i1h, i2h, i3h, i4h);
+    ajouterBoite(trouEtTeton, {j4, j3, j2, j1}, haut);
+    ajouterBoite(trouEtTeton, {i1, i2, i3, i4}, haut);
 
     pieces << faceW << faceV << parois << siegeBas << siegeHaut << trouEtTeton;
 }

@@ -240,11 +240,9 @@ void heliyourte::calculer()
     calculerAnglesPlanCroix();
     calculerContourPerche();
     calculerCentrePerche();
-    if (!perchesTaillables()) {
-        abandonner(QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
-                               "chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur "
-                               "des perches ou le nombre de pans, ou augmenter le diamètre")
-                   + QStringLiteral("."));
+    const QString defaut = defautPerches();
+    if (!defaut.isEmpty()) {
+        abandonner(defaut);
         return;
     }
     if (!resultatsFinis())
@@ -300,14 +298,18 @@ void heliyourte::calculerPlanTraverse()
     const double demi = tt * 0.5;
     const QVector2D P10(float(P6.x() - std::sin(th) * demi), float(std::cos(th) * demi + P6.y()));
     const QVector2D P11(float(tb * 0.5 + t), P10.y());
-    const QVector2D P9(P11.x(), float(std::tan(k) * (double(P11.x()) - P10.x()) + P10.y()));
+    // Where the bar's W face, parallel to its axis, meets the left post's
+    // face.
+    const QVector2D P9(P11.x(), float(std::tan(th) * (double(P11.x()) - P10.x()) + P10.y()));
     const QVector2D P18(float(std::sin(th) * demi + P6.x()), float(P6.y() - std::cos(th) * demi));
     const QVector2D P19(float(tb * 0.5 + t), P18.y());
     const QVector2D P12(P19.x(), float(std::tan(th) * (double(P19.x()) - P18.x()) + P18.y()));
-    const QVector2D P15(float(P5.x() - std::sin(th) * demi), float(P5.y() - std::cos(th) * demi));
+    // The faces at the right end, offset from the axis square to it as at
+    // the left end.
+    const QVector2D P15(float(P5.x() + std::sin(th) * demi), float(P5.y() - std::cos(th) * demi));
     const QVector2D P16(float(longueurPan - std::cos(a) * (tb * 0.5 + t)),
                         float(std::sin(a) * (tb * 0.5 + t)));
-    const QVector2D P17(float(std::sin(th) * demi + P5.x()), float(std::cos(th) * demi + P5.y()));
+    const QVector2D P17(float(P5.x() - std::sin(th) * demi), float(std::cos(th) * demi + P5.y()));
     // The right post's face: the line through P16 of slope tan k.
     const double j = P16.y() - std::tan(k) * P16.x();
     auto surFace = [&](QVector2D p) {
@@ -435,6 +437,25 @@ void heliyourte::calculerContourCroix()
     contourCroix = X;
 }
 
+QVector<QVector2D> heliyourte::contourElementCroix() const
+{
+    const QVector<QVector2D> &C = contourCroix;
+    QVector<QVector2D> contour;
+    for (int k : {1, 3, 18, 17, 22, 23, 13, 14, 16, 5, 4, 9, 10, 0})
+        contour << C[k];
+    return contour;
+}
+
+QPointF heliyourte::plancheCroix() const
+{
+    double debut = contourCroix[10].x() - 0.02, fin = contourCroix[13].x() + 0.02;
+    for (const QVector2D &q : contourElementCroix()) {
+        debut = std::min(debut, double(q.x()));
+        fin = std::max(fin, double(q.x()));
+    }
+    return QPointF(debut, fin);
+}
+
 void heliyourte::calculerLogements()
 {
     const double w = retombeeMontants, t = epaisseurMontantsAC, a = anglePan;
@@ -526,6 +547,10 @@ void heliyourte::calculerContourPerche()
     p[7] = point(p[6].x() + e / std::sin(a), p[6].y());
     p[8] = point(p[7].x(), T * p[7].x() + h);
     p[9] = point((p[7].y() + to - h) / T, double(p[7].y()) + to);
+    // The wall of the upper seat stops at the crown height on each face.
+    const bool plafonneW = p[8].x() > p[9].x();
+    if (plafonneW)
+        p[8].setY(p[9].y());
     p[10] = point(X + c - u + e / std::tan(a), p[7].y());
     p[11] = point(p[10].x(), T * p[10].x() + B);
     p[12] = point((p[10].y() - B) / T, p[10].y());
@@ -569,6 +594,7 @@ void heliyourte::calculerContourPerche()
     S.V2 = en3D(v[10]);
     S.V1 = en3D(v[11]);
     S.plafonne = plafonne;
+    S.plafonneW = plafonneW;
     S.zV6 = plafonne ? float(e * (double(S.W7.x()) - S.V6.x()) / (double(S.W7.x()) - S.V7.x()))
                      : float(e);
     S.xI = p[15].x();
@@ -576,7 +602,7 @@ void heliyourte::calculerContourPerche()
     S.siege = p[7].y();
 
     // Board frame: V0 (point 4) at the origin, the edges turned level, the
-    // wall end's foot V11 (point 1) at x = 0.
+    // board's start at x = 0.
     const QVector2D origine = p[4];
     auto versPlanche = [&](QVector<QVector2D> &liste) {
         for (QVector2D &q : liste) {
@@ -586,7 +612,9 @@ void heliyourte::calculerContourPerche()
     };
     versPlanche(p);
     versPlanche(v);
-    const float x1 = p[1].x();
+    // The board starts at the wall end's foot V11, or at the foot step's
+    // corner V13 where the pole is steep enough to bring it further back.
+    const float x1 = std::min(p[1].x(), p[3].x());
     for (QVector2D &q : p)
         q.setX(q.x() - x1);
     for (QVector2D &q : v)
@@ -645,26 +673,86 @@ bool heliyourte::resultatsFinis() const
            && finis(contourPercheV) && fini(section.zV6);
 }
 
-// Along the board, the wall end's step comes before the upper seat, the
-// foot's cut on the lower edge before the lower seat, and the seats before
-// the top end; otherwise the cuts overlap and the pole cannot be cut.
-bool heliyourte::perchesTaillables() const
+// Why the roof poles cannot be cut, or nothing. Along the board, the wall
+// end's step comes before the upper seat, the foot's cut on the lower edge
+// before the lower seat, the upper seat ends before the lower one starts on
+// both faces (else the board is cut through its whole depth between them),
+// and the top end stands past the seats and the upper edge's crown point
+// with its foot below the crown height. The foot's step must stand above
+// the lower edge: the board must reach down to the top of upright B.
+QString heliyourte::defautPerches() const
 {
     const sectionPerche &S = section;
-    return S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x() && S.V8.x() < S.V4.x()
-           && S.W7.x() < S.V4.x() && longueurPerche > 0;
+    const bool encoches = S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x()
+                          && S.V8.x() < S.V2.x() && S.W8.x() < S.W2.x();
+    if (!encoches)
+        return QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
+                           "chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur "
+                           "des perches ou le nombre de pans, ou augmenter le diamètre")
+               + QStringLiteral(".");
+    if (!(S.V13.x() < S.V0.x())) {
+        // The depth at which the lower edge passes through the step's corner.
+        const double g = inclinaisonPerche;
+        const double necessaire =
+            std::cos(g) * (hauteurMur - S.V13.y() + std::tan(g) * double(S.V13.x()));
+        return QObject::tr("Le pied des perches ne peut pas être taillé : leur retombée de")
+               + QStringLiteral(" ") + QString::number(retombeePercheCalculee * 100, 'f', 1)
+               + QStringLiteral(" cm ")
+               + QObject::tr("ne descend pas jusqu'au haut du montant B, il faudrait")
+               + QStringLiteral(" ") + QString::number(necessaire * 100, 'f', 1)
+               + QStringLiteral(" cm. ")
+               + QObject::tr("Il faut augmenter la pente du toit ou diminuer la retombée des "
+                             "traverses")
+               + QStringLiteral(".");
+    }
+    const float xSommet = std::max({S.V6.x(), S.V7.x(), S.W7.x(), S.V8.x()});
+    if (!(S.V4.y() < S.V5.y() && xSommet < S.V4.x() && longueurPerche > 0)) {
+        const bornesDepassementPerche bornes(diametre, nombrePans, radiansVersDegres(penteToit),
+                                             epaisseurPerche * 100);
+        const double to = retombeeTonoo * 100;
+        return QObject::tr("Le bout haut des perches serait taillé à l'envers : leur dépassement "
+                           "haut doit rester entre")
+               + QStringLiteral(" ") + QString::number(std::max(bornes.minimum(to), 0.0), 'f', 1)
+               + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
+               + QString::number(bornes.maximum(to), 'f', 1) + QStringLiteral(" cm.");
+    }
+    return QString();
 }
+
+namespace {
+
+// The openings of an upright, from its foot up, lie inside the board and
+// apart from each other: each starts above the end of the one below it,
+// the first above the foot, the last below the top of the wall, and none
+// is wider than the board (decalage not negative).
+bool ouverturesSeparees(std::initializer_list<const logementMontant *> ouvertures, double hauteur)
+{
+    double bas = 0;
+    for (const logementMontant *o : ouvertures) {
+        if (!(o->debut > bas && o->fin > o->debut && o->decalage >= 0))
+            return false;
+        bas = o->fin;
+    }
+    return bas < hauteur;
+}
+
+} // namespace
 
 // A hole of A spans w - 2 decalage across the board at its slant: it stays
 // inside the board while decalage is not negative.
 bool heliyourte::montantARealisable() const
 {
-    return trouBasA.decalage >= 0 && trouHautA.decalage >= 0 && trouTraverseA.decalage >= 0;
+    return ouverturesSeparees({&trouBasA, &trouHautA, &trouTraverseA}, hauteurMur);
 }
 
 bool heliyourte::montantBRealisable() const
 {
     return boutB1.longueur > 0 && boutB2.longueur > 0 && boutB3.longueur > 0;
+}
+
+bool heliyourte::montantCRealisable() const
+{
+    return ouverturesSeparees({&trouBasC, &encocheHautC, &trouTraverseC}, hauteurMur);
 }
 
 double heliyourte::surfaceAuSol() const

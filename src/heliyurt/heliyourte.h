@@ -45,14 +45,17 @@ struct parametresHeliyourte
 // the pole's 3D piece is built from, named as in its table (a prime marks
 // the face-W copy of a V point). Face V lies at z = epaisseurPerche with
 // its own V1, V2, V7, V8; when `plafonne` the upper seat's wall reaches
-// past the top cut, V7 takes the crown height and V6 of face V leaves that
-// face, at depth zV6. xJ and xI are the abscissas of the hole J and the
-// tenon I, `siege` the height of both seats.
+// past the top cut on face V, V7 takes the crown height and V6 of face V
+// leaves that face, at depth zV6. When `plafonneW` it does so on face W too
+// (W7 takes the crown height) and V6 is no corner of the pole at all. xJ
+// and xI are the abscissas of the hole J and the tenon I, `siege` the
+// height of both seats.
 struct sectionPerche
 {
     QVector3D V10, V11, V12, V13, V0, H, V9, W8, W7, V6, W2, W1, V3, V4, V5;
     QVector3D V8, V7, V2, V1;
     bool plafonne = false;
+    bool plafonneW = false;
     float zV6 = 0.0f;
     float xJ = 0.0f;
     float xI = 0.0f;
@@ -146,13 +149,28 @@ public:
     bool montantBRealisable() const;
     // False when a hole of upright A reaches past the board's long edge
     // (five or six pans at the usual sections: the holes, slanted by the
-    // pan angle through the board, are wider than its depth allows).
+    // pan angle through the board, are wider than its depth allows) or two
+    // of its holes overlap.
     bool montantARealisable() const;
+    // False when the lower mortise, the notch and the cross-bar mortise of
+    // upright C overlap or leave the board (short pans, thick poles).
+    bool montantCRealisable() const;
 
     // The board points of uprights A and C, which their tables print and
-    // their 3D pieces are built from.
+    // their 3D pieces are built from. Their top end follows the roof
+    // poles' upper edge, which rises at the poles' inclination across the
+    // post.
     pointsMontant planMontantA() const;
     pointsMontant planMontantC() const;
+    // The length of the long edge of uprights A and C.
+    double longueurMontantsAC() const;
+    // The cross element's outline as it is traced on its board: V9, V8, V7,
+    // V6, V5, V4, V3, V2, V1, V0, V13, V12, V11, V10 (contourCroix entries).
+    QVector<QVector2D> contourElementCroix() const;
+    // Where the cross element's raw board starts and ends along it (x and
+    // y of the result): 2 cm before V11 and after the tip V3, or further
+    // where a tip reaches past that.
+    QPointF plancheCroix() const;
 
     double diametreTonoo() const { return diametreDuTonoo; }
     double hauteurTonoo() const { return hauteurDuTonoo; }
@@ -263,7 +281,7 @@ private:
     void calculerAnglesPlanCroix();
     void calculerContourPerche();
     void calculerCentrePerche();
-    bool perchesTaillables() const;
+    QString defautPerches() const;
     bool resultatsFinis() const;
     void abandonner(const QString &raison);
 

@@ -58,14 +58,31 @@ heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool coule
     construireModele();
 }
 
+// An upright that the texts refuse is neither drawn nor counted.
+bool heliyourte3d::realisable(pieceHeliyourte piece) const
+{
+    switch (piece) {
+    case pieceHeliyourte::MontantA:
+        return calcul->montantARealisable();
+    case pieceHeliyourte::MontantB:
+        return calcul->montantBRealisable();
+    case pieceHeliyourte::MontantC:
+        return calcul->montantCRealisable();
+    default:
+        return true;
+    }
+}
+
 void heliyourte3d::construireModele()
 {
     if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 7) {
         const vueHeliyourte vue = vueHeliyourte(modeVue);
         const proprietesVueHeliyourte &proprietes = proprietesVue(vue);
         if (proprietes.pieceSeule) {
-            QList<piece3D *> pieces = construirePieces(proprietes.piece);
-            ajouter(pieces, proprietes.piece);
+            if (realisable(proprietes.piece)) {
+                QList<piece3D *> pieces = construirePieces(proprietes.piece);
+                ajouter(pieces, proprietes.piece);
+            }
         } else if (vue == vueHeliyourte::Yourte) {
             construireYourte();
         } else {
@@ -123,6 +140,8 @@ void heliyourte3d::construireYourte()
     QList<piece3D *> modeles[7];
     for (int i = 0; i < calcul->nombrePans; ++i) {
         for (pieceHeliyourte piece : ordre) {
+            if (!realisable(piece))
+                continue;
             QList<piece3D *> &modele = modeles[int(piece)];
             QList<piece3D *> pieces;
             if (modele.isEmpty()) {
@@ -207,12 +226,18 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
 void heliyourte3d::construirePoteau()
 {
     const float cote = float(calcul->epaisseurMontantsAC / 2 + calcul->epaisseurMontantB / 2);
-    QList<piece3D *> a = construirePieces(pieceHeliyourte::MontantA);
-    translaterPieces(a, QVector3D(0, 0, cote));
-    ajouter(a, pieceHeliyourte::MontantA);
-    QList<piece3D *> c = construirePieces(pieceHeliyourte::MontantC);
-    translaterPieces(c, QVector3D(0, 0, -cote));
-    ajouter(c, pieceHeliyourte::MontantC);
-    QList<piece3D *> b = construirePieces(pieceHeliyourte::MontantB);
-    ajouter(b, pieceHeliyourte::MontantB);
+    const struct
+    {
+        pieceHeliyourte piece;
+        float z;
+    } montants[] = {{pieceHeliyourte::MontantA, cote},
+                    {pieceHeliyourte::MontantC, -cote},
+                    {pieceHeliyourte::MontantB, 0.0f}};
+    for (const auto &m : montants) {
+        if (!realisable(m.piece))
+            continue;
+        QList<piece3D *> pieces = construirePieces(m.piece);
+        translaterPieces(pieces, QVector3D(0, 0, m.z));
+        ajouter(pieces, m.piece);
+    }
 }

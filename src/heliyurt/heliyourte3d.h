@@ -48,7 +48,8 @@ const proprietesVueHeliyourte &proprietesVue(vueHeliyourte vue);
 // A, C and B, roof pole and two cross elements, one group each (3, 6, 6,
 // 3, 6, 3, 3 pieces). The detail views show their piece about the origin;
 // the post view its three uprights side by side. A frame that cannot be
-// built, or a view index outside 0 to 7, gives an empty model. Every piece
+// built, or a view index outside 0 to 7, gives an empty model; an upright
+// that the texts refuse is neither drawn nor counted in a group. Every piece
 // is in the first list; the second stays empty.
 class heliyourte3d : public QObject, public modeleDeuxListes
 {
@@ -68,6 +69,7 @@ private:
     // Places the pieces of one kind where that kind stands in pan `pan`.
     void placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece, int pan) const;
     void ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece);
+    bool realisable(pieceHeliyourte piece) const;
 };
 
 #endif

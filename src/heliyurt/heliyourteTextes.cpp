@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cmath>
 
 using namespace rapport;
@@ -113,54 +114,59 @@ QString paragrapheRefus(const QString &message)
 
 } // namespace
 
-pointsMontant heliyourte::planMontantA() const
+namespace {
+
+// An upright's board: the foot, the long edge of length L, the top end
+// down to the short edge at the wall height, and three openings, each
+// given on the outer face (V) and on the inner face (W, where the slant
+// through the board moves it across).
+pointsMontant planMontant(double w, double h, double L,
+                          const std::array<const logementMontant *, 3> &ouvertures, bool biais)
 {
-    const double w = retombeeMontants, h = hauteurMur;
-    const double L = h + w * std::tan(penteToit);
     pointsMontant p;
     p.V[0] = QPointF(0, 0);
     p.V[1] = QPointF(L, 0);
     p.V[2] = QPointF(h, w);
     p.V[3] = QPointF(0, w);
-    const logementMontant *trous[3] = {&trouBasA, &trouHautA, &trouTraverseA};
-    for (int k = 0; k < 3; ++k) {
-        const logementMontant &t = *trous[k];
-        const int i = 4 + 4 * k;
-        p.V[i] = QPointF(t.debut, t.decalage);
-        p.V[i + 1] = QPointF(t.fin, t.decalage);
-        p.V[i + 2] = QPointF(t.fin, t.decalage + t.largeur);
-        p.V[i + 3] = QPointF(t.debut, t.decalage + t.largeur);
-        p.W[i] = QPointF(t.debut, w - t.decalage - t.largeur);
-        p.W[i + 1] = QPointF(t.fin, w - t.decalage - t.largeur);
-        p.W[i + 2] = QPointF(t.fin, w - t.decalage);
-        p.W[i + 3] = QPointF(t.debut, w - t.decalage);
-    }
     for (int i = 0; i < 4; ++i)
         p.W[i] = p.V[i];
+    for (int k = 0; k < 3; ++k) {
+        const logementMontant &t = *ouvertures[k];
+        const int i = 4 + 4 * k;
+        const double cote = t.decalage, autreCote = t.decalage + t.largeur;
+        p.V[i] = QPointF(t.debut, cote);
+        p.V[i + 1] = QPointF(t.fin, cote);
+        p.V[i + 2] = QPointF(t.fin, autreCote);
+        p.V[i + 3] = QPointF(t.debut, autreCote);
+        // Slanted, the opening lies on the inner face as far from the
+        // short edge as it lies from the long edge on the outer face.
+        const double coteW = biais ? w - autreCote : cote;
+        const double autreCoteW = biais ? w - cote : autreCote;
+        p.W[i] = QPointF(t.debut, coteW);
+        p.W[i + 1] = QPointF(t.fin, coteW);
+        p.W[i + 2] = QPointF(t.fin, autreCoteW);
+        p.W[i + 3] = QPointF(t.debut, autreCoteW);
+    }
     return p;
+}
+
+} // namespace
+
+double heliyourte::longueurMontantsAC() const
+{
+    return hauteurMur + retombeeMontants * std::tan(inclinaisonPerche);
+}
+
+pointsMontant heliyourte::planMontantA() const
+{
+    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(),
+                       {&trouBasA, &trouHautA, &trouTraverseA}, true);
 }
 
 pointsMontant heliyourte::planMontantC() const
 {
-    const double w = retombeeMontants, h = hauteurMur;
-    const double L = h + w * std::tan(penteToit);
-    pointsMontant p;
-    p.V[0] = QPointF(0, 0);
-    p.V[1] = QPointF(L, 0);
-    p.V[2] = QPointF(h, w);
-    p.V[3] = QPointF(0, w);
-    const logementMontant *trous[3] = {&trouBasC, &encocheHautC, &trouTraverseC};
-    for (int k = 0; k < 3; ++k) {
-        const logementMontant &t = *trous[k];
-        const int i = 4 + 4 * k;
-        p.V[i] = QPointF(t.debut, t.decalage);
-        p.V[i + 1] = QPointF(t.fin, t.decalage);
-        p.V[i + 2] = QPointF(t.fin, t.decalage + t.largeur);
-        p.V[i + 3] = QPointF(t.debut, t.decalage + t.largeur);
-    }
-    for (int i = 0; i < 16; ++i)
-        p.W[i] = p.V[i];
-    return p;
+    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(),
+                       {&trouBasC, &encocheHautC, &trouTraverseC}, false);
 }
 
 QString heliyourte::texteTraverses() const
@@ -203,8 +209,8 @@ QString heliyourte::texteCroix() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    const QVector<QVector2D> &C = contourCroix;
-    const double longueurCm = 100.0 * C[13].x() - 100.0 * C[10].x() + 2 + 2;
+    const QPointF planche = plancheCroix();
+    const double longueurCm = 100.0 * (planche.y() - planche.x());
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreCourt(2.0 * nombrePans),
@@ -226,8 +232,9 @@ QString heliyourte::tableCroix() const
     if (!geometrieValide())
         return QString();
     const QVector<QVector2D> &C = contourCroix;
-    // X from an origin 2 cm before the first end's point V11.
-    const double X0 = -100.0 * C[10].x() + 2;
+    // X from the start of the raw board: 2 cm before the first end's point
+    // V11, unless a tip reaches further back.
+    const double X0 = -100.0 * plancheCroix().x();
     auto X = [&](int k) { return nombre(100.0 * C[k].x() + X0, 1); };
     auto Y = [&](int k) { return nombre(100.0 * C[k].y(), 1); };
     auto p = [&](const char *libelle, int k) { return point(libelle, X(k), Y(k)); };
@@ -261,6 +268,34 @@ QString heliyourte::textePoteaux() const
            + QStringLiteral(".</p>");
 }
 
+namespace {
+
+// The end of an upright's text: the paragraph of its raw boards, or the
+// one that refuses it when it cannot be made.
+QString planchesOuRefus(bool realisable, const QString &refus, const QString &phrasePlanches,
+                        double epaisseur, double retombee, double longueur)
+{
+    if (!realisable)
+        return ouvertureParagraphe() + refus + QStringLiteral(".</p>");
+    return planchesBrutes(phrasePlanches, epaisseur, retombee, longueur);
+}
+
+// The four corners of an upright's board, then its openings on the outer
+// face up to (not including) the point `fin`, as its table lists them.
+QVector<pointTable> coinsEtOuvertures(const pointsMontant &p, int fin)
+{
+    static const char *const noms[] = {"V0", "V1", "V2",  "V3",  "V4",  "V5",  "V6",  "V7",
+                                       "V8", "V9", "V10", "V11", "V12", "V13", "V14", "V15"};
+    QVector<pointTable> points;
+    points << point("V0", zero(), zero()) << point("V1", cm(p.V[1].x()), zero())
+           << point("V2", p.V[2]) << point("V3", zero(), cm(p.V[3].y()));
+    for (int i = 4; i < fin; ++i)
+        points << point(noms[i], p.V[i]);
+    return points;
+}
+
+} // namespace
+
 QString heliyourte::texteMontantA() const
 {
     if (!geometrieValide())
@@ -276,37 +311,29 @@ QString heliyourte::texteMontantA() const
            + QObject::tr(
                "Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
            + QStringLiteral(" ") + nombre(trouBasA.angleBiais, 1) + QStringLiteral(" °.</p>")
-           + (montantARealisable()
-                  ? QString()
-                  : ouvertureParagraphe()
-                        + QObject::tr(
-                            "Attention : avec ces valeurs, les trous du montant A dépassent le "
-                            "bord de la planche, le montant A ne peut pas être réalisé. Il faut "
-                            "augmenter le nombre de pans ou diminuer l'épaisseur des croix")
-                        + QStringLiteral(".</p>"))
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
-                                        "seront taillées les montants A sont les suivantes"),
-                            epaisseurMontantsAC, retombeeMontants, planMontantA().V[1].x());
+           + planchesOuRefus(
+               montantARealisable(),
+               QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le "
+                           "bord de la planche ou se chevauchent, le montant A ne peut pas être "
+                           "réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur "
+                           "des croix"),
+               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
+                           "taillées les montants A sont les suivantes"),
+               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantA() const
 {
-    if (!geometrieValide())
+    if (!geometrieValide() || !montantARealisable())
         return QString();
     const pointsMontant p = planMontantA();
-    const char *nomsV[] = {"V0", "V1", "V2", "V3",  "V4",  "V5",  "V6",
-                           "V7", "V8", "V9", "V10", "V11", "V12", "V13"};
     const char *nomsW[] = {"W4",  "W5",  "W6",  "W7",  "W8",  "W9",
                            "W10", "W11", "W12", "W13", "W14", "W15"};
-    QVector<pointTable> gauche, droite;
-    gauche << point("V0", zero(), zero()) << point("V1", cm(p.V[1].x()), zero())
-           << point("V2", p.V[2]) << point("V3", zero(), cm(p.V[3].y()));
-    for (int i = 4; i < 14; ++i)
-        gauche << point(nomsV[i], p.V[i]);
+    QVector<pointTable> droite;
     droite << point("V14", p.V[14]) << point("V15", p.V[15]);
     for (int i = 4; i < 16; ++i)
         droite << point(nomsW[i - 4], p.W[i]);
-    return tableDeuxColonnes(gauche, droite);
+    return tableDeuxColonnes(coinsEtOuvertures(p, 14), droite);
 }
 
 QString heliyourte::texteMontantB() const
@@ -354,27 +381,27 @@ QString heliyourte::texteMontantC() const
                QObject::tr("montants C. On donne les coordonnées des points sur une des faces, ce "
                            "sont les mêmes sur la face de derrière (pas de coupes de biais)"))
            + QStringLiteral(".</p>")
-           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
-                                        "seront taillées les montants C sont les suivantes"),
-                            epaisseurMontantsAC, retombeeMontants, planMontantC().V[1].x());
+           + planchesOuRefus(
+               montantCRealisable(),
+               QObject::tr("Attention : avec ces valeurs, les entailles du montant C se "
+                           "chevauchent ou dépassent le bord de la planche, le montant C ne peut "
+                           "pas être réalisé. Il faut augmenter le diamètre, diminuer le nombre "
+                           "de pans, la retombée des croix ou l'épaisseur des perches"),
+               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
+                           "taillées les montants C sont les suivantes"),
+               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantC() const
 {
-    if (!geometrieValide())
+    if (!geometrieValide() || !montantCRealisable())
         return QString();
     const pointsMontant p = planMontantC();
-    const char *noms[] = {"V0", "V1", "V2",  "V3",  "V4",  "V5",  "V6",  "V7",
-                          "V8", "V9", "V10", "V11", "V12", "V13", "V14", "V15"};
-    QVector<pointTable> gauche, droite;
-    gauche << point("V0", zero(), zero()) << point("V1", cm(p.V[1].x()), zero())
-           << point("V2", p.V[2]) << point("V3", zero(), cm(p.V[3].y()));
-    for (int i = 4; i < 8; ++i)
-        gauche << point(noms[i], p.V[i]);
+    QVector<pointTable> droite;
     droite << point("V8", cm(p.V[8].x()), zero()) << point("V9", cm(p.V[9].x()), zero());
-    for (int i = 10; i < 16; ++i)
-        droite << point(noms[i], p.V[i]);
-    return tableDeuxColonnes(gauche, droite);
+    const QVector<pointTable> suite = coinsEtOuvertures(p, 16);
+    droite += suite.mid(10);
+    return tableDeuxColonnes(coinsEtOuvertures(p, 8), droite);
 }
 
 QString heliyourte::textePerches() const
@@ -420,9 +447,9 @@ QString heliyourte::tablePerche() const
         {point("V0", X(W[4]), zero()), point("V1", X(V[11]), zero()), point("V2", V[10]),
          point("V3", X(W[12]), zero()), point("V4", X(W[13]), zero()), point("V5", W[14]),
          point("V6", W[9]), point("V7", V[8]), point("V8", V[7]), point("V9", W[6])},
-        {point("V10", W[0]), point("V11", zero(), cm(W[1].y())), point("V12", W[2]),
-         point("V13", W[3]), point("W1", X(W[11]), zero()), point("W2", W[10]), point("W7", W[8]),
-         point("W8", W[7]), point("I", W[15]), point("J", W[16])});
+        {point("V10", W[0]), point("V11", W[1].x() == 0 ? zero() : X(W[1]), cm(W[1].y())),
+         point("V12", W[2]), point("V13", W[3]), point("W1", X(W[11]), zero()), point("W2", W[10]),
+         point("W7", W[8]), point("W8", W[7]), point("I", W[15]), point("J", W[16])});
 }
 
 namespace {
@@ -453,6 +480,24 @@ QString ligneVolume(const QString &phrase, double volume)
     return phraseResultat(phrase, nombre(volume, 2), QStringLiteral("m3"));
 }
 
+// The boards of one kind of upright: their count, section and length, and
+// their volume; or, when it cannot be made, the sentence saying it is not
+// counted.
+QString planchesMontant(bool realisable, const QString &lettre, int nombrePlanches,
+                        double epaisseur, double retombee, double longueur, double volume,
+                        const QString &refus)
+{
+    if (!realisable)
+        return QStringLiteral("<p>") + refus + QStringLiteral(".</p>");
+    return ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>") + lettre
+                           + QStringLiteral("</strong>, ") + QObject::tr("il faut"),
+                       nombreEntier(nombrePlanches), FinTeteListe::DeuxPointsEspace)
+           + lignesSection(QObject::tr("épaisseur"), epaisseur, retombee, longueur)
+           + ligneVolume(
+               QObject::tr("Ce qui nous donne un débit pour les montants %1 de").arg(lettre),
+               volume);
+}
+
 } // namespace
 
 QString heliyourte::texteDebit() const
@@ -461,12 +506,15 @@ QString heliyourte::texteDebit() const
         return paragrapheRefus(m_message);
     const int n = nombrePans;
     const double Vp = n * epaisseurPerche * retombeePercheCalculee * longueurPerche;
-    const double LA = std::tan(penteToit) * retombeeMontants + hauteurMur;
-    const double Vac = retombeeMontants * (2 * n * LA * epaisseurMontantsAC);
+    const double LA = longueurMontantsAC();
+    const bool avecA = montantARealisable(), avecC = montantCRealisable();
+    const double VA = avecA ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
+    const double VC = avecC ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
+    const double Vac = VA + VC;
     const double LB = boutB1.longueur + boutB2.longueur + boutB3.longueur + 0.01;
     const bool avecB = montantBRealisable();
     const double Vb = avecB ? n * LB * epaisseurMontantB * retombeeMontants : 0.0;
-    const double LC = double(contourCroix[13].x()) - contourCroix[10].x() + 0.04;
+    const double LC = plancheCroix().y() - plancheCroix().x();
     const double Vc = LC * 2 * n * retombeeCroix * epaisseurCroix;
     const double LT = 2 * longueurTenonTraverse + longueurTraverseW;
     const double Vt = n * retombeeTraverse * epaisseurTraverse * LT;
@@ -480,27 +528,33 @@ QString heliyourte::texteDebit() const
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Poteaux"));
-    texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
-                             + QObject::tr("et") + QStringLiteral(" C</strong> ")
-                             + QObject::tr("ensemble, il faut"),
-                         nombreEntier(2 * n), FinTeteListe::DeuxPointsEspace);
-    texte += lignesSection(epaisseurAccent, epaisseurMontantsAC, retombeeMontants, LA);
-    texte +=
-        ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
-    texte += paragrapheVide();
-    if (avecB) {
-        texte += ligneCompte(QObject::tr("Pour les montants")
-                                 + QStringLiteral(" <strong>B</strong>, ") + QObject::tr("il faut"),
-                             nombreEntier(n), FinTeteListe::DeuxPointsEspace);
-        texte += lignesSection(epaisseurAccent, epaisseurMontantB, retombeeMontants, LB);
-        texte += ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants B de"), Vb);
+    if (avecA && avecC) {
+        texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
+                                 + QObject::tr("et") + QStringLiteral(" C</strong> ")
+                                 + QObject::tr("ensemble, il faut"),
+                             nombreEntier(2 * n), FinTeteListe::DeuxPointsEspace);
+        texte += lignesSection(epaisseurAccent, epaisseurMontantsAC, retombeeMontants, LA);
+        texte +=
+            ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     } else {
-        texte += QStringLiteral("<p>")
-                 + QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les "
-                               "croix de deux pans voisins se chevauchent dans les poteaux. Le "
-                               "total ci-dessous ne les compte pas")
-                 + QStringLiteral(".</p>");
+        texte += planchesMontant(
+            avecA, QStringLiteral("A"), n, epaisseurMontantsAC, retombeeMontants, LA, VA,
+            QObject::tr("Les montants A ne peuvent pas être réalisés avec ces valeurs : leurs "
+                        "trous dépassent le bord de la planche ou se chevauchent. Le total "
+                        "ci-dessous ne les compte pas"));
+        texte += paragrapheVide();
+        texte += planchesMontant(
+            avecC, QStringLiteral("C"), n, epaisseurMontantsAC, retombeeMontants, LA, VC,
+            QObject::tr("Les montants C ne peuvent pas être réalisés avec ces valeurs : leurs "
+                        "entailles se chevauchent ou dépassent le bord de la planche. Le total "
+                        "ci-dessous ne les compte pas"));
     }
+    texte += paragrapheVide();
+    texte += planchesMontant(
+        avecB, QStringLiteral("B"), n, epaisseurMontantB, retombeeMontants, LB, Vb,
+        QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les croix de "
+                    "deux pans voisins se chevauchent dans les poteaux. Le total ci-dessous ne les "
+                    "compte pas"));
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Croix"));

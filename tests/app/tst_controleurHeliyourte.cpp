@@ -190,12 +190,11 @@ private slots:
                 "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit."));
     }
 
-    // The diameter, the pans and the wall height never check the overhang,
-    // even when they take it out of its range; the next change of the pole
-    // thickness does. With a crown drop of 5 cm, 50 pans lower the upper
-    // bound to 9.2 cm; with 20 cm, a yurt of 1 m raises the lower bound to
-    // about 22 cm.
-    void verificationDifferee_data()
+    // Every change that moves the overhang's bounds checks it: with a crown
+    // drop of 5 cm, 50 pans lower the upper bound to 9.2 cm; with 20 cm, a
+    // yurt of 1 m raises the lower bound to about 22 cm. The wall height
+    // does not move them and warns of nothing.
+    void verificationAChaqueBorne_data()
     {
         QTest::addColumn<double>("retombeeTonoo");
         QTest::addColumn<int>("pans");
@@ -205,7 +204,7 @@ private slots:
         QTest::newRow("diamètre") << 20.0 << 16 << 1.0 << titreTropFaible;
     }
 
-    void verificationDifferee()
+    void verificationAChaqueBorne()
     {
         QFETCH(double, retombeeTonoo);
         QFETCH(int, pans);
@@ -214,22 +213,37 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         boite(f, "hlyRetombeeTonoo")->setValue(retombeeTonoo);
+        QVERIFY(repondeur.boites().isEmpty());
         entier(f, "hlyNombrePans")->setValue(pans);
         boite(f, "hlyDiametreYourte")->setValue(diametre);
-        boite(f, "hlyHauteurMur")->setValue(3);
-        boite(f, "hlyEpaisseurCroix")->setValue(3);
-        QVERIFY(repondeur.boites().isEmpty());
-        const bornesDepassementPerche bornes(diametre, pans, 30, 3);
-        QVERIFY(bornes.verifierMaximum(10, retombeeTonoo).corriger
-                || bornes.verifierMinimum(10, retombeeTonoo).corriger);
-        verifierAffichage(f);
-        boite(f, "hlyEpaisseurPerche")->setValue(3.1);
         QVERIFY(!repondeur.boites().isEmpty());
         QCOMPARE(repondeur.boites().first().titre, titre);
-        const bornesDepassementPerche apres(diametre, pans, 30, 3.1);
+        const bornesDepassementPerche bornes(diametre, pans, 30, 3);
         const double s = boite(f, "hlyPercheDepassementHaut")->value();
-        QVERIFY(s <= apres.maximum(retombeeTonoo) + 0.05
-                && s >= apres.minimum(retombeeTonoo) - 0.05);
+        QVERIFY(s <= bornes.maximum(retombeeTonoo) + 0.05
+                && s >= bornes.minimum(retombeeTonoo) - 0.05);
+        const int avertissements = repondeur.boites().size();
+        boite(f, "hlyHauteurMur")->setValue(3);
+        QCOMPARE(repondeur.boites().size(), avertissements);
+        verifierAffichage(f);
+    }
+
+    // The overhang corrected for five pans at 60 degrees lies past the
+    // upper bound of fifty pans: raising the pans corrects it again,
+    // and no pole is built with its top end inside out.
+    void pansApresCorrection()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        entier(f, "hlyNombrePans")->setValue(5);
+        entier(f, "hlyPenteToit")->setValue(60);
+        const bornesDepassementPerche bornes(8, 50, 60, 3);
+        QVERIFY(boite(f, "hlyPercheDepassementHaut")->value() > bornes.maximum(10));
+        const int avant = titrees(repondeur.boites(), titreTropGrand).size();
+        entier(f, "hlyNombrePans")->setValue(50);
+        QVERIFY(titrees(repondeur.boites(), titreTropGrand).size() > avant);
+        QVERIFY(boite(f, "hlyPercheDepassementHaut")->value() <= bornes.maximum(10));
+        verifierAffichage(f);
     }
 
     // Three or four pans: the box is raised to five with a warning.

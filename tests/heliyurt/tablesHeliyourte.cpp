@@ -44,6 +44,18 @@ void extremes()
                     }
 }
 
+parametresHeliyourte postesEncombres()
+{
+    parametresHeliyourte p;
+    p.diametre = 1;
+    p.hauteurMur = 0.5;
+    p.nombrePans = 8;
+    p.penteToit = 60;
+    p.epaisseurPerche = 1;
+    p.depassementHautPerche = 3.8;
+    return p;
+}
+
 QString defautDuCalcul(const heliyourte &h)
 {
     if (!h.geometrieValide())

@@ -18,6 +18,12 @@ namespace tablesHeliyourte {
 // its maximum.
 void extremes();
 
+// A frame whose posts are crowded by the crosses of both their pans (1 m
+// across on walls of 0.5 m, 8 pans, 60°, poles of 1 cm): upright B's
+// middle piece would be negative and upright C's lower mortise reaches
+// its notch, while the poles and upright A can be made.
+parametresHeliyourte postesEncombres();
+
 // The first result that is not a finite number, or a frame refused without
 // a reason; empty when every result is sound.
 QString defautDuCalcul(const heliyourte &h);

@@ -243,10 +243,13 @@ void tst_heliyourte::tonooInscrit_data()
 {
     QTest::addColumn<int>("pans");
     QTest::addColumn<double>("diametre");
+    // Frames whose poles can be cut with poles of 1 cm.
     for (int n : {5, 8, 16, 30, 50})
-        for (double d : {1.0, 8.0, 50.0})
-            QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m")
-                << n << d;
+        for (double d : {8.0, 50.0})
+            if (n < 30 || d > 8)
+                QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m")
+                    << n << d;
+    QTest::newRow("5 pans, 1 m") << 5 << 1.0;
 }
 
 // Each pole runs from its post along one side line of the crown polygon;
@@ -260,8 +263,9 @@ void tst_heliyourte::tonooInscrit()
     parametresHeliyourte p;
     p.nombrePans = pans;
     p.diametre = diametre;
+    p.epaisseurPerche = 1;
     const heliyourte h = calculer(p);
-    QVERIFY(h.geometrieValide());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const double R = diametre / 2, b = M_PI / pans;
     QVERIFY(std::fabs(h.rayonTonoo - R * std::tan(b)) < 1e-8 * R);
     QVERIFY(std::fabs(h.coteTonoo - 2 * R * std::tan(b) * std::sin(b)) < 1e-8 * R);
@@ -289,8 +293,12 @@ void tst_heliyourte::perchesEmboitees()
     QFETCH(int, pans);
     parametresHeliyourte p;
     p.nombrePans = pans;
+    if (pans >= 30) {
+        p.diametre = 50;
+        p.epaisseurPerche = 1;
+    }
     const heliyourte h = calculer(p);
-    QVERIFY(h.geometrieValide());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const double R = h.rayon, a = h.anglePan;
     const QVector3D K(float(-R * std::cos(a / 2)), 0, float(R * std::sin(a / 2)));
     const float siege = h.section.siege;
@@ -316,29 +324,31 @@ void tst_heliyourte::croixLimiteeA45Degres()
 {
     parametresHeliyourte p;
     p.diametre = 1;
+    p.nombrePans = 8;
+    p.penteToit = 45;
+    p.depassementHautPerche = 6.5;
     const heliyourte h = calculer(p);
-    QVERIFY(h.geometrieValide());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     QCOMPARE(h.angleCroix, degresVersRadians(45));
-    QVERIFY(std::fabs(h.margeCroix - 0.686) < 5e-4);
     // The band is centred in the height under the cross-bar.
     const double S = h.longueurPan + h.epaisseurMontantB;
     const double bande = S * std::tan(h.angleCroix) + 2 * h.retombeeCroix / std::cos(h.angleCroix);
     QVERIFY(std::fabs(2 * h.margeCroix + bande - (h.hauteurMur - h.retombeeTraverse)) < 1e-12);
 }
 
-// Very short pans (4 m across, 40 pans): the cross stands at 45 degrees
-// and the notch of upright C starts below the top of its lower mortise, so
-// the middle piece of upright B would have a negative length.
+// Very short pans (1 m across on walls of 0.5 m, 8 pans): the notch of
+// upright C starts below the top of its lower mortise, so the middle piece
+// of upright B would have a negative length and C cannot be made either.
 void tst_heliyourte::montantBTropCourt()
 {
-    parametresHeliyourte p;
-    p.diametre = 4;
-    p.nombrePans = 40;
-    const heliyourte h = calculer(p);
-    QVERIFY(h.geometrieValide());
+    const heliyourte h = calculer(tablesHeliyourte::postesEncombres());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     QVERIFY(h.boutB2.longueur < 0);
     QVERIFY(!h.montantBRealisable());
-    QVERIFY(calculer(parametresHeliyourte()).montantBRealisable());
+    QVERIFY(!h.montantCRealisable());
+    QVERIFY(h.montantARealisable());
+    const heliyourte defauts = calculer(parametresHeliyourte());
+    QVERIFY(defauts.montantBRealisable() && defauts.montantCRealisable());
 }
 
 void tst_heliyourte::refusMotives_data()

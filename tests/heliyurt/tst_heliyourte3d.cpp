@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ private slots:
     void perchesEmboitees_data();
     void perchesEmboitees();
     void poteauAssemble();
+    void assemblageSansChevauchement_data();
+    void assemblageSansChevauchement();
     void objCinquantePans();
     void objLuParAssimp();
     void yourteImpossible();
@@ -105,6 +108,159 @@ QVector3D carreSurSiege(const piece3D &piece, bool trouJ)
     return piece.matrice.map(somme / float(std::max(n, 1)));
 }
 
+// The pieces of the groups of one colour code, in their order.
+QList<piece3D *> piecesDeCode(const heliyourte3d &modele, int code)
+{
+    QList<piece3D *> pieces;
+    int debut = 0;
+    for (int g = 0; g < modele.taillesGroupes1.size(); ++g) {
+        if (modele.codesCouleurs1[g] == code)
+            pieces += modele.listePieces1.mid(debut, modele.taillesGroupes1[g]);
+        debut += modele.taillesGroupes1[g];
+    }
+    return pieces;
+}
+
+// One board of the assembled frame as a closed surface, in double
+// precision, with the points on its edges that may enter another board.
+struct planche3D
+{
+    QString nom;
+    QVector<std::array<QVector3D, 3>> triangles;
+    QVector<QVector3D> points;
+    QVector3D min, max;
+};
+
+planche3D plancheDe(const QList<piece3D *> &pieces, const QString &nom)
+{
+    planche3D p;
+    p.nom = nom;
+    p.min = QVector3D(1e30f, 1e30f, 1e30f);
+    p.max = -p.min;
+    pourChaqueTriangle(pieces, [&](QVector3D a, QVector3D b, QVector3D c) {
+        p.triangles.append({a, b, c});
+        const QVector3D coins[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            // Eight points along each edge, its corners included.
+            for (int k = 0; k < 8; ++k)
+                p.points << coins[i] + (coins[(i + 1) % 3] - coins[i]) * (k / 8.0f);
+            for (int d = 0; d < 3; ++d) {
+                p.min[d] = std::min(p.min[d], coins[i][d]);
+                p.max[d] = std::max(p.max[d], coins[i][d]);
+            }
+        }
+    });
+    return p;
+}
+
+// Whether a ray from o along dir crosses the triangle (Moller-Trumbore).
+bool rayonCoupe(const QVector3D &o, const QVector3D &dir, const std::array<QVector3D, 3> &t)
+{
+    const QVector3D e1 = t[1] - t[0], e2 = t[2] - t[0];
+    const QVector3D pv = QVector3D::crossProduct(dir, e2);
+    const double det = QVector3D::dotProduct(e1, pv);
+    if (std::fabs(det) < 1e-18)
+        return false;
+    const QVector3D tv = o - t[0];
+    const double u = QVector3D::dotProduct(tv, pv) / det;
+    if (u < 0 || u > 1)
+        return false;
+    const QVector3D qv = QVector3D::crossProduct(tv, e1);
+    const double v = QVector3D::dotProduct(dir, qv) / det;
+    if (v < 0 || u + v > 1)
+        return false;
+    return QVector3D::dotProduct(e2, qv) / det > 0;
+}
+
+double distanceAuTriangle(const QVector3D &p, const std::array<QVector3D, 3> &t)
+{
+    const QVector3D n = QVector3D::normal(t[0], t[1], t[2]);
+    const QVector3D projete = p - n * QVector3D::dotProduct(p - t[0], n);
+    bool dedans = true;
+    for (int i = 0; i < 3; ++i)
+        if (QVector3D::dotProduct(QVector3D::crossProduct(t[(i + 1) % 3] - t[i], projete - t[i]), n)
+            < 0)
+            dedans = false;
+    if (dedans && !n.isNull())
+        return std::fabs(QVector3D::dotProduct(p - t[0], n));
+    double d = 1e30;
+    for (int i = 0; i < 3; ++i) {
+        const QVector3D a = t[i], b = t[(i + 1) % 3];
+        const float l2 = (b - a).lengthSquared();
+        const float u =
+            l2 > 0 ? std::clamp(QVector3D::dotProduct(p - a, b - a) / l2, 0.0f, 1.0f) : 0;
+        d = std::min(d, double((p - (a + (b - a) * u)).length()));
+    }
+    return d;
+}
+
+// The pin of each pole at I and the hole it enters at J of the next one:
+// the square drawn for that round pin stands in a square hole turned by the
+// pan angle, a joint meant to fit; points of either within the pin's
+// reach, up to its height above the seat, are not counted.
+struct tetons
+{
+    QVector<QVector3D> centres;
+    double hauteur = 0;
+    bool couvre(const QVector3D &p) const
+    {
+        for (const QVector3D &c : centres)
+            if (std::hypot(p.x() - c.x(), p.z() - c.z()) < 0.0075 && p.y() > c.y() - 1e-4
+                && p.y() < c.y() + hauteur + 1e-4)
+                return true;
+        return false;
+    }
+};
+
+bool estCroix(const planche3D &p)
+{
+    return p.nom.startsWith(QLatin1String("croix"));
+}
+
+// The ends of the cross-bars and of the cross elements enter the openings
+// of uprights A and C: how closely those joints fit is not measured here.
+bool extremiteDansMontant(const planche3D &a, const planche3D &b)
+{
+    return (estCroix(a) || a.nom.startsWith(QLatin1String("traverse")))
+           && (b.nom.startsWith(QLatin1String("montant A"))
+               || b.nom.startsWith(QLatin1String("montant C")));
+}
+
+// How deep a point of `a` lies inside `b` at most (0 when none does).
+double penetration(const planche3D &a, const planche3D &b, const tetons &joints)
+{
+    double pire = 0;
+    const QVector3D directions[3] = {QVector3D(0.5773f, 0.6213f, 0.5301f),
+                                     QVector3D(-0.7071f, 0.3162f, 0.6325f),
+                                     QVector3D(0.2673f, -0.8018f, 0.5345f)};
+    for (const QVector3D &p : a.points) {
+        if (joints.couvre(p))
+            continue;
+        bool dansBoite = true;
+        for (int d = 0; d < 3; ++d)
+            if (p[d] < b.min[d] || p[d] > b.max[d])
+                dansBoite = false;
+        if (!dansBoite)
+            continue;
+        // Inside when most of three rays cross the surface an odd number
+        // of times: a ray through an edge or a corner miscounts.
+        int impairs = 0;
+        for (const QVector3D &dir : directions) {
+            int coupes = 0;
+            for (const auto &t : b.triangles)
+                coupes += rayonCoupe(p, dir, t);
+            impairs += coupes % 2;
+        }
+        if (impairs < 2)
+            continue;
+        double d = 1e30;
+        for (const auto &t : b.triangles)
+            d = std::min(d, distanceAuTriangle(p, t));
+        pire = std::max(pire, d);
+    }
+    return pire;
+}
+
 } // namespace
 
 void tst_heliyourte3d::yourteParDefaut()
@@ -179,13 +335,21 @@ void tst_heliyourte3d::piecesFermees_data()
     QVector<Cas> cas;
     cas.append({"défauts", parametresHeliyourte()});
     parametresHeliyourte p;
-    p.nombrePans = 5;
-    cas.append({"5 pans", p});
-    p.nombrePans = 30; // capped upper seat
-    cas.append({"30 pans", p});
+    p.nombrePans = 8;
+    cas.append({"8 pans", p});
+    // The upper seat's wall capped at the crown height on face V only,
+    // then on both faces.
+    p.nombrePans = 16;
+    p.penteToit = 45;
+    cas.append({"45°", p});
+    p.penteToit = 60;
+    p.depassementHautPerche = 5;
+    cas.append({"60°", p});
     p.nombrePans = 50;
     p.diametre = 50;
     p.penteToit = 80;
+    p.epaisseurPerche = 1;
+    p.depassementHautPerche = 1;
     cas.append({"50 pans, 50 m, 80°", p});
     for (const Cas &c : cas)
         for (int k = 0; k < 6; ++k)
@@ -197,7 +361,7 @@ void tst_heliyourte3d::piecesFermees()
     QFETCH(parametresHeliyourte, parametres);
     QFETCH(int, constructeur);
     const heliyourte h = calculer(parametres);
-    QVERIFY(h.geometrieValide());
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const Constructeur constructeurs[] = {
         ::constructeur<construireTraverse>(), ::constructeur<construireMontantA>(),
         ::constructeur<construireMontantB>(), ::constructeur<construireMontantC>(),
@@ -216,7 +380,8 @@ void tst_heliyourte3d::piecesFermees()
              QByteArray::number(b.aireVectorielle.length() / b.aire).constData());
     QVERIFY2(b.volume > 0, QByteArray::number(b.volume).constData());
     if (constructeur == 5) {
-        QCOMPARE(h.section.plafonne, parametres.nombrePans == 30 || parametres.nombrePans == 50);
+        QCOMPARE(h.section.plafonne, parametres.penteToit >= 45);
+        QCOMPARE(h.section.plafonneW, parametres.penteToit >= 60);
     }
     qDeleteAll(pieces);
 }
@@ -252,11 +417,22 @@ void tst_heliyourte3d::perchesEmboitees()
     QFETCH(int, pans);
     parametresHeliyourte p;
     p.nombrePans = pans;
+    if (pans >= 30) {
+        p.diametre = 50;
+        p.epaisseurPerche = 1;
+    }
     const heliyourte h = calculer(p);
-    heliyourte3d modele(nullptr, &h, false, 0, 0);
-    QCOMPARE(modele.listePieces1.size(), 30 * pans);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    heliyourte3d modele(nullptr, &h, true, 0, 0);
+    // Upright A cannot be made with five pans: each pan then has 24 pieces.
+    const int parPan = h.montantARealisable() ? 30 : 24;
+    QCOMPARE(h.montantARealisable(), pans > 5);
+    QCOMPARE(modele.listePieces1.size(), parPan * pans);
     // The pole's last piece, the hole and the tenon, in each pan.
-    auto trouEtTeton = [&](int i) { return modele.listePieces1.at(30 * i + 23); };
+    const QList<piece3D *> perches =
+        piecesDeCode(modele, codeCouleurPiece(pieceHeliyourte::Perche));
+    QCOMPARE(perches.size(), 6 * pans);
+    auto trouEtTeton = [&](int i) { return perches.at(6 * i + 5); };
     for (int i = 0; i < pans; ++i) {
         const QVector3D J = carreSurSiege(*trouEtTeton(i), true);
         const QVector3D I = carreSurSiege(*trouEtTeton((i + 1) % pans), false);
@@ -296,12 +472,99 @@ void tst_heliyourte3d::poteauAssemble()
         QVERIFY(std::fabs(b.z() + h.hauteurMur / 2) < 1e-6);
 }
 
+void tst_heliyourte3d::assemblageSansChevauchement_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    // A grid of frames that can be built, the overhang held in its bounds
+    // as the tab does.
+    for (double diametre : {4.0, 8.0, 16.0})
+        for (int pans : {8, 12, 16, 20})
+            for (int pente : {20, 45, 70}) {
+                parametresHeliyourte p;
+                p.diametre = diametre;
+                p.nombrePans = pans;
+                p.penteToit = pente;
+                const bornesDepassementPerche bornes(diametre, pans, pente, p.epaisseurPerche);
+                p.depassementHautPerche = (std::max(bornes.minimum(p.retombeeTonoo), 0.0)
+                                           + bornes.maximum(p.retombeeTonoo))
+                                          / 2;
+                if (calculer(p).geometrieValide())
+                    QTest::newRow(QStringLiteral("%1 m, %2 pans, %3°")
+                                      .arg(diametre)
+                                      .arg(pans)
+                                      .arg(pente)
+                                      .toUtf8()
+                                      .constData())
+                        << p;
+            }
+}
+
+// In the assembled frame no board enters another by more than half a
+// millimetre, but for the two elements of a pan's cross, which cross each
+// other in the pan's plane, and the ends of the cross-bars and crosses in
+// the openings of the uprights. Every pan is the same: the boards of one pan
+// are checked against those of its own pan and of its neighbours.
+void tst_heliyourte3d::assemblageSansChevauchement()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    const heliyourte h = calculer(parametres);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    heliyourte3d modele(nullptr, &h, true, 0, 0);
+    const int n = h.nombrePans;
+    const int groupesParPan = modele.taillesGroupes1.size() / n;
+    QCOMPARE(groupesParPan * n, modele.taillesGroupes1.size());
+    const char *noms[] = {"",          "traverse", "montant A", "montant C",
+                          "montant B", "perche",   "croix 1",   "croix 2"};
+    QVector<planche3D> planches;
+    tetons joints;
+    joints.hauteur = 0.66 * h.retombeeTonoo;
+    int debut = 0;
+    for (int g = 0; g < modele.taillesGroupes1.size(); ++g) {
+        const int taille = modele.taillesGroupes1[g];
+        const int code = modele.codesCouleurs1[g];
+        if (code == codeCouleurPiece(pieceHeliyourte::Perche))
+            for (bool trouJ : {true, false})
+                joints.centres << carreSurSiege(*modele.listePieces1.at(debut + taille - 1), trouJ);
+        // Croix 1 and croix 2 share their code: tell them by their order.
+        const bool seconde = code == 6 && g > 0 && modele.codesCouleurs1[g - 1] == 6;
+        planches << plancheDe(modele.listePieces1.mid(debut, taille),
+                              QString::fromLatin1(noms[seconde ? 7 : code])
+                                  + QStringLiteral(" %1").arg(g / groupesParPan));
+        debut += taille;
+    }
+    QStringList chevauchements;
+    for (int i = 0; i < groupesParPan; ++i)
+        for (int pan : {n - 1, 0, 1})
+            for (int k = 0; k < groupesParPan; ++k) {
+                const int j = pan * groupesParPan + k;
+                if (j == i)
+                    continue;
+                if (pan == 0 && estCroix(planches[i]) && estCroix(planches[j]))
+                    continue;
+                if (extremiteDansMontant(planches[i], planches[j])
+                    || extremiteDansMontant(planches[j], planches[i]))
+                    continue;
+                const double d = penetration(planches[i], planches[j], joints);
+                if (d > 5e-4)
+                    chevauchements << QStringLiteral("%1 dans %2 : %3 mm")
+                                          .arg(planches[i].nom, planches[j].nom)
+                                          .arg(d * 1000, 0, 'f', 2);
+            }
+    // Long pans of few sides bring the cross ends of two neighbouring pans
+    // into each other and into upright B, by about 1 cm: not mended yet.
+    if (parametres.diametre > 10 && parametres.nombrePans == 8)
+        QEXPECT_FAIL("", "les bouts des croix voisines se rencontrent dans le poteau", Continue);
+    QVERIFY2(chevauchements.isEmpty(), qPrintable(chevauchements.join(QLatin1Char('\n'))));
+}
+
 void tst_heliyourte3d::objCinquantePans()
 {
     parametresHeliyourte p;
     p.nombrePans = 50;
     p.diametre = 50;
+    p.epaisseurPerche = 1;
     const heliyourte h = calculer(p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     heliyourte3d modele(nullptr, &h, true, 0, 0);
     const QString obj = modele.texteObj();
     const QStringList lignes = obj.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

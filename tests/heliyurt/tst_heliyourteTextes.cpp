@@ -26,6 +26,7 @@ private slots:
     void angleDeCoupeDesTraverses();
     void guide();
     void refus();
+    void plancheCroixCouvreSesBouts();
     void extremes_data();
     void extremes();
 };
@@ -80,7 +81,7 @@ void tst_heliyourteTextes::tablesParDefaut_data()
     };
     const Ligne lignes[] = {
         {"montant C", h.tableMontantC(), "V0", "0", "0"},
-        {"montant C", h.tableMontantC(), "V1", "205.0", "0"},
+        {"montant C", h.tableMontantC(), "V1", "204.3", "0"},
         {"montant C", h.tableMontantC(), "V2", "200.0", "8.7"},
         {"montant C", h.tableMontantC(), "V3", "0", "8.7"},
         {"montant C", h.tableMontantC(), "V4", "23.7", "3.1"},
@@ -203,11 +204,11 @@ void tst_heliyourteTextes::planchesBrutesParDefaut_data()
                                << "16";
     QTest::newRow("montants A") << h.texteMontantA() << "2.4"
                                 << "8.7"
-                                << "205.0"
+                                << "204.3"
                                 << "16";
     QTest::newRow("montants C") << h.texteMontantC() << "2.4"
                                 << "8.7"
-                                << "205.0"
+                                << "204.3"
                                 << "16";
     QTest::newRow("croix") << h.texteCroix() << "2.4"
                            << "10.0"
@@ -246,7 +247,7 @@ void tst_heliyourteTextes::debitParDefaut()
         "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;- longueur : <strong>([0-9.]+)</strong> m</p>"
         "<p>[^<]+ <strong>([0-9.]+)</strong> m3.</p>"));
     const QStringList attendus[] = {
-        {"16", "3.0", "20.3", "4.69", "0.46"}, {"32", "2.4", "8.7", "2.05", "0.14"},
+        {"16", "3.0", "20.3", "4.69", "0.46"}, {"32", "2.4", "8.7", "2.04", "0.14"},
         {"16", "3.0", "8.7", "1.31", "0.05"},  {"32", "2.4", "10.0", "2.25", "0.17"},
         {"16", "3.0", "12.0", "1.55", "0.09"},
     };
@@ -284,21 +285,32 @@ void tst_heliyourteTextes::montantBParDefaut()
             <= 0.15);
 }
 
-// 4 m across with 40 pans: upright B's middle piece would be negative.
+// 1 m across on walls of 0.5 m with 8 pans: the crosses of two
+// neighbouring pans overlap in the post, so upright B's middle piece would
+// be negative and the lower mortise and the notch of upright C overlap.
 void tst_heliyourteTextes::montantBIrrealisable()
 {
-    parametresHeliyourte p;
-    p.diametre = 4;
-    p.nombrePans = 40;
     heliyourte h;
-    appliquerParametres(h, p);
+    appliquerParametres(h, tablesHeliyourte::postesEncombres());
     QVERIFY(h.geometrieValide());
+    QVERIFY(h.trouBasC.fin > h.encocheHautC.debut);
     const QString texte = h.texteMontantB();
     QVERIFY(texte.contains(QStringLiteral("ne peut pas être réalisé avec ces valeurs")));
     QVERIFY(!texte.contains(QStringLiteral("bout mesure")));
     QVERIFY(!texte.contains(QStringLiteral(" -")));
+    // Upright C is refused with its own sentence, neither tabled nor given
+    // a board.
+    QVERIFY(!h.montantCRealisable());
+    QVERIFY(h.texteMontantC().contains(QStringLiteral("le montant C ne peut pas être réalisé")));
+    QVERIFY(!h.texteMontantC().contains(QStringLiteral("Longueur")));
+    QVERIFY(h.tableMontantC().isEmpty());
+    // The timber list counts upright A alone.
     const QString debit = h.texteDebit();
     QVERIFY(debit.contains(QStringLiteral("Les montants B ne peuvent pas être réalisés")));
+    QVERIFY(debit.contains(QStringLiteral("Les montants C ne peuvent pas être réalisés")));
+    QVERIFY(debit.contains(QStringLiteral("Pour les montants <strong>A</strong>, il faut "
+                                          "<strong>8</strong> planches")));
+    QVERIFY(!debit.contains(QStringLiteral("A et C")));
     QVERIFY(!debit.contains(QStringLiteral("<strong>-")));
 }
 
@@ -330,6 +342,13 @@ void tst_heliyourteTextes::montantAIrrealisable()
     QCOMPARE(h.montantARealisable(), realisable);
     QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")),
              !realisable);
+    // A refused upright is neither tabled, nor given a board, nor counted.
+    QCOMPARE(h.tableMontantA().isEmpty(), !realisable);
+    QCOMPARE(h.texteMontantA().contains(QStringLiteral("Longueur")), realisable);
+    const QString debit = h.texteDebit();
+    QCOMPARE(debit.contains(QStringLiteral("Les montants A ne peuvent pas être réalisés")),
+             !realisable);
+    QCOMPARE(debit.contains(QStringLiteral("<strong>A et C</strong>")), realisable);
 }
 
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()
@@ -347,6 +366,11 @@ void tst_heliyourteTextes::angleDeCoupeDesTraverses()
     QFETCH(QString, angle);
     parametresHeliyourte p;
     p.nombrePans = pans;
+    // Fifty pans need a wide yurt and thin poles for the seats to stay apart.
+    if (pans == 50) {
+        p.diametre = 50;
+        p.epaisseurPerche = 1;
+    }
     heliyourte h;
     appliquerParametres(h, p);
     QVERIFY(h.texteTraverses().contains(QStringLiteral("(réglage scie) de ") + angle
@@ -379,6 +403,28 @@ void tst_heliyourteTextes::guide()
     for (auto it = image.globalMatch(guide); it.hasNext(); ++images)
         QVERIFY2(QFile::exists(it.next().captured(1)), "image manquante");
     QCOMPARE(images, 4);
+}
+
+// With poles of 6 cm, the other values as the form starts, the first
+// end's tip V10 reaches
+// further back than 2 cm before V11: the raw board starts at the tip, so
+// every printed X lies on it and it still ends 2 cm past the tip V3.
+void tst_heliyourteTextes::plancheCroixCouvreSesBouts()
+{
+    parametresHeliyourte p;
+    p.epaisseurPerche = 6;
+    heliyourte h;
+    appliquerParametres(h, p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    QVERIFY(h.contourCroix[0].x() < h.contourCroix[10].x() - 0.02);
+    const QMap<QString, Cellules> points = lirePoints(h.tableCroix());
+    const double longueur = valeurApres(h.texteCroix(), QStringLiteral("Longueur")).toDouble();
+    QCOMPARE(points.value(QStringLiteral("V10")).first, QStringLiteral("0.0"));
+    for (const Cellules &c : points) {
+        QVERIFY(c.first.toDouble() >= 0);
+        QVERIFY(c.first.toDouble() <= longueur);
+    }
+    QVERIFY(std::fabs(points.value(QStringLiteral("V3")).first.toDouble() + 2 - longueur) <= 0.1);
 }
 
 void tst_heliyourteTextes::refus()

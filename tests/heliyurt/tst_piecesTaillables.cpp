@@ -1,0 +1,368 @@
+#include "lanceurTests.h"
+
+#include "modeleHeliyourte.h"
+#include "tablesHeliyourte.h"
+
+#include <QLineF>
+#include <cmath>
+
+using namespace modeleHeliyourte;
+
+// Whether every piece the calculation accepts can be cut: the roof pole
+// against an independent model of its seats, foot and top end, and every
+// piece's outline traced on its board.
+class tst_piecesTaillables : public QObject
+{
+    Q_OBJECT
+private slots:
+    void limites_data();
+    void limites();
+    void faceWPlafonnee_data();
+    void faceWPlafonnee();
+    void montantCALaLimite();
+    void grille();
+};
+
+namespace {
+
+heliyourte calculer(const parametresHeliyourte &p)
+{
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h;
+}
+
+// The number printed after a label: a table's X cell, or a text's value.
+double valeurTable(const QString &table, const char *libelle)
+{
+    return table.section(QLatin1String(libelle) + QStringLiteral("</strong></td><td>"), 1)
+        .section(QLatin1Char('<'), 0, 0)
+        .toDouble();
+}
+
+double valeurApres(const QString &texte, const char *libelle)
+{
+    return texte.section(QLatin1String(libelle) + QStringLiteral(" : "), 1)
+        .section(QLatin1Char(' '), 0, 0)
+        .toDouble();
+}
+
+// The openings of an upright's board, from its foot up: each within the
+// board's depth on both faces, above the foot, below the wall's top and
+// above the one below it.
+bool ouverturesSeparees(const pointsMontant &p, double w, double hauteur)
+{
+    double bas = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int i = 4 + 4 * k;
+        for (const QPointF *face : {p.V, p.W})
+            for (int j = i; j < i + 4; ++j)
+                if (face[j].y() < 0 || face[j].y() > w)
+                    return false;
+        if (!(p.V[i].x() > bas && p.V[i + 1].x() > p.V[i].x()))
+            return false;
+        bas = p.V[i + 1].x();
+    }
+    return bas < hauteur;
+}
+
+// The cross-bar's lengths between the posts on its faces V and W, from
+// the ends of its axis: each face runs parallel to the axis at half the
+// bar's thickness, from the left post's face (square to the pan) to the
+// right post's face (turned by the pan angle).
+QPointF longueursTraverse(const heliyourte &h)
+{
+    const double w = h.retombeeMontants, t = h.epaisseurMontantsAC, tb = h.epaisseurMontantB;
+    const double a = h.anglePan, k = M_PI / 2 - a, L = h.longueurPan;
+    const QPointF P6((t + tb) / 2, -w / 2);
+    const QPointF P8(L - std::cos(a) * P6.x(), std::sin(a) * P6.x());
+    const QPointF P5(P8.x() - std::cos(k) * w / 2, P8.y() - std::sin(k) * w / 2);
+    const QPointF axe = (P5 - P6) / std::hypot(P5.x() - P6.x(), P5.y() - P6.y());
+    const QPointF normale(-axe.y(), axe.x());
+    const double xGauche = tb / 2 + t;
+    const QPointF faceDroite(L - std::cos(a) * xGauche, std::sin(a) * xGauche);
+    const QPointF sensDroite(std::cos(k), std::sin(k));
+    auto longueur = [&](double cote) {
+        const QPointF o = P6 + normale * (cote * h.epaisseurTraverse / 2);
+        const double debut = (xGauche - o.x()) / axe.x();
+        // o + f axe on the right face: cross(o + f axe - faceDroite, sens) = 0.
+        const QPointF r = o - faceDroite;
+        const double fin = -(r.x() * sensDroite.y() - r.y() * sensDroite.x())
+                           / (axe.x() * sensDroite.y() - axe.y() * sensDroite.x());
+        return fin - debut;
+    };
+    return QPointF(longueur(-1), longueur(1));
+}
+
+// What is wrong with the pieces of an accepted frame; empty when nothing.
+QStringList defautsDesPieces(const heliyourte &h, const perche &m)
+{
+    QStringList defauts;
+    const double tol = 1e-5;
+    // The pole on both faces, traced on its printed board.
+    for (int face = 0; face < 2; ++face) {
+        const QVector<QPointF> contour = contourFacePerche(h, face, m.plafonne[face]);
+        if (!polygoneSimple(contour))
+            defauts << QStringLiteral("perche non simple face %1").arg(face == 0 ? 'V' : 'W');
+        if (!dansRectangle(contour, 0, h.longueurPerche, 0, h.retombeePercheCalculee, tol))
+            defauts << QStringLiteral("perche hors planche face %1").arg(face == 0 ? 'V' : 'W');
+    }
+    // No wall of the upper seat rises above the crown height.
+    if (h.section.W7.y() > h.hauteurDuTonoo + tol || h.section.V7.y() > h.hauteurDuTonoo + tol)
+        defauts << QStringLiteral("siège haut au-dessus du tonoo");
+    // The uprights' openings inside their boards and apart, on both faces;
+    // a refused upright is not tabled.
+    const double w = h.retombeeMontants;
+    const struct
+    {
+        const char *nom;
+        bool realisable;
+        pointsMontant plan;
+        QString table;
+    } montants[] = {{"A", h.montantARealisable(), h.planMontantA(), h.tableMontantA()},
+                    {"C", h.montantCRealisable(), h.planMontantC(), h.tableMontantC()}};
+    for (const auto &mt : montants) {
+        if (!mt.realisable) {
+            if (!mt.table.isEmpty())
+                defauts << QStringLiteral("montant %1 refusé mais tablé").arg(mt.nom);
+            continue;
+        }
+        if (!ouverturesSeparees(mt.plan, w, h.hauteurMur))
+            defauts << QStringLiteral("ouvertures du montant %1").arg(mt.nom);
+        // The top end follows the poles' upper edge across the post.
+        if (std::fabs(mt.plan.V[1].x() - h.hauteurMur - w * m.T) > 1e-7 * w * m.T)
+            defauts << QStringLiteral("montant %1 dépasse des perches %2")
+                           .arg(mt.nom)
+                           .arg(mt.plan.V[1].x() - h.hauteurMur - w * m.T);
+    }
+    if (!h.montantBRealisable() && h.texteDebit().contains(QStringLiteral("<strong>B</strong>")))
+        defauts << QStringLiteral("montant B refusé mais compté");
+    // The cross-bar's faces between the posts.
+    const QPointF LVW = longueursTraverse(h);
+    if (std::fabs(LVW.x() - h.longueurTraverseV) > 2e-6 + 1e-6 * h.longueurPan
+        || std::fabs(LVW.y() - h.longueurTraverseW) > 2e-6 + 1e-6 * h.longueurPan)
+        defauts << QStringLiteral("longueurs de traverse %1 %2")
+                       .arg(LVW.x() - h.longueurTraverseV)
+                       .arg(LVW.y() - h.longueurTraverseW);
+    return defauts;
+}
+
+} // namespace
+
+// Just buildable, just not: each refusal at its limit, the limit found from
+// the model's geometry, 0.1 mm of the varied value on either side.
+void tst_piecesTaillables::limites_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("motif");
+    const parametresHeliyourte defauts;
+    const perche m = modelePerche(defauts);
+    auto paire = [](const char *nom, parametresHeliyourte &p, double &valeur, double limite,
+                    double sens, const QString &motif) {
+        valeur = limite - sens * 0.01;
+        QTest::newRow((QByteArray(nom) + ", réalisable").constData()) << p << QString();
+        valeur = limite + sens * 0.01;
+        QTest::newRow((QByteArray(nom) + ", refusé").constData()) << p << motif;
+    };
+    parametresHeliyourte p;
+    // The seats touch on face V when the crown side c equals 2u =
+    // e / tan(pi / n): e = 2 R tan(pi / n)^2 sin(pi / n).
+    const double b = M_PI / 16;
+    paire("sièges", p, p.epaisseurPerche, 100 * 2 * 4 * std::pow(std::tan(b), 2) * std::sin(b), 1,
+          QStringLiteral("encoches se chevauchent"));
+    // The foot's step reaches the lower edge when the cross-bar is deeper
+    // by the step's height above that edge.
+    p = defauts;
+    paire("pied", p, p.retombeeTraverse, defauts.retombeeTraverse + 100 * m.margePied, 1,
+          QStringLiteral("Le pied des perches"));
+    // The top end's foot reaches the crown height.
+    p = defauts;
+    paire("bout haut, maximum", p, p.depassementHautPerche,
+          defauts.depassementHautPerche + 100 * m.margeBoutHautY / m.T, 1,
+          QStringLiteral("Le bout haut des perches"));
+    // With a crown drop of 40 cm, the top end must stand past the point
+    // where the upper edge reaches the crown height.
+    p = defauts;
+    p.retombeeTonoo = 40;
+    const perche profond = modelePerche(p);
+    paire("bout haut, minimum", p, p.depassementHautPerche,
+          p.depassementHautPerche - 100 * profond.margeBoutHautX, -1,
+          QStringLiteral("Le bout haut des perches"));
+    // Seven pans: upright A's cross-bar hole, slanted, spans its size
+    // (jeu + e) / cos a plus tan(a) t across the board of depth 3 (t +
+    // 0.5 cm).
+    p = defauts;
+    p.nombrePans = 7;
+    const double a = 2 * M_PI / 7;
+    const double limiteA = ((0.001 + 0.03) / std::cos(a) - 0.015) / (3 - std::tan(a));
+    paire("montant A", p, p.epaisseurCroix, 100 * limiteA, -1,
+          QStringLiteral("le montant A ne peut pas être réalisé"));
+}
+
+void tst_piecesTaillables::limites()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, motif);
+    const heliyourte h = calculer(parametres);
+    const perche m = modelePerche(parametres);
+    if (motif.contains(QStringLiteral("montant A"))) {
+        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        QCOMPARE(h.montantARealisable(), motif.isEmpty());
+        QVERIFY(h.texteMontantA().contains(motif));
+        QCOMPARE(h.tableMontantA().isEmpty(), !motif.isEmpty());
+        return;
+    }
+    if (motif.isEmpty()) {
+        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        QVERIFY(m.margeMinimale() > 0);
+        QVERIFY(h.montantARealisable());
+        for (int face = 0; face < 2; ++face)
+            QVERIFY(polygoneSimple(contourFacePerche(h, face, m.plafonne[face])));
+        return;
+    }
+    QVERIFY(m.margeMinimale() < 0);
+    QVERIFY2(h.messageGeometrie().contains(motif), qPrintable(h.messageGeometrie()));
+    if (motif.startsWith(QStringLiteral("Le pied"))) {
+        // The depth the foot needs, as the model finds it.
+        QVERIFY(h.messageGeometrie().contains(
+            QStringLiteral("il faudrait ") + QString::number(100 * m.retombeeNecessairePied, 'f', 1)
+            + QStringLiteral(" cm")));
+    }
+    if (motif.startsWith(QStringLiteral("Le bout haut"))) {
+        // The range the overhang must keep, from the model.
+        const double maximum = parametres.depassementHautPerche + 100 * m.margeBoutHautY / m.T;
+        const double minimum =
+            std::max(parametres.depassementHautPerche - 100 * m.margeBoutHautX, 0.0);
+        QVERIFY2(h.messageGeometrie().contains(
+                     QStringLiteral("entre ") + QString::number(minimum, 'f', 1)
+                     + QStringLiteral(" et ") + QString::number(maximum, 'f', 1)
+                     + QStringLiteral(" cm")),
+                 qPrintable(h.messageGeometrie()));
+    }
+}
+
+// Where the upper seat's wall on face W, e / sin(a) long, rises past the
+// crown drop, face W is capped at the crown height as face V is.
+void tst_piecesTaillables::faceWPlafonnee_data()
+{
+    QTest::addColumn<double>("retombeeTonoo");
+    QTest::addColumn<bool>("plafonnee");
+    const perche m = modelePerche(parametresHeliyourte());
+    const double limite = 100 * 0.03 / std::sin(2 * M_PI / 16) * m.T;
+    QTest::newRow("juste plus haut") << limite + 0.01 << false;
+    QTest::newRow("juste plus bas") << limite - 0.01 << true;
+}
+
+void tst_piecesTaillables::faceWPlafonnee()
+{
+    QFETCH(double, retombeeTonoo);
+    QFETCH(bool, plafonnee);
+    parametresHeliyourte p;
+    p.retombeeTonoo = retombeeTonoo;
+    p.depassementHautPerche = 5;
+    const heliyourte h = calculer(p);
+    const perche m = modelePerche(p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    QCOMPARE(m.plafonne[1], plafonnee);
+    QCOMPARE(h.section.plafonneW, plafonnee);
+    QVERIFY(h.section.plafonne);
+    QVERIFY(h.section.W7.y() <= h.hauteurDuTonoo + 1e-6);
+    QVERIFY(h.section.V7.y() <= h.hauteurDuTonoo + 1e-6);
+    // Face W traced without V6 once capped, its seat wall's top then at the
+    // crown height.
+    QVERIFY(polygoneSimple(contourFacePerche(h, 1, plafonnee)));
+    if (plafonnee)
+        QVERIFY(std::fabs(h.section.W7.y() - h.hauteurDuTonoo) < 1e-5);
+}
+
+// Upright C at the wall height where its lower mortise reaches its notch
+// (1 m across, 8 pans, 60°, poles of 1 cm, walls between 0.5 m and 1 m):
+// the calculation refuses it exactly where its openings overlap.
+void tst_piecesTaillables::montantCALaLimite()
+{
+    parametresHeliyourte p = tablesHeliyourte::postesEncombres();
+    auto chevauche = [&](double mur) {
+        p.hauteurMur = mur;
+        const heliyourte h = calculer(p);
+        return h.geometrieValide() && h.trouBasC.fin >= h.encocheHautC.debut;
+    };
+    double bas = 0.5, haut = 1;
+    QVERIFY(chevauche(bas) && !chevauche(haut));
+    while (haut - bas > 1e-5) {
+        const double milieu = (bas + haut) / 2;
+        (chevauche(milieu) ? bas : haut) = milieu;
+    }
+    for (double mur : {bas - 1e-4, haut + 1e-4}) {
+        p.hauteurMur = mur;
+        const heliyourte h = calculer(p);
+        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        const pointsMontant plan = h.planMontantC();
+        // V5: end of the lower mortise; V8: start of the notch.
+        const bool separees = plan.V[5].x() < plan.V[8].x();
+        QCOMPARE(separees, mur > haut);
+        QCOMPARE(h.montantCRealisable(), separees);
+        QCOMPARE(h.tableMontantC().isEmpty(), !separees);
+        QCOMPARE(
+            h.texteMontantC().contains(QStringLiteral("le montant C ne peut pas être réalisé")),
+            !separees);
+    }
+}
+
+// Over a grid of frames, the overhang held in its bounds as the tab does:
+// the calculation refuses the poles exactly where the model finds them
+// impossible to cut, and every piece of an accepted frame can be cut.
+void tst_piecesTaillables::grille()
+{
+    int acceptes = 0;
+    QMap<QString, int> defauts;
+    QStringList exemples;
+    for (double diametre : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 50.0})
+        for (double mur : {0.5, 2.0, 6.0})
+            for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
+                for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
+                    for (double epaisseur : {1.5, 3.0, 6.0}) {
+                        parametresHeliyourte p;
+                        p.diametre = diametre;
+                        p.hauteurMur = mur;
+                        p.nombrePans = pans;
+                        p.penteToit = pente;
+                        p.epaisseurPerche = epaisseur;
+                        const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
+                        p.depassementHautPerche =
+                            (std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) / 2;
+                        const perche m = modelePerche(p);
+                        // Frames within a hundredth of a millimetre of a
+                        // limit may fall either way.
+                        if (std::fabs(m.margeMinimale()) < 1e-5)
+                            continue;
+                        const heliyourte h = calculer(p);
+                        QStringList d;
+                        const bool refusePerche =
+                            h.messageGeometrie().contains(QStringLiteral("perches"));
+                        if (refusePerche != (m.margeMinimale() < 0))
+                            d << (refusePerche ? QStringLiteral("perche refusée à tort")
+                                               : QStringLiteral("perche impossible acceptée"));
+                        if (h.geometrieValide()) {
+                            ++acceptes;
+                            d += defautsDesPieces(h, m);
+                        }
+                        for (const QString &x : d)
+                            if (++defauts[x] <= 3)
+                                exemples << QStringLiteral("D %1, mur %2, %3 pans, %4°, e %5 : %6")
+                                                .arg(diametre)
+                                                .arg(mur)
+                                                .arg(pans)
+                                                .arg(pente)
+                                                .arg(epaisseur)
+                                                .arg(x);
+                    }
+    QStringList bilan;
+    for (auto it = defauts.begin(); it != defauts.end(); ++it)
+        bilan << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
+    QVERIFY2(defauts.isEmpty(), qPrintable((bilan + exemples).join(QLatin1Char('\n'))));
+    // The grid is not empty of accepted frames.
+    QVERIFY(acceptes > 1000);
+}
+
+ENREGISTRER_TEST(tst_piecesTaillables)
+#include "tst_piecesTaillables.moc"
