@@ -224,6 +224,11 @@ double diametreTonooDuCadre(const casToile &c)
     return h.diametreTonoo();
 }
 
+double diametreTonooGeometrique(const casToile &c)
+{
+    return c.nombrePans < 5 ? 0.0 : c.diametre * std::tan(PI / c.nombrePans);
+}
+
 modeleToile::modeleToile(const casToile &c, double diametreTonoo)
 {
     const double cp = std::cos(c.pente * PI / 180.0);

@@ -33,6 +33,12 @@ struct casToile
 // (0 when the frame cannot be built).
 double diametreTonooDuCadre(const casToile &c);
 
+// The crown diameter of the frame's geometry, D tan(pi / n), whether or not
+// the frame's pieces can be cut with the form's default sections: the cover
+// is checked over every crown a frame can have. Where the frame is built it
+// is the frame calculation's own crown.
+double diametreTonooGeometrique(const casToile &c);
+
 struct modeleToile
 {
     explicit modeleToile(const casToile &c, double diametreTonoo);

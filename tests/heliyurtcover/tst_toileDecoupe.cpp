@@ -106,7 +106,10 @@ void tst_toileDecoupe::exemples_data()
 void tst_toileDecoupe::exemples()
 {
     QFETCH(casToile, c);
-    const double tonoo = diametreTonooDuCadre(c);
+    const double tonoo = diametreTonooGeometrique(c);
+    const double tonooCadre = diametreTonooDuCadre(c);
+    if (tonooCadre > 0)
+        QVERIFY(std::fabs(tonooCadre - tonoo) < 1e-6 * c.diametre);
     const toileHeliyourte t = calcul(c, tonoo);
     QVERIFY(t.nombreMorceaux() > 0);
     const QStringList defauts = defautsToile(t, c, tonoo, 4000);
@@ -121,7 +124,7 @@ void tst_toileDecoupe::balayage()
     const int nombre = 4000;
     for (int i = 0; i < nombre; ++i) {
         const casToile c = tirage(alea);
-        const double tonoo = diametreTonooDuCadre(c);
+        const double tonoo = diametreTonooGeometrique(c);
         const toileHeliyourte t = calcul(c, tonoo);
         const QStringList defauts = defautsToile(t, c, tonoo, 300);
         QSet<QString> cles;
@@ -148,10 +151,11 @@ void tst_toileDecoupe::balayage()
 void tst_toileDecoupe::refus_data()
 {
     QTest::addColumn<casToile>("c");
-    QTest::addColumn<double>("tonoo"); // negative: the frame's
+    QTest::addColumn<double>("tonoo"); // negative: the frame's geometry
     QTest::addColumn<QString>("phrase");
     QTest::newRow("ossature impossible")
-        << cas(30, 1, 3, 2.5, 0, 0, 0, 1.5) << -1.0
+        << cas(30, 1, 3, 2.5, 0, 0, 0, 1.5)
+        << diametreTonooDuCadre(cas(30, 1, 3, 2.5, 0, 0, 0, 1.5))
         << QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être construite");
     QTest::newRow("tonoo trop petit") << cas(30, 2, 20, 2.5, 0, 0, 0, 10) << -1.0
                                       << QString::fromUtf8("avec 4.5 cm la toile peut être");
@@ -169,7 +173,7 @@ void tst_toileDecoupe::refus()
     QFETCH(casToile, c);
     QFETCH(double, tonoo);
     QFETCH(QString, phrase);
-    const double diametreTonoo = tonoo < 0 ? diametreTonooDuCadre(c) : tonoo;
+    const double diametreTonoo = tonoo < 0 ? diametreTonooGeometrique(c) : tonoo;
     const toileHeliyourte t = calcul(c, diametreTonoo);
     QVERIFY(!t.decoupable());
     QCOMPARE(t.nombreMorceaux(), 0);
