@@ -298,7 +298,6 @@ void tst_domenidabeille::extremitesDesChevrons()
     for (int i = 0; i < types; ++i) {
         const typeChevronDome &t = d.typesDeChevrons[i];
         const QByteArray type = "type " + QByteArray::number(i);
-        const double echelle = 1e-4 * (1 + t.rayonExtrados);
         // The other corner of the same edge: an edge that the end cuts
         // reduce to their crossing has both its corners there, off the arc.
         const int autreBout[8] = {3, 2, 1, 0, 7, 6, 5, 4};
@@ -315,25 +314,43 @@ void tst_domenidabeille::extremitesDesChevrons()
             QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3),
                      type + " face " + QByteArray::number(c));
         }
+        // Each edge stops on the first surface it meets: the lower ones on
+        // the sill top or the face of the neighbour below, the upper ones on
+        // the tonoo cylinder or the face of the neighbour above; the type
+        // counts the edges that the sill and the tonoo stop.
         const bool basEstA = i % 2 == 0;
         const int bas[4] = {basEstA ? 0 : 3, basEstA ? 1 : 2, basEstA ? 4 : 7, basEstA ? 5 : 6};
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
-        if (t.troncature == 2)
-            for (int c : bas)
-                QVERIFY2(proche(t.coins3D[c].z(), S, 2e-3),
-                         type + " sablière " + texte(t.coins3D[c]));
-        if (t.troncature == 1)
-            for (int c : haut)
-                QVERIFY2(proche(rayonHorizontal(t.coins3D[c]), rayonTonoo, 1e-3 + echelle),
-                         type + " tonoo " + texte(t.coins3D[c]));
-        else if (i + 1 < types && d.typesDeChevrons[i + 1].troncature != 2) {
-            const typeChevronDome &dessus = d.typesDeChevrons[i + 1];
-            for (int c : haut)
-                QVERIFY2(
-                    proche(QVector3D::dotProduct(dessus.normale, t.coins3D[c] - dessus.milieuFace1),
-                           0, 1e-3),
-                    type + " voisin " + texte(t.coins3D[c]));
+        const double tolerance = 1e-5 * (1 + t.rayonExtrados);
+        auto surFace = [&](const QVector3D &coin, const QVector3D &point, const QVector3D &n) {
+            return proche(QVector3D::dotProduct(n, coin - point), 0, tolerance);
+        };
+        int surSabliere = 0, surTonoo = 0;
+        for (int e = 0; e < 4; ++e) {
+            const QVector3D &coinBas = t.coins3D[bas[e]], &coinHaut = t.coins3D[haut[e]];
+            if (coinBas == coinHaut)
+                continue;
+            bool surVoisin = false;
+            if (i > 0) {
+                const typeChevronDome voisin = d.tournerTypeChevron(
+                    d.typesDeChevrons[i - 1], basEstA ? -d.pasAngulaire : d.pasAngulaire);
+                surVoisin = surFace(coinBas, voisin.milieuFace2, voisin.normale);
+            }
+            const bool basSurSabliere = proche(coinBas.z(), S, tolerance);
+            QVERIFY2(surVoisin || basSurSabliere, type + " bas " + texte(coinBas));
+            surSabliere += basSurSabliere && !surVoisin;
+            // The face above belongs to a type that may have been removed
+            // in the tonoo opening.
+            surVoisin = i + 1 < types
+                        && surFace(coinHaut, d.typesDeChevrons[i + 1].milieuFace1,
+                                   d.typesDeChevrons[i + 1].normale);
+            const bool hautSurTonoo = proche(rayonHorizontal(coinHaut), rayonTonoo, tolerance);
+            QVERIFY2(surVoisin || hautSurTonoo || i + 1 == types,
+                     type + " haut " + texte(coinHaut));
+            surTonoo += hautSurTonoo && !surVoisin;
         }
+        QVERIFY2(surSabliere <= t.aretesSurSabliere && surTonoo <= t.aretesSurTonoo, type);
+        QCOMPARE(t.troncature, t.aretesSurTonoo > 0 ? 1 : t.aretesSurSabliere > 0 ? 2 : 0);
     }
 }
 
