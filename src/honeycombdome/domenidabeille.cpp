@@ -182,12 +182,11 @@ struct planCoupe
     vecteurDome point, normale;
 };
 
-// A neighbour's face, turned towards the rafter's node.
-planCoupe faceVoisine(const geometrieChevron &g, const vecteurDome &point,
-                      const vecteurDome &normale)
+// A neighbour, between the planes of its two faces.
+struct voisinCoupe
 {
-    return {point, produitScalaire(normale, g.noeud - point) >= 0.0 ? normale : -1.0 * normale};
-}
+    vecteurDome faces[2], normale;
+};
 
 // Where an edge enters (entrant) or leaves the kept side of the cutting
 // plane as its angle rises: the one angle of the circle where it does so,
@@ -205,6 +204,32 @@ double passagePlan(const geometrieChevron &g, int arete, const planCoupe &plan, 
         return std::nan("");
     const double ecart = std::acos(-k / l);
     return anglePres(std::atan2(b, a) + (entrant ? -ecart : ecart), reference);
+}
+
+// Where the edge meets a neighbour: the angle next to reference where it
+// goes into the neighbour's board, through either face, as its angle rises
+// (upper end) or falls (lower end, entrant). A rafter meets its neighbour
+// on the face turned towards it, which is the other face where the lattice
+// brings it from the far side. Not a number when the edge misses both.
+double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &voisin, bool entrant,
+                     double reference)
+{
+    double meilleur = std::nan("");
+    for (int face = 0; face < 2; ++face) {
+        const vecteurDome &point = voisin.faces[face], &autre = voisin.faces[1 - face];
+        const vecteurDome dehors = produitScalaire(voisin.normale, point - autre) >= 0.0
+                                       ? voisin.normale
+                                       : -1.0 * voisin.normale;
+        const double angle = passagePlan(g, arete, planCoupe{point, dehors}, entrant, reference);
+        // Just past that angle the edge lies between the two faces.
+        const double pas = 1e-6 * (entrant ? -1.0 : 1.0);
+        const vecteurDome suite = g.point(arete, angle + pas);
+        const bool dedans = produitScalaire(dehors, suite - point) < 0.0
+                            && produitScalaire(dehors, suite - autre) > 0.0;
+        if (dedans && !(std::fabs(angle - reference) >= std::fabs(meilleur - reference)))
+            meilleur = angle;
+    }
+    return meilleur;
 }
 
 // The first angle from depart towards fin where the edge crosses the
@@ -718,9 +743,10 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
             ++g.aretesSurSabliere;
         } else {
             const geometrieChevron &dessous = geometries[k - 1];
-            const planCoupe face = faceVoisine(g, dessous.milieuFace[1].tourneAutourZ(tour),
-                                               dessous.normale.tourneAutourZ(tour));
-            bas = passagePlan(g, arete, face, true, g.angleBas);
+            const voisinCoupe voisin{{dessous.milieuFace[0].tourneAutourZ(tour),
+                                      dessous.milieuFace[1].tourneAutourZ(tour)},
+                                     dessous.normale.tourneAutourZ(tour)};
+            bas = passageVoisin(g, arete, voisin, true, g.angleBas);
             g.croisementsBas[arete] = g.point(arete, bas);
             if (k < n - 1 && g.croisementsBas[arete].z < S) {
                 const double surSabliere = passagePlan(g, arete, sabliere, true, bas);
@@ -735,8 +761,8 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
             ++g.aretesSurTonoo;
         } else {
             const geometrieChevron &dessus = geometries[k + 1];
-            haut = passagePlan(g, arete, faceVoisine(g, dessus.milieuFace[0], dessus.normale),
-                               false, g.angleHaut);
+            const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
+            haut = passageVoisin(g, arete, voisin, false, g.angleHaut);
             g.croisementsHaut[arete] = g.point(arete, haut);
             if (k > 0 && g.croisementsHaut[arete].rayonHorizontal() < rayonTonoo) {
                 haut = passageCylindre(g, arete, rayonTonoo, haut, bas);

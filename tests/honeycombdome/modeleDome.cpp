@@ -380,6 +380,25 @@ double passagePlan(const Arete &e, V q, V m, double s, bool entrant, double refe
     return pres(std::atan2(B, A) + (entrant ? -delta : delta), reference);
 }
 
+// Where the edge goes into the board of a neighbour, through the face it
+// comes to first, as the angle falls from `reference` (bas) or rises: the
+// crossing of either face plane after which the edge lies between both,
+// nearest reference.
+double entreeDansVoisin(const Arete &e, const chevronModele &voisin, bool bas, double reference)
+{
+    double meilleur = std::nan("");
+    for (int f = 0; f < 2; ++f) {
+        const V q = voisin.milieuFace[f], autre = voisin.milieuFace[1 - f];
+        const double s = scal(voisin.normale, q - autre) > 0 ? 1 : -1;
+        const double a = passagePlan(e, q, voisin.normale, s, bas, reference);
+        const V x = e.point(a + (bas ? -1e-7 : 1e-7));
+        const double s1 = scal(voisin.normale, x - q), s2 = scal(voisin.normale, x - autre);
+        if ((s1 > 0) != (s2 > 0) && !(std::fabs(a - reference) >= std::fabs(meilleur - reference)))
+            meilleur = a;
+    }
+    return meilleur;
+}
+
 // The first angle from `debut` towards `fin` where the edge goes inside the
 // cylinder of radius rayon about the axis (dedans) or comes out of it; not
 // a number when it does not.
@@ -494,9 +513,7 @@ domeModele Modele::calculer()
             bool voisinBas = false;
             if (k > 0) {
                 const chevronModele voisin = tournerChevron(types[k - 1], k % 2 == 0 ? -pas : pas);
-                const V q = voisin.milieuFace[1], nv = voisin.normale;
-                const double s = scal(nv, t.noeud - q) > 0 ? 1 : -1;
-                bas = passagePlan(ar, q, nv, s, true, c.bas);
+                bas = entreeDansVoisin(ar, voisin, true, c.bas);
                 voisinBas = std::isfinite(bas);
             }
             // The sill cuts the feet of every row but the top one.
@@ -507,9 +524,7 @@ domeModele Modele::calculer()
             }
             if (k < n - 1) {
                 const chevronModele &voisin = types[k + 1];
-                const V q = voisin.milieuFace[0], nv = voisin.normale;
-                const double s = scal(nv, t.noeud - q) > 0 ? 1 : -1;
-                haut = passagePlan(ar, q, nv, s, false, c.haut);
+                haut = entreeDansVoisin(ar, voisin, false, c.haut);
             }
             // The tonoo stops the heads of every row but the sill row: the
             // top row's edges where they first go inside its circle, within
@@ -579,9 +594,28 @@ domeModele Modele::calculer()
     return m;
 }
 
+// How far x lies between the two end caps of a rafter (negative beyond
+// one), each cap taken as the plane through its corners' centre, square
+// to its diagonals' cross product.
+double profondeurEntreBouts(const chevronModele &t, V x)
+{
+    auto centreBout = [&](const int *coins) {
+        return 0.25
+               * (t.coins[coins[0]] + t.coins[coins[1]] + t.coins[coins[2]] + t.coins[coins[3]]);
+    };
+    auto versLInterieur = [&](const int *coins, const int *autres) {
+        const V n = unitaire(
+            vect(t.coins[coins[3]] - t.coins[coins[0]], t.coins[coins[2]] - t.coins[coins[1]]));
+        return scal(n, centreBout(autres) - centreBout(coins)) > 0 ? n : -1.0 * n;
+    };
+    return std::min(scal(versLInterieur(coinsA, coinsD), x - centreBout(coinsA)),
+                    scal(versLInterieur(coinsD, coinsA), x - centreBout(coinsD)));
+}
+
 // Signed distance of x inside the solid of a rafter (positive inside): the
 // least of its depths between the faces, between intrados and extrados and
-// between its end corners along the arc.
+// between its two end caps, each cap the ruled surface between its four
+// corners.
 double profondeurDansChevron(const chevronModele &t, V x)
 {
     const double s1 = scal(t.normale, x - t.milieuFace[0]);
@@ -591,17 +625,48 @@ double profondeurDansChevron(const chevronModele &t, V x)
     const V radial = (x - t.centre) - scal(x - t.centre, t.normale) * t.normale;
     const double rr = norme(radial);
     const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
-    const Cadre c = cadre(t);
-    const double theta = std::atan2(scal(radial, c.v), scal(radial, c.u));
-    double bas = infini, haut = -infini;
-    for (const V &coin : t.coins) {
-        const V q = coin - t.centre;
-        const double a = std::atan2(scal(q, c.v), scal(q, c.u));
-        bas = std::min(bas, a);
-        haut = std::max(haut, a);
-    }
-    const double entreBouts = rr * std::min(theta - bas, haut - theta);
+    if (entreFaces <= 0 || entreArcs <= 0)
+        return std::min(entreFaces, entreArcs);
+    const double entreBouts = profondeurEntreBouts(t, x);
     return std::min({entreFaces, entreArcs, entreBouts});
+}
+
+// Points of a rafter's solid: its end caps (the ruled surfaces between the
+// corners of each end) and, across its section, points along its arcs
+// between them, denser near the ends where it meets its neighbours.
+QVector<V> pointsDuChevron(const chevronModele &t)
+{
+    const Cadre c = cadre(t);
+    auto angle = [&](V q) {
+        q = q - t.centre;
+        return std::atan2(scal(q, c.v), scal(q, c.u));
+    };
+    QVector<V> points;
+    const int n = 6;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double r = double(i) / n, w = double(j) / n;
+            double bouts[2];
+            for (int b = 0; b < 2; ++b) {
+                const int *coins = b == 0 ? coinsA : coinsD;
+                const V face1 = (1 - r) * t.coins[coins[1]] + r * t.coins[coins[0]];
+                const V face2 = (1 - r) * t.coins[coins[3]] + r * t.coins[coins[2]];
+                points.append((1 - w) * face1 + w * face2);
+                bouts[b] =
+                    (1 - w) * ((1 - r) * angle(t.coins[coins[1]]) + r * angle(t.coins[coins[0]]))
+                    + w * ((1 - r) * angle(t.coins[coins[3]]) + r * angle(t.coins[coins[2]]));
+            }
+            const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+            const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
+            for (double f :
+                 {0.01, 0.03, 0.06, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.94, 0.97, 0.99}) {
+                const double a = bouts[0] + f * (bouts[1] - bouts[0]);
+                const V x = centre + rayon * (std::cos(a) * c.u + std::sin(a) * c.v);
+                if (profondeurEntreBouts(t, x) >= 0)
+                    points.append(x);
+            }
+        }
+    return points;
 }
 
 chevronModele depuisType(const typeChevronDome &t)
@@ -654,26 +719,23 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
     const int n = types.size();
     for (int k = 0; k < n; ++k) {
         const chevronModele &t = types[k];
+        // The rafters it butts against: the one below turned next to it and
+        // the one above.
         QVector<chevronModele> voisins;
-        for (int j : {k - 1, k + 1})
-            if (j >= 0 && j < n)
-                for (double tour : {-d.pasAngulaire, 0.0, d.pasAngulaire})
-                    voisins.append(tournerChevron(types[j], tour));
-        for (const int *bout : {coinsA, coinsD})
-            for (int i = 0; i <= 8; ++i)
-                for (int j = 0; j <= 8; ++j) {
-                    const double u = i / 8.0, w = j / 8.0;
-                    const V face1 = (1 - u) * t.coins[bout[0]] + u * t.coins[bout[1]];
-                    const V face2 = (1 - u) * t.coins[bout[2]] + u * t.coins[bout[3]];
-                    const V x = (1 - w) * face1 + w * face2;
-                    for (const chevronModele &v : voisins)
-                        pire.chevrons = std::max(pire.chevrons, profondeurDansChevron(v, x));
-                    if (rho(x) < rayonSabliere && rho(x) > rayonInterieur)
-                        pire.sabliere = std::max(pire.sabliere, S - x.z);
-                    if (x.z > d.hauteur - d.retombeeTonoo && x.z < d.hauteur
-                        && rho(x) > T / 2 - d.epaisseurTonoo)
-                        pire.tonoo = std::max(pire.tonoo, T / 2 - rho(x));
-                }
+        if (k > 0)
+            voisins.append(
+                tournerChevron(types[k - 1], k % 2 == 0 ? -d.pasAngulaire : d.pasAngulaire));
+        if (k + 1 < n)
+            voisins.append(types[k + 1]);
+        for (const V &x : pointsDuChevron(t)) {
+            for (const chevronModele &v : voisins)
+                pire.chevrons = std::max(pire.chevrons, profondeurDansChevron(v, x));
+            if (rho(x) < rayonSabliere && rho(x) > rayonInterieur)
+                pire.sabliere = std::max(pire.sabliere, S - x.z);
+            if (x.z > d.hauteur - d.retombeeTonoo && x.z < d.hauteur
+                && rho(x) > T / 2 - d.epaisseurTonoo)
+                pire.tonoo = std::max(pire.tonoo, T / 2 - rho(x));
+        }
     }
     return pire;
 }
