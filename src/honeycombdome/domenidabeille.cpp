@@ -206,15 +206,17 @@ double passagePlan(const geometrieChevron &g, int arete, const planCoupe &plan, 
     return anglePres(std::atan2(b, a) + (entrant ? -ecart : ecart), reference);
 }
 
-// Where the edge meets a neighbour: the angle next to reference where it
-// goes into the neighbour's board, through either face, as its angle rises
-// (upper end) or falls (lower end, entrant). A rafter meets its neighbour
+// Where the edge meets a neighbour: where it goes into the neighbour's
+// board, through either face, as its angle rises (upper end) or falls
+// (lower end, entrant): the crossing next to reference, or, from a depart
+// that is a number, the first one above it. A rafter meets its neighbour
 // on the face turned towards it, which is the other face where the lattice
 // brings it from the far side. Not a number when the edge misses both.
 double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &voisin, bool entrant,
-                     double reference)
+                     double reference, double depart, double fin, int &faceAtteinte)
 {
-    double meilleur = std::nan("");
+    double proche = std::nan(""), premier = std::nan("");
+    int faceProche = -1, facePremier = -1;
     for (int face = 0; face < 2; ++face) {
         const vecteurDome &point = voisin.faces[face], &autre = voisin.faces[1 - face];
         const vecteurDome dehors = produitScalaire(voisin.normale, point - autre) >= 0.0
@@ -224,12 +226,23 @@ double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &vo
         // Just past that angle the edge lies between the two faces.
         const double pas = 1e-6 * (entrant ? -1.0 : 1.0);
         const vecteurDome suite = g.point(arete, angle + pas);
-        const bool dedans = produitScalaire(dehors, suite - point) < 0.0
-                            && produitScalaire(dehors, suite - autre) > 0.0;
-        if (dedans && !(std::fabs(angle - reference) >= std::fabs(meilleur - reference)))
-            meilleur = angle;
+        if (!(produitScalaire(dehors, suite - point) < 0.0
+              && produitScalaire(dehors, suite - autre) > 0.0))
+            continue;
+        if (!(std::fabs(angle - reference) >= std::fabs(proche - reference))) {
+            proche = angle;
+            faceProche = face;
+        }
+        const double suivant =
+            depart
+            + std::fmod(std::fmod(angle - depart, 2.0 * piExact) + 2.0 * piExact, 2.0 * piExact);
+        if (suivant <= fin && !(suivant >= premier)) {
+            premier = suivant;
+            facePremier = face;
+        }
     }
-    return meilleur;
+    faceAtteinte = estFini(premier) ? facePremier : faceProche;
+    return estFini(premier) ? premier : proche;
 }
 
 // The first angle from depart towards fin where the edge crosses the
@@ -736,6 +749,8 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
     const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
     geometrieChevron &g = geometries[k];
     const double etendue = g.angleHaut - g.angleBas;
+    // The face of each neighbour that each edge meets.
+    int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
     for (int arete = 0; arete < 4; ++arete) {
         double bas;
         if (k == 0) {
@@ -746,7 +761,8 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
             const voisinCoupe voisin{{dessous.milieuFace[0].tourneAutourZ(tour),
                                       dessous.milieuFace[1].tourneAutourZ(tour)},
                                      dessous.normale.tourneAutourZ(tour)};
-            bas = passageVoisin(g, arete, voisin, true, g.angleBas);
+            bas = passageVoisin(g, arete, voisin, true, g.angleBas, std::nan(""), std::nan(""),
+                                facesBas[arete]);
             g.croisementsBas[arete] = g.point(arete, bas);
             if (k < n - 1 && g.croisementsBas[arete].z < S) {
                 const double surSabliere = passagePlan(g, arete, sabliere, true, bas);
@@ -762,7 +778,8 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
         } else {
             const geometrieChevron &dessus = geometries[k + 1];
             const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
-            haut = passageVoisin(g, arete, voisin, false, g.angleHaut);
+            haut = passageVoisin(g, arete, voisin, false, g.angleHaut, bas, g.angleHaut + etendue,
+                                 facesHaut[arete]);
             g.croisementsHaut[arete] = g.point(arete, haut);
             if (k > 0 && g.croisementsHaut[arete].rayonHorizontal() < rayonTonoo) {
                 haut = passageCylindre(g, arete, rayonTonoo, haut, bas);
@@ -778,6 +795,11 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
         g.coinsBas[arete] = g.point(arete, bas);
         g.coinsHaut[arete] = g.point(arete, haut);
     }
+    // Edges of one end that go into a neighbour through both of its faces
+    // leave that neighbour across the end: no straight cut holds it.
+    for (const int *faces : {facesBas, facesHaut})
+        if (std::any_of(faces, faces + 4, [&](int f) { return f >= 0 && f != faces[0]; }))
+            g.impossible = true;
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its

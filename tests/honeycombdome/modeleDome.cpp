@@ -384,19 +384,33 @@ double passagePlan(const Arete &e, V q, V m, double s, bool entrant, double refe
 // comes to first, as the angle falls from `reference` (bas) or rises: the
 // crossing of either face plane after which the edge lies between both,
 // nearest reference.
-double entreeDansVoisin(const Arete &e, const chevronModele &voisin, bool bas, double reference)
+double entreeDansVoisin(const Arete &e, const chevronModele &voisin, bool bas, double reference,
+                        int &face, double depuis = std::nan(""), double jusqua = std::nan(""))
 {
-    double meilleur = std::nan("");
+    double meilleur = std::nan(""), premier = std::nan("");
+    int faceMeilleur = -1, facePremier = -1;
     for (int f = 0; f < 2; ++f) {
         const V q = voisin.milieuFace[f], autre = voisin.milieuFace[1 - f];
         const double s = scal(voisin.normale, q - autre) > 0 ? 1 : -1;
         const double a = passagePlan(e, q, voisin.normale, s, bas, reference);
         const V x = e.point(a + (bas ? -1e-7 : 1e-7));
         const double s1 = scal(voisin.normale, x - q), s2 = scal(voisin.normale, x - autre);
-        if ((s1 > 0) != (s2 > 0) && !(std::fabs(a - reference) >= std::fabs(meilleur - reference)))
+        if ((s1 > 0) == (s2 > 0))
+            continue;
+        if (!(std::fabs(a - reference) >= std::fabs(meilleur - reference))) {
             meilleur = a;
+            faceMeilleur = f;
+        }
+        // Above a lower corner, the first face met going up, within one
+        // rafter's length beyond the rafter.
+        const double suivant = depuis + std::fmod(std::fmod(a - depuis, 2 * pi) + 2 * pi, 2 * pi);
+        if (suivant <= jusqua && !(suivant >= premier)) {
+            premier = suivant;
+            facePremier = f;
+        }
     }
-    return meilleur;
+    face = std::isfinite(premier) ? facePremier : faceMeilleur;
+    return std::isfinite(premier) ? premier : meilleur;
 }
 
 // The first angle from `debut` towards `fin` where the edge goes inside the
@@ -507,13 +521,14 @@ domeModele Modele::calculer()
     for (int k = 0; k < n; ++k) {
         chevronModele &t = types[k];
         const Cadre &c = cadres[k];
+        int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
         for (int e = 0; e < 4; ++e) {
             const Arete ar = arete(t, c, e / 2, e % 2 == 0);
             double bas = std::nan(""), haut = std::nan("");
             bool voisinBas = false;
             if (k > 0) {
                 const chevronModele voisin = tournerChevron(types[k - 1], k % 2 == 0 ? -pas : pas);
-                bas = entreeDansVoisin(ar, voisin, true, c.bas);
+                bas = entreeDansVoisin(ar, voisin, true, c.bas, facesBas[e]);
                 voisinBas = std::isfinite(bas);
             }
             // The sill cuts the feet of every row but the top one.
@@ -524,7 +539,8 @@ domeModele Modele::calculer()
             }
             if (k < n - 1) {
                 const chevronModele &voisin = types[k + 1];
-                haut = entreeDansVoisin(ar, voisin, false, c.haut);
+                haut = entreeDansVoisin(ar, voisin, false, c.haut, facesHaut[e], bas,
+                                        2 * c.haut - c.bas);
             }
             // The tonoo stops the heads of every row but the sill row: the
             // top row's edges where they first go inside its circle, within
@@ -548,6 +564,11 @@ domeModele Modele::calculer()
             t.coins[(basEstA ? coinsA : coinsD)[e]] = ar.point(bas);
             t.coins[(basEstA ? coinsD : coinsA)[e]] = ar.point(haut);
         }
+        // One end's edges going into a neighbour through both its faces.
+        for (const int *faces : {facesBas, facesHaut})
+            for (int e = 1; e < 4; ++e)
+                if (faces[e] >= 0 && faces[0] >= 0 && faces[e] != faces[0])
+                    impossibles[k] = true;
     }
     // The top types whose feet lie inside the tonoo circle are in its
     // opening.
@@ -634,7 +655,7 @@ double profondeurDansChevron(const chevronModele &t, V x)
 // Points of a rafter's solid: its end caps (the ruled surfaces between the
 // corners of each end) and, across its section, points along its arcs
 // between them, denser near the ends where it meets its neighbours.
-QVector<V> pointsDuChevron(const chevronModele &t)
+QVector<V> pointsDuChevron(const chevronModele &t, bool avecCorps)
 {
     const Cadre c = cadre(t);
     auto angle = [&](V q) {
@@ -656,6 +677,8 @@ QVector<V> pointsDuChevron(const chevronModele &t)
                     (1 - w) * ((1 - r) * angle(t.coins[coins[1]]) + r * angle(t.coins[coins[0]]))
                     + w * ((1 - r) * angle(t.coins[coins[3]]) + r * angle(t.coins[coins[2]]));
             }
+            if (!avecCorps)
+                continue;
             const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
             const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
             for (double f :
@@ -727,7 +750,11 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
                 tournerChevron(types[k - 1], k % 2 == 0 ? -d.pasAngulaire : d.pasAngulaire));
         if (k + 1 < n)
             voisins.append(types[k + 1]);
-        for (const V &x : pointsDuChevron(t)) {
+        // A head cut partly by the tonoo and partly by the rafter above
+        // has a cap far from any plane, which the body's bound above does
+        // not follow: only its cap is sampled.
+        const int compose = d.typesDeChevrons[k].aretesSurTonoo % 4;
+        for (const V &x : pointsDuChevron(t, compose == 0)) {
             for (const chevronModele &v : voisins)
                 pire.chevrons = std::max(pire.chevrons, profondeurDansChevron(v, x));
             if (rho(x) < rayonSabliere && rho(x) > rayonInterieur)

@@ -2,6 +2,7 @@
 
 #include "domenidabeille.h"
 #include "domesDeTest.h"
+#include "modeleDome.h"
 
 #include <cmath>
 #include <limits>
@@ -675,8 +676,10 @@ void tst_domenidabeille::bordDuCercleDeProfil()
     QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
 }
 
-// Ordinary domes, as a user tries them: every dome built has pieces whose
-// four edges run forwards.
+// Ordinary domes, as a user tries them: the calculation builds exactly the
+// domes that the independent model builds, with the model's corners; every
+// dome built has pieces whose four edges run forwards and that run neither
+// into the rafters they butt against nor into the sill.
 void tst_domenidabeille::grilleDeDomesCourants()
 {
     int construits = 0;
@@ -705,11 +708,21 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     + " n " + QByteArray::number(losanges) + " décalage "
                                     + QByteArray::number(decalage);
                                 QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
-                                if (!d.geometrieValide())
+                                const domeModele modele = modeliserDome(p.corrige());
+                                if (!d.geometrieValide()) {
+                                    QVERIFY2(!modele.construit, nom + " refusé à tort");
                                     continue;
+                                }
                                 ++construits;
+                                QVERIFY2(modele.construit, nom);
+                                QVERIFY2(ecartCoins(d, modele) <= 1e-4, nom);
                                 for (const typeChevronDome &t : d.typesDeChevrons)
                                     QVERIFY2(plusCourteArete(t) >= -1e-5, nom);
+                                const chevauchements c = chevauchementsMaximaux(d);
+                                QVERIFY2(
+                                    c.chevrons <= 1e-4 && c.sabliere <= 1e-4,
+                                    nom + " chevauchement "
+                                        + QByteArray::number(std::max(c.chevrons, c.sabliere)));
                             }
     QVERIFY(construits > 0);
 }
