@@ -723,10 +723,17 @@ double ecartCoins(const domenidabeille &d, const domeModele &m)
     if (m.types.size() != d.typesDeChevrons.size())
         return infini;
     double ecart = 0;
-    for (int k = 0; k < m.types.size(); ++k)
+    for (int k = 0; k < m.types.size(); ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        // A nearly straight rafter's radius, of kilometres, comes from three
+        // nearly aligned points: it is compared relative to 10 m.
+        const double echelle = std::max(1.0, t.rayonExtrados / 10);
+        ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
+                          std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
         for (int c = 0; c < 8; ++c)
             ecart = std::max(ecart,
                              norme(depuis(d.typesDeChevrons[k].coins3D[c]) - m.types[k].coins[c]));
+    }
     return ecart;
 }
 

@@ -45,7 +45,8 @@ struct domeModele
 domeModele modeliserDome(const parametresDome &p);
 
 // The largest distance between a corner of the calculation's rafter types
-// and the model's, in metres; infinite when the two keep different types.
+// and the model's, or between their radii (beyond 10 m, relative to
+// 10 m), in metres; infinite when the two keep different types.
 double ecartCoins(const domenidabeille &d, const domeModele &m);
 
 // How deep the kept pieces of the calculation run into the pieces that

@@ -33,6 +33,10 @@ private slots:
     void bordDuCercleDeProfil_data();
     void bordDuCercleDeProfil();
     void grilleDeDomesCourants();
+    void domesContreLeModele_data();
+    void domesContreLeModele();
+    void refusConfirmesParLeModele_data();
+    void refusConfirmesParLeModele();
     void calculRepartDeZero();
     void indicesHorsLimites();
     void paquetsDuModele3D();
@@ -725,6 +729,86 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                         + QByteArray::number(std::max(c.chevrons, c.sabliere)));
                             }
     QVERIFY(construits > 0);
+}
+
+namespace {
+
+ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
+                    double decalage)
+{
+    ParametresDome p = ParametresDome::defauts(type);
+    p.hauteur = hauteur;
+    p.diametreSol = sol;
+    p.diametreTonoo = tonoo;
+    p.rayonCourbure = rayon;
+    p.nombreLosanges = losanges;
+    p.decalageNoeud = decalage;
+    return p.corrige();
+}
+
+} // namespace
+
+// Domes that were built with rafters centimetres off the lattice, or
+// refused though they can be built, or built with pieces running into
+// their neighbours: every rafter radius and every corner lies where the
+// independent model puts it, every edge runs forwards and no piece runs
+// into the rafters it butts against or into the sill.
+void tst_domenidabeille::domesContreLeModele_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
+    QTest::newRow("défauts sphérique") << ParametresDome::defauts(0);
+    QTest::newRow("croisement de rangée presque sur le méridien") << dome(1, 6, 9, 3, 7, 40, 6);
+    QTest::newRow("coupes croisées sur l'intrados") << dome(1, 3, 12, 2.5, 4, 30, 6);
+    QTest::newRow("noeuds du bas sous la sablière") << dome(1, 3, 12, 1.5, 4, 30, 6);
+    QTest::newRow("pied coupé par la sablière et le voisin") << dome(1, 3, 12, 1.5, 4, 20, 6);
+    QTest::newRow("chevron qui entrait dans son voisin") << dome(1, 3, 15, 2.5, 5, 20, 6);
+    QTest::newRow("grand dôme, 50 losanges") << dome(1, 8, 15, 3, 8, 50, 6);
+}
+
+void tst_domenidabeille::domesContreLeModele()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(modele.construit);
+    QVERIFY2(ecartCoins(d, modele) <= 1e-4, QByteArray::number(ecartCoins(d, modele)));
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        QVERIFY2(plusCourteArete(t) >= -1e-5, QByteArray::number(plusCourteArete(t)));
+    const chevauchements c = chevauchementsMaximaux(d);
+    QVERIFY2(c.chevrons <= 1e-4, QByteArray::number(c.chevrons));
+    QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
+}
+
+// Domes refused for each reason are refused by the model too, for the same
+// reason: no lattice of those values can be cut.
+void tst_domenidabeille::refusConfirmesParLeModele_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<int>("etat");
+    QTest::newRow("profil plus haut que le tonoo")
+        << dome(1, 3, 12, 1.5, 3, 20, 6) << int(domenidabeille::ProfilTropHaut);
+    QTest::newRow("tonoo jamais atteint")
+        << dome(0, 3, 9, 4, 3, 20, 6) << int(domenidabeille::TonooInaccessible);
+    QTest::newRow("coupes qui ne laissent rien")
+        << dome(0, 3, 12, 2.5, 3, 20, 6) << int(domenidabeille::ChevronTropCourt);
+    QTest::newRow("face voisine manquée")
+        << dome(0, 3, 6, 1.5, 3, 20, 30) << int(domenidabeille::ChevronsImpossibles);
+}
+
+void tst_domenidabeille::refusConfirmesParLeModele()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(int, etat);
+    domenidabeille d;
+    p.appliquer(d);
+    QCOMPARE(int(d.etatGeometrie()), etat);
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(!modele.construit);
+    QCOMPARE(modele.raison, etat);
 }
 
 // Each reason why a dome cannot be built has its own state and sentence, and
