@@ -680,6 +680,23 @@ void tst_domenidabeille::bordDuCercleDeProfil()
     QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
 }
 
+namespace {
+
+ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
+                    double decalage)
+{
+    ParametresDome p = ParametresDome::defauts(type);
+    p.hauteur = hauteur;
+    p.diametreSol = sol;
+    p.diametreTonoo = tonoo;
+    p.rayonCourbure = rayon;
+    p.nombreLosanges = losanges;
+    p.decalageNoeud = decalage;
+    return p.corrige();
+}
+
+} // namespace
+
 // Ordinary domes, as a user tries them: the calculation builds exactly the
 // domes that the independent model builds, with the model's corners; every
 // dome built has pieces whose four edges run forwards and that run neither
@@ -696,15 +713,10 @@ void tst_domenidabeille::grilleDeDomesCourants()
                             for (double decalage : {6.0, 30.0}) {
                                 if (type == 0 && rayon != 3.0)
                                     continue;
-                                ParametresDome p = ParametresDome::defauts(type);
-                                p.hauteur = hauteur;
-                                p.diametreSol = sol;
-                                p.diametreTonoo = tonoo;
-                                p.rayonCourbure = rayon;
-                                p.nombreLosanges = losanges;
-                                p.decalageNoeud = decalage;
+                                const ParametresDome p =
+                                    dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
                                 domenidabeille d;
-                                p.corrige().appliquer(d);
+                                p.appliquer(d);
                                 const QByteArray nom =
                                     QByteArray::number(type) + " H " + QByteArray::number(hauteur)
                                     + " D " + QByteArray::number(sol) + " T "
@@ -712,7 +724,7 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     + " n " + QByteArray::number(losanges) + " décalage "
                                     + QByteArray::number(decalage);
                                 QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
-                                const domeModele modele = modeliserDome(p.corrige());
+                                const domeModele modele = modeliserDome(p);
                                 if (!d.geometrieValide()) {
                                     QVERIFY2(!modele.construit, nom + " refusé à tort");
                                     continue;
@@ -730,23 +742,6 @@ void tst_domenidabeille::grilleDeDomesCourants()
                             }
     QVERIFY(construits > 0);
 }
-
-namespace {
-
-ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
-                    double decalage)
-{
-    ParametresDome p = ParametresDome::defauts(type);
-    p.hauteur = hauteur;
-    p.diametreSol = sol;
-    p.diametreTonoo = tonoo;
-    p.rayonCourbure = rayon;
-    p.nombreLosanges = losanges;
-    p.decalageNoeud = decalage;
-    return p.corrige();
-}
-
-} // namespace
 
 // Domes that were built with rafters centimetres off the lattice, or
 // refused though they can be built, or built with pieces running into
