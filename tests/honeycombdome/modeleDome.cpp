@@ -535,7 +535,7 @@ domeModele Modele::calculer()
             if (!voisinBas || (k < n - 1 && ar.point(bas).z < S)) {
                 const double sill = passagePlan(ar, hautSabliere, verticale, 1, true, c.bas);
                 bas = voisinBas ? sill + 2 * pi * std::ceil((bas - sill) / (2 * pi)) : sill;
-                t.coupeSabliere = true;
+                ++t.aretesSurSabliere;
             }
             if (k < n - 1) {
                 const chevronModele &voisin = types[k + 1];
@@ -549,12 +549,12 @@ domeModele Modele::calculer()
             // outside the circle before that.
             if (k == n - 1) {
                 haut = entreeCylindre(ar, T / 2, bas, c.haut + (c.haut - c.bas));
-                t.coupeTonoo = true;
+                ++t.aretesSurTonoo;
                 if (!std::isfinite(haut))
                     tonooInaccessible = true;
             } else if (k > 0 && rho(ar.point(haut)) < T / 2) {
                 haut = sortieCylindre(ar, T / 2, haut, bas);
-                t.coupeTonoo = true;
+                ++t.aretesSurTonoo;
             }
             if (!std::isfinite(bas) || (k < n - 1 && !std::isfinite(haut)) || (k > 0 && !voisinBas))
                 impossibles[k] = true;

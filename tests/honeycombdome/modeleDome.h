@@ -25,7 +25,8 @@ struct chevronModele
     double rayonExtrados = 0, rayonIntrados = 0;
     vecteurModele centreFace[2], milieuFace[2];
     vecteurModele coins[8];
-    bool coupeSabliere = false, coupeTonoo = false;
+    // How many edges the sill stops at the foot, the tonoo at the head.
+    int aretesSurSabliere = 0, aretesSurTonoo = 0;
 };
 
 // The dome worked out from first principles in double precision: the

@@ -771,8 +771,12 @@ void tst_domenidabeille::domesContreLeModele()
     const domeModele modele = modeliserDome(p);
     QVERIFY(modele.construit);
     QVERIFY2(ecartCoins(d, modele) <= 1e-4, QByteArray::number(ecartCoins(d, modele)));
-    for (const typeChevronDome &t : d.typesDeChevrons)
+    for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
         QVERIFY2(plusCourteArete(t) >= -1e-5, QByteArray::number(plusCourteArete(t)));
+        QCOMPARE(t.aretesSurSabliere, modele.types[k].aretesSurSabliere);
+        QCOMPARE(t.aretesSurTonoo, modele.types[k].aretesSurTonoo);
+    }
     const chevauchements c = chevauchementsMaximaux(d);
     QVERIFY2(c.chevrons <= 1e-4, QByteArray::number(c.chevrons));
     QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
