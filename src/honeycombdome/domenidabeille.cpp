@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "complexe.h"
 #include "geometrie.h"
@@ -21,9 +22,8 @@ namespace {
 // has not reached the sill by then never will.
 constexpr int nombreMaximumRangees = 2000;
 
-// The four corners of one rafter end, in the order of typeChevronDome's
-// CoinEmpreinte: top face 1, inner face 1, top face 2, inner face 2.
-using Extremite = std::array<QVector3D, 4>;
+// The true value of pi, for the angles that only the geometry reads.
+constexpr double piExact = 3.141592653589793;
 
 bool estFini(double v)
 {
@@ -45,103 +45,21 @@ bool estNul(const QVector3D &v)
     return v.x() == 0.0f && v.y() == 0.0f && v.z() == 0.0f;
 }
 
-double rayonHorizontal(const QVector3D &v)
+// The representative of the angle a nearest to reference.
+double anglePres(double a, double reference)
 {
-    return std::sqrt(double(v.x()) * v.x() + double(v.y()) * v.y());
-}
-
-Extremite extremiteContrePlan(const typeChevronDome &t, const QVector3D &point,
-                              const QVector3D &normalePlan)
-{
-    return {intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1,
-                                     t.rayonExtrados),
-            intersectionDroiteSphere(t.milieuFace1, t.normale, point, normalePlan, t.centreArcFace1,
-                                     t.rayonIntrados),
-            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2,
-                                     t.rayonExtrados),
-            intersectionDroiteSphere(t.milieuFace2, t.normale, point, normalePlan, t.centreArcFace2,
-                                     t.rayonIntrados)};
-}
-
-// Where one edge of the rafter (the circle of radius rayon about centre in
-// the face plane through point) meets the tonoo cylinder. The solver looks
-// for the crossing next to the plane x = rayonCylindre, which a rafter far
-// from azimuth 0 may never reach: the crossing is solved in a frame turned
-// about the axis by azimut, where the crossing should lie near azimuth 0.
-// (0, 0, 0) when there is no crossing.
-QVector3D coupeCylindre(double rayonCylindre, double rayon, const QVector3D &centre,
-                        const QVector3D &point, const QVector3D &normale, double azimut)
-{
-    const QVector3D X =
-        intersectionQuartique(rayonCylindre, rayon, tournerAutourZ(centre, -azimut),
-                              tournerAutourZ(point, -azimut), tournerAutourZ(normale, -azimut));
-    return estNul(X) ? X : tournerAutourZ(X, azimut);
-}
-
-// How far p lies from the rafter: from the nearest of its two ends and its
-// node.
-double distanceAuChevron(const typeChevronDome &t, const QVector3D &p)
-{
-    return std::min({(p - t.extremiteBas).length(), (p - t.noeudMilieu).length(),
-                     (p - t.extremiteHaut).length()});
-}
-
-double azimutDe(const QVector3D &p)
-{
-    return std::atan2(double(p.y()), double(p.x()));
-}
-
-// The four corners of the upper end against the tonoo cylinder, each sought
-// first next to the azimuth of the rafter's upper end, then next to the
-// corners of the same end already found. A crossing farther from the
-// rafter than the rafter is long is not on the rafter: the corner is not
-// found.
-Extremite extremiteContreCylindre(const typeChevronDome &t, double rayonCylindre)
-{
-    const double longueur = double((t.extremiteHaut - t.extremiteBas).length());
-    const QVector3D centres[4] = {t.centreArcFace1, t.centreArcFace1, t.centreArcFace2,
-                                  t.centreArcFace2};
-    const QVector3D points[4] = {t.milieuFace1, t.milieuFace1, t.milieuFace2, t.milieuFace2};
-    const double rayons[4] = {t.rayonExtrados, t.rayonIntrados, t.rayonExtrados, t.rayonIntrados};
-    auto coupe = [&](int c, double azimut) {
-        const QVector3D X =
-            coupeCylindre(rayonCylindre, rayons[c], centres[c], points[c], t.normale, azimut);
-        return distanceAuChevron(t, X) <= longueur ? X : QVector3D();
-    };
-    Extremite e;
-    for (int c = 0; c < 4; ++c)
-        e[c] = coupe(c, azimutDe(t.extremiteHaut));
-    for (int c = 0; c < 4; ++c)
-        for (int autre = 0; autre < 4 && estNul(e[c]); ++autre)
-            if (!estNul(e[autre]))
-                e[c] = coupe(c, azimutDe(e[autre]));
-    return e;
+    return a - 2.0 * piExact * std::round((a - reference) / (2.0 * piExact));
 }
 
 // Where the four corners of an end go: end A to VA, VB, WA, WB, end D to
-// VD, VC, WD, WC.
+// VD, VC, WD, WC, in the order top face 1, inner face 1, top face 2, inner
+// face 2.
 const typeChevronDome::Coin *placesExtremite(bool extremiteA)
 {
     using T = typeChevronDome;
     static const T::Coin places[2][4] = {{T::VD, T::VC, T::WD, T::WC},
                                          {T::VA, T::VB, T::WA, T::WB}};
     return places[extremiteA ? 1 : 0];
-}
-
-void poserExtremite(typeChevronDome &t, const Extremite &e, bool extremiteA)
-{
-    const typeChevronDome::Coin *places = placesExtremite(extremiteA);
-    for (int c = 0; c < 4; ++c)
-        t.coins3D[places[c]] = e[c];
-}
-
-Extremite lireExtremite(const typeChevronDome &t, bool extremiteA)
-{
-    const typeChevronDome::Coin *places = placesExtremite(extremiteA);
-    Extremite e;
-    for (int c = 0; c < 4; ++c)
-        e[c] = t.coins3D[places[c]];
-    return e;
 }
 
 // The point of the face line through a and b at the ordinate y of the board.
@@ -157,22 +75,7 @@ QVector3D pointTrait(const QVector3D &a, const QVector3D &b, double y)
     return pointDroiteAHauteur(a, b, y);
 }
 
-// A rafter runs from its lower end through its node to its upper end along
-// the shorter arc of its circle; a rafter whose node lies on the longer arc
-// would be more than half a circle, which no board holds.
-bool arcTaillable(const typeChevronDome &t)
-{
-    const QVector3D bas = t.extremiteBas - t.centreArc;
-    const QVector3D noeud = t.noeudMilieu - t.centreArc;
-    const QVector3D haut = t.extremiteHaut - t.centreArc;
-    const double total = angleEntreVecteurs(bas, haut);
-    const double parties = angleEntreVecteurs(bas, noeud) + angleEntreVecteurs(noeud, haut);
-    return std::fabs(parties - total) < 1e-3;
-}
-
-// The board rectangle holds every corner of the rafter drawn on it. A rafter
-// whose two end cuts cross has its intrados chord running backwards, and the
-// board laid along that chord does not hold it.
+// The board rectangle holds every corner of the rafter drawn on it.
 bool planchePorteChevron(const typeChevronDome &t)
 {
     const float marge = 1e-4f;
@@ -184,92 +87,17 @@ bool planchePorteChevron(const typeChevronDome &t)
     return C.x() > 0.0f && A.y() > 0.0f;
 }
 
-// Every corner lies on its face and on its edge's arc. A cut solved
-// against a plane that only grazes the rafter gives a point off the arc,
-// from which no board can be drawn.
-bool coinsSurLeursArcs(const typeChevronDome &t)
-{
-    using T = typeChevronDome;
-    for (int c = T::VA; c <= T::WD; ++c) {
-        const bool face1 = c <= T::VD;
-        const bool extrados = c == T::VA || c == T::VD || c == T::WA || c == T::WD;
-        const QVector3D &centre = face1 ? t.centreArcFace1 : t.centreArcFace2;
-        const QVector3D &milieu = face1 ? t.milieuFace1 : t.milieuFace2;
-        const double rayon = extrados ? t.rayonExtrados : t.rayonIntrados;
-        if (!(std::fabs((t.coins3D[c] - centre).length() - rayon) <= 1e-3 * (1.0 + rayon))
-            || !(std::fabs(QVector3D::dotProduct(t.normale, t.coins3D[c] - milieu)) <= 1e-3))
-            return false;
-    }
-    return true;
-}
-
-// Signed angle of p about the axis `normale` through centre, from the
-// direction of the rafter's node.
-double angleSurArc(const typeChevronDome &t, const QVector3D &centre, const QVector3D &p)
-{
-    const QVector3D origine = (t.noeudMilieu - t.centreArc).normalized();
-    const QVector3D v = p - centre;
-    return std::atan2(double(QVector3D::dotProduct(t.normale, QVector3D::crossProduct(origine, v))),
-                      double(QVector3D::dotProduct(origine, v)));
-}
-
 // Where the line through a1 and a2 comes nearest the line through b1 and
 // b2: their crossing, for two lines of one plane.
-QVector3D croisementDroites(const QVector3D &a1, const QVector3D &a2, const QVector3D &b1,
-                            const QVector3D &b2)
+vecteurDome croisementDroites(const vecteurDome &a1, const vecteurDome &a2, const vecteurDome &b1,
+                              const vecteurDome &b2)
 {
-    const QVector3D u = a2 - a1, v = b2 - b1, w = a1 - b1;
-    const double uu = QVector3D::dotProduct(u, u), uv = QVector3D::dotProduct(u, v);
-    const double vv = QVector3D::dotProduct(v, v), uw = QVector3D::dotProduct(u, w);
-    const double vw = QVector3D::dotProduct(v, w);
+    const vecteurDome u = a2 - a1, v = b2 - b1, w = a1 - b1;
+    const double uu = produitScalaire(u, u), uv = produitScalaire(u, v);
+    const double vv = produitScalaire(v, v), uw = produitScalaire(u, w);
+    const double vw = produitScalaire(v, w);
     const double s = (uv * vw - vv * uw) / (uu * vv - uv * uv);
-    return a1 + float(s) * u;
-}
-
-// Each of the four edges of the piece, measured along its arc from the
-// lower-end corner to the upper-end corner, must not be negative. Where
-// the two end cuts cross inside the board, the edge beyond their crossing
-// runs backwards: the piece is what the cuts leave, so both corners of that
-// edge move to the crossing and the edge has length 0. False when both
-// edges of a face run backwards: nothing is left between the cuts.
-bool garderCeQueLaissentLesCoupes(typeChevronDome &t)
-{
-    using T = typeChevronDome;
-    const double sens =
-        angleSurArc(t, t.centreArc, t.extremiteHaut) > angleSurArc(t, t.centreArc, t.extremiteBas)
-            ? 1.0
-            : -1.0;
-    const bool basEstA = t.pencheAGauche == 0;
-    struct Face
-    {
-        QVector3D centre;
-        T::Coin extradosA, intradosA, intradosD, extradosD;
-    };
-    const Face faces[2] = {{t.centreArcFace1, T::VA, T::VB, T::VC, T::VD},
-                           {t.centreArcFace2, T::WA, T::WB, T::WC, T::WD}};
-    for (const Face &f : faces) {
-        auto longueur = [&](T::Coin a, T::Coin d, double rayon) {
-            const double angleA = angleSurArc(t, f.centre, t.coins3D[a]);
-            const double angleD = angleSurArc(t, f.centre, t.coins3D[d]);
-            return sens * rayon * (basEstA ? angleD - angleA : angleA - angleD);
-        };
-        const bool extradosInverse = longueur(f.extradosA, f.extradosD, t.rayonExtrados) < 0.0;
-        const bool intradosInverse = longueur(f.intradosA, f.intradosD, t.rayonIntrados) < 0.0;
-        if (extradosInverse && intradosInverse)
-            return false;
-        if (!extradosInverse && !intradosInverse)
-            continue;
-        const QVector3D croisement =
-            croisementDroites(t.coins3D[f.extradosA], t.coins3D[f.intradosA],
-                              t.coins3D[f.extradosD], t.coins3D[f.intradosD]);
-        if (!estFini(croisement))
-            return false;
-        const T::Coin a = extradosInverse ? f.extradosA : f.intradosA;
-        const T::Coin d = extradosInverse ? f.extradosD : f.intradosD;
-        t.coins3D[a] = croisement;
-        t.coins3D[d] = croisement;
-    }
-    return true;
+    return a1 + s * u;
 }
 
 bool typeFini(const typeChevronDome &t)
@@ -306,6 +134,140 @@ bool typeFini(const typeChevronDome &t)
         if (!estFini(v))
             return false;
     return estFini(t.rotationPose);
+}
+
+} // namespace
+
+// One rafter type in double precision while its ends are cut: its circle
+// and faces, and each of its four edges (top face 1, inner face 1, top face
+// 2, inner face 2) as the circle of its face about the face's arc centre,
+// by the angle about the normal from the direction of the node, the angle
+// rising from the lower end towards the upper end.
+struct domenidabeille::geometrieChevron
+{
+    vecteurDome noeud, bas, haut, centre, normale;
+    vecteurDome milieuFace[2], centreFace[2];
+    double rayonExtrados = 0.0, rayonIntrados = 0.0;
+    vecteurDome u, v;
+    double angleBas = 0.0, angleHaut = 0.0;
+    // The angle of each edge's lower and upper corner, and the corners.
+    double anglesBas[4] = {}, anglesHaut[4] = {};
+    vecteurDome coinsBas[4], coinsHaut[4];
+    // Where the neighbours' faces meet the edges, before the sill or the
+    // tonoo may stop them sooner: the neighbours' footprints.
+    vecteurDome croisementsBas[4], croisementsHaut[4];
+    int aretesSurSabliere = 0, aretesSurTonoo = 0;
+    bool impossible = false;
+
+    double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
+    vecteurDome point(int arete, double angle) const
+    {
+        return centreFace[arete / 2] + rayon(arete) * (std::cos(angle) * u + std::sin(angle) * v);
+    }
+    double angleDe(const vecteurDome &p) const
+    {
+        const vecteurDome d = p - centre;
+        return std::atan2(produitScalaire(d, v), produitScalaire(d, u));
+    }
+};
+
+namespace {
+
+using geometrieChevron = domenidabeille::geometrieChevron;
+
+// A cutting plane, its normal pointing to the side where the rafter is
+// kept.
+struct planCoupe
+{
+    vecteurDome point, normale;
+};
+
+// A neighbour, between the planes of its two faces.
+struct voisinCoupe
+{
+    vecteurDome faces[2], normale;
+};
+
+// Where an edge enters (entrant) or leaves the kept side of the cutting
+// plane as its angle rises: the one angle of the circle where it does so,
+// taken next to reference. Not a number when the edge's circle misses the
+// plane.
+double passagePlan(const geometrieChevron &g, int arete, const planCoupe &plan, bool entrant,
+                   double reference)
+{
+    const double r = g.rayon(arete);
+    const double a = r * produitScalaire(plan.normale, g.u);
+    const double b = r * produitScalaire(plan.normale, g.v);
+    const double k = produitScalaire(plan.normale, g.centreFace[arete / 2] - plan.point);
+    const double l = std::hypot(a, b);
+    if (!(std::fabs(k) <= l))
+        return std::nan("");
+    const double ecart = std::acos(-k / l);
+    return anglePres(std::atan2(b, a) + (entrant ? -ecart : ecart), reference);
+}
+
+// Where the edge meets a neighbour: where it goes into the neighbour's
+// board, through either face, as its angle rises (upper end) or falls
+// (lower end, entrant): the crossing next to reference, or, from a depart
+// that is a number, the first one above it. A rafter meets its neighbour
+// on the face turned towards it, which is the other face where the lattice
+// brings it from the far side. Not a number when the edge misses both.
+double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &voisin, bool entrant,
+                     double reference, double depart, double fin, int &faceAtteinte)
+{
+    double proche = std::nan(""), premier = std::nan("");
+    int faceProche = -1, facePremier = -1;
+    for (int face = 0; face < 2; ++face) {
+        const vecteurDome &point = voisin.faces[face], &autre = voisin.faces[1 - face];
+        const vecteurDome dehors = produitScalaire(voisin.normale, point - autre) >= 0.0
+                                       ? voisin.normale
+                                       : -1.0 * voisin.normale;
+        const double angle = passagePlan(g, arete, planCoupe{point, dehors}, entrant, reference);
+        // Just past that angle the edge lies between the two faces.
+        const double pas = 1e-6 * (entrant ? -1.0 : 1.0);
+        const vecteurDome suite = g.point(arete, angle + pas);
+        if (!(produitScalaire(dehors, suite - point) < 0.0
+              && produitScalaire(dehors, suite - autre) > 0.0))
+            continue;
+        if (!(std::fabs(angle - reference) >= std::fabs(proche - reference))) {
+            proche = angle;
+            faceProche = face;
+        }
+        const double suivant =
+            depart
+            + std::fmod(std::fmod(angle - depart, 2.0 * piExact) + 2.0 * piExact, 2.0 * piExact);
+        if (suivant <= fin && !(suivant >= premier)) {
+            premier = suivant;
+            facePremier = face;
+        }
+    }
+    faceAtteinte = estFini(premier) ? facePremier : faceProche;
+    return estFini(premier) ? premier : proche;
+}
+
+// The first angle from depart towards fin where the edge crosses the
+// vertical cylinder of radius rayon about the axis, in or out; not a
+// number when it stays on one side down to fin.
+double passageCylindre(const geometrieChevron &g, int arete, double rayon, double depart,
+                       double fin)
+{
+    auto dedans = [&](double angle) { return g.point(arete, angle).rayonHorizontal() < rayon; };
+    const bool auDepart = dedans(depart);
+    const int pas = 256;
+    double avant = depart;
+    for (int i = 1; i <= pas; ++i) {
+        const double angle = depart + (fin - depart) * i / pas;
+        if (dedans(angle) != auDepart) {
+            double apres = angle;
+            for (int b = 0; b < 60; ++b) {
+                const double milieu = 0.5 * (avant + apres);
+                (dedans(milieu) == auDepart ? avant : apres) = milieu;
+            }
+            return 0.5 * (avant + apres);
+        }
+        avant = angle;
+    }
+    return std::nan("");
 }
 
 } // namespace
@@ -399,6 +361,8 @@ void domenidabeille::reinitialiserResultats()
 {
     centreProfil = QVector2D();
     centreProfil3D = QVector3D();
+    abscisseCentre = 0.0;
+    hauteurCentre = 0.0;
     angleSabliere = 0.0;
     angleTonoo = 0.0;
     angleArc = 0.0;
@@ -423,32 +387,45 @@ void domenidabeille::abandonner(EtatGeometrie etatFinal)
     etat = etatFinal;
 }
 
+// The profile circle through the sill edge (D/2, S) and the crown edge
+// (T/2, H), in double precision: for the spherical dome the circle of the
+// two sill edges and the crown edge, centred on the axis; otherwise the
+// circle of the given radius whose centre lies on the side of the axis.
 bool domenidabeille::calculerProfil()
 {
-    const QVector2D sabliereDroite(float(diametreSol / 2.0), float(epaisseurSabliere));
-    const QVector2D bordTonoo(float(diametreTonoo / 2.0), float(hauteur));
-    const QVector2D sabliereGauche(float(-diametreSol / 2.0), float(epaisseurSabliere));
-
-    if (typeDome == 0)
-        rayonCourbure = rayonCercle3Points2D(sabliereDroite, bordTonoo, sabliereGauche);
-    if (!estFini(rayonCourbure) || !(rayonCourbure > 0.0))
+    const double xs = diametreSol / 2.0, zs = epaisseurSabliere;
+    const double xt = diametreTonoo / 2.0, zt = hauteur;
+    if (typeDome == 0) {
+        abscisseCentre = 0.0;
+        hauteurCentre = ((xt - xs) * (xt + xs) + (zt - zs) * (zt + zs)) / (2.0 * (zt - zs));
+        rayonCourbure = std::hypot(xs, zs - hauteurCentre);
+    }
+    const double R = rayonCourbure;
+    if (!estFini(R) || !(R > 0.0))
         return false;
-
-    const QVector2D c1 = centreArcRayonPlus(bordTonoo, sabliereDroite, rayonCourbure);
-    const QVector2D c2 = centreArcRayonMoins(bordTonoo, sabliereDroite, rayonCourbure);
-    centreProfil = c2.x() > c1.x() ? c1 : c2;
-    const double cx = centreProfil.x();
-    const double cz = centreProfil.y();
-
-    angleSabliere =
-        std::atan((double(sabliereDroite.y()) - cz) / (double(sabliereDroite.x()) - cx));
-    angleTonoo = angleDroite2D(centreProfil, bordTonoo);
+    const double dx = xt - xs, dz = zt - zs;
+    const double corde = std::hypot(dx, dz);
+    const double demiCorde = 0.5 * corde;
+    if (!(R >= demiCorde))
+        return false;
+    if (typeDome != 0) {
+        // From the chord's middle along its perpendicular towards smaller x,
+        // by sqrt(R^2 - (d/2)^2) written as a product.
+        const double fleche = std::sqrt((R - demiCorde) * (R + demiCorde));
+        const double px = -dz / corde, pz = dx / corde;
+        const double sens = px > 0.0 ? -1.0 : 1.0;
+        abscisseCentre = 0.5 * (xs + xt) + sens * fleche * px;
+        hauteurCentre = 0.5 * (zs + zt) + sens * fleche * pz;
+    }
+    const double cx = abscisseCentre, cz = hauteurCentre;
+    centreProfil = QVector2D(float(cx), float(cz));
+    centreProfil3D = QVector3D(float(cx), 0.0f, float(cz));
+    angleSabliere = std::atan2(zs - cz, xs - cx);
+    angleTonoo = std::atan2(zt - cz, xt - cx);
     angleArc = angleTonoo - angleSabliere;
     pasAngulaire = DEUX_PI / double(nombreLosanges);
     demiPasAngulaire = pasAngulaire * 0.5;
-    longueurArc = angleArc * rayonCourbure;
-    centreProfil3D = QVector3D(centreProfil.x(), 0.0f, centreProfil.y());
-
+    longueurArc = angleArc * R;
     return estFini(cx) && estFini(cz) && estFini(angleSabliere) && estFini(angleTonoo)
            && angleArc > 0.0;
 }
@@ -470,11 +447,11 @@ bool domenidabeille::calculerAnglesRangees()
         return false;
 
     for (int i = 3;; ++i) {
-        const QVector3D P1 = pointSurface(anglesRangees[i - 2], p);
-        const QVector3D P2 = pointSurface(anglesRangees[i - 1], h);
-        const QVector3D U = P2 - P1;
-        const QVector3D W = centreMeridien(h) - P2;
-        const double angle = coupe(P2, QVector3D::crossProduct(U, W));
+        const vecteurDome P1 = pointExact(anglesRangees[i - 2], p);
+        const vecteurDome P2 = pointExact(anglesRangees[i - 1], h);
+        const vecteurDome U = P2 - P1;
+        const vecteurDome W = centreMeridien(h) - P2;
+        const double angle = coupe(P2, produitVectoriel(U, W), U);
         if (!estFini(angle) || !(angle < anglesRangees[i - 1]))
             return false;
         anglesRangees.append(angle);
@@ -484,11 +461,11 @@ bool domenidabeille::calculerAnglesRangees()
             return false;
     }
 
-    const QVector3D P1 = pointSurface(anglesRangees[1], -h);
-    const QVector3D P2 = pointSurface(anglesRangees[2], -p);
-    const QVector3D U = P2 - P1;
-    const QVector3D W = centreMeridien(-h) - P1;
-    anglesRangees[0] = coupe(P1, QVector3D::crossProduct(U, W));
+    const vecteurDome P1 = pointExact(anglesRangees[1], -h);
+    const vecteurDome P2 = pointExact(anglesRangees[2], -p);
+    const vecteurDome U = P2 - P1;
+    const vecteurDome W = centreMeridien(-h) - P1;
+    anglesRangees[0] = coupe(P1, produitVectoriel(U, W), P1 - P2);
     return estFini(anglesRangees[0]);
 }
 
@@ -507,15 +484,14 @@ bool domenidabeille::calculerRangees()
     }
 
     {
-        const QVector3D A = pointSurface(rangees[2].angleNoeud, 0.0);
-        const QVector3D B = pointSurface(rangees[1].angleNoeud, h);
+        const vecteurDome A = pointExact(rangees[2].angleNoeud, 0.0);
+        const vecteurDome B = pointExact(rangees[1].angleNoeud, h);
         rangees[2].azimutCroisement = decalage(B - A, centreMeridien(0.0) - A);
 
         const double e = rangees[2].azimutCroisement;
-        const QVector3D P1 = pointSurface(rangees[1].angleNoeud, h + e);
-        const QVector3D P2 = pointSurface(rangees[2].angleNoeud, e);
-        rangees[2].angleCroisement =
-            coupe(P2, QVector3D::crossProduct(P2 - P1, centreMeridien(e) - P2));
+        const vecteurDome P1 = pointExact(rangees[1].angleNoeud, h + e);
+        const vecteurDome P2 = pointExact(rangees[2].angleNoeud, e);
+        rangees[2].angleCroisement = coupe(P2, produitVectoriel(P2 - P1, centreMeridien(e) - P2));
     }
 
     calculerRangee(1);
@@ -528,10 +504,10 @@ bool domenidabeille::calculerRangees()
         if (d1 == 0.0) {
             rangees[1].angleCroisement = rangees[1].angleNoeud;
         } else {
-            const QVector3D P1 = pointSurface(rangees[1].angleNoeudDecale, 2.0 * d1);
-            const QVector3D P2 = pointSurface(rangees[1].angleNoeud, d1);
+            const vecteurDome P1 = pointExact(rangees[1].angleNoeudDecale, 2.0 * d1);
+            const vecteurDome P2 = pointExact(rangees[1].angleNoeud, d1);
             rangees[1].angleCroisement =
-                coupe(P2, QVector3D::crossProduct(P2 - P1, centreMeridien(d1) - P2));
+                coupe(P2, produitVectoriel(P2 - P1, centreMeridien(d1) - P2));
         }
         rangees[1].azimutCroisement = d1;
     }
@@ -555,44 +531,48 @@ void domenidabeille::calculerRangee(int k)
     const double h = demiPasAngulaire;
     rangeeDome &r = rangees[k];
 
-    const QVector3D A = pointSurface(r.angleNoeud, 0.0);
-    const QVector3D W = centreMeridien(0.0) - A;
-    QVector3D U;
+    const vecteurDome A = pointExact(r.angleNoeud, 0.0);
+    const vecteurDome W = centreMeridien(0.0) - A;
+    vecteurDome U;
     if (k > 1) {
         const rangeeDome &dessous = rangees[k - 1];
-        U = pointSurface(dessous.angleNoeudDecale, h - dessous.decalageAzimutal) - A;
+        U = pointExact(dessous.angleNoeudDecale, h - dessous.decalageAzimutal) - A;
     } else {
         const rangeeDome &dessus = rangees[k + 1];
-        U = A - pointSurface(dessus.angleCroisement, h - dessus.azimutCroisement);
+        U = A - pointExact(dessus.angleCroisement, h - dessus.azimutCroisement);
     }
 
     const double d = decalage(U, W);
     r.decalageAzimutal = d;
 
-    const QVector3D X = pointSurface(r.angleNoeud, d);
-    QVector3D Q;
+    const vecteurDome X = pointExact(r.angleNoeud, d);
+    vecteurDome Q;
     if (k > 1) {
         const rangeeDome &dessous = rangees[k - 1];
-        Q = pointSurface(dessous.angleNoeudDecale, dessous.decalageAzimutal - h - d);
+        Q = pointExact(dessous.angleNoeudDecale, dessous.decalageAzimutal - h - d);
     } else {
         const rangeeDome &dessus = rangees[k + 1];
-        Q = pointSurface(dessus.angleCroisement, h - dessus.azimutCroisement + d);
+        Q = pointExact(dessus.angleCroisement, h - dessus.azimutCroisement + d);
     }
-    r.angleNoeudDecale = coupe(X, QVector3D::crossProduct(Q - X, centreMeridien(d) - X));
+    r.angleNoeudDecale = coupe(X, produitVectoriel(Q - X, centreMeridien(d) - X));
 }
 
 // The crossing point of row k: where the planes of two rafters that start at
 // the shifted nodes of row k - 1 cross on the dome surface, the crossing
-// nearest the node M of row k. Its meridian angle and its azimuth are taken
-// about the axis of the dome. Without node offset both rafters run through
-// M itself. False when the planes give no crossing at all.
+// nearest the node M of row k. Their common line is taken from the cross
+// product of the normals, from the foot of M on it; the heights where it
+// meets the surface solve a quartic, each root then refined on the surface
+// itself (the quartic also holds the surface mirrored through the axis).
+// Its meridian angle and its azimuth are taken about the axis of the dome.
+// Without node offset both rafters run through M itself. False when the
+// planes give no crossing at all.
 bool domenidabeille::calculerNoeudsRangee(int k)
 {
     const double h = demiPasAngulaire;
     const double p = pasAngulaire;
     const double R = rayonCourbure;
-    const double cx = centreProfil.x();
-    const double cz = centreProfil.y();
+    const double cx = abscisseCentre;
+    const double cz = hauteurCentre;
     const rangeeDome &rj = rangees[k - 1];
     rangeeDome &rk = rangees[k];
     const double dj = rj.decalageAzimutal;
@@ -603,61 +583,61 @@ bool domenidabeille::calculerNoeudsRangee(int k)
         return true;
     }
 
-    const QVector3D N0 = pointSurface(rj.angleNoeud, 0.0);
-    const QVector3D A = pointSurface(rj.angleNoeudDecale, -dj);
-    const QVector3D B = pointSurface(rj.angleNoeudDecale, p - dj);
-    const QVector3D M = pointSurface(rk.angleNoeud, h);
-    const QVector3D N1 = QVector3D::crossProduct(A - N0, centreMeridien(0.0) - N0);
-    const QVector3D N2 = QVector3D::crossProduct(M - B, centreMeridien(h) - M);
+    const vecteurDome N0 = pointExact(rj.angleNoeud, 0.0);
+    const vecteurDome A = pointExact(rj.angleNoeudDecale, -dj);
+    const vecteurDome B = pointExact(rj.angleNoeudDecale, p - dj);
+    const vecteurDome M = pointExact(rk.angleNoeud, h);
+    const vecteurDome N1 = produitVectoriel(A - N0, centreMeridien(0.0) - N0);
+    const vecteurDome N2 = produitVectoriel(M - B, centreMeridien(h) - M);
+    const vecteurDome direction = produitVectoriel(N1, N2).normalise();
+    // The foot of M: M + a N1 + b N2 on both planes.
+    const double g11 = produitScalaire(N1, N1), g12 = produitScalaire(N1, N2);
+    const double g22 = produitScalaire(N2, N2);
+    const double ecart1 = produitScalaire(N1, N0 - M);
+    const double determinant = g11 * g22 - g12 * g12;
+    const vecteurDome pied =
+        M + (ecart1 * g22 / determinant) * N1 - (ecart1 * g12 / determinant) * N2;
+    if (!pied.estFini() || !direction.estFini())
+        return false;
 
-    // Each plane as x = e + a y + b z, then their common line as
-    // y = r + q z, x = xs + xm z.
-    const double a1 = -double(N1.y()) / N1.x();
-    const double b1 = -double(N1.z()) / N1.x();
-    const double e1 = double(QVector3D::dotProduct(N0, N1)) / N1.x();
-    const double a2 = -double(N2.y()) / N2.x();
-    const double b2 = -double(N2.z()) / N2.x();
-    const double e2 = double(QVector3D::dotProduct(M, N2)) / N2.x();
-    const double q = (b1 - b2) / (a2 - a1);
-    const double r = (e1 - e2) / (a2 - a1);
-    const double xm = b1 + q * a1;
-    const double xs = e1 + a1 * r;
-
-    // The line meets the surface (rho - cx)^2 + (z - cz)^2 = R^2.
-    const double A2 = xm * xm + q * q;
-    const double B2 = 2.0 * (xs * xm + r * q);
-    const double C2 = xs * xs + r * r;
-    const double K2 = A2 + 1.0;
-    const double K1 = B2 - 2.0 * cz;
-    const double K0 = C2 + cz * cz + cx * cx - R * R;
-    const double cx2 = 4.0 * cx * cx;
+    // Along the line X = pied + t direction: rho^2 = a2 t^2 + a1 t + a0 and
+    // the surface (rho - cx)^2 + (z - cz)^2 = R^2 squared out of its root.
+    const double a2 = direction.x * direction.x + direction.y * direction.y;
+    const double a1 = 2.0 * (pied.x * direction.x + pied.y * direction.y);
+    const double a0 = pied.x * pied.x + pied.y * pied.y;
+    const double dz = pied.z - cz;
+    const double k2 = a2 + direction.z * direction.z;
+    const double k1 = a1 + 2.0 * direction.z * dz;
+    const double k0 = a0 + dz * dz + (cx - R) * (cx + R);
+    const double c4 = 4.0 * cx * cx;
     const QVector<complexe> racines =
-        resoudreQuartique(K2 * K2, 2.0 * K2 * K1, K1 * K1 + 2.0 * K2 * K0 - cx2 * A2,
-                          2.0 * K1 * K0 - cx2 * B2, K0 * K0 - cx2 * C2);
+        resoudreQuartique(k2 * k2, 2.0 * k2 * k1, k1 * k1 + 2.0 * k2 * k0 - c4 * a2,
+                          2.0 * k1 * k0 - c4 * a1, k0 * k0 - c4 * a0);
 
-    QVector<QVector3D> points;
-    QVector<double> distances;
-    double meilleure = 90000.0;
+    auto ecartSurface = [&](double t) {
+        const vecteurDome X = pied + t * direction;
+        return std::hypot(X.rayonHorizontal() - cx, X.z - cz) - R;
+    };
+    double meilleur = std::nan("");
     for (const complexe &racine : racines) {
-        const double z = racine.partieReelle();
-        const QVector3D X(float(xs + xm * z), float(r + q * z), float(z));
-        const double distance = (X - M).length();
-        points.append(X);
-        distances.append(distance);
-        if (distance < meilleure)
-            meilleure = distance;
-    }
-    bool trouve = false;
-    for (int i = 0; i < points.size(); ++i) {
-        if (distances[i] != meilleure)
+        double t = racine.partieReelle();
+        // Newton's steps on the surface's own distance, by a central slope.
+        for (int i = 0; i < 8 && estFini(t); ++i) {
+            const double pas = 1e-6 * (1.0 + R);
+            const double pente = (ecartSurface(t + pas) - ecartSurface(t - pas)) / (2.0 * pas);
+            t -= ecartSurface(t) / pente;
+        }
+        if (!(std::fabs(ecartSurface(t)) <= 1e-9 * (1.0 + R)))
             continue;
-        const QVector3D &X = points[i];
-        const QVector3D meridien(float(rayonHorizontal(X)), 0.0f, X.z());
-        rk.angleCroisement = angleDroite(centreProfil3D, meridien);
-        rk.azimutCroisement = angleEntrePoints2D(QVector3D(), X, M);
-        trouve = true;
+        if (!(std::fabs(t) >= std::fabs(meilleur)))
+            meilleur = t;
     }
-    return trouve;
+    if (!estFini(meilleur))
+        return false;
+    const vecteurDome X = pied + meilleur * direction;
+    rk.angleCroisement = std::atan2(X.z - cz, X.rayonHorizontal() - cx);
+    rk.azimutCroisement = std::atan2(std::fabs(X.x * M.y - X.y * M.x), X.x * M.x + X.y * M.y);
+    return true;
 }
 
 // One rafter type per row, with its end cuts against the neighbouring
@@ -667,213 +647,325 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
 {
     const int n = rangees.size();
-    const double p = pasAngulaire;
-    const double rayonTonoo = 0.5 * diametreTonoo;
-    const float S = float(epaisseurSabliere);
-    const QVector3D pointSabliere(2.0f, 3.0f, S);
-    const QVector3D normaleSabliere = QVector3D(0.0001f, 0.0001f, 1.0f).normalized();
-
     typesDeChevrons = QVector<typeChevronDome>(n);
+    QVector<geometrieChevron> geometries(n);
     for (int i = 0; i < n; ++i) {
-        calculerPointsDefinition(i);
-        calculerCercleEtFaces(i);
-        if (!estFini(typesDeChevrons[i].rayonExtrados) || !estFini(typesDeChevrons[i].normale))
+        calculerPointsDefinition(i, geometries[i]);
+        calculerCercleEtFaces(i, geometries[i]);
+        const geometrieChevron &g = geometries[i];
+        if (!estFini(g.rayonExtrados) || !g.normale.estFini() || !g.u.estFini() || !g.v.estFini())
             return ChevronsImpossibles;
-        if (!(typesDeChevrons[i].rayonIntrados > 0.0))
+        if (!(g.rayonIntrados > 0.0))
             return RetombeeTropGrande;
-        if (!arcTaillable(typesDeChevrons[i]))
+        // The rafter runs from its lower end through its node to its upper
+        // end along the shorter arc of its circle: a rafter whose node lies
+        // on the longer arc would be more than half a circle.
+        if (!(g.angleBas < 0.0 && g.angleHaut > 0.0 && g.angleHaut - g.angleBas < piExact))
             return ChevronsImpossibles;
     }
-
-    // Upper end of type k against face 1 of type k + 1, which keeps the end
-    // as its lower footprint.
-    auto extremiteHautContreVoisin = [&](int k) {
-        typeChevronDome &t = typesDeChevrons[k];
-        typeChevronDome &dessus = typesDeChevrons[k + 1];
-        const Extremite e = extremiteContrePlan(t, dessus.milieuFace1, dessus.normale);
-        poserExtremite(t, e, !estPair(k));
-        for (int c = 0; c < 4; ++c)
-            dessus.empreinteBas3D[c] = e[c];
-    };
-    // Lower end of type k against face 2 of type k - 1 turned next to it; the
-    // end, turned back, is the upper footprint of type k - 1.
-    auto extremiteBasContreVoisin = [&](int k) {
-        typeChevronDome &t = typesDeChevrons[k];
-        const double tour = estPair(k) ? -p : p;
-        const typeChevronDome voisin = tournerTypeChevron(typesDeChevrons[k - 1], tour);
-        const Extremite e = extremiteContrePlan(t, voisin.milieuFace2, voisin.normale);
-        poserExtremite(t, e, estPair(k));
-        for (int c = 0; c < 4; ++c)
-            typesDeChevrons[k - 1].empreinteHaut3D[c] = tournerAutourZ(e[c], -tour);
-    };
-
-    extremiteHautContreVoisin(0);
-    poserExtremite(typesDeChevrons[0],
-                   extremiteContrePlan(typesDeChevrons[0], pointSabliere, normaleSabliere), true);
-
-    for (int k = 1; k <= n - 2; ++k) {
-        extremiteHautContreVoisin(k);
-        extremiteBasContreVoisin(k);
-        typeChevronDome &t = typesDeChevrons[k];
-        const bool basEstA = estPair(k);
-
-        const Extremite bas = lireExtremite(t, basEstA);
-        if (std::any_of(bas.begin(), bas.end(), [S](const QVector3D &c) { return c.z() < S; })) {
-            poserExtremite(t, extremiteContrePlan(t, pointSabliere, normaleSabliere), basEstA);
-            t.troncature = 2;
-        }
-        const Extremite haut = lireExtremite(t, !basEstA);
-        if (std::any_of(haut.begin(), haut.end(), [rayonTonoo](const QVector3D &c) {
-                return rayonHorizontal(c) < rayonTonoo;
-            })) {
-            poserExtremite(t, extremiteContreCylindre(t, rayonTonoo), !basEstA);
-            t.troncature = 1;
-        }
-    }
-
-    poserExtremite(typesDeChevrons[n - 1],
-                   extremiteContreCylindre(typesDeChevrons[n - 1], rayonTonoo), !estPair(n - 1));
-    typesDeChevrons[n - 1].troncature = 1;
-    extremiteBasContreVoisin(n - 1);
+    for (int k = 0; k < n; ++k)
+        couperExtremites(geometries, k);
 
     // The types inside the tonoo opening are the top ones, down to the first
     // whose lower end lies outside the tonoo circle. Lower down, a dome that
     // bulges out above a narrower sill can bring the feet of a row nearer
     // the axis than the tonoo's radius: that row is not in the opening, and
     // removing it would leave a gap in the lattice.
+    const double rayonTonoo = 0.5 * diametreTonoo;
+    int gardes = n;
     for (int k = n - 1; k >= 1; --k) {
-        const Extremite bas = lireExtremite(typesDeChevrons[k], estPair(k));
-        if (!std::any_of(bas.begin(), bas.end(), [rayonTonoo](const QVector3D &c) {
-                return rayonHorizontal(c) < rayonTonoo;
-            }))
+        const geometrieChevron &g = geometries[k];
+        bool dedans = g.impossible && g.bas.rayonHorizontal() < rayonTonoo;
+        for (const vecteurDome &c : g.coinsBas)
+            dedans = dedans || c.rayonHorizontal() < rayonTonoo;
+        if (!dedans)
             break;
-        typesDeChevrons[k].troncature = 3;
+        gardes = k;
     }
-    typesDeChevrons.erase(
-        std::remove_if(typesDeChevrons.begin(), typesDeChevrons.end(),
-                       [](const typeChevronDome &t) { return t.troncature == 3; }),
-        typesDeChevrons.end());
-
-    // A cylinder cut that found no point leaves its corner at the origin.
-    for (const typeChevronDome &t : typesDeChevrons)
-        for (const QVector3D &c : t.coins3D)
-            if (estNul(c))
-                return TonooInaccessible;
-
-    for (typeChevronDome &t : typesDeChevrons) {
-        if (!coinsSurLeursArcs(t))
+    for (int k = 0; k < gardes; ++k)
+        if (geometries[k].impossible)
             return ChevronsImpossibles;
-        if (!garderCeQueLaissentLesCoupes(t))
+    if (gardes == n
+        && !std::all_of(std::begin(geometries[n - 1].anglesHaut),
+                        std::end(geometries[n - 1].anglesHaut),
+                        [](double a) { return estFini(a); }))
+        return TonooInaccessible;
+    for (int k = 0; k < gardes; ++k)
+        if (!garderCeQueLaissentLesCoupes(geometries[k]))
             return ChevronTropCourt;
+
+    for (int k = 0; k < n; ++k) {
+        enregistrerType(geometries[k], typesDeChevrons[k]);
+        const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
+        for (int c = 0; c < 4; ++c) {
+            if (k < n - 1)
+                typesDeChevrons[k + 1].empreinteBas3D[c] =
+                    geometries[k].croisementsHaut[c].enSimple();
+            if (k > 0)
+                typesDeChevrons[k - 1].empreinteHaut3D[c] =
+                    geometries[k].croisementsBas[c].tourneAutourZ(-tour).enSimple();
+        }
     }
+    for (int k = 0; k < n; ++k)
+        typesDeChevrons[k].troncature = k < gardes ? typesDeChevrons[k].troncature : 3;
+    typesDeChevrons.resize(gardes);
+    geometries.resize(gardes);
 
     // The sill ring is made just wide enough for the lowest rafters: those of
     // the first kept type and, when there is one, of the second.
-    const QVector3D O(0.0f, 0.0f, S);
-    const typeChevronDome &premier = typesDeChevrons[0];
     using T = typeChevronDome;
-    float plusPetit =
-        std::min((premier.coins3D[T::VB] - O).length(), (premier.coins3D[T::WB] - O).length());
-    if (typesDeChevrons.size() > 1) {
-        const typeChevronDome &second = typesDeChevrons[1];
-        plusPetit = std::min({plusPetit, (second.coins3D[T::VC] - O).length(),
-                              (second.coins3D[T::WC] - O).length()});
-    }
-    diametreInterieurSabliere = 2.0 * double(plusPetit);
+    const vecteurDome O(0.0, 0.0, epaisseurSabliere);
+    auto distance = [&](int k, T::Coin c) {
+        return (vecteurDome(typesDeChevrons[k].coins3D[c]) - O).longueur();
+    };
+    double plusPetit = std::min(distance(0, T::VB), distance(0, T::WB));
+    if (typesDeChevrons.size() > 1)
+        plusPetit = std::min({plusPetit, distance(1, T::VC), distance(1, T::WC)});
+    diametreInterieurSabliere = 2.0 * plusPetit;
 
-    for (typeChevronDome &t : typesDeChevrons) {
-        calculerPlanche(t);
-        if (!planchePorteChevron(t))
+    for (int k = 0; k < gardes; ++k) {
+        calculerPlanche(typesDeChevrons[k], geometries[k]);
+        if (!planchePorteChevron(typesDeChevrons[k]))
             return ChevronTropCourt;
     }
     return GeometrieValide;
 }
 
+// The two ends of type k, edge by edge. The lower end butts against face 2
+// of the type below turned next to it, the upper end against face 1 of the
+// type above. Each edge stops at the first surface it meets: below, that
+// neighbour's face or, where the edge is already under the sill there, the
+// sill top; above, that neighbour's face or, where the edge is already
+// inside the tonoo circle there, the tonoo cylinder. The sill cuts the feet
+// of every row but the top one, the tonoo the heads of every row but the
+// sill row; the top type always ends on the tonoo. Where a neighbour's face
+// misses an edge, the end cannot be cut.
+void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int k) const
+{
+    const int n = geometries.size();
+    const double S = epaisseurSabliere;
+    const double rayonTonoo = 0.5 * diametreTonoo;
+    const planCoupe sabliere{vecteurDome(0.0, 0.0, S), vecteurDome(0.0, 0.0, 1.0)};
+    const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
+    geometrieChevron &g = geometries[k];
+    const double etendue = g.angleHaut - g.angleBas;
+    // The face of each neighbour that each edge meets.
+    int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
+    for (int arete = 0; arete < 4; ++arete) {
+        double bas;
+        if (k == 0) {
+            bas = passagePlan(g, arete, sabliere, true, g.angleBas);
+            ++g.aretesSurSabliere;
+        } else {
+            const geometrieChevron &dessous = geometries[k - 1];
+            const voisinCoupe voisin{{dessous.milieuFace[0].tourneAutourZ(tour),
+                                      dessous.milieuFace[1].tourneAutourZ(tour)},
+                                     dessous.normale.tourneAutourZ(tour)};
+            bas = passageVoisin(g, arete, voisin, true, g.angleBas, std::nan(""), std::nan(""),
+                                facesBas[arete]);
+            g.croisementsBas[arete] = g.point(arete, bas);
+            if (k < n - 1 && g.croisementsBas[arete].z < S) {
+                const double surSabliere = passagePlan(g, arete, sabliere, true, bas);
+                bas =
+                    surSabliere + 2.0 * piExact * std::ceil((bas - surSabliere) / (2.0 * piExact));
+                ++g.aretesSurSabliere;
+            }
+        }
+        double haut;
+        if (k == n - 1) {
+            haut = passageCylindre(g, arete, rayonTonoo, bas, g.angleHaut + etendue);
+            ++g.aretesSurTonoo;
+        } else {
+            const geometrieChevron &dessus = geometries[k + 1];
+            const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
+            haut = passageVoisin(g, arete, voisin, false, g.angleHaut, bas, g.angleHaut + etendue,
+                                 facesHaut[arete]);
+            g.croisementsHaut[arete] = g.point(arete, haut);
+            if (k > 0 && g.croisementsHaut[arete].rayonHorizontal() < rayonTonoo) {
+                haut = passageCylindre(g, arete, rayonTonoo, haut, bas);
+                ++g.aretesSurTonoo;
+            }
+        }
+        // The top row's heads that never reach the tonoo are a reason of
+        // their own.
+        if (!estFini(bas) || (k < n - 1 && !estFini(haut)))
+            g.impossible = true;
+        g.anglesBas[arete] = bas;
+        g.anglesHaut[arete] = haut;
+        g.coinsBas[arete] = g.point(arete, bas);
+        g.coinsHaut[arete] = g.point(arete, haut);
+    }
+    // Edges of one end that go into a neighbour through both of its faces
+    // leave that neighbour across the end: no straight cut holds it.
+    for (const int *faces : {facesBas, facesHaut})
+        if (std::any_of(faces, faces + 4, [&](int f) { return f >= 0 && f != faces[0]; }))
+            g.impossible = true;
+}
+
+// Each of the four edges of the piece, from its lower-end corner to its
+// upper-end corner, must not run backwards. Where the two end cuts cross
+// inside the board, the edge beyond their crossing does: the piece is what
+// the cuts leave, so both corners of that edge move to the crossing of the
+// two end lines of that face and the edge has length 0. False when both
+// edges of a face run backwards: nothing is left between the cuts.
+bool domenidabeille::garderCeQueLaissentLesCoupes(geometrieChevron &g)
+{
+    for (int face = 0; face < 2; ++face) {
+        const int extrados = 2 * face, intrados = 2 * face + 1;
+        const bool extradosInverse = g.anglesHaut[extrados] < g.anglesBas[extrados];
+        const bool intradosInverse = g.anglesHaut[intrados] < g.anglesBas[intrados];
+        if (extradosInverse && intradosInverse)
+            return false;
+        if (!extradosInverse && !intradosInverse)
+            continue;
+        const vecteurDome croisement =
+            croisementDroites(g.coinsBas[extrados], g.coinsBas[intrados], g.coinsHaut[extrados],
+                              g.coinsHaut[intrados]);
+        if (!croisement.estFini())
+            return false;
+        const int arete = extradosInverse ? extrados : intrados;
+        g.coinsBas[arete] = croisement;
+        g.coinsHaut[arete] = croisement;
+    }
+    return true;
+}
+
+// The type's record from its double-precision geometry: the defining
+// points, faces and arcs, the corners of its ends (the lower end is end A
+// for an even row), the footprints it leaves on its neighbours, and which
+// surfaces cut its ends.
+void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome &t) const
+{
+    t.noeudMilieu = g.noeud.enSimple();
+    t.extremiteBas = g.bas.enSimple();
+    t.extremiteHaut = g.haut.enSimple();
+    t.milieuFace1 = g.milieuFace[0].enSimple();
+    t.milieuFace2 = g.milieuFace[1].enSimple();
+    t.rayonExtrados = g.rayonExtrados;
+    t.rayonIntrados = g.rayonIntrados;
+    t.centreArc = g.centre.enSimple();
+    t.normale = g.normale.enSimple();
+    t.centreArcFace1 = g.centreFace[0].enSimple();
+    t.centreArcFace2 = g.centreFace[1].enSimple();
+    const bool basEstA = t.pencheAGauche == 0;
+    const typeChevronDome::Coin *placesBas = placesExtremite(basEstA);
+    const typeChevronDome::Coin *placesHaut = placesExtremite(!basEstA);
+    for (int arete = 0; arete < 4; ++arete) {
+        t.coins3D[placesBas[arete]] = g.coinsBas[arete].enSimple();
+        t.coins3D[placesHaut[arete]] = g.coinsHaut[arete].enSimple();
+    }
+    t.aretesSurSabliere = g.aretesSurSabliere;
+    t.aretesSurTonoo = g.aretesSurTonoo;
+    if (g.aretesSurTonoo > 0)
+        t.troncature = 1;
+    else if (g.aretesSurSabliere > 0)
+        t.troncature = 2;
+    else
+        t.troncature = 0;
+}
+
 // The three points that fix the rafter of row i: its middle node and its
 // ends on the rows below and above.
-void domenidabeille::calculerPointsDefinition(int i)
+void domenidabeille::calculerPointsDefinition(int i, geometrieChevron &g)
 {
     const int n = rangees.size();
     const double hs = demiPasAngulaire;
     const double p = pasAngulaire;
-    const double cx = centreProfil.x();
-    const double cz = centreProfil.y();
     const QVector<rangeeDome> &r = rangees;
     typeChevronDome &t = typesDeChevrons[i];
 
     if (i == 0) {
         t.pencheAGauche = 0;
-        t.troncature = 2;
-        t.noeudMilieu = pointSurface(r[0].angleNoeud, r[0].azimutNoeud);
-        t.extremiteHaut = pointSurface(r[1].angleCroisement, hs - r[1].azimutCroisement);
-        const QVector3D Q1 = pointSurface(r[0].angleNoeud, -hs);
-        const QVector3D Q2 = pointSurface(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
-        const QVector3D V1 = Q2 - Q1;
-        const QVector3D V2 =
-            QVector3D(float(cx * std::cos(-hs)), float(cx * std::sin(-hs)), float(cz)) - Q1;
-        t.extremiteBas = pointSurface(coupe(Q1, QVector3D::crossProduct(V1, V2)), -hs);
+        g.noeud = pointExact(r[0].angleNoeud, r[0].azimutNoeud);
+        g.haut = pointExact(r[1].angleCroisement, hs - r[1].azimutCroisement);
+        const vecteurDome Q1 = pointExact(r[0].angleNoeud, -hs);
+        const vecteurDome Q2 = pointExact(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
+        g.bas = pointExact(coupe(Q1, produitVectoriel(Q2 - Q1, centreMeridien(-hs) - Q1), Q1 - Q2),
+                           -hs);
         return;
     }
 
     const bool pair = estPair(i);
     t.pencheAGauche = pair ? 0 : 1;
     if (pair) {
-        t.noeudMilieu = pointSurface(r[i].angleNoeud, r[i].azimutNoeud);
-        t.extremiteBas = pointSurface(r[i - 1].angleNoeudDecale, r[i - 1].decalageAzimutal - hs);
+        g.noeud = pointExact(r[i].angleNoeud, r[i].azimutNoeud);
+        g.bas = pointExact(r[i - 1].angleNoeudDecale, r[i - 1].decalageAzimutal - hs);
     } else {
-        t.noeudMilieu = pointSurface(r[i].angleNoeud, r[i].azimutNoeud + hs);
-        t.extremiteBas = pointSurface(r[i - 1].angleNoeudDecale, p - r[i - 1].decalageAzimutal);
+        g.noeud = pointExact(r[i].angleNoeud, r[i].azimutNoeud + hs);
+        g.bas = pointExact(r[i - 1].angleNoeudDecale, p - r[i - 1].decalageAzimutal);
     }
 
     if (i == n - 1) {
-        t.troncature = 1;
-        const QVector3D Q1 = pointSurface(r[n - 2].angleNoeudDecale, p - r[n - 2].decalageAzimutal);
-        const QVector3D Q2 = pointSurface(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
-        const QVector3D V1 = Q2 - Q1;
-        const QVector3D V2 =
-            QVector3D(float(cx * std::cos(hs)), float(cx * std::sin(hs)), float(cz)) - Q2;
-        t.extremiteHaut = pointSurface(coupe(Q2, QVector3D::crossProduct(V1, V2)), pair ? hs : 0.0);
+        const vecteurDome Q1 = pointExact(r[n - 2].angleNoeudDecale, p - r[n - 2].decalageAzimutal);
+        const vecteurDome Q2 = pointExact(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
+        g.haut = pointExact(coupe(Q2, produitVectoriel(Q2 - Q1, centreMeridien(hs) - Q2), Q2 - Q1),
+                            pair ? hs : 0.0);
     } else {
-        t.troncature = 0;
-        t.extremiteHaut =
-            pair ? pointSurface(r[i + 1].angleCroisement, hs - r[i + 1].azimutCroisement)
-                 : pointSurface(r[i + 1].angleCroisement, r[i + 1].azimutCroisement);
+        g.haut = pair ? pointExact(r[i + 1].angleCroisement, hs - r[i + 1].azimutCroisement)
+                      : pointExact(r[i + 1].angleCroisement, r[i + 1].azimutCroisement);
     }
 }
 
-// The rafter's circle, its plane and its two side faces; face 1 is the one
-// turned towards the sill.
-void domenidabeille::calculerCercleEtFaces(int i)
+// The rafter's circle (its circumcentre in vector form, which divides only
+// by the square of twice the triangle's area), its plane and its two side
+// faces, face 1 turned towards the sill; and the frame of its edges' angles.
+void domenidabeille::calculerCercleEtFaces(int i, geometrieChevron &g) const
 {
-    typeChevronDome &t = typesDeChevrons[i];
-    t.rayonExtrados = rayonCercle3Points(t.noeudMilieu, t.extremiteBas, t.extremiteHaut);
-    t.rayonIntrados = t.rayonExtrados - retombeeChevron;
-    t.centreArc = centreCercle3Points(t.noeudMilieu, t.extremiteBas, t.extremiteHaut);
-    t.normale =
-        QVector3D::crossProduct(t.extremiteHaut - t.extremiteBas, t.centreArc - t.noeudMilieu)
-            .normalized();
+    const vecteurDome u = g.bas - g.noeud, w = g.haut - g.noeud;
+    const vecteurDome nn = produitVectoriel(u, w);
+    g.centre = g.noeud
+               + (1.0 / (2.0 * produitScalaire(nn, nn)))
+                     * (produitScalaire(u, u) * produitVectoriel(w, nn)
+                        + produitScalaire(w, w) * produitVectoriel(nn, u));
+    g.rayonExtrados = (g.noeud - g.centre).longueur();
+    g.rayonIntrados = g.rayonExtrados - retombeeChevron;
+    g.normale = produitVectoriel(g.haut - g.bas, g.centre - g.noeud).normalise();
 
-    const QVector3D d = (float(epaisseurChevron) / 2.0f) * t.normale;
-    const float signe = estPair(i) ? 1.0f : -1.0f;
-    t.milieuFace1 = t.noeudMilieu - signe * d;
-    t.milieuFace2 = t.noeudMilieu + signe * d;
-    t.centreArcFace1 = t.centreArc - signe * d;
-    t.centreArcFace2 = t.centreArc + signe * d;
+    const vecteurDome d = (0.5 * epaisseurChevron) * g.normale;
+    const double signe = estPair(i) ? 1.0 : -1.0;
+    g.milieuFace[0] = g.noeud - signe * d;
+    g.milieuFace[1] = g.noeud + signe * d;
+    g.centreFace[0] = g.centre - signe * d;
+    g.centreFace[1] = g.centre + signe * d;
+
+    g.u = (g.noeud - g.centre).normalise();
+    g.v = produitVectoriel(g.normale, g.u);
+    if (g.angleDe(g.haut) < 0.0)
+        g.v = -1.0 * g.v;
+    g.angleBas = g.angleDe(g.bas);
+    g.angleHaut = g.angleDe(g.haut);
 }
 
-// Lays the rafter flat on its board: x along the intrados chord from end A
-// to end D, y towards the extrados, face 1 at z = 0; the board's corner B
-// at the origin. rotationPose and translationPose put a board point back
-// into the dome: dome point = rotationPose (board point + translationPose).
-void domenidabeille::calculerPlanche(typeChevronDome &t) const
+void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const
 {
     using T = typeChevronDome;
-    const QVector3D P0 = t.noeudMilieu;
-    const bool cordeFace1 = (t.coins3D[T::VB] - P0).length() > (t.coins3D[T::WB] - P0).length();
-    const QVector3D ux = cordeFace1 ? (t.coins3D[T::VC] - t.coins3D[T::VB]).normalized()
-                                    : (t.coins3D[T::WC] - t.coins3D[T::WB]).normalized();
-    const QVector3D uz = t.pencheAGauche == 0 ? -t.normale : t.normale;
-    const QVector3D uy = QVector3D::crossProduct(uz, ux).normalized();
+    // The corners in double precision, in the order of coins3D.
+    vecteurDome coinsExacts[8];
+    const bool basEstA = t.pencheAGauche == 0;
+    for (int arete = 0; arete < 4; ++arete) {
+        coinsExacts[placesExtremite(basEstA)[arete]] = g.coinsBas[arete];
+        coinsExacts[placesExtremite(!basEstA)[arete]] = g.coinsHaut[arete];
+    }
+    const vecteurDome &P0 = g.noeud;
+    const bool cordeFace1 =
+        (coinsExacts[T::VB] - P0).longueur() > (coinsExacts[T::WB] - P0).longueur();
+    // The board runs along the intrados chord of that face; where the two
+    // end cuts cross on the intrados, that chord has shrunk to a point and
+    // the board runs along the longest chord of the face, the extrados one.
+    vecteurDome corde = cordeFace1 ? coinsExacts[T::VC] - coinsExacts[T::VB]
+                                   : coinsExacts[T::WC] - coinsExacts[T::WB];
+    const vecteurDome cordeExtrados = cordeFace1 ? coinsExacts[T::VD] - coinsExacts[T::VA]
+                                                 : coinsExacts[T::WD] - coinsExacts[T::WA];
+    if (corde.longueur() < 1e-3 * cordeExtrados.longueur())
+        corde = cordeExtrados;
+    const vecteurDome uzExact = t.pencheAGauche == 0 ? -1.0 * g.normale : g.normale;
+    const vecteurDome uxExact = (corde - produitScalaire(corde, uzExact) * uzExact).normalise();
+    const vecteurDome uyExact = produitVectoriel(uzExact, uxExact);
+    auto versPlanche = [&](const vecteurDome &X) {
+        return QVector3D(float(produitScalaire(X, uxExact)), float(produitScalaire(X, uyExact)),
+                         float(produitScalaire(X, uzExact)));
+    };
+    const QVector3D ux = uxExact.enSimple(), uy = uyExact.enSimple(), uz = uzExact.enSimple();
     QMatrix4x4 M;
     M.setColumn(0, QVector4D(ux, 0.0f));
     M.setColumn(1, QVector4D(uy, 0.0f));
@@ -885,16 +977,16 @@ void domenidabeille::calculerPlanche(typeChevronDome &t) const
     QVector3D *coins = t.coins;
     QVector3D *traits = t.traits;
     for (int c = 0; c < 8; ++c)
-        coins[c] = tournerParQuaternion(t.coins3D[c], q);
-    traits[T::s1] = tournerParQuaternion(t.empreinteBas3D[T::extradosFace1], q);
-    traits[T::s2] = tournerParQuaternion(t.empreinteBas3D[T::intradosFace1], q);
-    traits[T::q1] = tournerParQuaternion(t.empreinteBas3D[T::extradosFace2], q);
-    traits[T::q2] = tournerParQuaternion(t.empreinteBas3D[T::intradosFace2], q);
-    traits[T::n1] = tournerParQuaternion(t.empreinteHaut3D[T::extradosFace1], q);
-    traits[T::n2] = tournerParQuaternion(t.empreinteHaut3D[T::intradosFace1], q);
-    traits[T::m1] = tournerParQuaternion(t.empreinteHaut3D[T::extradosFace2], q);
-    traits[T::m2] = tournerParQuaternion(t.empreinteHaut3D[T::intradosFace2], q);
-    QVector3D Ce = tournerParQuaternion(t.centreArc, q);
+        coins[c] = versPlanche(coinsExacts[c]);
+    traits[T::s1] = versPlanche(vecteurDome(t.empreinteBas3D[T::extradosFace1]));
+    traits[T::s2] = versPlanche(vecteurDome(t.empreinteBas3D[T::intradosFace1]));
+    traits[T::q1] = versPlanche(vecteurDome(t.empreinteBas3D[T::extradosFace2]));
+    traits[T::q2] = versPlanche(vecteurDome(t.empreinteBas3D[T::intradosFace2]));
+    traits[T::n1] = versPlanche(vecteurDome(t.empreinteHaut3D[T::extradosFace1]));
+    traits[T::n2] = versPlanche(vecteurDome(t.empreinteHaut3D[T::intradosFace1]));
+    traits[T::m1] = versPlanche(vecteurDome(t.empreinteHaut3D[T::extradosFace2]));
+    traits[T::m2] = versPlanche(vecteurDome(t.empreinteHaut3D[T::intradosFace2]));
+    QVector3D Ce = versPlanche(g.centre);
     const QQuaternion qPose = q.normalized();
 
     // Re-levelling: when the intrados corner of end D on the other face lies
@@ -1103,9 +1195,7 @@ double domenidabeille::surfaceAuSol() const
 
 QVector3D domenidabeille::pointSurface(double angleMeridien, double azimut) const
 {
-    const double r = rayonCourbure * std::cos(angleMeridien) + centreProfil.x();
-    return QVector3D(float(r * std::cos(azimut)), float(r * std::sin(azimut)),
-                     float(rayonCourbure * std::sin(angleMeridien) + centreProfil.y()));
+    return pointExact(angleMeridien, azimut).enSimple();
 }
 
 int domenidabeille::nombreTypesChevrons() const
@@ -1161,42 +1251,58 @@ typeChevronDome domenidabeille::tournerTypeChevron(typeChevronDome modele, doubl
     return tourne;
 }
 
-QVector3D domenidabeille::centreMeridien(double azimut) const
+vecteurDome domenidabeille::pointExact(double angleMeridien, double azimut) const
 {
-    const double cx = centreProfil.x();
-    return QVector3D(float(cx * std::cos(azimut)), float(cx * std::sin(azimut)), centreProfil.y());
+    const double r = rayonCourbure * std::cos(angleMeridien) + abscisseCentre;
+    return vecteurDome(r * std::cos(azimut), r * std::sin(azimut),
+                       rayonCourbure * std::sin(angleMeridien) + hauteurCentre);
+}
+
+vecteurDome domenidabeille::centreMeridien(double azimut) const
+{
+    return vecteurDome(abscisseCentre * std::cos(azimut), abscisseCentre * std::sin(azimut),
+                       hauteurCentre);
 }
 
 // Meridian angle, in the plane of azimuth 0, where the plane through point
-// with the given normal cuts the profile circle.
-double domenidabeille::coupe(QVector3D point, QVector3D normale) const
+// with the given normal cuts the profile circle. The plane's trace crosses
+// the circle twice; the cut is the crossing nearest the point, among those
+// that lie ahead of it along `avant` when a direction is given: a rafter
+// continued in its plane reaches the crossing ahead of it, and where the
+// profile rises above the crown edge, the one behind a long rafter may lie
+// nearer.
+double domenidabeille::coupe(const vecteurDome &point, const vecteurDome &normale,
+                             const vecteurDome &avant) const
 {
-    const QVector3D Q = intersectionPlanCercle(point, normale, centreProfil3D, rayonCourbure);
-    // The plane's trace crosses the circle twice, at Q, the crossing of
-    // larger x, and at its mirror image about the foot of the centre on the
-    // trace. Where the profile goes over its top before it comes back in to
-    // the crown edge, the rows near the crown lie on the inner side of the
-    // circle and the crossing of larger x is the far one: the cut is then
-    // the one next to the point turned into the meridian plane.
-    const QVector3D trace(normale.x(), 0.0f, normale.z());
-    const double carre = double(trace.lengthSquared());
-    if (angleTonoo > PI_SUR_2 && carre > 0.0) {
-        const double ecart = (double(QVector3D::dotProduct(trace, centreProfil3D))
-                              - double(QVector3D::dotProduct(normale, point)))
-                             / carre;
-        const QVector3D pied = centreProfil3D - float(ecart) * trace;
-        const QVector3D autre = 2.0f * pied - Q;
-        const QVector3D reference(float(rayonHorizontal(point)), 0.0f, point.z());
-        if (estFini(autre) && (autre - reference).lengthSquared() < (Q - reference).lengthSquared())
-            return angleDroite(centreProfil3D, autre);
+    const double R = rayonCourbure, cx = abscisseCentre, cz = hauteurCentre;
+    // normale . (cx + R cos a, 0, cz + R sin a) = normale . point
+    const double a = normale.x * R, b = normale.z * R;
+    const double k = produitScalaire(normale, point) - normale.x * cx - normale.z * cz;
+    const double l = std::hypot(a, b);
+    if (!(std::fabs(k) <= l))
+        return std::nan("");
+    const double phi = std::atan2(b, a), ecart = std::acos(k / l);
+    double meilleur = std::nan("");
+    double distance = std::numeric_limits<double>::infinity();
+    bool meilleurDevant = false;
+    for (double angle : {phi + ecart, phi - ecart}) {
+        const vecteurDome Q(cx + R * std::cos(angle), 0.0, cz + R * std::sin(angle));
+        const bool devant = produitScalaire(Q - point, avant) > 0.0;
+        const double d = (Q - point).longueur();
+        if ((devant && !meilleurDevant) || (devant == meilleurDevant && d < distance)) {
+            meilleur = angle;
+            distance = d;
+            meilleurDevant = devant;
+        }
     }
-    return angleDroite(centreProfil3D, Q);
+    return anglePres(meilleur, 0.0);
 }
 
 // The node offset turned into an azimuth shift, by the slant of the rafter
-// plane spanned by u and w.
-double domenidabeille::decalage(QVector3D u, QVector3D w) const
+// plane spanned by u and w: the sine of the angle between its normal and
+// the y axis.
+double domenidabeille::decalage(const vecteurDome &u, const vecteurDome &w) const
 {
-    return std::sin(angleEntreVecteurs(QVector3D::crossProduct(u, w), QVector3D(0.0f, 1.0f, 0.0f)))
-           * decalageNoeud / (2.0 * rayonCourbure);
+    const vecteurDome n = produitVectoriel(u, w);
+    return std::hypot(n.x, n.z) / n.longueur() * decalageNoeud / (2.0 * rayonCourbure);
 }

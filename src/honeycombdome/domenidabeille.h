@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "parametresDome.h"
+#include "vecteurDome.h"
 
 // One row of nodes of the dome lattice, worked out in a frame where the
 // row's main node lies in the meridian plane of azimuth 0. Angles in radians.
@@ -55,6 +56,12 @@ struct typeChevronDome
     QVector3D traits[16];   // n3 n1 n2 n0 m3 m1 m2 m0 s3 s1 s2 s0 q3 q1 q2 q0
     int pencheAGauche = 0;
     int troncature = 0; // 0 none, 1 tonoo, 2 sill, 3 inside the tonoo (removed)
+    // How many of the four edges of the lower end stop on the sill top, and
+    // of the upper end on the tonoo cylinder, rather than on the
+    // neighbour's face: 4 for a whole end cut by the sill or the tonoo, 1 to
+    // 3 for a compound end cut by both the neighbour and the sill or tonoo.
+    int aretesSurSabliere = 0;
+    int aretesSurTonoo = 0;
     double retombeePlanche = 0.0;
     double longueurPlanche = 0.0;
     double epaisseurPlanche = 0.0;
@@ -182,6 +189,8 @@ public:
     QVector<rangeeDome> rangees;
     QVector<typeChevronDome> typesDeChevrons;
 
+    struct geometrieChevron;
+
 private:
     void reinitialiserResultats();
     bool calculerProfil();
@@ -190,16 +199,24 @@ private:
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
     EtatGeometrie calculerTypesChevrons();
-    void calculerPointsDefinition(int i);
-    void calculerCercleEtFaces(int i);
-    void calculerPlanche(typeChevronDome &type) const;
+    void calculerPointsDefinition(int i, geometrieChevron &g);
+    void calculerCercleEtFaces(int i, geometrieChevron &g) const;
+    void couperExtremites(QVector<geometrieChevron> &geometries, int k) const;
+    static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
+    void enregistrerType(const geometrieChevron &g, typeChevronDome &t) const;
+    void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;
     bool resultatsFinis() const;
     void abandonner(EtatGeometrie etat);
 
-    QVector3D centreMeridien(double azimut) const;
-    double coupe(QVector3D point, QVector3D normale) const;
-    double decalage(QVector3D u, QVector3D w) const;
+    vecteurDome pointExact(double angleMeridien, double azimut) const;
+    vecteurDome centreMeridien(double azimut) const;
+    double coupe(const vecteurDome &point, const vecteurDome &normale,
+                 const vecteurDome &avant = vecteurDome()) const;
+    double decalage(const vecteurDome &u, const vecteurDome &w) const;
 
+    // The profile centre in double precision; centreProfil holds it rounded.
+    double abscisseCentre = 0.0;
+    double hauteurCentre = 0.0;
     EtatGeometrie etat = ParametresImpossibles;
 };
 

@@ -313,16 +313,31 @@ QString domenidabeille::texteChevron(int i) const
                     + (gauche ? QObject::tr("Ces chevrons sont penchés à gauche")
                               : QObject::tr("Ces chevrons sont penchés à droite"))
                     + QStringLiteral(". ");
-    if (t.troncature == 1)
-        texte += (gauche ? QObject::tr("Ils sont tronqués sur leur côté AB sur le Tonoo")
-                         : QObject::tr("Ils sont tronqués sur leur côté CD sur le Tonoo"))
-                 + QStringLiteral(".</p>");
-    else if (t.troncature == 2)
-        texte += (gauche ? QObject::tr("Ils sont tronqués sur leur côté CD sur la Sablière")
-                         : QObject::tr("Ils sont tronqués sur leur côté AB sur la Sablière"))
-                 + QStringLiteral(".</p>");
-    else
-        texte += QStringLiteral("</p>");
+    // Which surfaces cut each end: the sill the feet, the tonoo the heads,
+    // either the whole end or, with the neighbouring rafter, part of it.
+    // The feet are on side CD of a left-leaning type, AB otherwise.
+    QStringList coupes;
+    if (t.aretesSurSabliere == 4)
+        coupes << (gauche ? QObject::tr("Ils sont tronqués sur leur côté CD sur la Sablière")
+                          : QObject::tr("Ils sont tronqués sur leur côté AB sur la Sablière"));
+    else if (t.aretesSurSabliere > 0)
+        coupes << (gauche ? QObject::tr("Ils sont tronqués sur leur côté CD à la fois sur la "
+                                        "Sablière et sur le chevron voisin")
+                          : QObject::tr("Ils sont tronqués sur leur côté AB à la fois sur la "
+                                        "Sablière et sur le chevron voisin"));
+    if (t.aretesSurTonoo == 4)
+        coupes << (gauche ? QObject::tr("Ils sont tronqués sur leur côté AB sur le Tonoo")
+                          : QObject::tr("Ils sont tronqués sur leur côté CD sur le Tonoo"));
+    else if (t.aretesSurTonoo > 0)
+        coupes << (gauche ? QObject::tr("Ils sont tronqués sur leur côté AB à la fois sur le "
+                                        "Tonoo et sur le chevron voisin")
+                          : QObject::tr("Ils sont tronqués sur leur côté CD à la fois sur le "
+                                        "Tonoo et sur le chevron voisin"));
+    for (const QString &coupe : coupes)
+        texte += coupe + QStringLiteral(". ");
+    if (!coupes.isEmpty())
+        texte.chop(1);
+    texte += QStringLiteral("</p>");
 
     const QString cm = QStringLiteral("cm");
     const QString m = QStringLiteral("m");

@@ -2,6 +2,7 @@
 
 #include "domenidabeille.h"
 #include "domesDeTest.h"
+#include "modeleDome.h"
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,10 @@ private slots:
     void bordDuCercleDeProfil_data();
     void bordDuCercleDeProfil();
     void grilleDeDomesCourants();
+    void domesContreLeModele_data();
+    void domesContreLeModele();
+    void refusConfirmesParLeModele_data();
+    void refusConfirmesParLeModele();
     void calculRepartDeZero();
     void indicesHorsLimites();
     void paquetsDuModele3D();
@@ -298,7 +303,6 @@ void tst_domenidabeille::extremitesDesChevrons()
     for (int i = 0; i < types; ++i) {
         const typeChevronDome &t = d.typesDeChevrons[i];
         const QByteArray type = "type " + QByteArray::number(i);
-        const double echelle = 1e-4 * (1 + t.rayonExtrados);
         // The other corner of the same edge: an edge that the end cuts
         // reduce to their crossing has both its corners there, off the arc.
         const int autreBout[8] = {3, 2, 1, 0, 7, 6, 5, 4};
@@ -315,25 +319,43 @@ void tst_domenidabeille::extremitesDesChevrons()
             QVERIFY2(proche(QVector3D::dotProduct(t.normale, coin - milieu), 0, 1e-3),
                      type + " face " + QByteArray::number(c));
         }
+        // Each edge stops on the first surface it meets: the lower ones on
+        // the sill top or the face of the neighbour below, the upper ones on
+        // the tonoo cylinder or the face of the neighbour above; the type
+        // counts the edges that the sill and the tonoo stop.
         const bool basEstA = i % 2 == 0;
         const int bas[4] = {basEstA ? 0 : 3, basEstA ? 1 : 2, basEstA ? 4 : 7, basEstA ? 5 : 6};
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
-        if (t.troncature == 2)
-            for (int c : bas)
-                QVERIFY2(proche(t.coins3D[c].z(), S, 2e-3),
-                         type + " sablière " + texte(t.coins3D[c]));
-        if (t.troncature == 1)
-            for (int c : haut)
-                QVERIFY2(proche(rayonHorizontal(t.coins3D[c]), rayonTonoo, 1e-3 + echelle),
-                         type + " tonoo " + texte(t.coins3D[c]));
-        else if (i + 1 < types && d.typesDeChevrons[i + 1].troncature != 2) {
-            const typeChevronDome &dessus = d.typesDeChevrons[i + 1];
-            for (int c : haut)
-                QVERIFY2(
-                    proche(QVector3D::dotProduct(dessus.normale, t.coins3D[c] - dessus.milieuFace1),
-                           0, 1e-3),
-                    type + " voisin " + texte(t.coins3D[c]));
+        const double tolerance = 1e-5 * (1 + t.rayonExtrados);
+        auto surFace = [&](const QVector3D &coin, const QVector3D &point, const QVector3D &n) {
+            return proche(QVector3D::dotProduct(n, coin - point), 0, tolerance);
+        };
+        int surSabliere = 0, surTonoo = 0;
+        for (int e = 0; e < 4; ++e) {
+            const QVector3D &coinBas = t.coins3D[bas[e]], &coinHaut = t.coins3D[haut[e]];
+            if (coinBas == coinHaut)
+                continue;
+            bool surVoisin = false;
+            if (i > 0) {
+                const typeChevronDome voisin = d.tournerTypeChevron(
+                    d.typesDeChevrons[i - 1], basEstA ? -d.pasAngulaire : d.pasAngulaire);
+                surVoisin = surFace(coinBas, voisin.milieuFace2, voisin.normale);
+            }
+            const bool basSurSabliere = proche(coinBas.z(), S, tolerance);
+            QVERIFY2(surVoisin || basSurSabliere, type + " bas " + texte(coinBas));
+            surSabliere += basSurSabliere && !surVoisin;
+            // The face above belongs to a type that may have been removed
+            // in the tonoo opening.
+            surVoisin = i + 1 < types
+                        && surFace(coinHaut, d.typesDeChevrons[i + 1].milieuFace1,
+                                   d.typesDeChevrons[i + 1].normale);
+            const bool hautSurTonoo = proche(rayonHorizontal(coinHaut), rayonTonoo, tolerance);
+            QVERIFY2(surVoisin || hautSurTonoo || i + 1 == types,
+                     type + " haut " + texte(coinHaut));
+            surTonoo += hautSurTonoo && !surVoisin;
         }
+        QVERIFY2(surSabliere <= t.aretesSurSabliere && surTonoo <= t.aretesSurTonoo, type);
+        QCOMPARE(t.troncature, t.aretesSurTonoo > 0 ? 1 : t.aretesSurSabliere > 0 ? 2 : 0);
     }
 }
 
@@ -658,8 +680,27 @@ void tst_domenidabeille::bordDuCercleDeProfil()
     QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
 }
 
-// Ordinary domes, as a user tries them: every dome built has pieces whose
-// four edges run forwards.
+namespace {
+
+ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
+                    double decalage)
+{
+    ParametresDome p = ParametresDome::defauts(type);
+    p.hauteur = hauteur;
+    p.diametreSol = sol;
+    p.diametreTonoo = tonoo;
+    p.rayonCourbure = rayon;
+    p.nombreLosanges = losanges;
+    p.decalageNoeud = decalage;
+    return p.corrige();
+}
+
+} // namespace
+
+// Ordinary domes, as a user tries them: the calculation builds exactly the
+// domes that the independent model builds, with the model's corners; every
+// dome built has pieces whose four edges run forwards and that run neither
+// into the rafters they butt against nor into the sill.
 void tst_domenidabeille::grilleDeDomesCourants()
 {
     int construits = 0;
@@ -672,15 +713,10 @@ void tst_domenidabeille::grilleDeDomesCourants()
                             for (double decalage : {6.0, 30.0}) {
                                 if (type == 0 && rayon != 3.0)
                                     continue;
-                                ParametresDome p = ParametresDome::defauts(type);
-                                p.hauteur = hauteur;
-                                p.diametreSol = sol;
-                                p.diametreTonoo = tonoo;
-                                p.rayonCourbure = rayon;
-                                p.nombreLosanges = losanges;
-                                p.decalageNoeud = decalage;
+                                const ParametresDome p =
+                                    dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
                                 domenidabeille d;
-                                p.corrige().appliquer(d);
+                                p.appliquer(d);
                                 const QByteArray nom =
                                     QByteArray::number(type) + " H " + QByteArray::number(hauteur)
                                     + " D " + QByteArray::number(sol) + " T "
@@ -688,13 +724,90 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     + " n " + QByteArray::number(losanges) + " décalage "
                                     + QByteArray::number(decalage);
                                 QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
-                                if (!d.geometrieValide())
+                                const domeModele modele = modeliserDome(p);
+                                if (!d.geometrieValide()) {
+                                    QVERIFY2(!modele.construit, nom + " refusé à tort");
                                     continue;
+                                }
                                 ++construits;
+                                QVERIFY2(modele.construit, nom);
+                                QVERIFY2(ecartCoins(d, modele) <= 1e-4, nom);
                                 for (const typeChevronDome &t : d.typesDeChevrons)
                                     QVERIFY2(plusCourteArete(t) >= -1e-5, nom);
+                                const chevauchements c = chevauchementsMaximaux(d);
+                                QVERIFY2(
+                                    c.chevrons <= 1e-4 && c.sabliere <= 1e-4,
+                                    nom + " chevauchement "
+                                        + QByteArray::number(std::max(c.chevrons, c.sabliere)));
                             }
     QVERIFY(construits > 0);
+}
+
+// Domes that were built with rafters centimetres off the lattice, or
+// refused though they can be built, or built with pieces running into
+// their neighbours: every rafter radius and every corner lies where the
+// independent model puts it, every edge runs forwards and no piece runs
+// into the rafters it butts against or into the sill.
+void tst_domenidabeille::domesContreLeModele_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
+    QTest::newRow("défauts sphérique") << ParametresDome::defauts(0);
+    QTest::newRow("croisement de rangée presque sur le méridien") << dome(1, 6, 9, 3, 7, 40, 6);
+    QTest::newRow("coupes croisées sur l'intrados") << dome(1, 3, 12, 2.5, 4, 30, 6);
+    QTest::newRow("noeuds du bas sous la sablière") << dome(1, 3, 12, 1.5, 4, 30, 6);
+    QTest::newRow("pied coupé par la sablière et le voisin") << dome(1, 3, 12, 1.5, 4, 20, 6);
+    QTest::newRow("chevron qui entrait dans son voisin") << dome(1, 3, 15, 2.5, 5, 20, 6);
+    QTest::newRow("grand dôme, 50 losanges") << dome(1, 8, 15, 3, 8, 50, 6);
+}
+
+void tst_domenidabeille::domesContreLeModele()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(modele.construit);
+    QVERIFY2(ecartCoins(d, modele) <= 1e-4, QByteArray::number(ecartCoins(d, modele)));
+    for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        QVERIFY2(plusCourteArete(t) >= -1e-5, QByteArray::number(plusCourteArete(t)));
+        QCOMPARE(t.aretesSurSabliere, modele.types[k].aretesSurSabliere);
+        QCOMPARE(t.aretesSurTonoo, modele.types[k].aretesSurTonoo);
+    }
+    const chevauchements c = chevauchementsMaximaux(d);
+    QVERIFY2(c.chevrons <= 1e-4, QByteArray::number(c.chevrons));
+    QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
+}
+
+// Domes refused for each reason are refused by the model too, for the same
+// reason: no lattice of those values can be cut.
+void tst_domenidabeille::refusConfirmesParLeModele_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<int>("etat");
+    QTest::newRow("profil plus haut que le tonoo")
+        << dome(1, 3, 12, 1.5, 3, 20, 6) << int(domenidabeille::ProfilTropHaut);
+    QTest::newRow("tonoo jamais atteint")
+        << dome(0, 3, 9, 4, 3, 20, 6) << int(domenidabeille::TonooInaccessible);
+    QTest::newRow("coupes qui ne laissent rien")
+        << dome(0, 3, 12, 2.5, 3, 20, 6) << int(domenidabeille::ChevronTropCourt);
+    QTest::newRow("face voisine manquée")
+        << dome(0, 3, 6, 1.5, 3, 20, 30) << int(domenidabeille::ChevronsImpossibles);
+}
+
+void tst_domenidabeille::refusConfirmesParLeModele()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(int, etat);
+    domenidabeille d;
+    p.appliquer(d);
+    QCOMPARE(int(d.etatGeometrie()), etat);
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(!modele.construit);
+    QCOMPARE(modele.raison, etat);
 }
 
 // Each reason why a dome cannot be built has its own state and sentence, and

@@ -351,6 +351,20 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
                                            "chevrons sont penchés à gauche. Ils sont tronqués "
                                            "sur leur côté CD sur la Sablière.</p>")));
 
+    // A foot stopped partly by the sill and partly by the rafter below.
+    ParametresDome bas = ParametresDome::defauts(1);
+    bas.hauteur = 3;
+    bas.diametreSol = 12;
+    bas.diametreTonoo = 1.5;
+    bas.nombreLosanges = 20;
+    const domenidabeille compose = calcule(bas.corrige());
+    const typeChevronDome &pied = compose.typesDeChevrons[1];
+    QVERIFY(pied.aretesSurSabliere > 0 && pied.aretesSurSabliere < 4);
+    QVERIFY(compose.texteChevron(1).startsWith(
+        u("<p>Il y a <strong>20</strong> chevrons de type B. Ces chevrons sont penchés à gauche. "
+          "Ils sont tronqués sur leur côté CD à la fois sur la Sablière et sur le chevron "
+          "voisin.</p>")));
+
     const QString l = u(R5) + u("- ");
     auto degres = [](double radians) {
         return QString::number(180 * radians / 3.14159265, 'f', 1);

@@ -1,0 +1,775 @@
+#include "modeleDome.h"
+
+#include "domenidabeille.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using V = vecteurModele;
+const double pi = 3.141592653589793;
+const double infini = std::numeric_limits<double>::infinity();
+
+V operator+(V a, V b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+V operator-(V a, V b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V operator*(double s, V a)
+{
+    return {s * a.x, s * a.y, s * a.z};
+}
+double scal(V a, V b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V vect(V a, V b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double norme(V a)
+{
+    return std::sqrt(scal(a, a));
+}
+V unitaire(V a)
+{
+    return (1.0 / norme(a)) * a;
+}
+V depuis(const QVector3D &v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+V tourner(V a, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    return {a.x * c - a.y * s, a.x * s + a.y * c, a.z};
+}
+double rho(V a)
+{
+    return std::hypot(a.x, a.y);
+}
+// The representative of angle a nearest to reference.
+double pres(double a, double reference)
+{
+    return a - 2 * pi * std::round((a - reference) / (2 * pi));
+}
+
+struct Rangee
+{
+    double noeud = 0, decale = 0, croisement = 0, decalage = 0, azimutCroisement = 0;
+};
+
+class Modele
+{
+public:
+    explicit Modele(const parametresDome &p)
+        : p(p)
+    {}
+    domeModele calculer();
+
+private:
+    const parametresDome &p;
+    double R = 0, cx = 0, cz = 0, S = 0, T = 0, h = 0, pas = 0;
+    QVector<double> a;
+    QVector<Rangee> r;
+
+    V P(double angle, double azimut) const
+    {
+        const double rr = R * std::cos(angle) + cx;
+        return {rr * std::cos(azimut), rr * std::sin(azimut), R * std::sin(angle) + cz};
+    }
+    V C(double azimut) const { return {cx * std::cos(azimut), cx * std::sin(azimut), cz}; }
+    // The meridian angle where the plane (X, N) cuts the profile circle of
+    // azimuth 0: of its two crossings the nearest X among those that lie
+    // forward of X along `avant` (the nearest of both when none does, or
+    // when avant is zero).
+    double coupe(V X, V N, V avant = V()) const
+    {
+        const double A = N.x * R, B = N.z * R;
+        const double k = scal(N, X) - N.x * cx - N.z * cz;
+        const double L = std::hypot(A, B);
+        const double c = k / L;
+        if (!(std::fabs(c) <= 1.0))
+            return std::nan("");
+        const double phi = std::atan2(B, A), w = std::acos(c);
+        double meilleur = std::nan(""), distance = infini;
+        bool meilleurEnAvant = false;
+        for (double angle : {phi + w, phi - w}) {
+            const V Q{cx + R * std::cos(angle), 0, cz + R * std::sin(angle)};
+            const bool enAvant = scal(Q - X, avant) > 0;
+            const double dq = norme(Q - X);
+            if ((enAvant && !meilleurEnAvant) || (enAvant == meilleurEnAvant && dq < distance)) {
+                meilleur = angle;
+                distance = dq;
+                meilleurEnAvant = enAvant;
+            }
+        }
+        return pres(meilleur, 0.0);
+    }
+    double decalage(V u, V w) const
+    {
+        const V n = vect(u, w);
+        return std::hypot(n.x, n.z) / norme(n) * p.decalageNoeud / 100 / (2 * R);
+    }
+    bool profil();
+    bool rangees();
+    void rangee(int k);
+    bool croisement(int k);
+    chevronModele chevron(int i) const;
+};
+
+bool Modele::profil()
+{
+    const double D = p.diametreSol, H = p.hauteur;
+    S = p.epaisseurSabliere / 100;
+    T = p.diametreTonoo;
+    if (p.typeDome == 0) {
+        cx = 0;
+        cz = (T * T / 4 + H * H - D * D / 4 - S * S) / (2 * (H - S));
+        R = std::hypot(D / 2, S - cz);
+    } else {
+        R = p.rayonCourbure;
+        const double mx = (D / 2 + T / 2) / 2, mz = (S + H) / 2;
+        const double dx = T / 2 - D / 2, dz = H - S;
+        const double corde = std::hypot(dx, dz);
+        if (!(R >= corde / 2))
+            return false;
+        const double l = std::sqrt(std::max(0.0, R * R - corde * corde / 4));
+        // Perpendicular of the chord, towards smaller x.
+        double px = -dz / corde, pz = dx / corde;
+        if (px > 0) {
+            px = -px;
+            pz = -pz;
+        }
+        cx = mx + l * px;
+        cz = mz + l * pz;
+    }
+    pas = 2 * pi / p.nombreLosanges;
+    h = pas / 2;
+    return std::isfinite(R) && R > 0;
+}
+
+bool Modele::rangees()
+{
+    const double aS = std::atan2(S - cz, p.diametreSol / 2 - cx);
+    const double aT = std::atan2(p.hauteur - cz, T / 2 - cx);
+    a = {0.0, aT - p.distanceNoeudTonoo / 100 / R};
+    a.append(a[1] - p.diagonaleDernierLosange / 100 / (2 * R));
+    if (!(a[2] >= aS))
+        return false;
+    for (int i = 3; i < 2000; ++i) {
+        const V P1 = P(a[i - 2], pas), P2 = P(a[i - 1], h);
+        const double angle = coupe(P2, vect(P2 - P1, C(h) - P2), P2 - P1);
+        if (!(angle < a[i - 1]))
+            return false;
+        a.append(angle);
+        if (aS > angle)
+            break;
+    }
+    if (!(a.last() < aS))
+        return false;
+    {
+        const V P1 = P(a[1], -h), P2 = P(a[2], -pas);
+        a[0] = coupe(P1, vect(P2 - P1, C(-h) - P1), P1 - P2);
+    }
+    const int n = a.size();
+    r = QVector<Rangee>(n);
+    for (int k = 0; k < n; ++k)
+        r[k].noeud = a[n - 1 - k];
+    {
+        const V A = P(r[2].noeud, 0), B = P(r[1].noeud, h);
+        const double e = decalage(B - A, C(0) - A);
+        r[2].azimutCroisement = e;
+        const V P1 = P(r[1].noeud, h + e), P2 = P(r[2].noeud, e);
+        r[2].croisement = coupe(P2, vect(P2 - P1, C(e) - P2));
+    }
+    rangee(1);
+    {
+        const double d1 = r[1].decalage;
+        if (d1 == 0) {
+            r[1].croisement = r[1].noeud;
+        } else {
+            const V P1 = P(r[1].decale, 2 * d1), P2 = P(r[1].noeud, d1);
+            r[1].croisement = coupe(P2, vect(P2 - P1, C(d1) - P2));
+        }
+        r[1].azimutCroisement = d1;
+    }
+    for (int k = 2; k <= n - 2; ++k) {
+        if (!croisement(k))
+            return false;
+        rangee(k);
+    }
+    if (!croisement(n - 1))
+        return false;
+    rangee(0);
+    return true;
+}
+
+void Modele::rangee(int k)
+{
+    const V A = P(r[k].noeud, 0), W = C(0) - A;
+    V U, Q;
+    if (k > 1)
+        U = P(r[k - 1].decale, h - r[k - 1].decalage) - A;
+    else
+        U = A - P(r[k + 1].croisement, h - r[k + 1].azimutCroisement);
+    const double d = decalage(U, W);
+    r[k].decalage = d;
+    const V X = P(r[k].noeud, d);
+    if (k > 1)
+        Q = P(r[k - 1].decale, r[k - 1].decalage - h - d);
+    else
+        Q = P(r[k + 1].croisement, h - r[k + 1].azimutCroisement + d);
+    r[k].decale = coupe(X, vect(Q - X, C(d) - X));
+}
+
+// The crossing of row k: the common line of two rafter planes, followed
+// from the foot of the node M both ways until it meets the dome surface;
+// the nearer crossing.
+bool Modele::croisement(int k)
+{
+    const Rangee &j = r[k - 1];
+    const double dj = j.decalage;
+    if (dj == 0) {
+        r[k].croisement = r[k].noeud;
+        r[k].azimutCroisement = 0;
+        return true;
+    }
+    const V N0 = P(j.noeud, 0), A = P(j.decale, -dj), B = P(j.decale, pas - dj);
+    const V M = P(r[k].noeud, h);
+    const V N1 = vect(A - N0, C(0) - N0), N2 = vect(M - B, C(h) - M);
+    const V d = unitaire(vect(N1, N2));
+    // M + alpha N1 + beta N2 on both planes.
+    const double g11 = scal(N1, N1), g12 = scal(N1, N2), g22 = scal(N2, N2);
+    const double b1 = scal(N1, N0 - M), b2 = 0;
+    const double det = g11 * g22 - g12 * g12;
+    const double alpha = (b1 * g22 - b2 * g12) / det, beta = (b2 * g11 - b1 * g12) / det;
+    const V pied = M + alpha * N1 + beta * N2;
+    auto f = [&](double t) {
+        const V X = pied + t * d;
+        return std::pow(rho(X) - cx, 2) + std::pow(X.z - cz, 2) - R * R;
+    };
+    const double pasT = R * 1e-3;
+    double meilleur = std::nan("");
+    for (double sens : {1.0, -1.0}) {
+        double t0 = 0, f0 = f(0);
+        for (int i = 1; i <= 2000; ++i) {
+            const double t1 = sens * i * pasT, f1 = f(t1);
+            if ((f0 <= 0) != (f1 <= 0)) {
+                double lo = t0, hi = t1, flo = f0;
+                for (int b = 0; b < 80; ++b) {
+                    const double m = (lo + hi) / 2, fm = f(m);
+                    if ((fm <= 0) == (flo <= 0)) {
+                        lo = m;
+                        flo = fm;
+                    } else {
+                        hi = m;
+                    }
+                }
+                const double t = (lo + hi) / 2;
+                if (!(std::fabs(meilleur) <= std::fabs(t)))
+                    meilleur = t;
+                break;
+            }
+            t0 = t1;
+            f0 = f1;
+        }
+    }
+    if (!std::isfinite(meilleur))
+        return false;
+    const V X = pied + meilleur * d;
+    r[k].croisement = std::atan2(X.z - cz, rho(X) - cx);
+    r[k].azimutCroisement = std::atan2(std::fabs(X.x * M.y - X.y * M.x), X.x * M.x + X.y * M.y);
+    return true;
+}
+
+chevronModele Modele::chevron(int i) const
+{
+    const int n = r.size();
+    chevronModele t;
+    t.rangee = i;
+    const bool pair = i % 2 == 0;
+    if (i == 0) {
+        t.noeud = P(r[0].noeud, 0);
+        t.haut = P(r[1].croisement, h - r[1].azimutCroisement);
+        const V Q1 = P(r[0].noeud, -h), Q2 = P(r[1].decale, r[1].decalage - pas);
+        t.bas = P(coupe(Q1, vect(Q2 - Q1, C(-h) - Q1), Q1 - Q2), -h);
+    } else {
+        if (pair) {
+            t.noeud = P(r[i].noeud, 0);
+            t.bas = P(r[i - 1].decale, r[i - 1].decalage - h);
+        } else {
+            t.noeud = P(r[i].noeud, h);
+            t.bas = P(r[i - 1].decale, pas - r[i - 1].decalage);
+        }
+        if (i == n - 1) {
+            const V Q1 = P(r[n - 2].decale, pas - r[n - 2].decalage), Q2 = P(r[n - 1].noeud, h);
+            t.haut = P(coupe(Q2, vect(Q2 - Q1, C(h) - Q2), Q2 - Q1), pair ? h : 0);
+        } else {
+            t.haut = pair ? P(r[i + 1].croisement, h - r[i + 1].azimutCroisement)
+                          : P(r[i + 1].croisement, r[i + 1].azimutCroisement);
+        }
+    }
+    const V u = t.bas - t.noeud, w = t.haut - t.noeud, nn = vect(u, w);
+    t.centre = t.noeud
+               + (1.0 / (2 * scal(nn, nn))) * (scal(u, u) * vect(w, nn) + scal(w, w) * vect(nn, u));
+    t.rayonExtrados = norme(t.noeud - t.centre);
+    t.rayonIntrados = t.rayonExtrados - p.retombeeChevron / 100;
+    t.normale = unitaire(vect(t.haut - t.bas, t.centre - t.noeud));
+    const V d = (p.epaisseurChevron / 200) * t.normale;
+    const double s = pair ? 1 : -1;
+    t.milieuFace[0] = t.noeud - s * d;
+    t.milieuFace[1] = t.noeud + s * d;
+    t.centreFace[0] = t.centre - s * d;
+    t.centreFace[1] = t.centre + s * d;
+    return t;
+}
+
+// One edge of a rafter: the circle of its face about the face's arc
+// centre, by the angle from the node's direction, rising with the angle.
+struct Arete
+{
+    V centre, u, v;
+    double rayon;
+    V point(double theta) const
+    {
+        return centre + rayon * (std::cos(theta) * u + std::sin(theta) * v);
+    }
+};
+
+struct Cadre
+{
+    V u, v;
+    double bas, haut;
+};
+
+Cadre cadre(const chevronModele &t)
+{
+    Cadre c;
+    c.u = unitaire(t.noeud - t.centre);
+    c.v = unitaire(vect(t.normale, c.u));
+    auto angle = [&](V q) { return std::atan2(scal(q - t.centre, c.v), scal(q - t.centre, c.u)); };
+    if (angle(t.haut) < 0)
+        c.v = -1.0 * c.v;
+    c.bas = angle(t.bas);
+    c.haut = angle(t.haut);
+    return c;
+}
+
+Arete arete(const chevronModele &t, const Cadre &c, int face, bool extrados)
+{
+    return {t.centreFace[face], c.u, c.v, extrados ? t.rayonExtrados : t.rayonIntrados};
+}
+
+// Where the edge enters (entrant) or leaves the half-space s m.(X - q) >= 0
+// as the angle rises: the representative nearest `reference`. Not a number
+// when the edge's circle misses the plane.
+double passagePlan(const Arete &e, V q, V m, double s, bool entrant, double reference)
+{
+    const double A = s * e.rayon * scal(m, e.u), B = s * e.rayon * scal(m, e.v);
+    const double K = s * scal(m, e.centre - q);
+    const double L = std::hypot(A, B);
+    if (!(std::fabs(K) <= L))
+        return std::nan("");
+    const double delta = std::acos(-K / L);
+    return pres(std::atan2(B, A) + (entrant ? -delta : delta), reference);
+}
+
+// Where the edge goes into the board of a neighbour, through the face it
+// comes to first, as the angle falls from `reference` (bas) or rises: the
+// crossing of either face plane after which the edge lies between both,
+// nearest reference.
+double entreeDansVoisin(const Arete &e, const chevronModele &voisin, bool bas, double reference,
+                        int &face, double depuis = std::nan(""), double jusqua = std::nan(""))
+{
+    double meilleur = std::nan(""), premier = std::nan("");
+    int faceMeilleur = -1, facePremier = -1;
+    for (int f = 0; f < 2; ++f) {
+        const V q = voisin.milieuFace[f], autre = voisin.milieuFace[1 - f];
+        const double s = scal(voisin.normale, q - autre) > 0 ? 1 : -1;
+        const double a = passagePlan(e, q, voisin.normale, s, bas, reference);
+        const V x = e.point(a + (bas ? -1e-7 : 1e-7));
+        const double s1 = scal(voisin.normale, x - q), s2 = scal(voisin.normale, x - autre);
+        if ((s1 > 0) == (s2 > 0))
+            continue;
+        if (!(std::fabs(a - reference) >= std::fabs(meilleur - reference))) {
+            meilleur = a;
+            faceMeilleur = f;
+        }
+        // Above a lower corner, the first face met going up, within one
+        // rafter's length beyond the rafter.
+        const double suivant = depuis + std::fmod(std::fmod(a - depuis, 2 * pi) + 2 * pi, 2 * pi);
+        if (suivant <= jusqua && !(suivant >= premier)) {
+            premier = suivant;
+            facePremier = f;
+        }
+    }
+    face = std::isfinite(premier) ? facePremier : faceMeilleur;
+    return std::isfinite(premier) ? premier : meilleur;
+}
+
+// The first angle from `debut` towards `fin` where the edge goes inside the
+// cylinder of radius rayon about the axis (dedans) or comes out of it; not
+// a number when it does not.
+double passageCylindre(const Arete &e, double rayon, double debut, double fin, bool dedans)
+{
+    const int n = 4000;
+    const double pas = (fin - debut) / n;
+    auto cherche = [&](double t) { return (rho(e.point(t)) < rayon) == dedans; };
+    if (cherche(debut))
+        return debut;
+    double t0 = debut;
+    for (int i = 1; i <= n; ++i) {
+        const double t1 = debut + i * pas;
+        if (cherche(t1)) {
+            double lo = t0, hi = t1;
+            for (int b = 0; b < 80; ++b) {
+                const double m = (lo + hi) / 2;
+                (cherche(m) ? hi : lo) = m;
+            }
+            return (lo + hi) / 2;
+        }
+        t0 = t1;
+    }
+    return std::nan("");
+}
+
+double entreeCylindre(const Arete &e, double rayon, double debut, double fin)
+{
+    return passageCylindre(e, rayon, debut, fin, true);
+}
+
+double sortieCylindre(const Arete &e, double rayon, double debut, double fin)
+{
+    return passageCylindre(e, rayon, debut, fin, false);
+}
+
+// The places in coins of the four corners of an end: top face 1, inner
+// face 1, top face 2, inner face 2.
+const int coinsA[4] = {0, 1, 4, 5}; // VA VB WA WB
+const int coinsD[4] = {3, 2, 7, 6}; // VD VC WD WC
+
+chevronModele tournerChevron(chevronModele t, double angle)
+{
+    for (V *v : {&t.noeud, &t.bas, &t.haut, &t.centre, &t.normale, &t.centreFace[0],
+                 &t.centreFace[1], &t.milieuFace[0], &t.milieuFace[1]})
+        *v = tourner(*v, angle);
+    for (V &c : t.coins)
+        c = tourner(c, angle);
+    return t;
+}
+
+// Where the lines through the two corners of each end cross, in a face.
+V croisementDroites(V a1, V a2, V b1, V b2)
+{
+    const V u = a2 - a1, v = b2 - b1, w = a1 - b1;
+    const double uu = scal(u, u), uv = scal(u, v), vv = scal(v, v);
+    const double s = (uv * scal(v, w) - vv * scal(u, w)) / (uu * vv - uv * uv);
+    return a1 + s * u;
+}
+
+domeModele Modele::calculer()
+{
+    domeModele m;
+    if (!profil()) {
+        m.raison = domenidabeille::ProfilImpossible;
+        return m;
+    }
+    if (!rangees()) {
+        const double aT = std::atan2(p.hauteur - cz, T / 2 - cx);
+        m.raison =
+            aT > pi / 2 ? domenidabeille::ProfilTropHaut : domenidabeille::RangeesImpossibles;
+        return m;
+    }
+    m.R = R;
+    m.cx = cx;
+    m.cz = cz;
+    m.pas = pas;
+    m.angles = a;
+    const int n = r.size();
+    QVector<chevronModele> types;
+    QVector<Cadre> cadres;
+    for (int i = 0; i < n; ++i) {
+        types.append(chevron(i));
+        cadres.append(cadre(types[i]));
+        const chevronModele &t = types[i];
+        if (!std::isfinite(t.rayonExtrados) || !std::isfinite(norme(t.normale))) {
+            m.raison = domenidabeille::ChevronsImpossibles;
+            return m;
+        }
+        if (!(t.rayonIntrados > 0)) {
+            m.raison = domenidabeille::RetombeeTropGrande;
+            return m;
+        }
+        // The node on the short arc between the ends.
+        if (!(cadres[i].bas < 0 && cadres[i].haut > 0 && cadres[i].haut - cadres[i].bas < pi)) {
+            m.raison = domenidabeille::ChevronsImpossibles;
+            return m;
+        }
+    }
+    const V hautSabliere{0, 0, S}, verticale{0, 0, 1};
+    // The angles of the lower and upper corner of every edge (top face 1,
+    // inner face 1, top face 2, inner face 2).
+    QVector<std::array<double, 4>> anglesBas(n), anglesHaut(n);
+    QVector<bool> impossibles(n, false);
+    bool tonooInaccessible = false;
+    for (int k = 0; k < n; ++k) {
+        chevronModele &t = types[k];
+        const Cadre &c = cadres[k];
+        int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
+        for (int e = 0; e < 4; ++e) {
+            const Arete ar = arete(t, c, e / 2, e % 2 == 0);
+            double bas = std::nan(""), haut = std::nan("");
+            bool voisinBas = false;
+            if (k > 0) {
+                const chevronModele voisin = tournerChevron(types[k - 1], k % 2 == 0 ? -pas : pas);
+                bas = entreeDansVoisin(ar, voisin, true, c.bas, facesBas[e]);
+                voisinBas = std::isfinite(bas);
+            }
+            // The sill cuts the feet of every row but the top one.
+            if (!voisinBas || (k < n - 1 && ar.point(bas).z < S)) {
+                const double sill = passagePlan(ar, hautSabliere, verticale, 1, true, c.bas);
+                bas = voisinBas ? sill + 2 * pi * std::ceil((bas - sill) / (2 * pi)) : sill;
+                ++t.aretesSurSabliere;
+            }
+            if (k < n - 1) {
+                const chevronModele &voisin = types[k + 1];
+                haut = entreeDansVoisin(ar, voisin, false, c.haut, facesHaut[e], bas,
+                                        2 * c.haut - c.bas);
+            }
+            // The tonoo stops the heads of every row but the sill row: the
+            // top row's edges where they first go inside its circle, within
+            // one rafter's length beyond the rafter; the others where the
+            // neighbour's face meets them inside it, at the last point
+            // outside the circle before that.
+            if (k == n - 1) {
+                haut = entreeCylindre(ar, T / 2, bas, c.haut + (c.haut - c.bas));
+                ++t.aretesSurTonoo;
+                if (!std::isfinite(haut))
+                    tonooInaccessible = true;
+            } else if (k > 0 && rho(ar.point(haut)) < T / 2) {
+                haut = sortieCylindre(ar, T / 2, haut, bas);
+                ++t.aretesSurTonoo;
+            }
+            if (!std::isfinite(bas) || (k < n - 1 && !std::isfinite(haut)) || (k > 0 && !voisinBas))
+                impossibles[k] = true;
+            anglesBas[k][e] = bas;
+            anglesHaut[k][e] = haut;
+            const bool basEstA = k % 2 == 0;
+            t.coins[(basEstA ? coinsA : coinsD)[e]] = ar.point(bas);
+            t.coins[(basEstA ? coinsD : coinsA)[e]] = ar.point(haut);
+        }
+        // One end's edges going into a neighbour through both its faces.
+        for (const int *faces : {facesBas, facesHaut})
+            for (int e = 1; e < 4; ++e)
+                if (faces[e] >= 0 && faces[0] >= 0 && faces[e] != faces[0])
+                    impossibles[k] = true;
+    }
+    // The top types whose feet lie inside the tonoo circle are in its
+    // opening.
+    int garde = n;
+    for (int k = n - 1; k >= 1; --k) {
+        const int *bas = k % 2 == 0 ? coinsA : coinsD;
+        bool dedans = false;
+        for (int e = 0; e < 4; ++e)
+            dedans = dedans || rho(types[k].coins[bas[e]]) < T / 2;
+        if (!dedans && !(impossibles[k] && rho(types[k].bas) < T / 2))
+            break;
+        garde = k;
+    }
+    for (int k = 0; k < garde; ++k)
+        if (impossibles[k]) {
+            m.raison = domenidabeille::ChevronsImpossibles;
+            return m;
+        }
+    if (tonooInaccessible && garde == n) {
+        m.raison = domenidabeille::TonooInaccessible;
+        return m;
+    }
+    for (int k = 0; k < garde; ++k) {
+        chevronModele &t = types[k];
+        for (int face = 0; face < 2; ++face) {
+            const int ext = 2 * face, in = 2 * face + 1;
+            const bool extInverse = anglesHaut[k][ext] < anglesBas[k][ext];
+            const bool inInverse = anglesHaut[k][in] < anglesBas[k][in];
+            if (extInverse && inInverse) {
+                m.raison = domenidabeille::ChevronTropCourt;
+                return m;
+            }
+            if (!extInverse && !inInverse)
+                continue;
+            const V x = croisementDroites(t.coins[coinsA[ext]], t.coins[coinsA[in]],
+                                          t.coins[coinsD[ext]], t.coins[coinsD[in]]);
+            const int e = extInverse ? ext : in;
+            t.coins[coinsA[e]] = x;
+            t.coins[coinsD[e]] = x;
+        }
+        m.types.append(t);
+    }
+    m.construit = true;
+    return m;
+}
+
+// How far x lies between the two end caps of a rafter (negative beyond
+// one), each cap taken as the plane through its corners' centre, square
+// to its diagonals' cross product.
+double profondeurEntreBouts(const chevronModele &t, V x)
+{
+    auto centreBout = [&](const int *coins) {
+        return 0.25
+               * (t.coins[coins[0]] + t.coins[coins[1]] + t.coins[coins[2]] + t.coins[coins[3]]);
+    };
+    auto versLInterieur = [&](const int *coins, const int *autres) {
+        const V n = unitaire(
+            vect(t.coins[coins[3]] - t.coins[coins[0]], t.coins[coins[2]] - t.coins[coins[1]]));
+        return scal(n, centreBout(autres) - centreBout(coins)) > 0 ? n : -1.0 * n;
+    };
+    return std::min(scal(versLInterieur(coinsA, coinsD), x - centreBout(coinsA)),
+                    scal(versLInterieur(coinsD, coinsA), x - centreBout(coinsD)));
+}
+
+// Signed distance of x inside the solid of a rafter (positive inside): the
+// least of its depths between the faces, between intrados and extrados and
+// between its two end caps, each cap the ruled surface between its four
+// corners.
+double profondeurDansChevron(const chevronModele &t, V x)
+{
+    const double s1 = scal(t.normale, x - t.milieuFace[0]);
+    const double s2 = scal(t.normale, x - t.milieuFace[1]);
+    const double entreFaces = (s1 > 0) != (s2 > 0) ? std::min(std::fabs(s1), std::fabs(s2))
+                                                   : -std::min(std::fabs(s1), std::fabs(s2));
+    const V radial = (x - t.centre) - scal(x - t.centre, t.normale) * t.normale;
+    const double rr = norme(radial);
+    const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
+    if (entreFaces <= 0 || entreArcs <= 0)
+        return std::min(entreFaces, entreArcs);
+    const double entreBouts = profondeurEntreBouts(t, x);
+    return std::min({entreFaces, entreArcs, entreBouts});
+}
+
+// Points of a rafter's solid: its end caps (the ruled surfaces between the
+// corners of each end) and, across its section, points along its arcs
+// between them, denser near the ends where it meets its neighbours.
+QVector<V> pointsDuChevron(const chevronModele &t, bool avecCorps)
+{
+    const Cadre c = cadre(t);
+    auto angle = [&](V q) {
+        q = q - t.centre;
+        return std::atan2(scal(q, c.v), scal(q, c.u));
+    };
+    QVector<V> points;
+    const int n = 6;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double r = double(i) / n, w = double(j) / n;
+            double bouts[2];
+            for (int b = 0; b < 2; ++b) {
+                const int *coins = b == 0 ? coinsA : coinsD;
+                const V face1 = (1 - r) * t.coins[coins[1]] + r * t.coins[coins[0]];
+                const V face2 = (1 - r) * t.coins[coins[3]] + r * t.coins[coins[2]];
+                points.append((1 - w) * face1 + w * face2);
+                bouts[b] =
+                    (1 - w) * ((1 - r) * angle(t.coins[coins[1]]) + r * angle(t.coins[coins[0]]))
+                    + w * ((1 - r) * angle(t.coins[coins[3]]) + r * angle(t.coins[coins[2]]));
+            }
+            if (!avecCorps)
+                continue;
+            const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+            const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
+            for (double f :
+                 {0.01, 0.03, 0.06, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.94, 0.97, 0.99}) {
+                const double a = bouts[0] + f * (bouts[1] - bouts[0]);
+                const V x = centre + rayon * (std::cos(a) * c.u + std::sin(a) * c.v);
+                if (profondeurEntreBouts(t, x) >= 0)
+                    points.append(x);
+            }
+        }
+    return points;
+}
+
+chevronModele depuisType(const typeChevronDome &t)
+{
+    chevronModele c;
+    c.noeud = depuis(t.noeudMilieu);
+    c.bas = depuis(t.extremiteBas);
+    c.haut = depuis(t.extremiteHaut);
+    c.centre = depuis(t.centreArc);
+    c.normale = depuis(t.normale);
+    c.rayonExtrados = t.rayonExtrados;
+    c.rayonIntrados = t.rayonIntrados;
+    c.milieuFace[0] = depuis(t.milieuFace1);
+    c.milieuFace[1] = depuis(t.milieuFace2);
+    c.centreFace[0] = depuis(t.centreArcFace1);
+    c.centreFace[1] = depuis(t.centreArcFace2);
+    for (int i = 0; i < 8; ++i)
+        c.coins[i] = depuis(t.coins3D[i]);
+    return c;
+}
+
+} // namespace
+
+domeModele modeliserDome(const parametresDome &p)
+{
+    return Modele(p).calculer();
+}
+
+double ecartCoins(const domenidabeille &d, const domeModele &m)
+{
+    if (m.types.size() != d.typesDeChevrons.size())
+        return infini;
+    double ecart = 0;
+    for (int k = 0; k < m.types.size(); ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        // A nearly straight rafter's radius, of kilometres, comes from three
+        // nearly aligned points: it is compared relative to 10 m.
+        const double echelle = std::max(1.0, t.rayonExtrados / 10);
+        ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
+                          std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
+        for (int c = 0; c < 8; ++c)
+            ecart = std::max(ecart,
+                             norme(depuis(d.typesDeChevrons[k].coins3D[c]) - m.types[k].coins[c]));
+    }
+    return ecart;
+}
+
+chevauchements chevauchementsMaximaux(const domenidabeille &d)
+{
+    QVector<chevronModele> types;
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        types.append(depuisType(t));
+    const double S = d.epaisseurSabliere, T = d.diametreTonoo;
+    const double rayonSabliere = d.diametreSol / 2,
+                 rayonInterieur = d.diametreInterieurSabliere / 2;
+    chevauchements pire;
+    const int n = types.size();
+    for (int k = 0; k < n; ++k) {
+        const chevronModele &t = types[k];
+        // The rafters it butts against: the one below turned next to it and
+        // the one above.
+        QVector<chevronModele> voisins;
+        if (k > 0)
+            voisins.append(
+                tournerChevron(types[k - 1], k % 2 == 0 ? -d.pasAngulaire : d.pasAngulaire));
+        if (k + 1 < n)
+            voisins.append(types[k + 1]);
+        // A head cut partly by the tonoo and partly by the rafter above
+        // has a cap far from any plane, which the body's bound above does
+        // not follow: only its cap is sampled.
+        const int compose = d.typesDeChevrons[k].aretesSurTonoo % 4;
+        for (const V &x : pointsDuChevron(t, compose == 0)) {
+            for (const chevronModele &v : voisins)
+                pire.chevrons = std::max(pire.chevrons, profondeurDansChevron(v, x));
+            if (rho(x) < rayonSabliere && rho(x) > rayonInterieur)
+                pire.sabliere = std::max(pire.sabliere, S - x.z);
+            if (x.z > d.hauteur - d.retombeeTonoo && x.z < d.hauteur
+                && rho(x) > T / 2 - d.epaisseurTonoo)
+                pire.tonoo = std::max(pire.tonoo, T / 2 - rho(x));
+        }
+    }
+    return pire;
+}

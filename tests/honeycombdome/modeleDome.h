@@ -1,0 +1,64 @@
+#ifndef MODELEDOME_H
+#define MODELEDOME_H
+
+#include <QVector>
+
+#include "parametresDome.h"
+
+class domenidabeille;
+
+// A point or a direction in double precision, for the independent model of
+// the dome that the tests hold the calculation against.
+struct vecteurModele
+{
+    double x = 0, y = 0, z = 0;
+};
+
+// One rafter type of the model, laid where the lattice puts it: its three
+// defining points, its circle and its eight corners (VA ... WD, the order of
+// typeChevronDome::Coin), each edge ending where it first meets the
+// neighbour's face, the sill plane or the tonoo cylinder.
+struct chevronModele
+{
+    int rangee = 0;
+    vecteurModele noeud, bas, haut, centre, normale;
+    double rayonExtrados = 0, rayonIntrados = 0;
+    vecteurModele centreFace[2], milieuFace[2];
+    vecteurModele coins[8];
+    // How many edges the sill stops at the foot, the tonoo at the head.
+    int aretesSurSabliere = 0, aretesSurTonoo = 0;
+};
+
+// The dome worked out from first principles in double precision: the
+// profile circle, the rows of the lattice, the rafter planes and every end
+// cut solved on the rafter's own arc. Built false when no rafter can be
+// cut; `raison` then names the stage, as the calculation's states do.
+struct domeModele
+{
+    bool construit = false;
+    int raison = 0; // a domenidabeille::EtatGeometrie
+    double R = 0, cx = 0, cz = 0;
+    double pas = 0;
+    QVector<double> angles;
+    QVector<chevronModele> types; // kept types, from the sill up
+};
+
+domeModele modeliserDome(const parametresDome &p);
+
+// The largest distance between a corner of the calculation's rafter types
+// and the model's, or between their radii (beyond 10 m, relative to
+// 10 m), in metres; infinite when the two keep different types.
+double ecartCoins(const domenidabeille &d, const domeModele &m);
+
+// How deep the kept pieces of the calculation run into the pieces that
+// touch them, in metres: the end caps of every rafter type (the ruled
+// surface between its four corners) are sampled and each point measured
+// inside the rafters of the rows below and above, the sill ring and the
+// tonoo ring.
+struct chevauchements
+{
+    double chevrons = 0, sabliere = 0, tonoo = 0;
+};
+chevauchements chevauchementsMaximaux(const domenidabeille &d);
+
+#endif
