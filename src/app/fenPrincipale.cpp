@@ -1,6 +1,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "domenidabeille.h"
 #include "geodome.h"
 #include "heliyourte.h"
@@ -173,6 +174,7 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 // and its camera (no recentring).
 void fenPrincipale::appliquerCouleursDistinctes()
 {
+    const curseurOccupe occupe;
     for (GLWidget *vue :
          {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque, vueDome,
           vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,

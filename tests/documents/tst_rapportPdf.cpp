@@ -104,7 +104,9 @@ structureRapport composer(const QString &nom, documentRapport &document)
         toileHeliyourte toile;
         toile.setParametres(p);
         sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize,
-                                           p.orientation, p.decalage);
+                                           p.orientation, p.decalage,
+                                           {QStringLiteral("https://concept.example/"),
+                                            QStringLiteral("https://couture.example/")});
         r.tetes << "EBIT"
                 << "ES PERCHES"
                 << "ES POTEAUX"
