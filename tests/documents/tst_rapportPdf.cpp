@@ -356,6 +356,16 @@ private slots:
         }
     }
 
+    // The heli-yurt report links the concept's page and the seam guide at
+    // the addresses it is given.
+    void liensHeliyourte()
+    {
+        documentRapport document;
+        composer("heliyourte", document);
+        QVERIFY(document.html().contains("<a href=\"https://concept.example/\">"));
+        QVERIFY(document.html().contains("<a href=\"https://couture.example/\">"));
+    }
+
     // Every picture that the markup names is either embedded in the program
     // or drawn by the report itself, and every drawn picture is named.
     void imagesNommeesDisponibles_data() { pdfDeChaqueStructure_data(); }
