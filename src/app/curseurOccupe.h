@@ -1,17 +1,16 @@
 #ifndef CURSEUROCCUPE_H
 #define CURSEUROCCUPE_H
 
-#include <QApplication>
-#include <QCursor>
-
-// Shows the busy cursor over every window of the program while it lives:
-// a refresh or a document command that takes longer than a moment shows
-// that it is working. Guards nest; each one puts back the cursor it found.
+// Shows the busy cursor over every window of the program while it lives
+// and until the events it left behind (the repaint of the views, the
+// layout of the texts) have run: a refresh or a document command that takes
+// longer than a moment shows that it is working. Guards nest; work that
+// starts before the cursor is back keeps it busy.
 class curseurOccupe
 {
 public:
-    curseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~curseurOccupe() { QApplication::restoreOverrideCursor(); }
+    curseurOccupe();
+    ~curseurOccupe();
     curseurOccupe(const curseurOccupe &) = delete;
     curseurOccupe &operator=(const curseurOccupe &) = delete;
 };
@@ -21,17 +20,8 @@ public:
 class curseurNormal
 {
 public:
-    curseurNormal()
-        : occupe(QApplication::overrideCursor() != nullptr)
-    {
-        if (occupe)
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    ~curseurNormal()
-    {
-        if (occupe)
-            QApplication::restoreOverrideCursor();
-    }
+    curseurNormal();
+    ~curseurNormal();
     curseurNormal(const curseurNormal &) = delete;
     curseurNormal &operator=(const curseurNormal &) = delete;
 

@@ -285,11 +285,12 @@ void tst_saisie::listesLisibles()
     onglets->setCurrentIndex(courant);
 }
 
-// A refresh shows the busy cursor while it computes, redraws and refills,
-// and the ordinary cursor once it is done; a view's refill happens inside.
+// A refresh shows the busy cursor while it computes, rebuilds and refills
+// (a list's refill happens inside), until the repaint it queued has run;
+// then the ordinary cursor.
 void tst_saisie::curseurOccupePendantLesCalculs()
 {
-    QCOMPARE(formeCurseur(), -1);
+    QTRY_COMPARE(formeCurseur(), -1);
     QList<int> formes;
     auto *liste = objet<QComboBox>(*fenetre_, "dnaSelectionChevron");
     const QMetaObject::Connection c =
@@ -302,7 +303,8 @@ void tst_saisie::curseurOccupePendantLesCalculs()
     QVERIFY(!formes.isEmpty());
     for (int forme : formes)
         QCOMPARE(forme, int(Qt::WaitCursor));
-    QCOMPARE(formeCurseur(), -1);
+    QCOMPARE(formeCurseur(), int(Qt::WaitCursor));
+    QTRY_COMPARE(formeCurseur(), -1);
     hauteur->setValue(avant);
 }
 
@@ -326,7 +328,7 @@ void tst_saisie::curseurOccupePendantLeRapport()
     QVERIFY(QFile::exists(dossier.filePath(QStringLiteral("zome.pdf"))));
     // To the view's page for its capture, and back.
     QCOMPARE(formes, (QList<int>{int(Qt::WaitCursor), int(Qt::WaitCursor)}));
-    QCOMPARE(formeCurseur(), -1);
+    QTRY_COMPARE(formeCurseur(), -1);
     onglets->setCurrentIndex(courant);
 }
 
@@ -353,7 +355,7 @@ void tst_saisie::curseurNormalSurUnAvertissement()
     for (int forme : formes)
         QVERIFY(forme == -1 || forme == int(Qt::ArrowCursor));
     QVERIFY(largeur->value() > 1);
-    QCOMPARE(formeCurseur(), -1);
+    QTRY_COMPARE(formeCurseur(), -1);
     const QSignalBlocker blocage(largeur);
     largeur->setValue(avant);
 }
