@@ -14,6 +14,7 @@ PAQUETS=(
   assimp-utils
   libxml2-utils clang libclang-rt-14-dev
   poppler-utils
+  qttranslations5-l10n
 )
 
 manquants=()

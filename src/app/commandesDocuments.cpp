@@ -10,12 +10,14 @@
 #include "rapportPdf.h"
 #include "sectionsRapport.h"
 
+#include "curseurOccupe.h"
 #include "parametresProgramme.h"
 #include "ui_fenPrincipale.h"
 #include "versionLogiciel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -48,22 +50,27 @@ void fenPrincipale::on_actionEnregistrer_sous_triggered()
 }
 
 // Reads the project file `nom` into the form. A file that cannot be opened
-// or read changes nothing and says so; false then.
+// or read changes nothing and says so, naming the file and the cause; false
+// then. The refreshes that follow show the busy cursor themselves.
 bool fenPrincipale::ouvrir(const QString &nom)
 {
     if (nom.isEmpty())
         return false;
     projet::valeursFormulaire valeurs = valeursFormulaire();
-    switch (projet::ouvrir(nom, valeurs)) {
+    QString cause;
+    const projet::lecture lecture = projet::ouvrir(nom, valeurs, &cause);
+    const QString fichier =
+        QStringLiteral(" « ") + QDir::toNativeSeparators(nom) + QStringLiteral(" » : ") + cause;
+    switch (lecture) {
     case projet::lecture::illisible:
         QMessageBox::warning(this, QObject::tr("Erreur à l'ouverture de la sauvegarde"),
-                             QObject::tr("La sauvegarde n'a pas pu être ouverte")
+                             QObject::tr("La sauvegarde n'a pas pu être ouverte") + fichier
                                  + QStringLiteral("."),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     case projet::lecture::malFormee:
         QMessageBox::warning(this, QObject::tr("Erreur à la lecture du fichier sauvegarde"),
-                             QObject::tr("il y a des erreurs dans le fichier")
+                             QObject::tr("il y a des erreurs dans le fichier") + fichier
                                  + QStringLiteral("."),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return false;
@@ -80,7 +87,12 @@ bool fenPrincipale::enregistrer(const QString &nom)
 {
     const projet::enTete tete{versionLogiciel(),
                               QString::fromLatin1(parametresProgramme::adresseSiteAuteurs)};
-    if (projet::enregistrer(nom, valeursFormulaire(), tete))
+    bool ecrit = false;
+    {
+        const curseurOccupe occupe;
+        ecrit = projet::enregistrer(nom, valeursFormulaire(), tete);
+    }
+    if (ecrit)
         return true;
     QMessageBox::warning(this, QObject::tr("Erreur à l'enregistrement de la sauvegarde"),
                          QObject::tr("La sauvegarde n'a pas pu être enregistrée")
@@ -314,9 +326,14 @@ void fenPrincipale::on_actionExporter_en_format_Obj_triggered()
         return;
     const GLWidget *vue = page->vue;
     QString erreur;
-    if (!ecrireObjEtMtl(
+    bool ecrit = false;
+    {
+        const curseurOccupe occupe;
+        ecrit = ecrireObjEtMtl(
             nom, page->nom, [vue](const ecrivainLignes &ecrire) { return vue->ecrireObj(ecrire); },
-            erreur))
+            erreur);
+    }
+    if (!ecrit)
         QMessageBox::warning(this, tr("Erreur à l'export en format Obj"), erreur, QMessageBox::Ok,
                              QMessageBox::NoButton);
 }
@@ -341,7 +358,12 @@ void fenPrincipale::on_actionExporter_capture_3D_triggered()
     if (nom.isEmpty())
         return;
     QString erreur;
-    if (!enregistrerCapture(image, nom, erreur))
+    bool ecrit = false;
+    {
+        const curseurOccupe occupe;
+        ecrit = enregistrerCapture(image, nom, erreur);
+    }
+    if (!ecrit)
         QMessageBox::warning(this, tr("Erreur à l'enregistrement de la capture 3D"), erreur,
                              QMessageBox::Ok, QMessageBox::NoButton);
 }
@@ -398,10 +420,22 @@ void fenPrincipale::exporterResultatsPdf()
     if (nom.isEmpty())
         return;
 
+    if (!ecrireRapportPdf(s.onglets, s.vue, s.titre, nom))
+        QMessageBox::warning(this, tr("Erreur à l'enregistrement du compte-rendu"),
+                             tr("Le compte-rendu n'a pas pu être enregistré") + QStringLiteral("."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// The report of the structure on the current top tab, with the capture of
+// its main view, composed and written to `nom`; false when writing failed.
+bool fenPrincipale::ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const QString &titre,
+                                     const QString &nom)
+{
+    const curseurOccupe occupe;
     documentRapport document;
-    document.entete(s.titre, versionLogiciel(),
+    document.entete(titre, versionLogiciel(),
                     QString::fromLatin1(parametresProgramme::adresseSiteAuteurs),
-                    capturerVuePrincipale(s.onglets, s.vue));
+                    capturerVuePrincipale(onglets, vue));
     switch (ui->ongletsChoixStructure->currentIndex()) {
     case 0:
         sectionsRapport::voute(document, *calculVoute);
@@ -415,16 +449,15 @@ void fenPrincipale::exporterResultatsPdf()
     case 3:
         sectionsRapport::heliyourteEtToile(
             document, *calculHeliyourte, *calculToile, ui->hlyToileLargeurLaize->value(),
-            ui->hlyToileOrientation->value(), ui->hlyToileDecalage->value());
+            ui->hlyToileOrientation->value(), ui->hlyToileDecalage->value(),
+            {QString::fromLatin1(parametresProgramme::adresseConceptHeliyourte),
+             QString::fromLatin1(parametresProgramme::adresseGuideCouture)});
         break;
     default:
         sectionsRapport::geodomeRapport(document, *calculGeodome);
         break;
     }
-    if (!document.ecrirePdf(nom))
-        QMessageBox::warning(this, tr("Erreur à l'enregistrement du compte-rendu"),
-                             tr("Le compte-rendu n'a pas pu être enregistré") + QStringLiteral("."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+    return document.ecrirePdf(nom);
 }
 
 // The main view, shown on its sub-tab's first page and drawn there once it

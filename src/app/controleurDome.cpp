@@ -7,6 +7,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "domenidabeille.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
@@ -132,6 +133,7 @@ void fenPrincipale::transmettreParametresDome()
 
 void fenPrincipale::actualiserDome()
 {
+    const curseurOccupe occupe;
     transmettreParametresDome();
     vueDome->mettreAJour(couleursDistinctes, 1000, 0);
     afficherResultatsDome();

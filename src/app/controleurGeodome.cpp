@@ -6,6 +6,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "geodome.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
@@ -68,6 +69,7 @@ void fenPrincipale::on_geoAffichage_currentIndexChanged(int)
 
 void fenPrincipale::on_ongletsGeodome_currentChanged(int choix)
 {
+    const curseurOccupe occupe;
     if (choix == pageFaces)
         remplirGrilleGeodome(ui->geoFaceGrille, nbImagesFaces, calculGeodome->typesFaces.size(),
                              &geodome::dessinerFace);
@@ -87,6 +89,7 @@ void fenPrincipale::transmettreParametresGeodome()
 
 void fenPrincipale::actualiserGeodome()
 {
+    const curseurOccupe occupe;
     transmettreParametresGeodome();
     vueGeodome->mettreAJour(couleursDistinctes, GLWidget::garderSelection, 0);
     afficherResultatsGeodome();

@@ -8,7 +8,9 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "heliyourte.h"
+#include "parametresProgramme.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 
@@ -117,6 +119,7 @@ void fenPrincipale::transmettreParametresHeliyourte()
 
 void fenPrincipale::actualiserHeliyourte()
 {
+    const curseurOccupe occupe;
     transmettreParametresHeliyourte();
     for (GLWidget *vue :
          {vueHeliyourte, vueHeliyourteTraverse, vueHeliyourteCroix, vueHeliyourtePoteau,
@@ -184,5 +187,6 @@ void fenPrincipale::afficherResultatsHeliyourte()
     ui->hlyPercheGeneralText->setText(h.textePerches());
     ui->hlyPercheTable->setText(h.tablePerche());
     ui->hlyDebitTexte->setHtml(h.texteDebit());
-    ui->hlyAideConstruction->setHtml(h.texteAideConstruction());
+    ui->hlyAideConstruction->setHtml(h.texteAideConstruction(
+        QString::fromLatin1(parametresProgramme::adresseConceptHeliyourte)));
 }

@@ -1,6 +1,8 @@
 #include "fenPrincipale.h"
 
+#include "curseurOccupe.h"
 #include "heliyourte.h"
+#include "parametresProgramme.h"
 #include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 
@@ -53,13 +55,15 @@ void fenPrincipale::transmettreParametresToile()
 
 void fenPrincipale::actualiserToile()
 {
+    const curseurOccupe occupe;
     transmettreParametresToile();
     ui->hlyToileChoixMorceau->clear();
     ui->hlyToileChoixMorceau->addItems(calculToile->listeMorceaux());
     ui->hlyToileChoixMorceau->setCurrentIndex(0);
     afficherToileGenerale();
     afficherMorceauToile(0);
-    ui->hlyExplicationToile->setHtml(calculToile->texteExplication());
+    ui->hlyExplicationToile->setHtml(calculToile->texteExplication(
+        QString::fromLatin1(parametresProgramme::adresseGuideCouture)));
 }
 
 void fenPrincipale::afficherToileGenerale()

@@ -5,6 +5,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "verificationsVoute.h"
@@ -17,6 +18,7 @@ namespace {
 
 void avertir(QWidget *fenetre, const correctionVoute &c)
 {
+    const curseurNormal attente;
     QMessageBox::warning(fenetre, c.titre, c.texte, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
@@ -161,6 +163,7 @@ void fenPrincipale::transmettreParametresVoute()
 
 void fenPrincipale::actualiserVoute()
 {
+    const curseurOccupe occupe;
     transmettreParametresVoute();
     if (verifierLargeurPlanchesVoute())
         transmettreParametresVoute();

@@ -6,6 +6,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "zome.h"
@@ -118,6 +119,7 @@ void fenPrincipale::transmettreParametresZome()
 
 void fenPrincipale::actualiserZome()
 {
+    const curseurOccupe occupe;
     transmettreParametresZome();
     // The row view keeps its row here: a row beyond the new rows shows
     // nothing until the list refills and shows row 0.

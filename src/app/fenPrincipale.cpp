@@ -1,6 +1,7 @@
 #include "fenPrincipale.h"
 
 #include "GLWidget.h"
+#include "curseurOccupe.h"
 #include "domenidabeille.h"
 #include "geodome.h"
 #include "heliyourte.h"
@@ -9,6 +10,7 @@
 #include "vouteNidAbeille.h"
 #include "zome.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,6 +52,14 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     // The form binds the slots by name at the very end of its set-up, so
     // building it runs no slot.
     ui->setupUi(this);
+    // These lists show their longest choice whole: where the parameter
+    // panel is too narrow for the list beside its label, the list goes
+    // under the label.
+    for (QComboBox *liste :
+         {ui->vnaChoixTypeVoute, ui->dnaChoixTypeDome, ui->zomeChoixMethodeConstructive}) {
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        liste->setMinimumWidth(liste->sizeHint().width());
+    }
 
     // Every calculation starts from the form's defaults.
     calculVoute = new vouteNidAbeille;
@@ -173,6 +183,7 @@ void fenPrincipale::on_actionCouleurs_distinctes_triggered()
 // and its camera (no recentring).
 void fenPrincipale::appliquerCouleursDistinctes()
 {
+    const curseurOccupe occupe;
     for (GLWidget *vue :
          {vueVoute, vueVouteChevronGauche, vueVouteChevronDroite, vueVouteChevronTronque, vueDome,
           vueDomeChevron, vueZome, vueZomeLosange, vueHeliyourte, vueHeliyourteTraverse,

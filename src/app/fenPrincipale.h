@@ -223,6 +223,8 @@ private:
     // the current top tab, with the capture of its main view, shown for the
     // capture on its sub-tab's first page.
     void exporterResultatsPdf();
+    bool ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const QString &titre,
+                          const QString &nom);
     QImage capturerVuePrincipale(QTabWidget *onglets, GLWidget *vue);
 
     void creerFenetreAPropos();

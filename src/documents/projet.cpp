@@ -3,8 +3,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
+#include <QObject>
 #include <QSaveFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +118,27 @@ void parcourir(const QDomElement &parent, const QString &cheminParent, valeursFo
     }
 }
 
+QString causeTropGrand()
+{
+    return QObject::tr("le fichier est trop grand pour une sauvegarde (plus de %1 Ko)")
+        .arg(tailleMaximale / 1024);
+}
+
+// Why a text that the DOM reader refused is not a document: cut off (the
+// XML stops before its elements close) or not XML at all, with the line
+// where reading stopped.
+QString causeXmlInvalide(const QByteArray &contenu, int ligneErreur)
+{
+    QXmlStreamReader lecteur(contenu);
+    while (!lecteur.atEnd())
+        lecteur.readNext();
+    if (lecteur.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return QObject::tr("le fichier est tronqué : il s'arrête à la ligne %1")
+            .arg(lecteur.lineNumber());
+    const qint64 ligne = lecteur.hasError() ? lecteur.lineNumber() : ligneErreur;
+    return QObject::tr("ce n'est pas un document XML (erreur à la ligne %1)").arg(ligne);
+}
+
 } // namespace
 
 const QVector<champ> &champs()
@@ -219,16 +243,24 @@ QByteArray ecrire(const valeursFormulaire &valeurs, const enTete &tete)
     return document.toString(1).toUtf8();
 }
 
-lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs)
+lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause)
 {
+    const auto refus = [cause](const QString &pourquoi) {
+        if (cause)
+            *cause = pourquoi;
+        return lecture::malFormee;
+    };
     if (contenu.size() > tailleMaximale)
-        return lecture::malFormee;
+        return refus(causeTropGrand());
+    if (contenu.trimmed().isEmpty())
+        return refus(QObject::tr("le fichier est vide"));
     QDomDocument document;
-    if (!document.setContent(contenu, false))
-        return lecture::malFormee;
+    int ligneErreur = 0;
+    if (!document.setContent(contenu, false, nullptr, &ligneErreur))
+        return refus(causeXmlInvalide(contenu, ligneErreur));
     const QDomElement base = document.documentElement();
     if (base.tagName() != QLatin1String(racine))
-        return lecture::malFormee;
+        return refus(QObject::tr("ce n'est pas un fichier de projet Vizudiradi"));
     valeursFormulaire lues = valeurs;
     parcourir(base, QString(), lues);
     valeurs = lues;
@@ -250,18 +282,28 @@ bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enT
     return fichier.commit();
 }
 
-lecture ouvrir(const QString &nom, valeursFormulaire &valeurs)
+lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause)
 {
+    const auto echec = [cause](lecture genre, const QString &pourquoi) {
+        if (cause)
+            *cause = pourquoi;
+        return genre;
+    };
+    const QFileInfo info(nom);
+    if (nom.isEmpty() || !info.exists())
+        return echec(lecture::illisible, QObject::tr("le fichier n'existe pas"));
+    if (info.isDir())
+        return echec(lecture::illisible, QObject::tr("c'est un dossier, pas un fichier"));
     QFile fichier(nom);
-    if (nom.isEmpty() || !fichier.open(QIODevice::ReadOnly))
-        return lecture::illisible;
+    if (!fichier.open(QIODevice::ReadOnly))
+        return echec(lecture::illisible, QObject::tr("le fichier ne peut pas être lu"));
     // A file far larger than any project is refused before it is read.
     if (fichier.size() > tailleMaximale)
-        return lecture::malFormee;
+        return echec(lecture::malFormee, causeTropGrand());
     const QByteArray contenu = fichier.read(tailleMaximale + 1);
     if (fichier.error() != QFileDevice::NoError)
-        return lecture::illisible;
-    return lire(contenu, valeurs);
+        return echec(lecture::illisible, QObject::tr("le fichier ne peut pas être lu"));
+    return lire(contenu, valeurs, cause);
 }
 
 } // namespace projet

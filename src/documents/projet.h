@@ -64,16 +64,18 @@ enum class lecture {
 // that the document does not hold, or holds in a text that is not a number
 // of its kind, or a list index outside its list, keeps its current value.
 // Comments and unknown elements are skipped. A refused document leaves
-// `valeurs` as it was.
-lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs);
+// `valeurs` as it was and, when `cause` is given, says why in French (empty,
+// too large, not XML, cut off at a line, not a project file).
+lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause = nullptr);
 
 // Largest project file read, in bytes; a project is a few kilobytes.
 constexpr qint64 tailleMaximale = 1 << 20;
 
 // The file versions: atomic writing (the old file stays whole when writing
-// fails), reading with the size check.
+// fails), reading with the size check; `cause` as for lire, and for a file
+// that cannot be opened, why.
 bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete);
-lecture ouvrir(const QString &nom, valeursFormulaire &valeurs);
+lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause = nullptr);
 
 } // namespace projet
 

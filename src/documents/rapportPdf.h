@@ -52,10 +52,13 @@ public:
 
     // Lays the document out on A4 pages and writes it to `nomFichier`
     // through a save file: false, and the previous file untouched, when any
-    // step fails.
+    // step fails. A table row, a cell's text and a word are never cut by a
+    // page or a line end, a heading is never left alone at the foot of a
+    // page, and the PDF's title is the report's title.
     bool ecrirePdf(const QString &nomFichier) const;
 
 private:
+    QString titreDocument;
     QString texte;
     QList<QPair<QString, QImage>> pictures;
 };

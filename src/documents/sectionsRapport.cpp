@@ -147,11 +147,11 @@ void zomeRapport(documentRapport &document, const zome &calcul)
 
 void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
                        const toileHeliyourte &toile, double largeurLaize, int orientation,
-                       double decalage)
+                       double decalage, const liensHeliyourte &liens)
 {
     const auto imageHly = [](const char *nom) { return imageEmbarquee(nom, 526, 145); };
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
-    document.ajouter(charpente.texteAideConstruction());
+    document.ajouter(charpente.texteAideConstruction(liens.concept));
     document.titreOrange(QObject::tr("D"), QObject::tr("EBIT"));
     document.ajouter(charpente.texteDebit());
 
@@ -206,7 +206,7 @@ void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
         + QStringLiteral("<strong>") + QString::number(decalage, 'f', 2)
         + QStringLiteral(" m</strong></p>"));
     document.saut();
-    document.ajouter(toile.texteExplication());
+    document.ajouter(toile.texteExplication(liens.guideCouture));
     document.ajouterDessin(QStringLiteral("imtoile.bmp"), 600, 600,
                            [&](QPaintDevice *support) { toile.dessinerPlanGeneral(support); });
     document.ajouter(QStringLiteral("<p align=center><img src=\"imtoile.bmp\" /></p>"));

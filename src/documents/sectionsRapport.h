@@ -19,11 +19,18 @@ namespace sectionsRapport {
 void voute(documentRapport &document, const vouteNidAbeille &calcul);
 void dome(documentRapport &document, const domenidabeille &calcul);
 void zomeRapport(documentRapport &document, const zome &calcul);
+// The addresses that the heli-yurt texts link to: the page on the concept
+// and the seam guide.
+struct liensHeliyourte
+{
+    QString concept;
+    QString guideCouture;
+};
 // The frame, then the cover with the form's fabric width (m), strip
 // orientation (whole degrees) and strip offset (m).
 void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
                        const toileHeliyourte &toile, double largeurLaize, int orientation,
-                       double decalage);
+                       double decalage, const liensHeliyourte &liens);
 void geodomeRapport(documentRapport &document, const geodome &calcul);
 
 // The geodesic type of the title: "V 3 0" for the icosahedron (solid 2)

@@ -195,7 +195,9 @@ public:
     QString textePerches() const;
     QString tablePerche() const;
     QString texteDebit() const;
-    QString texteAideConstruction() const;
+    // The construction guide; `adresseConcept` is the page on the concept
+    // that it links to.
+    QString texteAideConstruction(const QString &adresseConcept = QString()) const;
 
     // Parameters
     double diametre = 0.0;

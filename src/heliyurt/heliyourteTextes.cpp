@@ -18,8 +18,7 @@ using namespace rapport;
 
 namespace {
 
-// The concept's site and the licence's deed page, linked from the guide.
-const char *const adresseConcept = "https://www.heliyourte.fr/";
+// The licence's deed page, linked from the guide.
 const char *const adresseLicence = "https://creativecommons.org/licenses/by-nc-sa/3.0/fr/";
 
 QString cm(double metres)
@@ -589,7 +588,7 @@ QString heliyourte::texteDebit() const
     return texte;
 }
 
-QString heliyourte::texteAideConstruction() const
+QString heliyourte::texteAideConstruction(const QString &adresseConcept) const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
@@ -605,7 +604,7 @@ QString heliyourte::texteAideConstruction() const
             "à réaliser, à monter, moins répétitif à fabriquer qu'une yourte classique. Il est "
             "aussi beaucoup plus simple de rajouter des ouvertures (et de poser des meubles), les "
             "murs étant droits. Pour en savoir plus, n'hésitez pas à visiter")
-        + QStringLiteral(" <a href=\"") + QLatin1String(adresseConcept) + QStringLiteral("\">")
+        + QStringLiteral(" <a href=\"") + adresseConcept + QStringLiteral("\">")
         + QObject::tr("son site") + QStringLiteral("</a>.</p>");
     texte += ouvertureParagraphe()
              + QObject::tr("L'héliyourte est un concept en license libre Créative Commons, les "

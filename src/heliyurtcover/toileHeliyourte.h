@@ -129,7 +129,9 @@ public:
 
     int nombreMorceaux() const;
     QStringList listeMorceaux() const;
-    QString texteExplication() const;
+    // The explanation; `adresseGuideCouture` is the seam guide that it
+    // links to.
+    QString texteExplication(const QString &adresseGuideCouture = QString()) const;
     // The point table of piece i; empty for an index out of range.
     QString tableMorceau(int i) const;
 

@@ -108,7 +108,7 @@ QString toileHeliyourte::tableMorceau(int i) const
     return texte + rapport::fermetureTable();
 }
 
-QString toileHeliyourte::texteExplication() const
+QString toileHeliyourte::texteExplication(const QString &adresseGuideCouture) const
 {
     const QString debut = QStringLiteral("<html><p>") + rapport::retrait();
     const QString introduction = tr(
@@ -215,8 +215,8 @@ QString toileHeliyourte::texteExplication() const
     t += ouverture()
          + tr("Nous vous conseillons d'utiliser le type de couture D que nous expliquons dans "
               "notre document dédié à la couture de toile que vous trouverez ")
-         + QStringLiteral("<a href=\"https://www.zoravedared.fr/zodazodov_ovarodo/toiles.pdf\">")
-         + tr("ici") + QStringLiteral("</a>.</p>");
+         + QStringLiteral("<a href=\"") + adresseGuideCouture + QStringLiteral("\">") + tr("ici")
+         + QStringLiteral("</a>.</p>");
     t += ouverture() + tr("Pour rappel, vous avez choisi une couture de type ")
          + QStringLiteral("<strong>")
          + (typeCouture == 0 ? QStringLiteral("rabattue") : QStringLiteral("simple"))

@@ -5,6 +5,8 @@
 #include "fenPrincipale.h"
 #include "projet.h"
 
+#include <QDir>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -288,16 +290,34 @@ void tst_commandesDocuments::ouverture_data()
 
     const QString ouverture = QString::fromUtf8("Erreur à l'ouverture de la sauvegarde");
     const QString lecture = QString::fromUtf8("Erreur à la lecture du fichier sauvegarde");
-    const QString erreurs = QStringLiteral("il y a des erreurs dans le fichier.");
+    // %1 stands for the file's full name.
+    const QString erreurs = QString::fromUtf8("il y a des erreurs dans le fichier « %1 » : ");
+    const QString pasXml = QString::fromUtf8("ce n'est pas un document XML (erreur à la ligne 1).");
     QTest::newRow("fichier absent")
-        << QByteArray() << ouverture << QString::fromUtf8("La sauvegarde n'a pas pu être ouverte.")
+        << QByteArray() << ouverture
+        << QString::fromUtf8(
+               "La sauvegarde n'a pas pu être ouverte « %1 » : le fichier n'existe pas.")
         << valeurs();
-    QTest::newRow("pas du XML") << QByteArray("pas un projet") << lecture << erreurs << valeurs();
-    QTest::newRow("autre racine") << QByteArray(
-        "<projet><Zome><general><rangees>4</rangees></general></Zome></projet>")
-                                  << lecture << erreurs << valeurs();
-    QTest::newRow("tronqué") << QByteArray("<structure><Zome><general><rangees>4</ran") << lecture
-                             << erreurs << valeurs();
+    QTest::newRow("pas du XML") << QByteArray("pas un projet") << lecture << erreurs + pasXml
+                                << valeurs();
+    QTest::newRow("binaire") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 17) << lecture
+                             << erreurs + pasXml << valeurs();
+    QTest::newRow("vide") << QByteArray("\n  \n") << lecture
+                          << erreurs + QString::fromUtf8("le fichier est vide.") << valeurs();
+    QTest::newRow("trop grand")
+        << QByteArray(2 << 20, ' ') << lecture
+        << erreurs
+               + QString::fromUtf8(
+                   "le fichier est trop grand pour une sauvegarde (plus de 1024 Ko).")
+        << valeurs();
+    QTest::newRow("autre racine")
+        << QByteArray("<projet><Zome><general><rangees>4</rangees></general></Zome></projet>")
+        << lecture << erreurs + QString::fromUtf8("ce n'est pas un fichier de projet Vizudiradi.")
+        << valeurs();
+    QTest::newRow("tronqué")
+        << QByteArray("<structure>\n<Zome>\n<general><rangees>4</ran") << lecture
+        << erreurs + QString::fromUtf8("le fichier est tronqué : il s'arrête à la ligne 3.")
+        << valeurs();
     QTest::newRow("hors bornes, trop de décimales, index hors liste, virgule")
         << QByteArray(
                "<structure><VouteNidAbeille><general><type>7</type><profondeur>500</profondeur>"
@@ -351,7 +371,7 @@ void tst_commandesDocuments::ouverture()
     } else {
         QCOMPARE(boites.boites().size(), 1);
         QCOMPARE(boites.boites().first().titre, titre);
-        QCOMPARE(boites.boites().first().texte, message);
+        QCOMPARE(boites.boites().first().texte, message.arg(QDir::toNativeSeparators(essai)));
         QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
     }
     valeurs attendues = avant;

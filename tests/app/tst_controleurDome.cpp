@@ -230,9 +230,9 @@ private slots:
         QVERIFY(boite(f, "dnaDiametreTonoo")->value() < boite(f, "dnaDiametreSol")->value());
     }
 
-    // Typing 12 over the ground diameter: the first digit already makes the
-    // ground narrower than the tonoo, and the box becomes 3.5 m before the
-    // second digit arrives.
+    // Typing 12 over the ground diameter: nothing is judged while the number
+    // is typed, not even the first digit, narrower than the tonoo; Enter
+    // commits the 12 m typed, wider than the tonoo, without a warning.
     void saisieChiffreParChiffre()
     {
         boiteDialogue repondeur;
@@ -247,12 +247,12 @@ private slots:
         sol->setFocus();
         sol->selectAll();
         QTest::keyClick(sol, Qt::Key_1);
-        QCOMPARE(titrees(repondeur.boites(), titreDiametres).size(), 1);
-        // The correction runs inside the change to 1 m.
-        QCOMPARE(valeurs, (QList<double>{3.5, 1.0}));
-        QCOMPARE(sol->value(), 3.5);
         QTest::keyClick(sol, Qt::Key_2);
-        QVERIFY(boite(f, "dnaDiametreTonoo")->value() < sol->value());
+        QVERIFY(valeurs.isEmpty());
+        QTest::keyClick(sol, Qt::Key_Enter);
+        QCOMPARE(valeurs, QList<double>{12.0});
+        QCOMPARE(sol->value(), 12.0);
+        QVERIFY(repondeur.boites().isEmpty());
     }
 
     // Choosing a rafter type re-targets its view, its text, its table and

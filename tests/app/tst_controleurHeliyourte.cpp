@@ -5,6 +5,7 @@
 #include "fenPrincipale.h"
 #include "heliyourte.h"
 #include "heliyourte3d.h"
+#include "parametresProgramme.h"
 #include "rapport.h"
 #include "vuesFormulaire.h"
 
@@ -88,7 +89,8 @@ void verifierAffichage(const fenPrincipale &f, int vuesReconstruites = 8)
     QCOMPARE(texteDe(f, "hlyPercheGeneralText"), h.textePerches());
     QCOMPARE(texteDe(f, "hlyPercheTable"), h.tablePerche());
     QTextEdit guide, debit;
-    guide.setHtml(h.texteAideConstruction());
+    guide.setHtml(h.texteAideConstruction(
+        QString::fromLatin1(parametresProgramme::adresseConceptHeliyourte)));
     debit.setHtml(h.texteDebit());
     QCOMPARE(objet<QTextEdit>(f, "hlyAideConstruction")->toHtml(), guide.toHtml());
     QCOMPARE(objet<QTextEdit>(f, "hlyDebitTexte")->toHtml(), debit.toHtml());

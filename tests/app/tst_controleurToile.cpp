@@ -3,6 +3,7 @@
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
 #include "heliyourte.h"
+#include "parametresProgramme.h"
 #include "toileHeliyourte.h"
 #include "vuesFormulaire.h"
 
@@ -89,7 +90,9 @@ void verifierPages(const fenPrincipale &f, int morceau)
     auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
     QCOMPARE(elements(liste), t->listeMorceaux());
     QCOMPARE(dessinDe(f, "hlyGrilleToileGeneral"), planDe(*t));
-    QCOMPARE(objet<QTextBrowser>(f, "hlyExplicationToile")->toHtml(), html(t->texteExplication()));
+    QCOMPARE(
+        objet<QTextBrowser>(f, "hlyExplicationToile")->toHtml(),
+        html(t->texteExplication(QString::fromLatin1(parametresProgramme::adresseGuideCouture))));
     if (t->nombreMorceaux() > 0) {
         QCOMPARE(liste->currentIndex(), morceau);
         QCOMPARE(dessinDe(f, "hlyToileMorceauGrille"), morceauDe(*t, morceau));

@@ -13,7 +13,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -52,9 +57,10 @@ struct structureRapport
     QStringList tailles; // sizes of the drawings the report draws
 };
 
-// Each structure at the form's defaults, its sections composed after the
-// frame, with a view capture twice as wide as high.
-structureRapport composer(const QString &nom, documentRapport &document)
+// Each structure at the form's defaults, or with many pieces (`grand`), its
+// sections composed after the frame, with a view capture twice as wide as
+// high.
+structureRapport composer(const QString &nom, documentRapport &document, bool grand = false)
 {
     const QImage vue = [] {
         QImage image(800, 400, QImage::Format_RGB32);
@@ -67,7 +73,10 @@ structureRapport composer(const QString &nom, documentRapport &document)
     r.tetes = QStringList{"ETHODE DE CONSTRUCTION"};
     if (nom == "voute") {
         vouteNidAbeille calcul;
-        calcul.setParametres(parametresVoute{});
+        parametresVoute p;
+        if (grand)
+            p.rangees = 20;
+        calcul.setParametres(p);
         sectionsRapport::voute(document, calcul);
         r.tetes << "EBIT"
                 << "ES CHEVRONS ENTIERS"
@@ -77,7 +86,10 @@ structureRapport composer(const QString &nom, documentRapport &document)
             r.tetes << "Chevrons tronqués de Type A";
     } else if (nom == "dome") {
         domenidabeille calcul;
-        calcul.setParametres(parametresDome{});
+        parametresDome p;
+        if (grand)
+            p.nombreLosanges = 50;
+        calcul.setParametres(p);
         sectionsRapport::dome(document, calcul);
         r.tetes << "EBIT"
                 << "ES CHEVRONS"
@@ -88,8 +100,15 @@ structureRapport composer(const QString &nom, documentRapport &document)
         parametresZome p;
         if (nom == "zomeLosanges")
             p.methode = methodeLosanges;
+        if (grand) {
+            p.nombreOrdre = 30;
+            p.nombreForme = 13;
+            p.rangees = 25;
+        }
         zome calcul;
         calcul.setParametres(p);
+        if (!calcul.geometrieValide())
+            qFatal("zome refusé");
         sectionsRapport::zomeRapport(document, calcul);
         r.tetes << "EBIT"
                 << "ES CHEVRONS";
@@ -98,13 +117,20 @@ structureRapport composer(const QString &nom, documentRapport &document)
                     << "Rangée n° 9 :";
     } else if (nom == "heliyourte") {
         heliyourte charpente;
-        appliquerParametres(charpente, parametresHeliyourte{});
+        parametresHeliyourte ph;
+        if (grand) {
+            ph.diametre = 20;
+            ph.nombrePans = 50;
+        }
+        appliquerParametres(charpente, ph);
         parametresToile p;
         p.diametreTonoo = charpente.diametreTonoo();
         toileHeliyourte toile;
         toile.setParametres(p);
         sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize,
-                                           p.orientation, p.decalage);
+                                           p.orientation, p.decalage,
+                                           {QStringLiteral("https://concept.example/"),
+                                            QStringLiteral("https://couture.example/")});
         r.tetes << "EBIT"
                 << "ES PERCHES"
                 << "ES POTEAUX"
@@ -120,7 +146,12 @@ structureRapport composer(const QString &nom, documentRapport &document)
                   << "600x240";
     } else {
         geodome calcul;
-        calcul.setParametres(parametresGeodome{});
+        parametresGeodome p;
+        if (grand) {
+            p.frequenceA = 8;
+            p.frequenceB = 3;
+        }
+        calcul.setParametres(p);
         sectionsRapport::geodomeRapport(document, calcul);
         r.tetes << "ACES"
                 << "RETES"
@@ -128,6 +159,68 @@ structureRapport composer(const QString &nom, documentRapport &document)
         r.tailles << "300x370";
     }
     return r;
+}
+
+// The text of each page of a PDF, as pdftotext lays it out.
+QStringList textesPages(const QString &pdf)
+{
+    QStringList pages = executer("pdftotext", {"-layout", pdf, "-"}).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The cells of every table of the markup, a row at a time; the first row
+// of each table is its header.
+QVector<QStringList> lignesTables(const QString &html, QVector<bool> *entetes)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QVector<QStringList> lignes;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextTable *table = QTextCursor(bloc).currentTable();
+        if (!table || table->cellAt(0, 0).firstCursorPosition().block() != bloc)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cellules;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cellule = table->cellAt(r, c);
+                QTextCursor curseur = cellule.firstCursorPosition();
+                curseur.setPosition(cellule.lastCursorPosition().position(),
+                                    QTextCursor::KeepAnchor);
+                cellules << curseur.selectedText()
+                                .remove(QChar::ObjectReplacementCharacter)
+                                .simplified();
+            }
+            lignes << cellules;
+            entetes->append(r == 0);
+        }
+    }
+    return lignes;
+}
+
+// The texts of the headings of the markup: the lines in the heading styles
+// and the lettered section heads of the guides, without their tags.
+QStringList titres(const QString &html)
+{
+    QStringList textes;
+    const QRegularExpression titre(
+        "<p[^>]*><span style=\"font-size: 1[48]pt; color: #[0-9a-f]+;\"><strong>(.*?)</p>|"
+        "<p><span style=\"font-size: 12pt; color: #ff9900;\"><strong>(.*?)</p>");
+    QRegularExpression balises("<[^>]*>");
+    for (auto it = titre.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString t = m.captured(1) + m.captured(2);
+        t.remove(balises);
+        t.replace("&nbsp;", " ");
+        textes << t.simplified();
+    }
+    return textes;
+}
+
+QString sansBlancs(QString texte)
+{
+    return texte.remove(QRegularExpression("\\s"));
 }
 
 } // namespace
@@ -180,6 +273,97 @@ private slots:
             QStringList{"600x300", taille(QImage(":/images/zoraVedared"))} + r.tailles;
         for (const QString &t : attendues)
             QVERIFY2(tailles.contains(t), qPrintable(t + " absent de " + tailles.join(' ')));
+    }
+
+    void miseEnPage_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<bool>("grand");
+        for (const char *s : {"voute", "dome", "zome", "zomeLosanges", "heliyourte", "geodome"}) {
+            QTest::addRow("%s", s) << QString(s) << false;
+            QTest::addRow("%s grand", s) << QString(s) << true;
+        }
+    }
+
+    // As printed: the PDF's title is the report's; a table row and a cell's
+    // text stay on one page, a header cell breaks its words nowhere, an
+    // arrow of a list is never broken; a page never ends with a heading
+    // whose first lines go on the next page.
+    void miseEnPage()
+    {
+        QFETCH(QString, structure);
+        QFETCH(bool, grand);
+        QTemporaryDir sortie;
+        documentRapport document;
+        const structureRapport r = composer(structure, document, grand);
+        const QString pdf = sortie.filePath("rapport.pdf");
+        QVERIFY(document.ecrirePdf(pdf));
+
+        const QString info = executer("pdfinfo", {pdf});
+        QVERIFY2(info.contains(
+                     QRegularExpression("^Title:\\s+" + QRegularExpression::escape(r.titre) + "$",
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+
+        const QStringList pages = textesPages(pdf);
+        QVERIFY(pages.size() > 1);
+        QStringList pagesSansBlancs;
+        for (const QString &page : pages)
+            pagesSansBlancs << sansBlancs(page);
+        const auto surUnePage = [&](const QString &texte) {
+            return std::any_of(pagesSansBlancs.begin(), pagesSansBlancs.end(),
+                               [&](const QString &p) { return p.contains(texte); });
+        };
+
+        QVector<bool> entetes;
+        const QVector<QStringList> lignes = lignesTables(document.html(), &entetes);
+        for (int i = 0; i < lignes.size(); ++i) {
+            for (const QString &cellule : lignes[i]) {
+                // A header's words, each whole; a short value, whole on a
+                // page (a long list of arrows may wrap inside its row).
+                if (entetes[i]) {
+                    for (const QString &mot : cellule.split(' ', Qt::SkipEmptyParts))
+                        QVERIFY2(pages.join(' ').contains(QRegularExpression(
+                                     "(^|\\s)" + QRegularExpression::escape(mot) + "(\\s|$)")),
+                                 qPrintable(mot + " dans " + cellule));
+                } else if (!cellule.isEmpty() && cellule.size() <= 12 && !cellule.contains(' ')
+                           && !cellule.contains("->")) {
+                    QVERIFY2(surUnePage(cellule), qPrintable(cellule));
+                }
+            }
+        }
+
+        // An arrow of a list is never broken between its two signs.
+        QVERIFY(!pages.join(' ').contains(QRegularExpression("(^|\\s)>")));
+
+        const QStringList tetes = titres(document.html());
+        QVERIFY(!tetes.isEmpty());
+        for (int p = 0; p + 1 < pages.size(); ++p) {
+            QStringList lignesPage = pages[p].split('\n');
+            // The last lines: the page number, then the last line of text.
+            while (!lignesPage.isEmpty() && lignesPage.last().trimmed().isEmpty())
+                lignesPage.removeLast();
+            QVERIFY(!lignesPage.isEmpty());
+            QCOMPARE(lignesPage.takeLast().trimmed(), QString::number(p + 1));
+            while (!lignesPage.isEmpty() && lignesPage.last().trimmed().isEmpty())
+                lignesPage.removeLast();
+            if (lignesPage.isEmpty())
+                continue;
+            const QString derniere = sansBlancs(lignesPage.last());
+            for (const QString &tete : tetes)
+                QVERIFY2(derniere != sansBlancs(tete),
+                         qPrintable(QString("page %1 finit par %2").arg(p + 1).arg(tete)));
+        }
+    }
+
+    // The heli-yurt report links the concept's page and the seam guide at
+    // the addresses it is given.
+    void liensHeliyourte()
+    {
+        documentRapport document;
+        composer("heliyourte", document);
+        QVERIFY(document.html().contains("<a href=\"https://concept.example/\">"));
+        QVERIFY(document.html().contains("<a href=\"https://couture.example/\">"));
     }
 
     // Every picture that the markup names is either embedded in the program

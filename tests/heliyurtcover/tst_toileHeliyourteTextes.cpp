@@ -174,7 +174,9 @@ void tst_toileHeliyourteTextes::quantites()
         QVERIFY2(i > position, titre);
         position = i;
     }
-    QVERIFY(texte.contains("zodazodov_ovarodo/toiles.pdf\">ici</a>.</p>"));
+    // The seam guide's link goes where the caller says.
+    QVERIFY(t.texteExplication(QStringLiteral("https://guide.example/couture"))
+                .contains("<a href=\"https://guide.example/couture\">ici</a>.</p>"));
     QVERIFY(!texte.contains("Attention"));
 }
 
