@@ -290,9 +290,7 @@ void heliyourte::calculerPlanTraverse()
     const double w = retombeeMontants, t = epaisseurMontantsAC, tb = epaisseurMontantB;
     const double tt = epaisseurTraverse, k = angleComplementPan, a = anglePan;
     const QVector2D P6(float((t + tb) * 0.5), float(-w * 0.5));
-    const QVector2D P8(float(longueurPan - std::cos(a) * P6.x()), float(std::sin(a) * P6.x()));
-    const QVector2D P5(float(P8.x() - std::cos(k) * w * 0.5),
-                       float(P8.y() - std::sin(k) * w * 0.5));
+    const QVector2D P5(milieuMontantSuivant());
     const double th = std::atan((double(P5.y()) - P6.y()) / (double(P5.x()) - P6.x()));
     angleTraverse = th;
     const double demi = tt * 0.5;
@@ -509,17 +507,34 @@ void heliyourte::calculerLogements()
         fixerLongueur(*l);
 }
 
+// In the pan's plan frame of the cross-bar: the middle of upright A of the
+// right post, halfway through its thickness and its depth, where the holes
+// of both crosses are centred.
+QPointF heliyourte::milieuMontantSuivant() const
+{
+    const double c = (epaisseurMontantsAC + epaisseurMontantB) * 0.5, a = anglePan;
+    const double k = angleComplementPan, w = retombeeMontants;
+    return QPointF(longueurPan - std::cos(a) * c - std::cos(k) * w * 0.5,
+                   std::sin(a) * c - std::sin(k) * w * 0.5);
+}
+
+// The plan angle of a cross element's middle plane, from the middle of
+// upright C's thickness at the opening's mid-depth to the middle of the
+// next post's upright A: a horizontal direction, as the element's faces
+// stand upright.
+double heliyourte::anglePlanDepuis(double profondeur) const
+{
+    const QPointF fin = milieuMontantSuivant();
+    const double x = (epaisseurMontantsAC + epaisseurMontantB) * 0.5;
+    return std::atan2(fin.y() + profondeur, fin.x() - x);
+}
+
+// The first element rests in the notch at C's long edge, the second in the
+// lower mortise at C's mid-depth; both end in holes of A at mid-depth.
 void heliyourte::calculerAnglesPlanCroix()
 {
-    const double tb = epaisseurMontantB, k = angleComplementPan, w = retombeeMontants;
-    const double r1 = tb * std::cos(k) / 2;
-    const double r2 = longueurCroix - tb * std::sin(k) / 2;
-    angleCroixPlan1 =
-        std::atan(((r1 - trouBasA.decalage * std::sin(k)) - (encocheHautC.largeur - w))
-                  / ((r2 - trouBasA.decalage * std::cos(k)) - tb / 2));
-    angleCroixPlan2 = std::atan(
-        ((r1 - trouHautA.decalage * std::sin(k)) - (jeu + trouBasC.largeur - w + trouBasC.decalage))
-        / ((r2 - trouHautA.decalage * std::cos(k)) - tb / 2));
+    angleCroixPlan1 = anglePlanDepuis(retombeeMontants - encocheHautC.largeur / 2);
+    angleCroixPlan2 = anglePlanDepuis(trouBasC.decalage + trouBasC.largeur / 2);
 }
 
 // The roof pole in its section frame, then in its board frame. The upper

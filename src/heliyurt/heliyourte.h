@@ -281,6 +281,8 @@ private:
     void calculerContourCroix();
     void calculerLogements();
     void calculerAnglesPlanCroix();
+    QPointF milieuMontantSuivant() const;
+    double anglePlanDepuis(double profondeur) const;
     void calculerContourPerche();
     void calculerCentrePerche();
     QString defautPerches() const;

@@ -194,32 +194,35 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
                                            float(-h.epaisseurPerche)));
         translaterPieces(pieces, K);
         break;
-    case pieceHeliyourte::PremiereCroix: {
-        const double plan = h.angleCroixPlan1;
+    case pieceHeliyourte::PremiereCroix:
         translaterPieces(pieces, K);
-        translaterPieces(pieces, decalageTourne(w - h.encocheHautC.largeur,
-                                                h.encocheHautC.fin - h.jeu, -tB / 2, plan));
-        tournerPiecesQuaternion(pieces, autourDeX(-h.angleCroix));
-        translaterPieces(pieces, decalageTourne(h.epaisseurCroix / 2, h.retombeeCroix / 2 - y1,
-                                                -h.longueurCroix / 2, plan));
-        tournerPiecesQuaternion(pieces, autourDeY(plan));
-        tournerPiecesQuaternion(pieces, quartDeTourY);
+        placerCroix(pieces, h.angleCroixPlan1, -h.angleCroix, h.retombeeCroix / 2 - y1,
+                    w - h.encocheHautC.largeur / 2, h.encocheHautC.fin - h.jeu);
         break;
-    }
-    case pieceHeliyourte::SecondeCroix: {
-        const double plan = h.angleCroixPlan2;
+    case pieceHeliyourte::SecondeCroix:
         translaterPieces(pieces, K);
-        translaterPieces(pieces, decalageTourne(w - h.trouBasC.largeur - h.trouBasC.decalage,
-                                                h.trouBasC.debut, -tB / 2, plan));
-        tournerPiecesQuaternion(pieces, autourDeX(h.angleCroix));
-        translaterPieces(pieces, decalageTourne(h.epaisseurCroix / 2, y1 - h.retombeeCroix / 2,
-                                                -h.longueurCroix / 2, plan));
-        tournerPiecesQuaternion(pieces, autourDeY(h.angleTraverse));
-        tournerPiecesQuaternion(pieces, quartDeTourY);
+        placerCroix(pieces, h.angleCroixPlan2, h.angleCroix, y1 - h.retombeeCroix / 2,
+                    h.trouBasC.decalage + h.trouBasC.largeur / 2, h.trouBasC.debut);
         tournerPiecesQuaternion(pieces, demiTourX);
         break;
     }
-    }
+}
+
+// A cross element in its pan: its middle plane upright along the plan
+// angle through the middle of upright C's thickness at the opening's
+// mid-depth `profondeur`, its end's reference point at `hauteur` on the
+// face between B and C, the element tilted in its own plane.
+void heliyourte3d::placerCroix(QList<piece3D *> &pieces, double plan, double inclinaison,
+                               double hauteurReference, double profondeur, double hauteur) const
+{
+    const heliyourte &h = *calcul;
+    const double t = h.epaisseurMontantsAC;
+    translaterPieces(pieces, QVector3D(float(profondeur + t / 2 * std::tan(plan)), float(hauteur),
+                                       float(-h.epaisseurMontantB / 2)));
+    tournerPiecesQuaternion(pieces, autourDeY(plan));
+    tournerPiecesQuaternion(pieces, autourDeX(inclinaison));
+    translaterPieces(pieces, QVector3D(0, float(hauteurReference), float(-h.longueurCroix / 2)));
+    tournerPiecesQuaternion(pieces, quartDeTourY);
 }
 
 // Uprights A and C on either side of B, each touching it.

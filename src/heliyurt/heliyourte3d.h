@@ -68,6 +68,8 @@ private:
     QList<piece3D *> construirePieces(pieceHeliyourte piece);
     // Places the pieces of one kind where that kind stands in pan `pan`.
     void placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece, int pan) const;
+    void placerCroix(QList<piece3D *> &pieces, double plan, double inclinaison,
+                     double hauteurReference, double profondeur, double hauteur) const;
     void ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece);
     bool realisable(pieceHeliyourte piece) const;
 };

@@ -217,13 +217,29 @@ bool estCroix(const planche3D &p)
     return p.nom.startsWith(QLatin1String("croix"));
 }
 
-// The ends of the cross-bars and of the cross elements enter the openings
-// of uprights A and C: how closely those joints fit is not measured here.
+// The cross-bar tenons in the holes of uprights A and C, and the cross ends
+// in the slanted holes of A, cut for the bar's direction rather than for
+// each cross's: how closely those joints fit is not measured here. The
+// cross ends in C's notch and mortise, and through A and B up to the next
+// C, are.
 bool extremiteDansMontant(const planche3D &a, const planche3D &b)
 {
-    return (estCroix(a) || a.nom.startsWith(QLatin1String("traverse")))
-           && (b.nom.startsWith(QLatin1String("montant A"))
-               || b.nom.startsWith(QLatin1String("montant C")));
+    const bool montantA = b.nom.startsWith(QLatin1String("montant A"));
+    const bool montantC = b.nom.startsWith(QLatin1String("montant C"));
+    return (a.nom.startsWith(QLatin1String("traverse")) && (montantA || montantC))
+           || (estCroix(a) && montantA);
+}
+
+// Half a millimetre; between a cross element and upright C, at least the
+// step of its square-cut shoulders across its thickness: crossing C at the
+// plan angle p, the shoulders on the element's two faces meet C's faces
+// e tan p apart along the element, e/2 tan p either side of the fit.
+double tolerance(const planche3D &a, const planche3D &b, const heliyourte &h)
+{
+    const bool croixEtC = (estCroix(a) && b.nom.startsWith(QLatin1String("montant C")))
+                          || (estCroix(b) && a.nom.startsWith(QLatin1String("montant C")));
+    const double plan = std::max(std::fabs(h.angleCroixPlan1), std::fabs(h.angleCroixPlan2));
+    return croixEtC ? std::max(5e-4, h.epaisseurCroix / 2 * std::tan(plan)) : 5e-4;
 }
 
 // How deep a point of `a` lies inside `b` at most (0 when none does).
@@ -501,8 +517,7 @@ void tst_heliyourte3d::assemblageSansChevauchement_data()
 
 // In the assembled frame no board enters another by more than half a
 // millimetre, but for the two elements of a pan's cross, which cross each
-// other in the pan's plane, and the ends of the cross-bars and crosses in
-// the openings of the uprights. Every pan is the same: the boards of one pan
+// other in the pan's plane, and the joints left out above. Every pan is the same: the boards of one pan
 // are checked against those of its own pan and of its neighbours.
 void tst_heliyourte3d::assemblageSansChevauchement()
 {
@@ -545,7 +560,7 @@ void tst_heliyourte3d::assemblageSansChevauchement()
                     || extremiteDansMontant(planches[j], planches[i]))
                     continue;
                 const double d = penetration(planches[i], planches[j], joints);
-                if (d > 5e-4)
+                if (d > tolerance(planches[i], planches[j], h))
                     chevauchements << QStringLiteral("%1 dans %2 : %3 mm")
                                           .arg(planches[i].nom, planches[j].nom)
                                           .arg(d * 1000, 0, 'f', 2);
