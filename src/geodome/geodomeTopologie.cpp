@@ -3,6 +3,7 @@
 #include "geodome.h"
 
 #include "geometrie.h"
+#include "vecteurDouble.h"
 
 #include <QVector3D>
 #include <algorithm>
@@ -762,40 +763,17 @@ void geodome::mesurerTypesFaces()
 
 namespace {
 
-// Vectors in double precision, for the angles the rows print.
-using vecteur = std::array<double, 3>;
-
-vecteur versDouble(const sommetGeo &s)
+// A vertex in double precision, for the angles the rows print.
+vecteurDouble versDouble(const sommetGeo &s)
 {
-    return {double(s.x), double(s.y), double(s.z)};
-}
-
-vecteur difference(const vecteur &a, const vecteur &b)
-{
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-vecteur vectoriel(const vecteur &a, const vecteur &b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-double scalaire(const vecteur &a, const vecteur &b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-vecteur unitaire(const vecteur &a)
-{
-    const double l = std::sqrt(scalaire(a, a));
-    return {a[0] / l, a[1] / l, a[2] / l};
+    return vecteurDouble(double(s.x), double(s.y), double(s.z));
 }
 
 // The angle between two struts, in [0, PI].
-double angleEntre(const vecteur &u, const vecteur &w)
+double angleEntre(const vecteurDouble &u, const vecteurDouble &w)
 {
-    const vecteur c = vectoriel(u, w);
-    return std::atan2(std::sqrt(scalaire(c, c)), scalaire(u, w));
+    const vecteurDouble c = produitVectoriel(u, w);
+    return std::atan2(std::sqrt(produitScalaire(c, c)), produitScalaire(u, w));
 }
 
 // The edge after a face of the ring and the face's angle at the vertex, by
@@ -871,12 +849,13 @@ geodome::anneauSommet geodome::anneauComplet(int v) const
 // less than a half-turn; the list starts right after the first gap.
 geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV) const
 {
-    const vecteur pv = versDouble(sommets[v]);
-    const vecteur normale =
-        unitaire(difference(pv, {centreSphere[0], centreSphere[1], centreSphere[2]}));
-    const vecteur axe = std::abs(normale[2]) < 0.9 ? vecteur{0, 0, 1} : vecteur{1, 0, 0};
-    const vecteur e1 = unitaire(vectoriel(axe, normale));
-    const vecteur e2 = vectoriel(normale, e1);
+    const vecteurDouble pv = versDouble(sommets[v]);
+    const vecteurDouble normale =
+        (pv - vecteurDouble(centreSphere[0], centreSphere[1], centreSphere[2])).normalise();
+    const vecteurDouble axe =
+        std::abs(normale.z) < 0.9 ? vecteurDouble(0, 0, 1) : vecteurDouble(1, 0, 0);
+    const vecteurDouble e1 = produitVectoriel(axe, normale).normalise();
+    const vecteurDouble e2 = produitVectoriel(normale, e1);
     struct rayon
     {
         double angle;
@@ -884,8 +863,8 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
     };
     std::vector<rayon> rayons;
     for (int w : voisinsV) {
-        const vecteur d = difference(versDouble(sommets[w]), pv);
-        rayons.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
+        const vecteurDouble d = versDouble(sommets[w]) - pv;
+        rayons.push_back({std::atan2(produitScalaire(d, e2), produitScalaire(d, e1)), w});
     }
     // Clockwise seen from outside: the angle about the outward normal falls.
     std::sort(rayons.begin(), rayons.end(),
@@ -916,8 +895,8 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
         if (faceApres[k] < 0) {
             ++anneau.breches;
             anneau.anglesAlpha.last() = ecart[k];
-            anneau.anglesFaces.last() = angleEntre(difference(versDouble(sommets[p]), pv),
-                                                   difference(versDouble(sommets[q]), pv));
+            anneau.anglesFaces.last() =
+                angleEntre(versDouble(sommets[p]) - pv, versDouble(sommets[q]) - pv);
         }
     }
     return anneau;

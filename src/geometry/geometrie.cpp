@@ -1,5 +1,7 @@
 #include "geometrie.h"
 
+#include "vecteurDouble.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -442,42 +444,30 @@ QVector3D intersectionPlanCercle(QVector3D p, QVector3D n, QVector3D centre, dou
 
 namespace {
 
-using vecteurDouble = std::array<double, 3>;
-
-vecteurDouble enDouble(QVector3D v)
+vecteurDouble depuisTableau(const std::array<double, 3> &t)
 {
-    return {double(v.x()), double(v.y()), double(v.z())};
-}
-
-double scalaire(const vecteurDouble &a, const vecteurDouble &b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-vecteurDouble vectoriel(const vecteurDouble &a, const vecteurDouble &b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return vecteurDouble(t[0], t[1], t[2]);
 }
 
 } // namespace
 
 bool droiteDeuxPlans(QVector3D P1, QVector3D N1, QVector3D P2, QVector3D N2, droiteEspace &droite)
 {
-    const vecteurDouble n1 = enDouble(N1), n2 = enDouble(N2);
-    const vecteurDouble u = vectoriel(n1, n2);
-    const double uu = scalaire(u, u);
+    const vecteurDouble n1(N1), n2(N2);
+    const vecteurDouble u = produitVectoriel(n1, n2);
+    const double uu = produitScalaire(u, u);
     // Parallel planes, or a normal of no length.
     if (!(uu > 0) || !std::isfinite(uu))
         return false;
-    const double d1 = scalaire(n1, enDouble(P1)), d2 = scalaire(n2, enDouble(P2));
+    const double d1 = produitScalaire(n1, vecteurDouble(P1)),
+                 d2 = produitScalaire(n2, vecteurDouble(P2));
     // X0 = (d1 (N2 x u) + d2 (u x N1)) / |u|^2 lies on both planes, on the
     // plane through the origin square to u.
-    const vecteurDouble a = vectoriel(n2, u), b = vectoriel(u, n1);
+    const vecteurDouble a = produitVectoriel(n2, u), b = produitVectoriel(u, n1);
     const double longueur = std::sqrt(uu);
-    for (int k = 0; k < 3; ++k) {
-        droite.point[k] = (d1 * a[k] + d2 * b[k]) / uu;
-        droite.direction[k] = u[k] / longueur;
-    }
+    droite.point = {(d1 * a.x + d2 * b.x) / uu, (d1 * a.y + d2 * b.y) / uu,
+                    (d1 * a.z + d2 * b.z) / uu};
+    droite.direction = {u.x / longueur, u.y / longueur, u.z / longueur};
     return true;
 }
 
@@ -489,25 +479,20 @@ QVector3D intersectionPlansSphere(QVector3D P1, QVector3D N1, QVector3D P2, QVec
     if (!droiteDeuxPlans(P1, N1, P2, N2, droite))
         return QVector3D(rien, rien, rien);
     // X = X0 + t u with |X - centre| = r: t^2 + 2 b t + c = 0, u of unit length.
-    const vecteurDouble c = enDouble(centre);
-    const vecteurDouble w = {droite.point[0] - c[0], droite.point[1] - c[1],
-                             droite.point[2] - c[2]};
-    const double b = scalaire(w, droite.direction);
-    const double discriminant = b * b - (scalaire(w, w) - r * r);
+    const vecteurDouble X0 = depuisTableau(droite.point), u = depuisTableau(droite.direction);
+    const vecteurDouble w = X0 - vecteurDouble(centre);
+    const double b = produitScalaire(w, u);
+    const double discriminant = b * b - (produitScalaire(w, w) - r * r);
     if (!(discriminant >= 0))
         return QVector3D(rien, rien, rien);
     const double racine = std::sqrt(discriminant);
-    const vecteurDouble p1 = enDouble(proche);
-    auto pointA = [&](double t) {
-        return vecteurDouble{droite.point[0] + t * droite.direction[0],
-                             droite.point[1] + t * droite.direction[1],
-                             droite.point[2] + t * droite.direction[2]};
-    };
+    const vecteurDouble p1(proche);
+    auto pointA = [&](double t) { return X0 + t * u; };
     auto distanceProche = [&](const vecteurDouble &q) {
-        const vecteurDouble d = {q[0] - p1[0], q[1] - p1[1], q[2] - p1[2]};
-        return scalaire(d, d);
+        const vecteurDouble d = q - p1;
+        return produitScalaire(d, d);
     };
     const vecteurDouble plus = pointA(-b + racine), moins = pointA(-b - racine);
     const vecteurDouble &q = distanceProche(plus) < distanceProche(moins) ? plus : moins;
-    return QVector3D(float(q[0]), float(q[1]), float(q[2]));
+    return q.enSimple();
 }

@@ -89,10 +89,10 @@ bool planchePorteChevron(const typeChevronDome &t)
 
 // Where the line through a1 and a2 comes nearest the line through b1 and
 // b2: their crossing, for two lines of one plane.
-vecteurDome croisementDroites(const vecteurDome &a1, const vecteurDome &a2, const vecteurDome &b1,
-                              const vecteurDome &b2)
+vecteurDouble croisementDroites(const vecteurDouble &a1, const vecteurDouble &a2,
+                                const vecteurDouble &b1, const vecteurDouble &b2)
 {
-    const vecteurDome u = a2 - a1, v = b2 - b1, w = a1 - b1;
+    const vecteurDouble u = a2 - a1, v = b2 - b1, w = a1 - b1;
     const double uu = produitScalaire(u, u), uv = produitScalaire(u, v);
     const double vv = produitScalaire(v, v), uw = produitScalaire(u, w);
     const double vw = produitScalaire(v, w);
@@ -145,28 +145,28 @@ bool typeFini(const typeChevronDome &t)
 // rising from the lower end towards the upper end.
 struct domenidabeille::geometrieChevron
 {
-    vecteurDome noeud, bas, haut, centre, normale;
-    vecteurDome milieuFace[2], centreFace[2];
+    vecteurDouble noeud, bas, haut, centre, normale;
+    vecteurDouble milieuFace[2], centreFace[2];
     double rayonExtrados = 0.0, rayonIntrados = 0.0;
-    vecteurDome u, v;
+    vecteurDouble u, v;
     double angleBas = 0.0, angleHaut = 0.0;
     // The angle of each edge's lower and upper corner, and the corners.
     double anglesBas[4] = {}, anglesHaut[4] = {};
-    vecteurDome coinsBas[4], coinsHaut[4];
+    vecteurDouble coinsBas[4], coinsHaut[4];
     // Where the neighbours' faces meet the edges, before the sill or the
     // tonoo may stop them sooner: the neighbours' footprints.
-    vecteurDome croisementsBas[4], croisementsHaut[4];
+    vecteurDouble croisementsBas[4], croisementsHaut[4];
     int aretesSurSabliere = 0, aretesSurTonoo = 0;
     bool impossible = false;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
-    vecteurDome point(int arete, double angle) const
+    vecteurDouble point(int arete, double angle) const
     {
         return centreFace[arete / 2] + rayon(arete) * (std::cos(angle) * u + std::sin(angle) * v);
     }
-    double angleDe(const vecteurDome &p) const
+    double angleDe(const vecteurDouble &p) const
     {
-        const vecteurDome d = p - centre;
+        const vecteurDouble d = p - centre;
         return std::atan2(produitScalaire(d, v), produitScalaire(d, u));
     }
 };
@@ -179,13 +179,13 @@ using geometrieChevron = domenidabeille::geometrieChevron;
 // kept.
 struct planCoupe
 {
-    vecteurDome point, normale;
+    vecteurDouble point, normale;
 };
 
 // A neighbour, between the planes of its two faces.
 struct voisinCoupe
 {
-    vecteurDome faces[2], normale;
+    vecteurDouble faces[2], normale;
 };
 
 // Where an edge enters (entrant) or leaves the kept side of the cutting
@@ -218,14 +218,14 @@ double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &vo
     double proche = std::nan(""), premier = std::nan("");
     int faceProche = -1, facePremier = -1;
     for (int face = 0; face < 2; ++face) {
-        const vecteurDome &point = voisin.faces[face], &autre = voisin.faces[1 - face];
-        const vecteurDome dehors = produitScalaire(voisin.normale, point - autre) >= 0.0
-                                       ? voisin.normale
-                                       : -1.0 * voisin.normale;
+        const vecteurDouble &point = voisin.faces[face], &autre = voisin.faces[1 - face];
+        const vecteurDouble dehors = produitScalaire(voisin.normale, point - autre) >= 0.0
+                                         ? voisin.normale
+                                         : -1.0 * voisin.normale;
         const double angle = passagePlan(g, arete, planCoupe{point, dehors}, entrant, reference);
         // Just past that angle the edge lies between the two faces.
         const double pas = 1e-6 * (entrant ? -1.0 : 1.0);
-        const vecteurDome suite = g.point(arete, angle + pas);
+        const vecteurDouble suite = g.point(arete, angle + pas);
         if (!(produitScalaire(dehors, suite - point) < 0.0
               && produitScalaire(dehors, suite - autre) > 0.0))
             continue;
@@ -447,10 +447,10 @@ bool domenidabeille::calculerAnglesRangees()
         return false;
 
     for (int i = 3;; ++i) {
-        const vecteurDome P1 = pointExact(anglesRangees[i - 2], p);
-        const vecteurDome P2 = pointExact(anglesRangees[i - 1], h);
-        const vecteurDome U = P2 - P1;
-        const vecteurDome W = centreMeridien(h) - P2;
+        const vecteurDouble P1 = pointExact(anglesRangees[i - 2], p);
+        const vecteurDouble P2 = pointExact(anglesRangees[i - 1], h);
+        const vecteurDouble U = P2 - P1;
+        const vecteurDouble W = centreMeridien(h) - P2;
         const double angle = coupe(P2, produitVectoriel(U, W), U);
         if (!estFini(angle) || !(angle < anglesRangees[i - 1]))
             return false;
@@ -461,10 +461,10 @@ bool domenidabeille::calculerAnglesRangees()
             return false;
     }
 
-    const vecteurDome P1 = pointExact(anglesRangees[1], -h);
-    const vecteurDome P2 = pointExact(anglesRangees[2], -p);
-    const vecteurDome U = P2 - P1;
-    const vecteurDome W = centreMeridien(-h) - P1;
+    const vecteurDouble P1 = pointExact(anglesRangees[1], -h);
+    const vecteurDouble P2 = pointExact(anglesRangees[2], -p);
+    const vecteurDouble U = P2 - P1;
+    const vecteurDouble W = centreMeridien(-h) - P1;
     anglesRangees[0] = coupe(P1, produitVectoriel(U, W), P1 - P2);
     return estFini(anglesRangees[0]);
 }
@@ -484,13 +484,13 @@ bool domenidabeille::calculerRangees()
     }
 
     {
-        const vecteurDome A = pointExact(rangees[2].angleNoeud, 0.0);
-        const vecteurDome B = pointExact(rangees[1].angleNoeud, h);
+        const vecteurDouble A = pointExact(rangees[2].angleNoeud, 0.0);
+        const vecteurDouble B = pointExact(rangees[1].angleNoeud, h);
         rangees[2].azimutCroisement = decalage(B - A, centreMeridien(0.0) - A);
 
         const double e = rangees[2].azimutCroisement;
-        const vecteurDome P1 = pointExact(rangees[1].angleNoeud, h + e);
-        const vecteurDome P2 = pointExact(rangees[2].angleNoeud, e);
+        const vecteurDouble P1 = pointExact(rangees[1].angleNoeud, h + e);
+        const vecteurDouble P2 = pointExact(rangees[2].angleNoeud, e);
         rangees[2].angleCroisement = coupe(P2, produitVectoriel(P2 - P1, centreMeridien(e) - P2));
     }
 
@@ -504,8 +504,8 @@ bool domenidabeille::calculerRangees()
         if (d1 == 0.0) {
             rangees[1].angleCroisement = rangees[1].angleNoeud;
         } else {
-            const vecteurDome P1 = pointExact(rangees[1].angleNoeudDecale, 2.0 * d1);
-            const vecteurDome P2 = pointExact(rangees[1].angleNoeud, d1);
+            const vecteurDouble P1 = pointExact(rangees[1].angleNoeudDecale, 2.0 * d1);
+            const vecteurDouble P2 = pointExact(rangees[1].angleNoeud, d1);
             rangees[1].angleCroisement =
                 coupe(P2, produitVectoriel(P2 - P1, centreMeridien(d1) - P2));
         }
@@ -531,9 +531,9 @@ void domenidabeille::calculerRangee(int k)
     const double h = demiPasAngulaire;
     rangeeDome &r = rangees[k];
 
-    const vecteurDome A = pointExact(r.angleNoeud, 0.0);
-    const vecteurDome W = centreMeridien(0.0) - A;
-    vecteurDome U;
+    const vecteurDouble A = pointExact(r.angleNoeud, 0.0);
+    const vecteurDouble W = centreMeridien(0.0) - A;
+    vecteurDouble U;
     if (k > 1) {
         const rangeeDome &dessous = rangees[k - 1];
         U = pointExact(dessous.angleNoeudDecale, h - dessous.decalageAzimutal) - A;
@@ -545,8 +545,8 @@ void domenidabeille::calculerRangee(int k)
     const double d = decalage(U, W);
     r.decalageAzimutal = d;
 
-    const vecteurDome X = pointExact(r.angleNoeud, d);
-    vecteurDome Q;
+    const vecteurDouble X = pointExact(r.angleNoeud, d);
+    vecteurDouble Q;
     if (k > 1) {
         const rangeeDome &dessous = rangees[k - 1];
         Q = pointExact(dessous.angleNoeudDecale, dessous.decalageAzimutal - h - d);
@@ -583,19 +583,19 @@ bool domenidabeille::calculerNoeudsRangee(int k)
         return true;
     }
 
-    const vecteurDome N0 = pointExact(rj.angleNoeud, 0.0);
-    const vecteurDome A = pointExact(rj.angleNoeudDecale, -dj);
-    const vecteurDome B = pointExact(rj.angleNoeudDecale, p - dj);
-    const vecteurDome M = pointExact(rk.angleNoeud, h);
-    const vecteurDome N1 = produitVectoriel(A - N0, centreMeridien(0.0) - N0);
-    const vecteurDome N2 = produitVectoriel(M - B, centreMeridien(h) - M);
-    const vecteurDome direction = produitVectoriel(N1, N2).normalise();
+    const vecteurDouble N0 = pointExact(rj.angleNoeud, 0.0);
+    const vecteurDouble A = pointExact(rj.angleNoeudDecale, -dj);
+    const vecteurDouble B = pointExact(rj.angleNoeudDecale, p - dj);
+    const vecteurDouble M = pointExact(rk.angleNoeud, h);
+    const vecteurDouble N1 = produitVectoriel(A - N0, centreMeridien(0.0) - N0);
+    const vecteurDouble N2 = produitVectoriel(M - B, centreMeridien(h) - M);
+    const vecteurDouble direction = produitVectoriel(N1, N2).normalise();
     // The foot of M: M + a N1 + b N2 on both planes.
     const double g11 = produitScalaire(N1, N1), g12 = produitScalaire(N1, N2);
     const double g22 = produitScalaire(N2, N2);
     const double ecart1 = produitScalaire(N1, N0 - M);
     const double determinant = g11 * g22 - g12 * g12;
-    const vecteurDome pied =
+    const vecteurDouble pied =
         M + (ecart1 * g22 / determinant) * N1 - (ecart1 * g12 / determinant) * N2;
     if (!pied.estFini() || !direction.estFini())
         return false;
@@ -615,7 +615,7 @@ bool domenidabeille::calculerNoeudsRangee(int k)
                           2.0 * k1 * k0 - c4 * a1, k0 * k0 - c4 * a0);
 
     auto ecartSurface = [&](double t) {
-        const vecteurDome X = pied + t * direction;
+        const vecteurDouble X = pied + t * direction;
         return std::hypot(X.rayonHorizontal() - cx, X.z - cz) - R;
     };
     double meilleur = std::nan("");
@@ -634,7 +634,7 @@ bool domenidabeille::calculerNoeudsRangee(int k)
     }
     if (!estFini(meilleur))
         return false;
-    const vecteurDome X = pied + meilleur * direction;
+    const vecteurDouble X = pied + meilleur * direction;
     rk.angleCroisement = std::atan2(X.z - cz, X.rayonHorizontal() - cx);
     rk.azimutCroisement = std::atan2(std::fabs(X.x * M.y - X.y * M.x), X.x * M.x + X.y * M.y);
     return true;
@@ -676,7 +676,7 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     for (int k = n - 1; k >= 1; --k) {
         const geometrieChevron &g = geometries[k];
         bool dedans = g.impossible && g.bas.rayonHorizontal() < rayonTonoo;
-        for (const vecteurDome &c : g.coinsBas)
+        for (const vecteurDouble &c : g.coinsBas)
             dedans = dedans || c.rayonHorizontal() < rayonTonoo;
         if (!dedans)
             break;
@@ -714,9 +714,9 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     // The sill ring is made just wide enough for the lowest rafters: those of
     // the first kept type and, when there is one, of the second.
     using T = typeChevronDome;
-    const vecteurDome O(0.0, 0.0, epaisseurSabliere);
+    const vecteurDouble O(0.0, 0.0, epaisseurSabliere);
     auto distance = [&](int k, T::Coin c) {
-        return (vecteurDome(typesDeChevrons[k].coins3D[c]) - O).longueur();
+        return (vecteurDouble(typesDeChevrons[k].coins3D[c]) - O).longueur();
     };
     double plusPetit = std::min(distance(0, T::VB), distance(0, T::WB));
     if (typesDeChevrons.size() > 1)
@@ -745,7 +745,7 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
     const int n = geometries.size();
     const double S = epaisseurSabliere;
     const double rayonTonoo = 0.5 * diametreTonoo;
-    const planCoupe sabliere{vecteurDome(0.0, 0.0, S), vecteurDome(0.0, 0.0, 1.0)};
+    const planCoupe sabliere{vecteurDouble(0.0, 0.0, S), vecteurDouble(0.0, 0.0, 1.0)};
     const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
     geometrieChevron &g = geometries[k];
     const double etendue = g.angleHaut - g.angleBas;
@@ -818,7 +818,7 @@ bool domenidabeille::garderCeQueLaissentLesCoupes(geometrieChevron &g)
             return false;
         if (!extradosInverse && !intradosInverse)
             continue;
-        const vecteurDome croisement =
+        const vecteurDouble croisement =
             croisementDroites(g.coinsBas[extrados], g.coinsBas[intrados], g.coinsHaut[extrados],
                               g.coinsHaut[intrados]);
         if (!croisement.estFini())
@@ -878,8 +878,8 @@ void domenidabeille::calculerPointsDefinition(int i, geometrieChevron &g)
         t.pencheAGauche = 0;
         g.noeud = pointExact(r[0].angleNoeud, r[0].azimutNoeud);
         g.haut = pointExact(r[1].angleCroisement, hs - r[1].azimutCroisement);
-        const vecteurDome Q1 = pointExact(r[0].angleNoeud, -hs);
-        const vecteurDome Q2 = pointExact(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
+        const vecteurDouble Q1 = pointExact(r[0].angleNoeud, -hs);
+        const vecteurDouble Q2 = pointExact(r[1].angleNoeudDecale, r[1].decalageAzimutal - p);
         g.bas = pointExact(coupe(Q1, produitVectoriel(Q2 - Q1, centreMeridien(-hs) - Q1), Q1 - Q2),
                            -hs);
         return;
@@ -896,8 +896,9 @@ void domenidabeille::calculerPointsDefinition(int i, geometrieChevron &g)
     }
 
     if (i == n - 1) {
-        const vecteurDome Q1 = pointExact(r[n - 2].angleNoeudDecale, p - r[n - 2].decalageAzimutal);
-        const vecteurDome Q2 = pointExact(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
+        const vecteurDouble Q1 =
+            pointExact(r[n - 2].angleNoeudDecale, p - r[n - 2].decalageAzimutal);
+        const vecteurDouble Q2 = pointExact(r[n - 1].angleNoeud, hs + r[n - 1].azimutNoeud);
         g.haut = pointExact(coupe(Q2, produitVectoriel(Q2 - Q1, centreMeridien(hs) - Q2), Q2 - Q1),
                             pair ? hs : 0.0);
     } else {
@@ -911,8 +912,8 @@ void domenidabeille::calculerPointsDefinition(int i, geometrieChevron &g)
 // faces, face 1 turned towards the sill; and the frame of its edges' angles.
 void domenidabeille::calculerCercleEtFaces(int i, geometrieChevron &g) const
 {
-    const vecteurDome u = g.bas - g.noeud, w = g.haut - g.noeud;
-    const vecteurDome nn = produitVectoriel(u, w);
+    const vecteurDouble u = g.bas - g.noeud, w = g.haut - g.noeud;
+    const vecteurDouble nn = produitVectoriel(u, w);
     g.centre = g.noeud
                + (1.0 / (2.0 * produitScalaire(nn, nn)))
                      * (produitScalaire(u, u) * produitVectoriel(w, nn)
@@ -921,7 +922,7 @@ void domenidabeille::calculerCercleEtFaces(int i, geometrieChevron &g) const
     g.rayonIntrados = g.rayonExtrados - retombeeChevron;
     g.normale = produitVectoriel(g.haut - g.bas, g.centre - g.noeud).normalise();
 
-    const vecteurDome d = (0.5 * epaisseurChevron) * g.normale;
+    const vecteurDouble d = (0.5 * epaisseurChevron) * g.normale;
     const double signe = estPair(i) ? 1.0 : -1.0;
     g.milieuFace[0] = g.noeud - signe * d;
     g.milieuFace[1] = g.noeud + signe * d;
@@ -940,28 +941,28 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
 {
     using T = typeChevronDome;
     // The corners in double precision, in the order of coins3D.
-    vecteurDome coinsExacts[8];
+    vecteurDouble coinsExacts[8];
     const bool basEstA = t.pencheAGauche == 0;
     for (int arete = 0; arete < 4; ++arete) {
         coinsExacts[placesExtremite(basEstA)[arete]] = g.coinsBas[arete];
         coinsExacts[placesExtremite(!basEstA)[arete]] = g.coinsHaut[arete];
     }
-    const vecteurDome &P0 = g.noeud;
+    const vecteurDouble &P0 = g.noeud;
     const bool cordeFace1 =
         (coinsExacts[T::VB] - P0).longueur() > (coinsExacts[T::WB] - P0).longueur();
     // The board runs along the intrados chord of that face; where the two
     // end cuts cross on the intrados, that chord has shrunk to a point and
     // the board runs along the longest chord of the face, the extrados one.
-    vecteurDome corde = cordeFace1 ? coinsExacts[T::VC] - coinsExacts[T::VB]
-                                   : coinsExacts[T::WC] - coinsExacts[T::WB];
-    const vecteurDome cordeExtrados = cordeFace1 ? coinsExacts[T::VD] - coinsExacts[T::VA]
-                                                 : coinsExacts[T::WD] - coinsExacts[T::WA];
+    vecteurDouble corde = cordeFace1 ? coinsExacts[T::VC] - coinsExacts[T::VB]
+                                     : coinsExacts[T::WC] - coinsExacts[T::WB];
+    const vecteurDouble cordeExtrados = cordeFace1 ? coinsExacts[T::VD] - coinsExacts[T::VA]
+                                                   : coinsExacts[T::WD] - coinsExacts[T::WA];
     if (corde.longueur() < 1e-3 * cordeExtrados.longueur())
         corde = cordeExtrados;
-    const vecteurDome uzExact = t.pencheAGauche == 0 ? -1.0 * g.normale : g.normale;
-    const vecteurDome uxExact = (corde - produitScalaire(corde, uzExact) * uzExact).normalise();
-    const vecteurDome uyExact = produitVectoriel(uzExact, uxExact);
-    auto versPlanche = [&](const vecteurDome &X) {
+    const vecteurDouble uzExact = t.pencheAGauche == 0 ? -1.0 * g.normale : g.normale;
+    const vecteurDouble uxExact = (corde - produitScalaire(corde, uzExact) * uzExact).normalise();
+    const vecteurDouble uyExact = produitVectoriel(uzExact, uxExact);
+    auto versPlanche = [&](const vecteurDouble &X) {
         return QVector3D(float(produitScalaire(X, uxExact)), float(produitScalaire(X, uyExact)),
                          float(produitScalaire(X, uzExact)));
     };
@@ -978,14 +979,14 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     QVector3D *traits = t.traits;
     for (int c = 0; c < 8; ++c)
         coins[c] = versPlanche(coinsExacts[c]);
-    traits[T::s1] = versPlanche(vecteurDome(t.empreinteBas3D[T::extradosFace1]));
-    traits[T::s2] = versPlanche(vecteurDome(t.empreinteBas3D[T::intradosFace1]));
-    traits[T::q1] = versPlanche(vecteurDome(t.empreinteBas3D[T::extradosFace2]));
-    traits[T::q2] = versPlanche(vecteurDome(t.empreinteBas3D[T::intradosFace2]));
-    traits[T::n1] = versPlanche(vecteurDome(t.empreinteHaut3D[T::extradosFace1]));
-    traits[T::n2] = versPlanche(vecteurDome(t.empreinteHaut3D[T::intradosFace1]));
-    traits[T::m1] = versPlanche(vecteurDome(t.empreinteHaut3D[T::extradosFace2]));
-    traits[T::m2] = versPlanche(vecteurDome(t.empreinteHaut3D[T::intradosFace2]));
+    traits[T::s1] = versPlanche(vecteurDouble(t.empreinteBas3D[T::extradosFace1]));
+    traits[T::s2] = versPlanche(vecteurDouble(t.empreinteBas3D[T::intradosFace1]));
+    traits[T::q1] = versPlanche(vecteurDouble(t.empreinteBas3D[T::extradosFace2]));
+    traits[T::q2] = versPlanche(vecteurDouble(t.empreinteBas3D[T::intradosFace2]));
+    traits[T::n1] = versPlanche(vecteurDouble(t.empreinteHaut3D[T::extradosFace1]));
+    traits[T::n2] = versPlanche(vecteurDouble(t.empreinteHaut3D[T::intradosFace1]));
+    traits[T::m1] = versPlanche(vecteurDouble(t.empreinteHaut3D[T::extradosFace2]));
+    traits[T::m2] = versPlanche(vecteurDouble(t.empreinteHaut3D[T::intradosFace2]));
     QVector3D Ce = versPlanche(g.centre);
     const QQuaternion qPose = q.normalized();
 
@@ -1251,17 +1252,17 @@ typeChevronDome domenidabeille::tournerTypeChevron(typeChevronDome modele, doubl
     return tourne;
 }
 
-vecteurDome domenidabeille::pointExact(double angleMeridien, double azimut) const
+vecteurDouble domenidabeille::pointExact(double angleMeridien, double azimut) const
 {
     const double r = rayonCourbure * std::cos(angleMeridien) + abscisseCentre;
-    return vecteurDome(r * std::cos(azimut), r * std::sin(azimut),
-                       rayonCourbure * std::sin(angleMeridien) + hauteurCentre);
+    return vecteurDouble(r * std::cos(azimut), r * std::sin(azimut),
+                         rayonCourbure * std::sin(angleMeridien) + hauteurCentre);
 }
 
-vecteurDome domenidabeille::centreMeridien(double azimut) const
+vecteurDouble domenidabeille::centreMeridien(double azimut) const
 {
-    return vecteurDome(abscisseCentre * std::cos(azimut), abscisseCentre * std::sin(azimut),
-                       hauteurCentre);
+    return vecteurDouble(abscisseCentre * std::cos(azimut), abscisseCentre * std::sin(azimut),
+                         hauteurCentre);
 }
 
 // Meridian angle, in the plane of azimuth 0, where the plane through point
@@ -1271,8 +1272,8 @@ vecteurDome domenidabeille::centreMeridien(double azimut) const
 // continued in its plane reaches the crossing ahead of it, and where the
 // profile rises above the crown edge, the one behind a long rafter may lie
 // nearer.
-double domenidabeille::coupe(const vecteurDome &point, const vecteurDome &normale,
-                             const vecteurDome &avant) const
+double domenidabeille::coupe(const vecteurDouble &point, const vecteurDouble &normale,
+                             const vecteurDouble &avant) const
 {
     const double R = rayonCourbure, cx = abscisseCentre, cz = hauteurCentre;
     // normale . (cx + R cos a, 0, cz + R sin a) = normale . point
@@ -1286,7 +1287,7 @@ double domenidabeille::coupe(const vecteurDome &point, const vecteurDome &normal
     double distance = std::numeric_limits<double>::infinity();
     bool meilleurDevant = false;
     for (double angle : {phi + ecart, phi - ecart}) {
-        const vecteurDome Q(cx + R * std::cos(angle), 0.0, cz + R * std::sin(angle));
+        const vecteurDouble Q(cx + R * std::cos(angle), 0.0, cz + R * std::sin(angle));
         const bool devant = produitScalaire(Q - point, avant) > 0.0;
         const double d = (Q - point).longueur();
         if ((devant && !meilleurDevant) || (devant == meilleurDevant && d < distance)) {
@@ -1301,8 +1302,8 @@ double domenidabeille::coupe(const vecteurDome &point, const vecteurDome &normal
 // The node offset turned into an azimuth shift, by the slant of the rafter
 // plane spanned by u and w: the sine of the angle between its normal and
 // the y axis.
-double domenidabeille::decalage(const vecteurDome &u, const vecteurDome &w) const
+double domenidabeille::decalage(const vecteurDouble &u, const vecteurDouble &w) const
 {
-    const vecteurDome n = produitVectoriel(u, w);
+    const vecteurDouble n = produitVectoriel(u, w);
     return std::hypot(n.x, n.z) / n.longueur() * decalageNoeud / (2.0 * rayonCourbure);
 }

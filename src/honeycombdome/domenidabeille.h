@@ -9,7 +9,7 @@
 #include <QVector>
 
 #include "parametresDome.h"
-#include "vecteurDome.h"
+#include "vecteurDouble.h"
 
 // One row of nodes of the dome lattice, worked out in a frame where the
 // row's main node lies in the meridian plane of azimuth 0. Angles in radians.
@@ -208,11 +208,11 @@ private:
     bool resultatsFinis() const;
     void abandonner(EtatGeometrie etat);
 
-    vecteurDome pointExact(double angleMeridien, double azimut) const;
-    vecteurDome centreMeridien(double azimut) const;
-    double coupe(const vecteurDome &point, const vecteurDome &normale,
-                 const vecteurDome &avant = vecteurDome()) const;
-    double decalage(const vecteurDome &u, const vecteurDome &w) const;
+    vecteurDouble pointExact(double angleMeridien, double azimut) const;
+    vecteurDouble centreMeridien(double azimut) const;
+    double coupe(const vecteurDouble &point, const vecteurDouble &normale,
+                 const vecteurDouble &avant = vecteurDouble()) const;
+    double decalage(const vecteurDouble &u, const vecteurDouble &w) const;
 
     // The profile centre in double precision; centreProfil holds it rounded.
     double abscisseCentre = 0.0;

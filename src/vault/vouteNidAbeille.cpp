@@ -2,6 +2,7 @@
 
 #include "decoupeFace.h"
 #include "geometrie.h"
+#include "vecteurDouble.h"
 
 #include <QObject>
 
@@ -464,7 +465,6 @@ bool vouteNidAbeille::calculerEtendues()
 namespace {
 
 using decoupeFace::point2;
-using vecteur = std::array<double, 3>;
 
 // Labels of the straight edges of a face: the standard rafter's two end
 // cuts, then the vault's boundaries.
@@ -485,27 +485,11 @@ int masqueEtiquettes(const QVector<int> &etiquettes)
     return masque;
 }
 
-double scalaire(const vecteur &a, const vecteur &b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-vecteur enDouble(const QVector3D &v)
-{
-    return {double(v.x()), double(v.y()), double(v.z())};
-}
-
-vecteur unitaire(const vecteur &v)
-{
-    const double l = std::sqrt(scalaire(v, v));
-    return {v[0] / l, v[1] / l, v[2] / l};
-}
-
 // A boundary of the vault brought into the standard rafter's frame: the
 // points X with n . X + d >= 0 are inside the vault.
 struct contrainte
 {
-    vecteur n;
+    vecteurDouble n;
     double d;
     bordCoupe bord;
 };
@@ -518,33 +502,29 @@ struct contrainte
 // outline is the cut piece itself.
 struct repereChevron
 {
-    vecteur origine, ex, ey, ez;
+    vecteurDouble origine, ex, ey, ez;
     double haut = 0;
 
     point2 versPlanche(const QVector3D &p) const
     {
-        const vecteur q = relatif(p);
-        return {scalaire(q, ex), scalaire(q, ey) - haut};
+        const vecteurDouble q = relatif(p);
+        return {produitScalaire(q, ex), produitScalaire(q, ey) - haut};
     }
     // Height of a point above the board's mid-plane.
-    double hauteur(const QVector3D &p) const { return scalaire(relatif(p), ez); }
+    double hauteur(const QVector3D &p) const { return produitScalaire(relatif(p), ez); }
     QVector3D versEspace(point2 p, double z) const
     {
         const double y = p.y + haut;
-        return QVector3D(float(origine[0] + p.x * ex[0] + y * ey[0] + z * ez[0]),
-                         float(origine[1] + p.x * ex[1] + y * ey[1] + z * ez[1]),
-                         float(origine[2] + p.x * ex[2] + y * ey[2] + z * ez[2]));
+        return (origine + p.x * ex + y * ey + z * ez).enSimple();
     }
     // The half-plane of the face at board height z that the boundary
     // keeps, moved out by `marge`; none (false) when the boundary is
     // parallel to the face and keeps all of it.
     bool demiPlan(const contrainte &c, double z, double marge, decoupeFace::demiPlan &d) const
     {
-        const double a = scalaire(c.n, ex), b = scalaire(c.n, ey);
-        vecteur o;
-        for (int k = 0; k < 3; ++k)
-            o[k] = origine[k] + haut * ey[k] + z * ez[k];
-        const double v = scalaire(c.n, o) + c.d;
+        const double a = produitScalaire(c.n, ex), b = produitScalaire(c.n, ey);
+        const vecteurDouble o = origine + haut * ey + z * ez;
+        const double v = produitScalaire(c.n, o) + c.d;
         const double l = std::hypot(a, b);
         if (!(l > 1e-12)) {
             d = {0, 0, v + marge < 0 ? -1.0 : 1.0, etiquetteBord(c.bord)};
@@ -555,11 +535,7 @@ struct repereChevron
     }
 
 private:
-    vecteur relatif(const QVector3D &p) const
-    {
-        const vecteur q = enDouble(p);
-        return {q[0] - origine[0], q[1] - origine[1], q[2] - origine[2]};
-    }
+    vecteurDouble relatif(const QVector3D &p) const { return vecteurDouble(p) - origine; }
 };
 
 // One face of the standard rafter on its board: the arcs' centre, its end
@@ -666,16 +642,15 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
         for (int k = 0; k < 4; ++k) {
             QVector3D coin = t.coins[bp + k];
             if (standards[1 - vide][k]) {
-                const vecteur de = enDouble(standard[bp + k]), a = enDouble(standard[bv + k]);
+                const vecteurDouble de(standard[bp + k]), a(standard[bv + k]);
                 double part = 1;
                 for (const contrainte &c : coupent) {
-                    const double g0 = scalaire(c.n, de) + c.d, g1 = scalaire(c.n, a) + c.d;
+                    const double g0 = produitScalaire(c.n, de) + c.d,
+                                 g1 = produitScalaire(c.n, a) + c.d;
                     if (g1 < 0 && g0 >= 0)
                         part = std::min(part, g0 / (g0 - g1));
                 }
-                coin = QVector3D(float(de[0] + part * (a[0] - de[0])),
-                                 float(de[1] + part * (a[1] - de[1])),
-                                 float(de[2] + part * (a[2] - de[2])));
+                coin = (de + part * (a - de)).enSimple();
             }
             t.coins[bv + k] = coin;
             plan[bv + k] = repere.versPlanche(coin);
@@ -735,20 +710,16 @@ bool vouteNidAbeille::calculerChevronsTronques()
     const double e2 = m_param.demiEpaisseurChevron, ret = m_param.retombeeChevron;
 
     repereChevron repere;
-    repere.origine = enDouble(m_noeudReference);
-    repere.ez = unitaire(enDouble(m_normalesChevrons[0]));
+    repere.origine = vecteurDouble(m_noeudReference);
+    repere.ez = vecteurDouble(m_normalesChevrons[0]).normalise();
     {
-        vecteur y = enDouble(m_facesMilieu[0] - m_centresFaces[0]);
-        const double composante = scalaire(y, repere.ez);
-        for (int k = 0; k < 3; ++k)
-            y[k] -= composante * repere.ez[k];
-        repere.ey = unitaire(y);
-        const vecteur &a = repere.ey, &b = repere.ez;
-        repere.ex = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                     a[0] * b[1] - a[1] * b[0]};
+        const vecteurDouble y(m_facesMilieu[0] - m_centresFaces[0]);
+        const double composante = produitScalaire(y, repere.ez);
+        repere.ey = (y - composante * repere.ez).normalise();
+        repere.ex = produitVectoriel(repere.ey, repere.ez);
         repere.haut = 0;
         if (repere.versPlanche(m_coinsChevron[coinVD]).x < 0)
-            repere.ex = {-repere.ex[0], -repere.ex[1], -repere.ex[2]};
+            repere.ex = vecteurDouble(-repere.ex.x, -repere.ex.y, -repere.ex.z);
         repere.haut = repere.versPlanche(m_facesMilieu[0]).y;
     }
     const auto &standard = m_coinsChevron;
