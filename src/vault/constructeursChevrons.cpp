@@ -132,20 +132,25 @@ void ajouterFace(piece3D *piece, const bordsSection &b, bool dessus)
     }
 }
 
+// Which edges of a wall are wire lines: those that join its two heights at
+// the runs' corners, those along its lower and its upper run.
+struct aretesParoi
+{
+    bool montantes, dessous, dessus;
+};
+
 // The wall between two runs of the same edges at two heights, from the
-// lower to the higher; `dehors` turns it to face the other way. The edges
-// that join the two heights at the runs' corners are wire lines when
-// `aretes`.
+// lower to the higher; `dehors` turns it to face the other way.
 void ajouterParoi(piece3D *piece, const QVector<QVector3D> &dessous,
-                  const QVector<QVector3D> &dessus, bool dehors, bool aretes)
+                  const QVector<QVector3D> &dessus, bool dehors, aretesParoi a)
 {
     for (int k = 0; k + 1 < dessous.size(); ++k) {
         if (dehors)
-            ajouterQuadrilatere(piece, dessous[k + 1], dessus[k + 1], dessus[k], dessous[k], aretes,
-                                false, aretes, false);
+            ajouterQuadrilatere(piece, dessous[k + 1], dessus[k + 1], dessus[k], dessous[k],
+                                a.montantes, a.dessus, a.montantes, a.dessous);
         else
-            ajouterQuadrilatere(piece, dessous[k], dessus[k], dessus[k + 1], dessous[k + 1], aretes,
-                                false, aretes, false);
+            ajouterQuadrilatere(piece, dessous[k], dessus[k], dessus[k + 1], dessous[k + 1],
+                                a.montantes, a.dessus, a.montantes, a.dessous);
     }
 }
 
@@ -200,34 +205,41 @@ construireChevronTronque::construireChevronTronque(maillage3D *maillage,
         pieces.append(p);
     };
     // Each wall from one section to the next.
-    auto parois = [&](const std::function<void(const sectionPiece &, const bordsSection &,
-                                               const bordsSection &)> &paroi) {
-        for (const tranchePiece &t : tranches)
-            for (int k = 0; k + 1 < t.sections.size(); ++k)
-                paroi(t.sections[k], bords(t.sections[k]), bords(t.sections[k + 1]));
+    // Each wall from one section to the next; the straight edges of the
+    // piece's lowest and highest sections are wire lines too.
+    using paroi = std::function<void(const sectionPiece &, const bordsSection &,
+                                     const bordsSection &, aretesParoi bout)>;
+    auto parois = [&](const paroi &ajouter) {
+        for (int n = 0; n < tranches.size(); ++n) {
+            const QVector<sectionPiece> &s = tranches[n].sections;
+            for (int k = 0; k + 1 < s.size(); ++k)
+                ajouter(s[k], bords(s[k]), bords(s[k + 1]),
+                        {true, n == 0 && k == 0, n + 1 == tranches.size() && k + 2 == s.size()});
+        }
     };
+    const aretesParoi sansAretes = {false, false, false};
     partie([&](piece3D *p) { ajouterFace(p, bords(tranches.last().sections.last()), true); });
     partie([&](piece3D *p) { ajouterFace(p, bords(tranches.first().sections.first()), false); });
     partie([&](piece3D *p) {
-        parois([&](const sectionPiece &s, const bordsSection &dessous, const bordsSection &dessus) {
+        parois([&](const sectionPiece &s, const bordsSection &dessous, const bordsSection &dessus,
+                   aretesParoi) {
             if (s.intrados)
-                ajouterParoi(p, dessous.interieur, dessus.interieur, false, false);
+                ajouterParoi(p, dessous.interieur, dessus.interieur, false, sansAretes);
         });
     });
     partie([&](piece3D *p) {
-        parois([&](const sectionPiece &s, const bordsSection &dessous, const bordsSection &dessus) {
+        parois([&](const sectionPiece &s, const bordsSection &dessous, const bordsSection &dessus,
+                   aretesParoi) {
             if (s.extrados)
-                ajouterParoi(p, dessous.exterieur, dessus.exterieur, true, false);
+                ajouterParoi(p, dessous.exterieur, dessus.exterieur, true, sansAretes);
         });
     });
     partie([&](piece3D *p) {
-        parois([&](const sectionPiece &, const bordsSection &dessous, const bordsSection &dessus) {
-            ajouterParoi(p, dessous.haut, dessus.haut, false, true);
-        });
+        parois([&](const sectionPiece &, const bordsSection &dessous, const bordsSection &dessus,
+                   aretesParoi bout) { ajouterParoi(p, dessous.haut, dessus.haut, false, bout); });
     });
     partie([&](piece3D *p) {
-        parois([&](const sectionPiece &, const bordsSection &dessous, const bordsSection &dessus) {
-            ajouterParoi(p, dessous.bas, dessus.bas, true, true);
-        });
+        parois([&](const sectionPiece &, const bordsSection &dessous, const bordsSection &dessus,
+                   aretesParoi bout) { ajouterParoi(p, dessous.bas, dessus.bas, true, bout); });
     });
 }
