@@ -40,6 +40,18 @@ template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
     return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
 }
 
+bool tranchesFinies(const typeChevronTronque &t)
+{
+    for (const tranchePiece &tranche : t.tranches)
+        for (const sectionPiece &s : tranche.sections)
+            for (const QVector<QVector3D> &points :
+                 {QVector<QVector3D>{s.A, s.B, s.C, s.D}, s.bas, s.haut})
+                if (!std::all_of(points.begin(), points.end(),
+                                 [](const QVector3D &p) { return estFini(p); }))
+                    return false;
+    return true;
+}
+
 // Board point of an outer-arc corner K on a face whose middle is M: the
 // chord |M - K| turned into the central angle of the arc of radius r.
 QVector3D pointPlancheArc(const QVector3D &coin, const QVector3D &milieu, double r, bool boutBas,
@@ -898,7 +910,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
         for (const contrainte &c : contraintes)
             plans.append(repere.planPlanche(c));
         piece.solide = solideDecoupe::decouper(solideChevron.centre, solideChevron.rInterieur,
-                                               solideChevron.rExterieur, e2, plans, ecartArcSolide);
+                                               solideChevron.rExterieur,
+                                               solideChevron.demiEpaisseur, plans, ecartArcSolide);
         return piece;
     };
 
@@ -1152,7 +1165,7 @@ bool vouteNidAbeille::resultatsFinis() const
                        [](const typeChevronTronque &t) {
                            const std::array<QVector3D, 12> plan = {
                                t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
-                           return sontFinis(t.coins) && sontFinis(plan)
+                           return sontFinis(t.coins) && sontFinis(plan) && tranchesFinies(t)
                                   && std::all_of(t.facesParticulieres.begin(),
                                                  t.facesParticulieres.end(),
                                                  [](const typeChevronTronque::faceParticuliere &f) {

@@ -62,7 +62,7 @@ struct solide
     {
         QVector<v3> r;
         auto garder = [&](v3 p) {
-            if (depassement(p) > 1e-7)
+            if (!std::isfinite(p.x + p.y + p.z) || depassement(p) > 1e-7)
                 return;
             for (const v3 &q : r)
                 if (len(p - q) < 1e-6)
@@ -73,7 +73,9 @@ struct solide
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
                 const v3 u = cross(plans[i].n, plans[j].n);
-                if (len(u) < 1e-9 * len(plans[i].n) * len(plans[j].n))
+                // Planes within a ten-millionth of a radian of each other
+                // (the two sills' tops of a vault without ridge) are one.
+                if (len(u) < 1e-7 * len(plans[i].n) * len(plans[j].n))
                     continue;
                 // Three planes, by Cramer's rule.
                 for (int k = j + 1; k < n; ++k) {
