@@ -618,7 +618,7 @@ bool traceable(const pieceDecoupee &piece)
 
 // Along an arc, the straight edges of the drawn piece between the sections
 // of its solid stay this close to the arc.
-constexpr double ecartArcSolide = 0.00001;
+constexpr double ecartArcSolide = 0.0001;
 
 solideStandard solideDuStandard(const repereChevron &repere, const std::array<QVector3D, 8> &coins,
                                 point2 centre, point2 interieur, double rInterieur,
