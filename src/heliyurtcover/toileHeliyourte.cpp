@@ -121,7 +121,11 @@ QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, doubl
     int dedans = 0;
     for (int i = 0; i < n; ++i) {
         const QPointF a = signe * polygone[i], b = signe * polygone[(i + 1) % n];
-        const bool aDessus = a.y() >= h, bDessus = b.y() >= h;
+        // A corner on the line belongs to neither side: an edge from it to
+        // the kept side crosses the line there. So a corner that only
+        // touches the line (a strip line through an end of a straight
+        // edge) gives two crossings at one place, or none.
+        const bool aDessus = a.y() > h, bDessus = b.y() > h;
         if (aDessus) {
             noeuds.append(noeud{a});
             ++dedans;
@@ -137,8 +141,13 @@ QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, doubl
     for (int i = 0; i < noeuds.size(); ++i)
         if (noeuds[i].croisement != 0)
             croisements.append(i);
-    std::sort(croisements.begin(), croisements.end(),
-              [&noeuds](int a, int b) { return noeuds[a].p.x() < noeuds[b].p.x(); });
+    // Two crossings at one place are a corner touching the line from the
+    // kept side: the stretch of line inside the polygon, of no length, runs
+    // from the crossing going down to the one going up.
+    std::sort(croisements.begin(), croisements.end(), [&noeuds](int a, int b) {
+        const noeud &p = noeuds[a], &q = noeuds[b];
+        return p.p.x() < q.p.x() || (p.p.x() == q.p.x() && p.croisement > q.croisement);
+    });
     // Along the line the polygon's inside runs from each crossing going
     // down to the next crossing going up. Crossings that do not alternate
     // so (an outline that is not simple) keep nothing: the explanation's

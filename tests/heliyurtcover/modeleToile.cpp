@@ -291,6 +291,104 @@ double modeleToile::distanceAuxBords(double x, double y) const
     return d;
 }
 
+double modeleToile::balayage(double r) const
+{
+    return angleCone + std::asin(std::max(-1.0, std::min(1.0, hauteurSecond / r)))
+           - std::asin(std::max(-1.0, std::min(1.0, hauteurPremier / r)));
+}
+
+double modeleToile::rayonDoubleCouche() const
+{
+    // The sweep shrinks as the radius grows: the doubled part reaches out
+    // to the last radius whose sweep passes a whole turn.
+    const int pas = 2000;
+    double rayon = 0;
+    for (int k = 0; k <= pas; ++k) {
+        const double r = rayonInterieur + (rayonExterieur - rayonInterieur) * k / pas;
+        if (r > 0 && balayage(r) >= 2.0 * PI)
+            rayon = r + (rayonExterieur - rayonInterieur) / pas;
+    }
+    return std::min(rayon, rayonExterieur);
+}
+
+double modeleToile::aireDoubleCouche() const
+{
+    const double rayon = rayonDoubleCouche();
+    const int pas = 4000;
+    const double dr = (rayon - rayonInterieur) / pas;
+    double s = 0;
+    for (int k = 0; k < pas && dr > 0; ++k) {
+        const double r = rayonInterieur + (k + 0.5) * dr;
+        s += r * std::max(0.0, balayage(r) - 2.0 * PI) * dr;
+    }
+    return s;
+}
+
+comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
+                               int echantillons)
+{
+    comptageCouches n;
+    const modeleToile m(c, diametreTonoo);
+    const double R1 = m.rayonExterieur, R2 = m.rayonInterieur, w = m.largeurUtile;
+    if (!m.constructible())
+        return n;
+    struct boite
+    {
+        double x0, x1, y0, y1;
+    };
+    QVector<boite> boites;
+    for (const morceauToile &p : t.morceauxDecoupes) {
+        boite b{1e300, -1e300, 1e300, -1e300};
+        for (const pointToile &q : p.contourPlan) {
+            b.x0 = std::min(b.x0, q.x), b.x1 = std::max(b.x1, q.x);
+            b.y0 = std::min(b.y0, q.y), b.y1 = std::max(b.y1, q.y);
+        }
+        boites << b;
+    }
+    std::mt19937 alea(12345);
+    const double doubleCouche = m.rayonDoubleCouche();
+    const double y0 = R2 * std::sin(std::asin(m.hauteurPremier / R2) + m.orientation) + c.decalage;
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double co = std::cos(m.orientation), so = std::sin(m.orientation);
+    for (int e = 0; e < echantillons; ++e) {
+        double x = (2.0 * u(alea) - 1.0) * R1, y = (2.0 * u(alea) - 1.0) * R1;
+        if (doubleCouche > 0 && e % 2 == 1) {
+            // Every other point where the roof lies twice: at a radius up
+            // to the doubled part's, between the first edge's angle and the
+            // second edge's angle a whole turn back.
+            const double r = R2 + (doubleCouche - R2) * u(alea);
+            const double debut = std::asin(std::max(-1.0, std::min(1.0, m.hauteurPremier / r)));
+            const double fin = debut + m.balayage(r) - 2.0 * PI;
+            const double a = debut + (fin - debut) * u(alea);
+            x = r * (std::cos(a) * co - std::sin(a) * so);
+            y = r * (std::cos(a) * so + std::sin(a) * co);
+        }
+        if (m.distanceAuxBords(x, y) < 0.004)
+            continue;
+        if (w > 0) {
+            const double k = (y - y0) / w;
+            if (std::abs(k - std::round(k)) * w < 1e-5)
+                continue;
+        }
+        const int attendu = m.couches(x, y);
+        int dessus = 0;
+        for (int i = 0; i < boites.size(); ++i) {
+            const boite &b = boites[i];
+            if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1)
+                continue;
+            dessus += dedans(t.morceauxDecoupes[i].contourPlan, x, y) ? 1 : 0;
+        }
+        ++n.vus;
+        n.manque += dessus < attendu ? 1 : 0;
+        n.deTrop += dessus > attendu ? 1 : 0;
+        if (attendu == 2) {
+            ++n.vusDoubles;
+            n.manqueDoubles += dessus < attendu ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
                          int echantillons)
 {
@@ -315,13 +413,11 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
     {
         double x0, x1, y0, y1;
     };
-    QVector<boite> boites;
     for (int i = 0; i < t.morceauxDecoupes.size(); ++i) {
         const morceauToile &p = t.morceauxDecoupes[i];
         const QString nom = QString(" (piece %1)").arg(i);
         if (!fini(p.contourPlan) || !fini(p.contour) || !std::isfinite(p.longueur)) {
             defauts << "nombre: not a finite number" + nom;
-            boites << boite{0, 0, 0, 0};
             continue;
         }
         boite b{1e300, -1e300, 1e300, -1e300};
@@ -329,7 +425,6 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
             b.x0 = std::min(b.x0, q.x), b.x1 = std::max(b.x1, q.x);
             b.y0 = std::min(b.y0, q.y), b.y1 = std::max(b.y1, q.y);
         }
-        boites << b;
         if (bandes) {
             if (b.y1 - b.y0 > w + 1e-6 + 1e-7 * R1)
                 defauts
@@ -373,40 +468,25 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
         defauts << QString("couverture: pieces %1 m2 for a roof of %2 m2").arg(somme).arg(toit);
     // Points of the plan away from every boundary lie in as many pieces as
     // the roof has layers there.
-    std::mt19937 alea(12345);
-    std::uniform_real_distribution<double> u(-R1, R1);
-    const double y0 = R2 * std::sin(std::asin(m.hauteurPremier / R2) + m.orientation) + c.decalage;
-    int manque = 0, deTrop = 0, vus = 0;
-    for (int e = 0; e < echantillons; ++e) {
-        const double x = u(alea), y = u(alea);
-        if (m.distanceAuxBords(x, y) < 0.004)
-            continue;
-        if (bandes) {
-            const double k = (y - y0) / w;
-            if (std::abs(k - std::round(k)) * w < 1e-5)
-                continue;
-        }
-        const int attendu = m.couches(x, y);
-        int n = 0;
-        for (int i = 0; i < boites.size(); ++i) {
-            const boite &b = boites[i];
-            if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1)
-                continue;
-            n += dedans(t.morceauxDecoupes[i].contourPlan, x, y) ? 1 : 0;
-        }
-        ++vus;
-        manque += n < attendu ? 1 : 0;
-        deTrop += n > attendu ? 1 : 0;
-    }
-    if (deTrop > 0)
+    const comptageCouches n = compterCouches(t, c, diametreTonoo, echantillons);
+    if (n.deTrop > 0)
         defauts << QString("couverture: %1 of %2 points under more pieces than roof layers")
-                       .arg(deTrop)
-                       .arg(vus);
+                       .arg(n.deTrop)
+                       .arg(n.vus);
     // Slivers under 1 cm² are left out with their area counted: points may
     // fall in them, a few.
-    if (manque > (t.nombreChutes > 0 ? 0.005 * vus : 0.0))
-        defauts << QString("couverture: %1 of %2 points under fewer pieces than roof layers")
-                       .arg(manque)
-                       .arg(vus);
+    // Where the roof lies twice, the missing share of the doubled part can
+    // be no more than the slivers' area makes up, give or take the draw.
+    const double partChutes =
+        std::min(1.0, t.surfaceChutes / std::max(1e-12, m.aireDoubleCouche()));
+    const int manqueSimples = n.manque - n.manqueDoubles;
+    if (manqueSimples > (t.nombreChutes > 0 ? 0.005 * n.vus : 0.0)
+        || n.manqueDoubles > (t.nombreChutes > 0 ? 1.5 * partChutes * n.vusDoubles + 3 : 0.0))
+        defauts << QString("couverture: %1 of %2 points under fewer pieces than roof layers (%3 "
+                           "of %4 where the roof lies twice)")
+                       .arg(n.manque)
+                       .arg(n.vus)
+                       .arg(n.manqueDoubles)
+                       .arg(n.vusDoubles);
     return defauts;
 }

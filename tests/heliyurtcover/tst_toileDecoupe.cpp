@@ -21,6 +21,7 @@ private slots:
     void exemples_data();
     void exemples();
     void balayage();
+    void doubleCouche();
     void refus_data();
     void refus();
 };
@@ -101,6 +102,10 @@ void tst_toileDecoupe::exemples_data()
     QTest::newRow("couture de fermeture") << cas(6, 8, 16, 2.5, 0, 0, 0, 1.5);
     QTest::newRow("couture de fermeture decalee") << cas(12, 10, 15, 3, 0, 1.0, 0, 16);
     QTest::newRow("defauts") << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5);
+    // The closing seam's second layer near the crown, in bands that cut it
+    // at a steep orientation.
+    QTest::newRow("seconde couche, 8 m") << cas(18, 8, 13, 20, 89, 0, 0, 19.3);
+    QTest::newRow("seconde couche, 12 m") << cas(11, 12, 20, 1.4, 87, 0, 0, 18.2);
 }
 
 void tst_toileDecoupe::exemples()
@@ -146,6 +151,42 @@ void tst_toileDecoupe::balayage()
                      .arg(nombre)
                      .arg(premier[it.key()]);
     QVERIFY2(bilan.isEmpty(), qPrintable(bilan.join("\n")));
+}
+
+// Roofs that lie over themselves at the closing seam, over a grid of
+// slopes, sizes, fabrics and orientations: every point of the doubled part
+// lies under two pieces.
+void tst_toileDecoupe::doubleCouche()
+{
+    const struct
+    {
+        int type;
+        double largeur;
+    } coutures[] = {{0, 10}, {0, 19.3}, {1, 18.2}};
+    int recouvrants = 0, k = 0;
+    QStringList bilan;
+    for (int pente : {6, 11, 18, 25})
+        for (double diametre : {4.0, 8.0, 12.0})
+            for (int pans : {13, 20, 40})
+                for (double laize : {0.8, 1.4, 20.0})
+                    for (int orientation : {-89, -60, 0, 45, 87, 89}) {
+                        const auto &couture = coutures[k % 3];
+                        const casToile c = cas(pente, diametre, pans, laize, orientation,
+                                               (k++ % 2) * 1.3, couture.type, couture.largeur);
+                        const double tonoo = diametreTonooGeometrique(c);
+                        const toileHeliyourte t = calcul(c, tonoo);
+                        if (!t.recouvrement || !t.decoupable())
+                            continue;
+                        ++recouvrants;
+                        const QStringList defauts = defautsToile(t, c, tonoo, 400);
+                        if (!defauts.isEmpty())
+                            bilan << c.nom() + " -> " + defauts.first();
+                    }
+    QVERIFY2(recouvrants > 150, qPrintable(QString::number(recouvrants)));
+    QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
+                                             .arg(bilan.size())
+                                             .arg(recouvrants)
+                                             .arg(bilan.mid(0, 5).join("\n"))));
 }
 
 void tst_toileDecoupe::refus_data()
