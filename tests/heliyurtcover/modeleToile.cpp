@@ -167,36 +167,73 @@ bool fini(const QVector<pointToile> &p)
     return true;
 }
 
+// The crown of the same frame with another number of pans: D tan(pi / n),
+// the crown given scaled by the ratio of the tangents.
+double tonooAvecPans(const casToile &c, double diametreTonoo, int pans)
+{
+    return diametreTonoo * std::tan(PI / pans) / std::tan(PI / c.nombrePans);
+}
+
 // What a refusal says to change: a frame without crown is said so; else
-// the seam width it names must give a roof that can be laid flat, and the
-// next step of the form's box above it none.
-QStringList defautsDuRefus(const QString &message, casToile c, double diametreTonoo)
+// each value it names (seam width, number of pans, slope) must give a roof
+// that can be laid flat, and be the nearest such value of the form's box.
+QStringList defautsDuRefus(const QString &message, const casToile &c, double diametreTonoo)
 {
     if (!(diametreTonoo > 0))
         return message.contains(QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être "
                                                   "construite"))
                    ? QStringList()
                    : QStringList{"refus: a frame without crown is not said so"};
-    const QRegularExpression conseil(QString::fromUtf8("avec ([0-9.]+) cm la toile peut être "
-                                                       "découpée"));
-    const QRegularExpressionMatch trouve = conseil.match(message);
-    const double actuelle = c.largeurCouture;
-    if (!trouve.hasMatch()) {
-        c.largeurCouture = 0;
-        return message.contains(QString::fromUtf8("Même sans couture"))
-                       && !modeleToile(c, diametreTonoo).constructible()
-                   ? QStringList()
-                   : QStringList{"refus: says neither what to change nor that nothing helps"};
+    QStringList defauts;
+    const auto valeur = [&message](const char *motif) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(motif)).match(message);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const auto possible = [](const casToile &e, double tonoo) {
+        return modeleToile(e, tonoo).constructible();
+    };
+    int nommes = 0;
+    const double couture = valeur("avec ([0-9.]+) cm la toile peut être découpée");
+    if (couture >= 0) {
+        ++nommes;
+        casToile e = c;
+        e.largeurCouture = couture;
+        casToile suivante = c;
+        suivante.largeurCouture = couture + 0.1;
+        if (!possible(e, diametreTonoo)
+            || (suivante.largeurCouture < c.largeurCouture - 1e-9
+                && possible(suivante, diametreTonoo)))
+            defauts << QString("refus: the seam width it names, %1 cm, is not the boundary")
+                           .arg(couture);
+    } else {
+        casToile e = c;
+        e.largeurCouture = 0;
+        if (!message.contains(QString::fromUtf8("Même sans couture")) || possible(e, diametreTonoo))
+            defauts << "refus: names no seam width, yet one would do";
     }
-    c.largeurCouture = trouve.captured(1).toDouble();
-    const bool possible = modeleToile(c, diametreTonoo).constructible();
-    c.largeurCouture += 0.1;
-    const bool suivante =
-        c.largeurCouture < actuelle - 1e-9 && modeleToile(c, diametreTonoo).constructible();
-    return possible && !suivante
-               ? QStringList()
-               : QStringList{QString("refus: the seam width it names, %1 cm, is not the boundary")
-                                 .arg(trouve.captured(1))};
+    const double pans = valeur("avec ([0-9]+) pans \\(tonoo de");
+    if (pans > 0) {
+        ++nommes;
+        const int n = int(pans);
+        if (!(n < c.nombrePans) || !possible(c, tonooAvecPans(c, diametreTonoo, n))
+            || (n + 1 < c.nombrePans && possible(c, tonooAvecPans(c, diametreTonoo, n + 1))))
+            defauts
+                << QString("refus: the number of pans it names, %1, is not the boundary").arg(n);
+    }
+    const double pente = valeur("avec ([0-9]+)° la toile peut être découpée");
+    if (pente > 0) {
+        ++nommes;
+        casToile e = c, avant = c;
+        e.pente = int(pente);
+        avant.pente = int(pente) - 1;
+        if (!(e.pente > c.pente) || e.pente > 80 || !possible(e, diametreTonoo)
+            || (avant.pente > c.pente && possible(avant, diametreTonoo)))
+            defauts << QString("refus: the slope it names, %1°, is not the boundary").arg(e.pente);
+    }
+    if (nommes == 0)
+        defauts << "refus: names no change that gives a cover";
+    return defauts;
 }
 
 } // namespace

@@ -22,6 +22,7 @@ private slots:
     void exemples();
     void balayage();
     void doubleCouche();
+    void secondeCoucheEnChutes();
     void refus_data();
     void refus();
 };
@@ -39,6 +40,7 @@ toileHeliyourte calcul(const casToile &c, double tonoo)
     p.decalage = c.decalage;
     p.typeCouture = c.typeCouture;
     p.largeurCouture = c.largeurCouture;
+    p.nombrePans = c.nombrePans;
     toileHeliyourte t;
     t.setParametres(p);
     return t;
@@ -189,6 +191,27 @@ void tst_toileDecoupe::doubleCouche()
                                              .arg(bilan.mid(0, 5).join("\n"))));
 }
 
+// A second layer smaller than a square centimetre is a sliver like the
+// others: counted, and its area said, in the explanation.
+void tst_toileDecoupe::secondeCoucheEnChutes()
+{
+    const casToile c = cas(20, 12.83, 50, 0.8, -89, -0.1, 0, 3);
+    const double tonoo = diametreTonooGeometrique(c);
+    const toileHeliyourte t = calcul(c, tonoo);
+    const double doublee = modeleToile(c, tonoo).aireDoubleCouche();
+    QVERIFY(t.recouvrement);
+    QVERIFY(doublee > 0 && doublee < 1e-4);
+    QVERIFY(t.nombreChutes >= 1);
+    QVERIFY2(t.surfaceChutes > 0.95 * doublee,
+             qPrintable(QString("%1 cm2 of slivers, %2 cm2 doubled")
+                            .arg(t.surfaceChutes * 1e4)
+                            .arg(doublee * 1e4)));
+    QVERIFY(t.texteExplication().contains(
+        QString::fromUtf8("%1 chute(s) de moins de 1 cm² (%2 cm² en tout)")
+            .arg(t.nombreChutes)
+            .arg(QString::number(t.surfaceChutes * 1e4, 'f', 2))));
+}
+
 void tst_toileDecoupe::refus_data()
 {
     QTest::addColumn<casToile>("c");
@@ -203,10 +226,15 @@ void tst_toileDecoupe::refus_data()
     QTest::newRow("couture trop large")
         << cas(5, 8, 16, 2.5, 0, 0, 0, 10) << -1.0
         << QString::fromUtf8("avec 3.2 cm la toile peut être découpée ; ou bien choisissez une "
-                             "pente de toit plus forte");
+                             "pente de toit plus forte : avec 9° la toile peut être découpée");
     QTest::newRow("tonoo trop petit meme sans couture")
         << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5) << 0.03
         << QString::fromUtf8("Même sans couture le tonoo reste trop petit");
+    // The crown D tan(pi / n) grows as pans are taken away: 14 pans, not 17.
+    QTest::newRow("moins de pans")
+        << cas(25, 6, 16, 5, 0, 2.3, 0, 20) << -1.0
+        << QString::fromUtf8("avec 14 pans (tonoo de 1.37 m) la toile peut être découpée ; ou "
+                             "bien choisissez une pente de toit plus forte : avec 37° la toile");
 }
 
 void tst_toileDecoupe::refus()
@@ -224,12 +252,37 @@ void tst_toileDecoupe::refus()
     // named is the boundary.
     const QStringList defauts = defautsToile(t, c, diametreTonoo, 0);
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join("\n")));
-    const QRegularExpressionMatch conseil =
-        QRegularExpression("avec ([0-9.]+) cm").match(t.messageToile());
-    if (conseil.hasMatch()) {
-        c.largeurCouture = conseil.captured(1).toDouble();
-        QVERIFY(calcul(c, diametreTonoo).decoupable());
+    // Each change it names, entered, gives a cover.
+    const QString message = t.messageToile();
+    const auto nomme = [&message](const char *motif) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(motif)).match(message);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double couture = nomme("avec ([0-9.]+) cm");
+    const double pans = nomme("avec ([0-9]+) pans");
+    const double pente = nomme("avec ([0-9]+)°");
+    if (couture >= 0) {
+        casToile e = c;
+        e.largeurCouture = couture;
+        QVERIFY(calcul(e, diametreTonoo).decoupable());
     }
+    if (pans > 0) {
+        casToile e = c;
+        e.nombrePans = int(pans);
+        const double tonooPans = tonoo < 0 ? diametreTonooGeometrique(e)
+                                           : diametreTonoo * std::tan(M_PI / e.nombrePans)
+                                                 / std::tan(M_PI / c.nombrePans);
+        if (tonoo < 0)
+            QVERIFY(std::fabs(diametreTonooDuCadre(e) - tonooPans) < 1e-9 * c.diametre);
+        QVERIFY(calcul(e, tonooPans).decoupable());
+    }
+    if (pente > 0) {
+        casToile e = c;
+        e.pente = int(pente);
+        QVERIFY(calcul(e, diametreTonoo).decoupable());
+    }
+    QVERIFY(couture >= 0 || pans > 0 || pente > 0 || !(diametreTonoo > 0));
 }
 
 ENREGISTRER_TEST(tst_toileDecoupe)
