@@ -12,6 +12,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QRect;
 
 // What a point of the developed roof lies on. The first seven are the
 // digits of a strip line's code; the last two are answers of a crossing
@@ -144,7 +145,8 @@ public:
     QString tableMorceau(int i) const;
 
     // Drawings on a device the caller owns; a piece out of range paints the
-    // white background only.
+    // white background only. When nothing can be cut the plan writes why;
+    // a cover without pieces writes so on the piece's strip.
     void dessinerPlanGeneral(QPaintDevice *support, int inutilise = 0) const;
     void dessinerMorceau(QPaintDevice *support, int i) const;
     QPointF centreMorceau(int i) const;
@@ -259,6 +261,7 @@ private:
     // Drawing helpers
     void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;
     QPoint versPixels(double x, double y, double x0, double y0, double s) const;
+    void ecrireTexte(QPainter &p, const QRect &cadre, const QString &texte) const;
     void dessinerArc(QPainter &p, QPointF centre, double rayon, double debut, double ouverture,
                      int pas) const;
 
