@@ -254,6 +254,40 @@ private slots:
         }
     }
 
+    // A crown too small for the seam: the sentence names the seam width,
+    // the number of pans and the slope at which the roof is laid flat, and
+    // each, entered in its box, gives a cover.
+    void refusQuiNommeDesChangements()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "hlyDiametreYourte")->setValue(6);
+        objet<QSpinBox>(f, "hlyPenteToit")->setValue(25);
+        boite(f, "hlyToileLargeurLaize")->setValue(5);
+        boite(f, "hlyToileDecalage")->setValue(2.3);
+        boite(f, "hlyLargeurCouture")->setValue(20);
+        auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
+        QCOMPARE(liste->count(), 0);
+        verifierPages(f, 0);
+        const QString refus = texteDe(f, "hlyToileMorceauTable");
+        for (const char *conseil : {"avec 17.6 cm la toile peut être découpée",
+                                    "avec 14 pans (tonoo de 1.37 m) la toile peut être découpée",
+                                    "avec 37° la toile peut être découpée"})
+            QVERIFY2(refus.contains(QString::fromUtf8(conseil)), qPrintable(refus));
+        const QList<std::function<void(bool)>> changements = {
+            [&f](bool e) { boite(f, "hlyLargeurCouture")->setValue(e ? 17.6 : 20); },
+            [&f](bool e) { objet<QSpinBox>(f, "hlyNombrePans")->setValue(e ? 14 : 16); },
+            [&f](bool e) { objet<QSpinBox>(f, "hlyPenteToit")->setValue(e ? 37 : 25); },
+        };
+        for (const auto &changer : changements) {
+            changer(true);
+            QVERIFY(liste->count() > 0);
+            verifierPages(f, 0);
+            changer(false);
+            QCOMPARE(liste->count(), 0);
+        }
+    }
+
     // What a user sees on the three pages.
     void pagesVisibles()
     {
