@@ -118,6 +118,27 @@ void verifierPages(const fenPrincipale &f, int morceau)
     }
 }
 
+// Shows the three cover pages in turn as a user would, each grabbed (and
+// saved in $VIZU_CAPTURES as <nom><page>.png when it is set).
+void parcourirPages(fenPrincipale &f, const QString &nom)
+{
+    auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+    auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
+    QVERIFY(onglets && pages);
+    for (int i = 0; i < onglets->count(); ++i)
+        if (onglets->widget(i)->isAncestorOf(pages))
+            onglets->setCurrentIndex(i);
+    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+    for (int page : {7, 8, 9}) {
+        pages->setCurrentIndex(page);
+        QTest::qWait(30);
+        const QImage vue = f.grab().toImage();
+        QVERIFY(!vue.isNull());
+        if (!dossier.isEmpty())
+            vue.save(dossier + QString("/%1%2.png").arg(nom).arg(page));
+    }
+}
+
 } // namespace
 
 // The heli-yurt cover pages driven through the real form.
@@ -240,18 +261,7 @@ private slots:
             blanc.fill(Qt::white);
             QVERIFY(dessin != blanc);
         }
-        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
-        auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->widget(i)->isAncestorOf(pages))
-                onglets->setCurrentIndex(i);
-        const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
-        for (int page : {7, 8, 9}) {
-            pages->setCurrentIndex(page);
-            QTest::qWait(30);
-            if (!dossier.isEmpty())
-                f.grab().toImage().save(dossier + QString("/toileRefusee%1.png").arg(page));
-        }
+        parcourirPages(f, "toileRefusee");
     }
 
     // A crown too small for the seam: the sentence names the seam width,
@@ -295,21 +305,7 @@ private slots:
         f.resize(1400, 900);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
-        auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
-        QVERIFY(onglets && pages);
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->widget(i)->isAncestorOf(pages))
-                onglets->setCurrentIndex(i);
-        const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
-        for (int page : {7, 8, 9}) {
-            pages->setCurrentIndex(page);
-            QTest::qWait(30);
-            const QImage vue = f.grab().toImage();
-            QVERIFY(!vue.isNull());
-            if (!dossier.isEmpty())
-                vue.save(dossier + QString("/toile%1.png").arg(page));
-        }
+        parcourirPages(f, "toile");
         verifierPages(f, 0);
     }
 };
