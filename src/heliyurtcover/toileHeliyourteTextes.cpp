@@ -115,8 +115,9 @@ QString toileHeliyourte::texteExplication(const QString &adresseGuideCouture) co
         "Avant toute chose, une précision : ce logiciel donne la découpe de la toile pour une "
         "héliyourte mais aussi pour une yourte classique si on choisit les bons paramètres (pente "
         "de toit, hauteur des murs, diamètre extérieur). Le seul paramètre d'une yourte classique "
-        "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on augmente le "
-        "nombre de pans pour atteindre le diamètre de tonoo voulu !");
+        "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on règle le "
+        "nombre de pans pour atteindre le diamètre de tonoo voulu (moins de pans donnent un "
+        "tonoo plus grand) !");
     if (!decoupable())
         return debut + introduction + QStringLiteral("</p>") + rapport::paragraphe(messageToile())
                + QStringLiteral("<p><br /></p></html>");
