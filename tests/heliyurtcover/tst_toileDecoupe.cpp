@@ -207,7 +207,9 @@ void tst_toileDecoupe::secondeCoucheEnChutes()
                             .arg(t.surfaceChutes * 1e4)
                             .arg(doublee * 1e4)));
     QVERIFY(t.texteExplication().contains(
-        QString::fromUtf8("%1 chute(s) de moins de 1 cm² (%2 cm² en tout)")
+        QString::fromUtf8("%1 chute(s) de moins de 1 cm² (%2 cm² en tout), là où une ligne de "
+                          "laize passe tout près d'un coin ou d'un bord du toit, ou dans la "
+                          "seconde épaisseur de la couture de fermeture")
             .arg(t.nombreChutes)
             .arg(QString::number(t.surfaceChutes * 1e4, 'f', 2))));
 }
