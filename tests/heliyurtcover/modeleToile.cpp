@@ -386,17 +386,25 @@ comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, doub
     const double doubleCouche = m.rayonDoubleCouche();
     const double y0 = R2 * std::sin(std::asin(m.hauteurPremier / R2) + m.orientation) + c.decalage;
     std::uniform_real_distribution<double> u(0.0, 1.0);
+    double arcMaximal = 0;
+    for (int k = 0; k <= 200 && doubleCouche > 0; ++k) {
+        const double r = R2 + (doubleCouche - R2) * k / 200.0;
+        arcMaximal = std::max(arcMaximal, r * std::max(0.0, m.balayage(r) - 2.0 * PI));
+    }
     const double co = std::cos(m.orientation), so = std::sin(m.orientation);
     for (int e = 0; e < echantillons; ++e) {
         double x = (2.0 * u(alea) - 1.0) * R1, y = (2.0 * u(alea) - 1.0) * R1;
         if (doubleCouche > 0 && e % 2 == 1) {
-            // Every other point where the roof lies twice: at a radius up
-            // to the doubled part's, between the first edge's angle and the
-            // second edge's angle a whole turn back.
+            // Every other point where the roof lies twice, evenly over its
+            // area: a radius up to the doubled part's, kept in proportion
+            // to the doubled arc there, then an angle on that arc (from the
+            // first edge to the second edge a whole turn back).
             const double r = R2 + (doubleCouche - R2) * u(alea);
+            const double arc = r * std::max(0.0, m.balayage(r) - 2.0 * PI);
+            if (!(u(alea) * arcMaximal < arc))
+                continue;
             const double debut = std::asin(std::max(-1.0, std::min(1.0, m.hauteurPremier / r)));
-            const double fin = debut + m.balayage(r) - 2.0 * PI;
-            const double a = debut + (fin - debut) * u(alea);
+            const double a = debut + (m.balayage(r) - 2.0 * PI) * u(alea);
             x = r * (std::cos(a) * co - std::sin(a) * so);
             y = r * (std::cos(a) * so + std::sin(a) * co);
         }
