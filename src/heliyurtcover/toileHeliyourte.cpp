@@ -22,6 +22,8 @@ constexpr double CORDE_MAX = 0.3;
 constexpr double FLECHE_MAX = 0.003;
 // The smallest piece worth cutting, one square centimetre.
 constexpr double AIRE_MINIMALE = 1e-4;
+// The slope box's largest value, whole degrees.
+constexpr int PENTE_MAXIMALE = 80;
 
 double borne(double v)
 {
@@ -275,13 +277,6 @@ QString toileHeliyourte::messageToile() const
     }
     return QString();
 }
-
-namespace {
-
-// The slope box's largest value, whole degrees.
-constexpr int PENTE_MAXIMALE = 80;
-
-} // namespace
 
 // Whether the same roof, with this slope (radians), crown and seam width,
 // can be laid flat.
