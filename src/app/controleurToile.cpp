@@ -10,9 +10,10 @@
 #include <QPixmap>
 
 // Heli-yurt cover pages: the cover's four values and the frame's wall
-// height, slope and diameter go to the cover calculation with the crown
-// diameter the frame computes; the pages show the cutting plan, the chosen
-// piece with its point table, and the explanation.
+// height, slope and diameter go to the cover calculation with what the
+// cover reads of the frame (its crown diameter, its number of pans and the
+// fewest it allows, why it cannot be built); the pages show the cutting
+// plan, the chosen piece with its point table, and the explanation.
 
 void fenPrincipale::on_hlyToileLargeurLaize_valueChanged(double)
 {
@@ -46,11 +47,20 @@ void fenPrincipale::on_hlyLargeurCouture_valueChanged(double)
 
 void fenPrincipale::transmettreParametresToile()
 {
-    calculToile->setParametres(ui->hlyHauteurMur->value(), ui->hlyPenteToit->value(),
-                               ui->hlyDiametreYourte->value(), calculHeliyourte->diametreTonoo(),
-                               ui->hlyToileLargeurLaize->value(), ui->hlyToileOrientation->value(),
-                               ui->hlyToileDecalage->value(), ui->hlyTypeCouture->currentIndex(),
-                               ui->hlyLargeurCouture->value());
+    parametresToile p;
+    p.hauteurMur = ui->hlyHauteurMur->value();
+    p.pente = ui->hlyPenteToit->value();
+    p.diametre = ui->hlyDiametreYourte->value();
+    p.diametreTonoo = calculHeliyourte->diametreTonoo();
+    p.largeurLaize = ui->hlyToileLargeurLaize->value();
+    p.orientation = ui->hlyToileOrientation->value();
+    p.decalage = ui->hlyToileDecalage->value();
+    p.typeCouture = ui->hlyTypeCouture->currentIndex();
+    p.largeurCouture = ui->hlyLargeurCouture->value();
+    p.nombrePans = ui->hlyNombrePans->value();
+    p.nombrePansMinimal = nombreMinimalPans();
+    p.refusOssature = calculHeliyourte->messageGeometrie();
+    calculToile->setParametres(p);
 }
 
 void fenPrincipale::actualiserToile()
@@ -76,15 +86,11 @@ void fenPrincipale::afficherToileGenerale()
 void fenPrincipale::afficherMorceauToile(int i)
 {
     QPixmap dessin(800, 300);
-    if (calculToile->nombreMorceaux() == 0) {
-        // Nothing to cut: an empty strip, and the reason instead of a table.
-        dessin.fill(Qt::white);
-        dessinMorceauToile->setPixmap(dessin);
-        ui->hlyToileMorceauTable->setText(calculToile->messageToile());
-        return;
-    }
     const int morceau = i < 0 ? 0 : i;
     calculToile->dessinerMorceau(&dessin, morceau);
     dessinMorceauToile->setPixmap(dessin);
-    ui->hlyToileMorceauTable->setText(calculToile->tableMorceau(morceau));
+    // Nothing to cut: the reason instead of a table.
+    ui->hlyToileMorceauTable->setText(calculToile->nombreMorceaux() == 0
+                                          ? calculToile->messageToile()
+                                          : calculToile->tableMorceau(morceau));
 }

@@ -22,6 +22,8 @@ constexpr double CORDE_MAX = 0.3;
 constexpr double FLECHE_MAX = 0.003;
 // The smallest piece worth cutting, one square centimetre.
 constexpr double AIRE_MINIMALE = 1e-4;
+// The slope box's largest value, whole degrees.
+constexpr int PENTE_MAXIMALE = 80;
 
 double borne(double v)
 {
@@ -121,7 +123,11 @@ QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, doubl
     int dedans = 0;
     for (int i = 0; i < n; ++i) {
         const QPointF a = signe * polygone[i], b = signe * polygone[(i + 1) % n];
-        const bool aDessus = a.y() >= h, bDessus = b.y() >= h;
+        // A corner on the line belongs to neither side: an edge from it to
+        // the kept side crosses the line there. So a corner that only
+        // touches the line (a strip line through an end of a straight
+        // edge) gives two crossings at one place, or none.
+        const bool aDessus = a.y() > h, bDessus = b.y() > h;
         if (aDessus) {
             noeuds.append(noeud{a});
             ++dedans;
@@ -137,8 +143,13 @@ QVector<QVector<QPointF>> partiesDUnCote(const QVector<QPointF> &polygone, doubl
     for (int i = 0; i < noeuds.size(); ++i)
         if (noeuds[i].croisement != 0)
             croisements.append(i);
-    std::sort(croisements.begin(), croisements.end(),
-              [&noeuds](int a, int b) { return noeuds[a].p.x() < noeuds[b].p.x(); });
+    // Two crossings at one place are a corner touching the line from the
+    // kept side: the stretch of line inside the polygon, of no length, runs
+    // from the crossing going down to the one going up.
+    std::sort(croisements.begin(), croisements.end(), [&noeuds](int a, int b) {
+        const noeud &p = noeuds[a], &q = noeuds[b];
+        return p.p.x() < q.p.x() || (p.p.x() == q.p.x() && p.croisement > q.croisement);
+    });
     // Along the line the polygon's inside runs from each crossing going
     // down to the next crossing going up. Crossings that do not alternate
     // so (an outline that is not simple) keep nothing: the explanation's
@@ -202,22 +213,35 @@ void toileHeliyourte::setParametres(double hauteurMur_, int pente_, double diame
                                     double diametreTonoo_, double largeurLaize_, int orientation_,
                                     double decalage_, int typeCouture_, double largeurCouture_)
 {
-    hauteurMur = hauteurMur_;
-    pente = degresVersRadians(pente_);
-    diametre = diametre_;
-    diametreTonoo = diametreTonoo_;
-    largeurLaize = largeurLaize_;
-    orientation = degresVersRadians(orientation_);
-    decalage = decalage_;
-    typeCouture = typeCouture_;
-    largeurCouture = largeurCouture_;
-    calculer();
+    parametresToile p;
+    p.hauteurMur = hauteurMur_;
+    p.pente = pente_;
+    p.diametre = diametre_;
+    p.diametreTonoo = diametreTonoo_;
+    p.largeurLaize = largeurLaize_;
+    p.orientation = orientation_;
+    p.decalage = decalage_;
+    p.typeCouture = typeCouture_;
+    p.largeurCouture = largeurCouture_;
+    p.nombrePans = 0;
+    setParametres(p);
 }
 
 void toileHeliyourte::setParametres(const parametresToile &p)
 {
-    setParametres(p.hauteurMur, p.pente, p.diametre, p.diametreTonoo, p.largeurLaize, p.orientation,
-                  p.decalage, p.typeCouture, p.largeurCouture);
+    hauteurMur = p.hauteurMur;
+    pente = degresVersRadians(p.pente);
+    diametre = p.diametre;
+    diametreTonoo = p.diametreTonoo;
+    largeurLaize = p.largeurLaize;
+    orientation = degresVersRadians(p.orientation);
+    decalage = p.decalage;
+    typeCouture = p.typeCouture;
+    largeurCouture = p.largeurCouture;
+    nombrePans = p.nombrePans;
+    nombrePansMinimal = p.nombrePansMinimal;
+    refusOssature = p.refusOssature;
+    calculer();
 }
 
 toileHeliyourte::EtatToile toileHeliyourte::etat() const
@@ -235,10 +259,16 @@ QString toileHeliyourte::messageToile() const
                            "plus large ou avec une couture plus étroite")
             .arg(QString::number(largeurLaize, 'f', 2),
                  QString::number(surplusCouture * 100.0, 'f', 1));
-    case OssatureImpossible:
+    case OssatureImpossible: {
+        QString raison = refusOssature.trimmed();
+        if (raison.endsWith(QLatin1Char('.')))
+            raison.chop(1);
         return QObject::tr("La toile ne peut pas être découpée : l'ossature de l'héliyourte ne "
-                           "peut pas être construite avec ces valeurs, elle n'a donc pas de "
-                           "tonoo. Corrigez d'abord les valeurs de l'ossature");
+                           "peut pas être construite avec ces valeurs")
+               + (raison.isEmpty() ? QString()
+                                   : QStringLiteral(" (") + raison + QStringLiteral(")"))
+               + QObject::tr(". Corrigez d'abord les valeurs de l'ossature");
+    }
     case TonooTropPetit:
     case CoutureTropLarge:
         return messageRefus();
@@ -248,26 +278,63 @@ QString toileHeliyourte::messageToile() const
     return QString();
 }
 
+// Whether the same roof, with this slope (radians), crown and seam width,
+// can be laid flat.
+bool toileHeliyourte::contourDecoupable(double penteEssai, double diametreTonooEssai,
+                                        double largeurCoutureEssai) const
+{
+    toileHeliyourte essai;
+    essai.pente = penteEssai;
+    essai.diametre = diametre;
+    essai.diametreTonoo = diametreTonooEssai;
+    essai.typeCouture = typeCouture;
+    essai.largeurCouture = largeurCoutureEssai;
+    return essai.calculerContour() == ToileValide;
+}
+
 // The seam width (a multiple of the form's step of 0.1 cm, under the
 // current one) at which the same roof is laid flat, the largest found going
 // down; negative when not even a cover without seam can be.
 double toileHeliyourte::largeurCoutureDecoupable() const
 {
-    toileHeliyourte essai;
-    essai.pente = pente;
-    essai.diametre = diametre;
-    essai.diametreTonoo = diametreTonoo;
-    essai.typeCouture = typeCouture;
-    for (int dixiemes = int(std::ceil(largeurCouture * 10.0 - 1e-9)) - 1; dixiemes >= 0;
-         --dixiemes) {
-        essai.largeurCouture = dixiemes / 10.0;
-        if (essai.calculerContour() == ToileValide)
-            return essai.largeurCouture;
-    }
+    for (int dixiemes = int(std::ceil(largeurCouture * 10.0 - 1e-9)) - 1; dixiemes >= 0; --dixiemes)
+        if (contourDecoupable(pente, diametreTonoo, dixiemes / 10.0))
+            return dixiemes / 10.0;
     return -1.0;
 }
 
-// Why the roof cannot be laid flat, and which value to change, which way.
+// The frame's crown with n pans instead of its own: D tan(pi / n), that is
+// the crown handed scaled by the ratio of the tangents.
+double toileHeliyourte::diametreTonooPour(int n) const
+{
+    return diametreTonoo * std::tan(PI / n) / std::tan(PI / nombrePans);
+}
+
+// The largest number of pans under the frame's at which the roof is laid
+// flat, 0 when none down to the fewest the frame allows (or the frame's
+// number is not known). The frame's crown is D tan(pi / n): with fewer pans
+// it grows by the ratio of the tangents.
+int toileHeliyourte::nombrePansDecoupable() const
+{
+    for (int n = nombrePans - 1; nombrePans > 0 && n >= std::max(3, nombrePansMinimal); --n)
+        if (contourDecoupable(pente, diametreTonooPour(n), largeurCouture))
+            return n;
+    return 0;
+}
+
+// The smallest slope, in whole degrees above the current one, at which the
+// roof is laid flat; 0 when none up to the box's largest.
+int toileHeliyourte::penteDecoupable() const
+{
+    for (int degres = int(std::floor(radiansVersDegres(pente) + 1e-9)) + 1;
+         degres <= PENTE_MAXIMALE; ++degres)
+        if (contourDecoupable(degresVersRadians(degres), diametreTonoo, largeurCouture))
+            return degres;
+    return 0;
+}
+
+// Why the roof cannot be laid flat, and the values, computed on the same
+// roof, at which it can.
 QString toileHeliyourte::messageRefus() const
 {
     const QString couture = QString::number(largeurCouture, 'f', 1);
@@ -283,18 +350,37 @@ QString toileHeliyourte::messageRefus() const
                           "que l'ouverture du toit développé jusqu'au bas du toit, la toile se "
                           "recouvrirait sur toute la longueur de cette couture")
                   .arg(QString::number(radiansVersDegres(pente), 'f', 0), couture);
+    QStringList remedes;
     const double possible = largeurCoutureDecoupable();
+    if (possible >= 0)
+        remedes << QObject::tr("Réduisez la largeur de couture : avec %1 cm la toile peut être "
+                               "découpée")
+                       .arg(QString::number(possible, 'f', 1));
+    // A larger crown only helps a crown too small: at the eave it widens
+    // the closing seam's overlap.
+    const int pans = etatToile == TonooTropPetit ? nombrePansDecoupable() : 0;
+    if (pans > 0)
+        remedes << QObject::tr("diminuez le nombre de pans de l'ossature pour agrandir le "
+                               "tonoo : avec %1 pans (tonoo de %2 m) la toile peut être découpée")
+                       .arg(pans)
+                       .arg(QString::number(diametreTonooPour(pans), 'f', 2));
+    const int degres = penteDecoupable();
+    if (degres > 0)
+        remedes << QObject::tr("choisissez une pente de toit plus forte : avec %1° la toile "
+                               "peut être découpée")
+                       .arg(degres);
+    QString texte = cause + QStringLiteral(". ");
     if (possible < 0)
-        return cause
-               + QObject::tr(". Même sans couture le tonoo reste trop petit : augmentez le "
-                             "nombre de pans de l'ossature pour agrandir le tonoo");
-    const QString autre = etatToile == TonooTropPetit
-                              ? QObject::tr("augmentez le nombre de pans pour agrandir le tonoo")
-                              : QObject::tr("choisissez une pente de toit plus forte");
-    return cause
-           + QObject::tr(". Réduisez la largeur de couture : avec %1 cm la toile peut être "
-                         "découpée ; ou bien %2")
-                 .arg(QString::number(possible, 'f', 1), autre);
+        texte += etatToile == TonooTropPetit
+                     ? QObject::tr("Même sans couture le tonoo reste trop petit")
+                     : QObject::tr("Même sans couture la toile se recouvrirait");
+    if (remedes.isEmpty())
+        return texte
+               + QObject::tr(", et aucune pente ni aucun nombre de pans ne permet de la "
+                             "découper : agrandissez le diamètre de l'héliyourte");
+    if (possible < 0)
+        texte += QStringLiteral(" : ");
+    return texte + remedes.join(QObject::tr(" ; ou bien "));
 }
 
 bool toileHeliyourte::decoupable() const
@@ -324,8 +410,8 @@ void toileHeliyourte::calculer()
 {
     reinitialiserResultats();
     etatToile = calculerContour();
-    // The frame gives no crown when it cannot be built itself.
-    if (!(diametreTonoo > 0) || !std::isfinite(diametreTonoo))
+    // A frame that cannot be built has no crown to lay the cover on.
+    if (!refusOssature.isEmpty() || !(diametreTonoo > 0) || !std::isfinite(diametreTonoo))
         etatToile = OssatureImpossible;
     if (!decoupable())
         return;

@@ -12,6 +12,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QRect;
 
 // What a point of the developed roof lies on. The first seven are the
 // digits of a strip line's code; the last two are answers of a crossing
@@ -81,7 +82,10 @@ struct bandeSansDecoupe
 };
 
 // The values the cover's form shows at start, in the form's units; the
-// crown diameter is that of the default frame (8 m, 16 pans).
+// crown diameter is that of the default frame (8 m, 16 pans). The main
+// window hands what the cover reads of the frame: its crown, its number of
+// pans and the fewest it allows (the crown D tan(pi / n) grows as pans are
+// taken away), and why it cannot be built (empty when it can).
 struct parametresToile
 {
     double hauteurMur = 2.0;
@@ -93,6 +97,9 @@ struct parametresToile
     double decalage = 0.0;
     int typeCouture = 0;
     double largeurCouture = 1.5;
+    int nombrePans = 16;
+    int nombrePansMinimal = 5;
+    QString refusOssature;
 };
 
 // The fabric cover of the heli-yurt roof. The roof cone is laid flat as a
@@ -114,6 +121,8 @@ public:
     toileHeliyourte();
 
     // Widget units: metres, whole degrees, centimetres for the seam width.
+    // Without the record the frame's number of pans is not known: a crown
+    // too small is then not answered with a number of pans.
     void setParametres(double hauteurMur, int pente, double diametre, double diametreTonoo,
                        double largeurLaize, int orientation, double decalage, int typeCouture,
                        double largeurCouture);
@@ -136,7 +145,8 @@ public:
     QString tableMorceau(int i) const;
 
     // Drawings on a device the caller owns; a piece out of range paints the
-    // white background only.
+    // white background only. When nothing can be cut the plan writes why;
+    // a cover without pieces writes so on the piece's strip.
     void dessinerPlanGeneral(QPaintDevice *support, int inutilise = 0) const;
     void dessinerMorceau(QPaintDevice *support, int i) const;
     QPointF centreMorceau(int i) const;
@@ -164,6 +174,9 @@ public:
     double decalage = 0.0;
     double largeurCouture = 0.0;
     int typeCouture = 0;
+    int nombrePans = 0; // 0: not known
+    int nombrePansMinimal = 0;
+    QString refusOssature;
 
     // Developed outline
     double surplusCouture = 0.0;
@@ -207,7 +220,12 @@ public:
 
 private:
     void reinitialiserResultats();
+    bool contourDecoupable(double penteEssai, double diametreTonooEssai,
+                           double largeurCoutureEssai) const;
     double largeurCoutureDecoupable() const;
+    double diametreTonooPour(int n) const;
+    int nombrePansDecoupable() const;
+    int penteDecoupable() const;
     QString messageRefus() const;
     bool aLargeurUtile() const;
     EtatToile calculerContour();
@@ -243,6 +261,7 @@ private:
     // Drawing helpers
     void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;
     QPoint versPixels(double x, double y, double x0, double y0, double s) const;
+    void ecrireTexte(QPainter &p, const QRect &cadre, const QString &texte) const;
     void dessinerArc(QPainter &p, QPointF centre, double rayon, double debut, double ouverture,
                      int pas) const;
 

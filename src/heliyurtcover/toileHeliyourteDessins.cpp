@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QObject>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -70,6 +71,14 @@ void toileHeliyourte::ecrireNombre(QPainter &p, int x, int y, int k,
     p.drawStaticText(x, y - QFontMetrics(p.font()).ascent(), nombres[k]);
 }
 
+// A text written across the picture in place of the drawing.
+void toileHeliyourte::ecrireTexte(QPainter &p, const QRect &cadre, const QString &texte) const
+{
+    p.setPen(stylo(couleurPalette(1), 2));
+    p.setFont(police(10, false));
+    p.drawText(cadre, Qt::AlignCenter | Qt::TextWordWrap, texte);
+}
+
 QPoint toileHeliyourte::versPixels(double x, double y, double x0, double y0, double s) const
 {
     return QPoint(int(x0 + s * x), int(y0 - s * y));
@@ -99,9 +108,7 @@ void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
     const double x0 = 300.0, y0 = 300.0;
     const double s = (300.0 - 30.0) / rayonExterieur;
     if (!decoupable() || !fini(s) || !(s > 0)) {
-        p.setPen(stylo(couleurPalette(1), 2));
-        p.setFont(police(10, false));
-        p.drawText(QRect(30, 30, 540, 540), Qt::AlignCenter | Qt::TextWordWrap, messageToile());
+        ecrireTexte(p, QRect(30, 30, 540, 540), messageToile());
         return;
     }
     const QPointF origine(x0, y0);
@@ -152,6 +159,11 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     const double W = p.window().width();
     const double H = p.window().height();
     peindreFond(p, p.window());
+    // No piece at all: the strip says so, the table's place says why.
+    if (morceauxDecoupes.isEmpty()) {
+        ecrireTexte(p, p.window(), QObject::tr("Aucun morceau à découper"));
+        return;
+    }
     if (i < 0 || i >= morceauxDecoupes.size())
         return;
     const morceauToile &m = morceauxDecoupes[i];

@@ -115,8 +115,9 @@ QString toileHeliyourte::texteExplication(const QString &adresseGuideCouture) co
         "Avant toute chose, une précision : ce logiciel donne la découpe de la toile pour une "
         "héliyourte mais aussi pour une yourte classique si on choisit les bons paramètres (pente "
         "de toit, hauteur des murs, diamètre extérieur). Le seul paramètre d'une yourte classique "
-        "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on augmente le "
-        "nombre de pans pour atteindre le diamètre de tonoo voulu !");
+        "que l'héliyourte ne donne pas directement est le diamètre du tonoo : ici, on règle le "
+        "nombre de pans pour atteindre le diamètre de tonoo voulu (moins de pans donnent un "
+        "tonoo plus grand) !");
     if (!decoupable())
         return debut + introduction + QStringLiteral("</p>") + rapport::paragraphe(messageToile())
                + QStringLiteral("<p><br /></p></html>");
@@ -157,13 +158,21 @@ QString toileHeliyourte::texteExplication(const QString &adresseGuideCouture) co
     if (etatToile == LaizeTropEtroite)
         t += rapport::paragraphe(messageToile());
     t += texteBandesSansDecoupe(bandesSansDecoupe);
-    if (nombreChutes > 0)
+    if (nombreChutes > 0) {
+        // Where the roof lies over itself, the second layer's parts in the
+        // bands are slivers too where they are that small.
+        const QString ou =
+            recouvrement ? tr("là où une ligne de laize passe tout près d'un coin ou d'un bord du "
+                              "toit, ou dans la seconde épaisseur de la couture de fermeture près "
+                              "du tonoo")
+                         : tr("là où une ligne de laize passe tout près d'un coin ou d'un bord du "
+                              "toit");
         t += rapport::paragraphe(
-            tr("Remarque : %1 chute(s) de moins de 1 cm² (%2 cm² en tout), là où une ligne de "
-               "laize passe tout près d'un coin ou d'un bord du toit, ne sont pas données comme "
-               "morceaux")
+            tr("Remarque : %1 chute(s) de moins de 1 cm² (%2 cm² en tout), %3, ne sont pas "
+               "données comme morceaux")
                 .arg(nombreChutes)
-                .arg(f(surfaceChutes * 1e4, 2)));
+                .arg(f(surfaceChutes * 1e4, 2), ou));
+    }
     if (std::abs(surfaceMorceaux + surfaceChutes - surfaceDeveloppee) > 0.005 * surfaceDeveloppee)
         t += rapport::paragraphe(
             tr("Attention : les morceaux couvrent %1 m² pour un toit développé de %2 m² ; "

@@ -21,26 +21,40 @@ namespace {
 
 using namespace essaisFormulaire;
 
-// A cover calculation fed with the pages' current values and the crown of
-// a frame fed with the frame page's values.
-std::unique_ptr<toileHeliyourte> calculDuFormulaire(const QWidget &f)
+// The frame of the frame page's values.
+std::unique_ptr<heliyourte> cadreDuFormulaire(const QWidget &f)
 {
-    heliyourte cadre;
-    cadre.setParametres(
+    auto cadre = std::make_unique<heliyourte>();
+    cadre->setParametres(
         boite(f, "hlyDiametreYourte")->value(), boite(f, "hlyHauteurMur")->value(),
         objet<QSpinBox>(f, "hlyNombrePans")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
         boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
         boite(f, "hlyPercheDepassementHaut")->value(), boite(f, "hlyRetombeeTonoo")->value(),
         boite(f, "hlyRetombeeTraverse")->value(), boite(f, "hlyEpaisseurCroix")->value(),
         boite(f, "hlyRetombeeCroix")->value());
+    return cadre;
+}
+
+// A cover calculation fed with the pages' current values and what the
+// cover reads of that frame.
+std::unique_ptr<toileHeliyourte> calculDuFormulaire(const QWidget &f)
+{
+    const auto cadre = cadreDuFormulaire(f);
+    parametresToile p;
+    p.hauteurMur = boite(f, "hlyHauteurMur")->value();
+    p.pente = objet<QSpinBox>(f, "hlyPenteToit")->value();
+    p.diametre = boite(f, "hlyDiametreYourte")->value();
+    p.diametreTonoo = cadre->diametreTonoo();
+    p.largeurLaize = boite(f, "hlyToileLargeurLaize")->value();
+    p.orientation = objet<QSpinBox>(f, "hlyToileOrientation")->value();
+    p.decalage = boite(f, "hlyToileDecalage")->value();
+    p.typeCouture = objet<QComboBox>(f, "hlyTypeCouture")->currentIndex();
+    p.largeurCouture = boite(f, "hlyLargeurCouture")->value();
+    p.nombrePans = objet<QSpinBox>(f, "hlyNombrePans")->value();
+    p.nombrePansMinimal = nombreMinimalPans();
+    p.refusOssature = cadre->messageGeometrie();
     auto t = std::make_unique<toileHeliyourte>();
-    t->setParametres(
-        boite(f, "hlyHauteurMur")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
-        boite(f, "hlyDiametreYourte")->value(), cadre.diametreTonoo(),
-        boite(f, "hlyToileLargeurLaize")->value(),
-        objet<QSpinBox>(f, "hlyToileOrientation")->value(), boite(f, "hlyToileDecalage")->value(),
-        objet<QComboBox>(f, "hlyTypeCouture")->currentIndex(),
-        boite(f, "hlyLargeurCouture")->value());
+    t->setParametres(p);
     return t;
 }
 
@@ -99,7 +113,29 @@ void verifierPages(const fenPrincipale &f, int morceau)
         QCOMPARE(texteDe(f, "hlyToileMorceauTable"), t->tableMorceau(morceau));
     } else {
         QCOMPARE(liste->currentIndex(), -1);
+        QCOMPARE(dessinDe(f, "hlyToileMorceauGrille"), morceauDe(*t, 0));
         QCOMPARE(texteDe(f, "hlyToileMorceauTable"), t->messageToile());
+    }
+}
+
+// Shows the three cover pages in turn as a user would, each grabbed (and
+// saved in $VIZU_CAPTURES as <nom><page>.png when it is set).
+void parcourirPages(fenPrincipale &f, const QString &nom)
+{
+    auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+    auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
+    QVERIFY(onglets && pages);
+    for (int i = 0; i < onglets->count(); ++i)
+        if (onglets->widget(i)->isAncestorOf(pages))
+            onglets->setCurrentIndex(i);
+    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+    for (int page : {7, 8, 9}) {
+        pages->setCurrentIndex(page);
+        QTest::qWait(30);
+        const QImage vue = f.grab().toImage();
+        QVERIFY(!vue.isNull());
+        if (!dossier.isEmpty())
+            vue.save(dossier + QString("/%1%2.png").arg(nom).arg(page));
     }
 }
 
@@ -196,6 +232,72 @@ private slots:
                     .contains(QString::fromUtf8("ne peut pas être découpée")));
     }
 
+    // A frame refused for its poles: each cover page says that the frame
+    // cannot be built and why, in the frame's own words, the piece page
+    // too (its picture and the place of its table).
+    void ossatureRefuseePartout()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        boite(f, "hlyDiametreYourte")->setValue(1);
+        const QString raison = cadreDuFormulaire(f)->messageGeometrie();
+        QVERIFY(raison.startsWith(QString::fromUtf8("Les perches")));
+        QString attendu = raison;
+        attendu.chop(1);
+        verifierPages(f, 0);
+        const QString table = texteDe(f, "hlyToileMorceauTable");
+        QVERIFY2(table.contains(QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être "
+                                                  "construite"))
+                     && table.contains(attendu) && !table.contains("pas de tonoo"),
+                 qPrintable(table));
+        QVERIFY(objet<QTextBrowser>(f, "hlyExplicationToile")->toPlainText().contains(attendu));
+        // The pictures of the plan and of the piece are not blank.
+        for (const char *grille : {"hlyGrilleToileGeneral", "hlyToileMorceauGrille"}) {
+            const QImage dessin = dessinDe(f, grille);
+            QImage blanc(dessin.size(), dessin.format());
+            blanc.fill(Qt::white);
+            QVERIFY(dessin != blanc);
+        }
+        parcourirPages(f, "toileRefusee");
+    }
+
+    // A crown too small for the seam: the sentence names the seam width,
+    // the number of pans and the slope at which the roof is laid flat, and
+    // each, entered in its box, gives a cover.
+    void refusQuiNommeDesChangements()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "hlyDiametreYourte")->setValue(6);
+        objet<QSpinBox>(f, "hlyPenteToit")->setValue(25);
+        boite(f, "hlyToileLargeurLaize")->setValue(5);
+        boite(f, "hlyToileDecalage")->setValue(2.3);
+        boite(f, "hlyLargeurCouture")->setValue(20);
+        auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
+        QCOMPARE(liste->count(), 0);
+        verifierPages(f, 0);
+        const QString refus = texteDe(f, "hlyToileMorceauTable");
+        for (const char *conseil : {"avec 17.6 cm la toile peut être découpée",
+                                    "avec 14 pans (tonoo de 1.37 m) la toile peut être découpée",
+                                    "avec 37° la toile peut être découpée"})
+            QVERIFY2(refus.contains(QString::fromUtf8(conseil)), qPrintable(refus));
+        const QList<std::function<void(bool)>> changements = {
+            [&f](bool e) { boite(f, "hlyLargeurCouture")->setValue(e ? 17.6 : 20); },
+            [&f](bool e) { objet<QSpinBox>(f, "hlyNombrePans")->setValue(e ? 14 : 16); },
+            [&f](bool e) { objet<QSpinBox>(f, "hlyPenteToit")->setValue(e ? 37 : 25); },
+        };
+        for (const auto &changer : changements) {
+            changer(true);
+            QVERIFY(liste->count() > 0);
+            verifierPages(f, 0);
+            changer(false);
+            QCOMPARE(liste->count(), 0);
+        }
+    }
+
     // What a user sees on the three pages.
     void pagesVisibles()
     {
@@ -203,21 +305,7 @@ private slots:
         f.resize(1400, 900);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
-        auto *pages = objet<QTabWidget>(f, "ongletsHeliyourte");
-        QVERIFY(onglets && pages);
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->widget(i)->isAncestorOf(pages))
-                onglets->setCurrentIndex(i);
-        const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
-        for (int page : {7, 8, 9}) {
-            pages->setCurrentIndex(page);
-            QTest::qWait(30);
-            const QImage vue = f.grab().toImage();
-            QVERIFY(!vue.isNull());
-            if (!dossier.isEmpty())
-                vue.save(dossier + QString("/toile%1.png").arg(page));
-        }
+        parcourirPages(f, "toile");
         verifierPages(f, 0);
     }
 };

@@ -167,36 +167,73 @@ bool fini(const QVector<pointToile> &p)
     return true;
 }
 
+// The crown of the same frame with another number of pans: D tan(pi / n),
+// the crown given scaled by the ratio of the tangents.
+double tonooAvecPans(const casToile &c, double diametreTonoo, int pans)
+{
+    return diametreTonoo * std::tan(PI / pans) / std::tan(PI / c.nombrePans);
+}
+
 // What a refusal says to change: a frame without crown is said so; else
-// the seam width it names must give a roof that can be laid flat, and the
-// next step of the form's box above it none.
-QStringList defautsDuRefus(const QString &message, casToile c, double diametreTonoo)
+// each value it names (seam width, number of pans, slope) must give a roof
+// that can be laid flat, and be the nearest such value of the form's box.
+QStringList defautsDuRefus(const QString &message, const casToile &c, double diametreTonoo)
 {
     if (!(diametreTonoo > 0))
         return message.contains(QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être "
                                                   "construite"))
                    ? QStringList()
                    : QStringList{"refus: a frame without crown is not said so"};
-    const QRegularExpression conseil(QString::fromUtf8("avec ([0-9.]+) cm la toile peut être "
-                                                       "découpée"));
-    const QRegularExpressionMatch trouve = conseil.match(message);
-    const double actuelle = c.largeurCouture;
-    if (!trouve.hasMatch()) {
-        c.largeurCouture = 0;
-        return message.contains(QString::fromUtf8("Même sans couture"))
-                       && !modeleToile(c, diametreTonoo).constructible()
-                   ? QStringList()
-                   : QStringList{"refus: says neither what to change nor that nothing helps"};
+    QStringList defauts;
+    const auto valeur = [&message](const char *motif) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(motif)).match(message);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const auto possible = [](const casToile &e, double tonoo) {
+        return modeleToile(e, tonoo).constructible();
+    };
+    int nommes = 0;
+    const double couture = valeur("avec ([0-9.]+) cm la toile peut être découpée");
+    if (couture >= 0) {
+        ++nommes;
+        casToile e = c;
+        e.largeurCouture = couture;
+        casToile suivante = c;
+        suivante.largeurCouture = couture + 0.1;
+        if (!possible(e, diametreTonoo)
+            || (suivante.largeurCouture < c.largeurCouture - 1e-9
+                && possible(suivante, diametreTonoo)))
+            defauts << QString("refus: the seam width it names, %1 cm, is not the boundary")
+                           .arg(couture);
+    } else {
+        casToile e = c;
+        e.largeurCouture = 0;
+        if (!message.contains(QString::fromUtf8("Même sans couture")) || possible(e, diametreTonoo))
+            defauts << "refus: names no seam width, yet one would do";
     }
-    c.largeurCouture = trouve.captured(1).toDouble();
-    const bool possible = modeleToile(c, diametreTonoo).constructible();
-    c.largeurCouture += 0.1;
-    const bool suivante =
-        c.largeurCouture < actuelle - 1e-9 && modeleToile(c, diametreTonoo).constructible();
-    return possible && !suivante
-               ? QStringList()
-               : QStringList{QString("refus: the seam width it names, %1 cm, is not the boundary")
-                                 .arg(trouve.captured(1))};
+    const double pans = valeur("avec ([0-9]+) pans \\(tonoo de");
+    if (pans > 0) {
+        ++nommes;
+        const int n = int(pans);
+        if (!(n < c.nombrePans) || !possible(c, tonooAvecPans(c, diametreTonoo, n))
+            || (n + 1 < c.nombrePans && possible(c, tonooAvecPans(c, diametreTonoo, n + 1))))
+            defauts
+                << QString("refus: the number of pans it names, %1, is not the boundary").arg(n);
+    }
+    const double pente = valeur("avec ([0-9]+)° la toile peut être découpée");
+    if (pente > 0) {
+        ++nommes;
+        casToile e = c, avant = c;
+        e.pente = int(pente);
+        avant.pente = int(pente) - 1;
+        if (!(e.pente > c.pente) || e.pente > 80 || !possible(e, diametreTonoo)
+            || (avant.pente > c.pente && possible(avant, diametreTonoo)))
+            defauts << QString("refus: the slope it names, %1°, is not the boundary").arg(e.pente);
+    }
+    if (nommes == 0)
+        defauts << "refus: names no change that gives a cover";
+    return defauts;
 }
 
 } // namespace
@@ -291,6 +328,112 @@ double modeleToile::distanceAuxBords(double x, double y) const
     return d;
 }
 
+double modeleToile::balayage(double r) const
+{
+    return angleCone + std::asin(std::max(-1.0, std::min(1.0, hauteurSecond / r)))
+           - std::asin(std::max(-1.0, std::min(1.0, hauteurPremier / r)));
+}
+
+double modeleToile::rayonDoubleCouche() const
+{
+    // The sweep shrinks as the radius grows: the doubled part reaches out
+    // to the last radius whose sweep passes a whole turn.
+    const int pas = 2000;
+    double rayon = 0;
+    for (int k = 0; k <= pas; ++k) {
+        const double r = rayonInterieur + (rayonExterieur - rayonInterieur) * k / pas;
+        if (r > 0 && balayage(r) >= 2.0 * PI)
+            rayon = r + (rayonExterieur - rayonInterieur) / pas;
+    }
+    return std::min(rayon, rayonExterieur);
+}
+
+double modeleToile::aireDoubleCouche() const
+{
+    const double rayon = rayonDoubleCouche();
+    const int pas = 4000;
+    const double dr = (rayon - rayonInterieur) / pas;
+    double s = 0;
+    for (int k = 0; k < pas && dr > 0; ++k) {
+        const double r = rayonInterieur + (k + 0.5) * dr;
+        s += r * std::max(0.0, balayage(r) - 2.0 * PI) * dr;
+    }
+    return s;
+}
+
+comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
+                               int echantillons)
+{
+    comptageCouches n;
+    const modeleToile m(c, diametreTonoo);
+    const double R1 = m.rayonExterieur, R2 = m.rayonInterieur, w = m.largeurUtile;
+    if (!m.constructible())
+        return n;
+    struct boite
+    {
+        double x0, x1, y0, y1;
+    };
+    QVector<boite> boites;
+    for (const morceauToile &p : t.morceauxDecoupes) {
+        boite b{1e300, -1e300, 1e300, -1e300};
+        for (const pointToile &q : p.contourPlan) {
+            b.x0 = std::min(b.x0, q.x), b.x1 = std::max(b.x1, q.x);
+            b.y0 = std::min(b.y0, q.y), b.y1 = std::max(b.y1, q.y);
+        }
+        boites << b;
+    }
+    std::mt19937 alea(12345);
+    const double doubleCouche = m.rayonDoubleCouche();
+    const double y0 = R2 * std::sin(std::asin(m.hauteurPremier / R2) + m.orientation) + c.decalage;
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    double arcMaximal = 0;
+    for (int k = 0; k <= 200 && doubleCouche > 0; ++k) {
+        const double r = R2 + (doubleCouche - R2) * k / 200.0;
+        arcMaximal = std::max(arcMaximal, r * std::max(0.0, m.balayage(r) - 2.0 * PI));
+    }
+    const double co = std::cos(m.orientation), so = std::sin(m.orientation);
+    for (int e = 0; e < echantillons; ++e) {
+        double x = (2.0 * u(alea) - 1.0) * R1, y = (2.0 * u(alea) - 1.0) * R1;
+        if (doubleCouche > 0 && e % 2 == 1) {
+            // Every other point where the roof lies twice, evenly over its
+            // area: a radius up to the doubled part's, kept in proportion
+            // to the doubled arc there, then an angle on that arc (from the
+            // first edge to the second edge a whole turn back).
+            const double r = R2 + (doubleCouche - R2) * u(alea);
+            const double arc = r * std::max(0.0, m.balayage(r) - 2.0 * PI);
+            if (!(u(alea) * arcMaximal < arc))
+                continue;
+            const double debut = std::asin(std::max(-1.0, std::min(1.0, m.hauteurPremier / r)));
+            const double a = debut + (m.balayage(r) - 2.0 * PI) * u(alea);
+            x = r * (std::cos(a) * co - std::sin(a) * so);
+            y = r * (std::cos(a) * so + std::sin(a) * co);
+        }
+        if (m.distanceAuxBords(x, y) < 0.004)
+            continue;
+        if (w > 0) {
+            const double k = (y - y0) / w;
+            if (std::abs(k - std::round(k)) * w < 1e-5)
+                continue;
+        }
+        const int attendu = m.couches(x, y);
+        int dessus = 0;
+        for (int i = 0; i < boites.size(); ++i) {
+            const boite &b = boites[i];
+            if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1)
+                continue;
+            dessus += dedans(t.morceauxDecoupes[i].contourPlan, x, y) ? 1 : 0;
+        }
+        ++n.vus;
+        n.manque += dessus < attendu ? 1 : 0;
+        n.deTrop += dessus > attendu ? 1 : 0;
+        if (attendu == 2) {
+            ++n.vusDoubles;
+            n.manqueDoubles += dessus < attendu ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
                          int echantillons)
 {
@@ -315,13 +458,11 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
     {
         double x0, x1, y0, y1;
     };
-    QVector<boite> boites;
     for (int i = 0; i < t.morceauxDecoupes.size(); ++i) {
         const morceauToile &p = t.morceauxDecoupes[i];
         const QString nom = QString(" (piece %1)").arg(i);
         if (!fini(p.contourPlan) || !fini(p.contour) || !std::isfinite(p.longueur)) {
             defauts << "nombre: not a finite number" + nom;
-            boites << boite{0, 0, 0, 0};
             continue;
         }
         boite b{1e300, -1e300, 1e300, -1e300};
@@ -329,7 +470,6 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
             b.x0 = std::min(b.x0, q.x), b.x1 = std::max(b.x1, q.x);
             b.y0 = std::min(b.y0, q.y), b.y1 = std::max(b.y1, q.y);
         }
-        boites << b;
         if (bandes) {
             if (b.y1 - b.y0 > w + 1e-6 + 1e-7 * R1)
                 defauts
@@ -373,40 +513,25 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
         defauts << QString("couverture: pieces %1 m2 for a roof of %2 m2").arg(somme).arg(toit);
     // Points of the plan away from every boundary lie in as many pieces as
     // the roof has layers there.
-    std::mt19937 alea(12345);
-    std::uniform_real_distribution<double> u(-R1, R1);
-    const double y0 = R2 * std::sin(std::asin(m.hauteurPremier / R2) + m.orientation) + c.decalage;
-    int manque = 0, deTrop = 0, vus = 0;
-    for (int e = 0; e < echantillons; ++e) {
-        const double x = u(alea), y = u(alea);
-        if (m.distanceAuxBords(x, y) < 0.004)
-            continue;
-        if (bandes) {
-            const double k = (y - y0) / w;
-            if (std::abs(k - std::round(k)) * w < 1e-5)
-                continue;
-        }
-        const int attendu = m.couches(x, y);
-        int n = 0;
-        for (int i = 0; i < boites.size(); ++i) {
-            const boite &b = boites[i];
-            if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1)
-                continue;
-            n += dedans(t.morceauxDecoupes[i].contourPlan, x, y) ? 1 : 0;
-        }
-        ++vus;
-        manque += n < attendu ? 1 : 0;
-        deTrop += n > attendu ? 1 : 0;
-    }
-    if (deTrop > 0)
+    const comptageCouches n = compterCouches(t, c, diametreTonoo, echantillons);
+    if (n.deTrop > 0)
         defauts << QString("couverture: %1 of %2 points under more pieces than roof layers")
-                       .arg(deTrop)
-                       .arg(vus);
+                       .arg(n.deTrop)
+                       .arg(n.vus);
     // Slivers under 1 cm² are left out with their area counted: points may
     // fall in them, a few.
-    if (manque > (t.nombreChutes > 0 ? 0.005 * vus : 0.0))
-        defauts << QString("couverture: %1 of %2 points under fewer pieces than roof layers")
-                       .arg(manque)
-                       .arg(vus);
+    // Where the roof lies twice, the missing share of the doubled part can
+    // be no more than the slivers' area makes up, give or take the draw.
+    const double partChutes =
+        std::min(1.0, t.surfaceChutes / std::max(1e-12, m.aireDoubleCouche()));
+    const int manqueSimples = n.manque - n.manqueDoubles;
+    if (manqueSimples > (t.nombreChutes > 0 ? 0.005 * n.vus : 0.0)
+        || n.manqueDoubles > (t.nombreChutes > 0 ? 1.5 * partChutes * n.vusDoubles + 3 : 0.0))
+        defauts << QString("couverture: %1 of %2 points under fewer pieces than roof layers (%3 "
+                           "of %4 where the roof lies twice)")
+                       .arg(n.manque)
+                       .arg(n.vus)
+                       .arg(n.manqueDoubles)
+                       .arg(n.vusDoubles);
     return defauts;
 }

@@ -63,7 +63,30 @@ struct modeleToile
     // The distance from the point to the nearest line where the layer count
     // may change (the two circles, the two edges).
     double distanceAuxBords(double x, double y) const;
+    // The roof's angular sweep at radius r, from the first edge to the
+    // second; past a whole turn the roof lies twice over itself.
+    double balayage(double r) const;
+    // The largest radius at which the roof lies twice over itself (the end
+    // of the closing seam's allowance on the start of the roof), 0 when it
+    // nowhere does.
+    double rayonDoubleCouche() const;
+    // The area of that doubled part, by integration over the radius.
+    double aireDoubleCouche() const;
 };
+
+// How many random points of the plan, away from every boundary, lie under
+// fewer pieces than the roof has layers there, and under more; half the
+// points are drawn in the disc where the roof lies twice over itself.
+struct comptageCouches
+{
+    int vus = 0;
+    int manque = 0;
+    int deTrop = 0;
+    int vusDoubles = 0;
+    int manqueDoubles = 0;
+};
+comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
+                               int echantillons);
 
 // Every fault the checks find on a computed cover, one short line each
 // starting with the fault's key ("laize", "tonoo", "simple", "aire",

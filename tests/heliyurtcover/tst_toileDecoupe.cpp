@@ -21,6 +21,8 @@ private slots:
     void exemples_data();
     void exemples();
     void balayage();
+    void doubleCouche();
+    void secondeCoucheEnChutes();
     void refus_data();
     void refus();
 };
@@ -38,6 +40,7 @@ toileHeliyourte calcul(const casToile &c, double tonoo)
     p.decalage = c.decalage;
     p.typeCouture = c.typeCouture;
     p.largeurCouture = c.largeurCouture;
+    p.nombrePans = c.nombrePans;
     toileHeliyourte t;
     t.setParametres(p);
     return t;
@@ -101,6 +104,10 @@ void tst_toileDecoupe::exemples_data()
     QTest::newRow("couture de fermeture") << cas(6, 8, 16, 2.5, 0, 0, 0, 1.5);
     QTest::newRow("couture de fermeture decalee") << cas(12, 10, 15, 3, 0, 1.0, 0, 16);
     QTest::newRow("defauts") << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5);
+    // The closing seam's second layer near the crown, in bands that cut it
+    // at a steep orientation.
+    QTest::newRow("seconde couche, 8 m") << cas(18, 8, 13, 20, 89, 0, 0, 19.3);
+    QTest::newRow("seconde couche, 12 m") << cas(11, 12, 20, 1.4, 87, 0, 0, 18.2);
 }
 
 void tst_toileDecoupe::exemples()
@@ -148,6 +155,65 @@ void tst_toileDecoupe::balayage()
     QVERIFY2(bilan.isEmpty(), qPrintable(bilan.join("\n")));
 }
 
+// Roofs that lie over themselves at the closing seam, over a grid of
+// slopes, sizes, fabrics and orientations: every point of the doubled part
+// lies under two pieces.
+void tst_toileDecoupe::doubleCouche()
+{
+    const struct
+    {
+        int type;
+        double largeur;
+    } coutures[] = {{0, 10}, {0, 19.3}, {1, 18.2}};
+    int recouvrants = 0, k = 0;
+    QStringList bilan;
+    for (int pente : {6, 11, 18, 25})
+        for (double diametre : {4.0, 8.0, 12.0})
+            for (int pans : {13, 20, 40})
+                for (double laize : {0.8, 1.4, 20.0})
+                    for (int orientation : {-89, -60, 0, 45, 87, 89}) {
+                        const auto &couture = coutures[k % 3];
+                        const casToile c = cas(pente, diametre, pans, laize, orientation,
+                                               (k++ % 2) * 1.3, couture.type, couture.largeur);
+                        const double tonoo = diametreTonooGeometrique(c);
+                        const toileHeliyourte t = calcul(c, tonoo);
+                        if (!t.recouvrement || !t.decoupable())
+                            continue;
+                        ++recouvrants;
+                        const QStringList defauts = defautsToile(t, c, tonoo, 400);
+                        if (!defauts.isEmpty())
+                            bilan << c.nom() + " -> " + defauts.first();
+                    }
+    QVERIFY2(recouvrants > 150, qPrintable(QString::number(recouvrants)));
+    QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
+                                             .arg(bilan.size())
+                                             .arg(recouvrants)
+                                             .arg(bilan.mid(0, 5).join("\n"))));
+}
+
+// A second layer smaller than a square centimetre is a sliver like the
+// others: counted, and its area said, in the explanation.
+void tst_toileDecoupe::secondeCoucheEnChutes()
+{
+    const casToile c = cas(20, 12.83, 50, 0.8, -89, -0.1, 0, 3);
+    const double tonoo = diametreTonooGeometrique(c);
+    const toileHeliyourte t = calcul(c, tonoo);
+    const double doublee = modeleToile(c, tonoo).aireDoubleCouche();
+    QVERIFY(t.recouvrement);
+    QVERIFY(doublee > 0 && doublee < 1e-4);
+    QVERIFY(t.nombreChutes >= 1);
+    QVERIFY2(t.surfaceChutes > 0.95 * doublee,
+             qPrintable(QString("%1 cm2 of slivers, %2 cm2 doubled")
+                            .arg(t.surfaceChutes * 1e4)
+                            .arg(doublee * 1e4)));
+    QVERIFY(t.texteExplication().contains(
+        QString::fromUtf8("%1 chute(s) de moins de 1 cm² (%2 cm² en tout), là où une ligne de "
+                          "laize passe tout près d'un coin ou d'un bord du toit, ou dans la "
+                          "seconde épaisseur de la couture de fermeture")
+            .arg(t.nombreChutes)
+            .arg(QString::number(t.surfaceChutes * 1e4, 'f', 2))));
+}
+
 void tst_toileDecoupe::refus_data()
 {
     QTest::addColumn<casToile>("c");
@@ -162,10 +228,15 @@ void tst_toileDecoupe::refus_data()
     QTest::newRow("couture trop large")
         << cas(5, 8, 16, 2.5, 0, 0, 0, 10) << -1.0
         << QString::fromUtf8("avec 3.2 cm la toile peut être découpée ; ou bien choisissez une "
-                             "pente de toit plus forte");
+                             "pente de toit plus forte : avec 9° la toile peut être découpée");
     QTest::newRow("tonoo trop petit meme sans couture")
         << cas(30, 8, 16, 2.5, 0, 0, 0, 1.5) << 0.03
         << QString::fromUtf8("Même sans couture le tonoo reste trop petit");
+    // The crown D tan(pi / n) grows as pans are taken away: 14 pans, not 17.
+    QTest::newRow("moins de pans")
+        << cas(25, 6, 16, 5, 0, 2.3, 0, 20) << -1.0
+        << QString::fromUtf8("avec 14 pans (tonoo de 1.37 m) la toile peut être découpée ; ou "
+                             "bien choisissez une pente de toit plus forte : avec 37° la toile");
 }
 
 void tst_toileDecoupe::refus()
@@ -183,12 +254,37 @@ void tst_toileDecoupe::refus()
     // named is the boundary.
     const QStringList defauts = defautsToile(t, c, diametreTonoo, 0);
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join("\n")));
-    const QRegularExpressionMatch conseil =
-        QRegularExpression("avec ([0-9.]+) cm").match(t.messageToile());
-    if (conseil.hasMatch()) {
-        c.largeurCouture = conseil.captured(1).toDouble();
-        QVERIFY(calcul(c, diametreTonoo).decoupable());
+    // Each change it names, entered, gives a cover.
+    const QString message = t.messageToile();
+    const auto nomme = [&message](const char *motif) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(motif)).match(message);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double couture = nomme("avec ([0-9.]+) cm");
+    const double pans = nomme("avec ([0-9]+) pans");
+    const double pente = nomme("avec ([0-9]+)°");
+    if (couture >= 0) {
+        casToile e = c;
+        e.largeurCouture = couture;
+        QVERIFY(calcul(e, diametreTonoo).decoupable());
     }
+    if (pans > 0) {
+        casToile e = c;
+        e.nombrePans = int(pans);
+        const double tonooPans = tonoo < 0 ? diametreTonooGeometrique(e)
+                                           : diametreTonoo * std::tan(M_PI / e.nombrePans)
+                                                 / std::tan(M_PI / c.nombrePans);
+        if (tonoo < 0)
+            QVERIFY(std::fabs(diametreTonooDuCadre(e) - tonooPans) < 1e-9 * c.diametre);
+        QVERIFY(calcul(e, tonooPans).decoupable());
+    }
+    if (pente > 0) {
+        casToile e = c;
+        e.pente = int(pente);
+        QVERIFY(calcul(e, diametreTonoo).decoupable());
+    }
+    QVERIFY(couture >= 0 || pans > 0 || pente > 0 || !(diametreTonoo > 0));
 }
 
 ENREGISTRER_TEST(tst_toileDecoupe)

@@ -32,6 +32,7 @@ private slots:
     void laizeSansLargeurUtile();
     void tonooTropPetit();
     void coutureTropLarge();
+    void ossatureRefusee();
     void tresNombreuxMorceaux();
     void bordSansBandeDeCouture();
     void chutesComptees();
@@ -532,6 +533,38 @@ void tst_toileHeliyourte::coutureTropLarge()
     // At 30 degrees the opening is wide: the same seam is cut.
     p.pente = 30;
     QVERIFY(calcul(p).decoupable());
+}
+
+// A frame that cannot be built: the cover says so with the frame's own
+// reason, whatever crown it was handed, and cuts nothing.
+void tst_toileHeliyourte::ossatureRefusee()
+{
+    const QString raison = QString::fromUtf8(
+        "Les perches ne peuvent pas être taillées : leurs encoches se chevauchent. Il faut "
+        "diminuer l'épaisseur des perches.");
+    for (double tonoo : {0.0, 1.59}) {
+        parametresToile p;
+        p.diametreTonoo = tonoo;
+        p.refusOssature = raison;
+        const toileHeliyourte t = calcul(p);
+        QCOMPARE(t.etat(), toileHeliyourte::OssatureImpossible);
+        QCOMPARE(t.nombreMorceaux(), 0);
+        const QString message = t.messageToile();
+        QVERIFY2(message.contains(QString::fromUtf8(
+                     "l'ossature de l'héliyourte ne peut pas être construite avec ces valeurs "
+                     "(Les perches ne peuvent pas être taillées : leurs encoches se chevauchent. "
+                     "Il faut diminuer l'épaisseur des perches). Corrigez d'abord")),
+                 qPrintable(message));
+        QVERIFY(!message.contains(QString::fromUtf8("pas de tonoo")));
+        QVERIFY(t.texteExplication().contains(message));
+    }
+    // Without a reason (a crown of zero handed alone) the sentence still
+    // says the frame cannot be built.
+    parametresToile p;
+    p.diametreTonoo = 0;
+    const QString message = calcul(p).messageToile();
+    QVERIFY(message.contains(QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être "
+                                               "construite avec ces valeurs. Corrigez")));
 }
 
 void tst_toileHeliyourte::tresNombreuxMorceaux()

@@ -260,10 +260,11 @@ void tst_toileHeliyourteDessins::toileImpossible()
     p.largeurCouture = 10;
     const toileHeliyourte t = calcul(p);
     QCOMPARE(t.nombreMorceaux(), 0);
+    // The piece's strip says that there is no piece, the plan writes why
+    // instead of drawing the roof.
     QImage morceau = image(800, 300);
     t.dessinerMorceau(&morceau, 0);
-    QVERIFY(toutBlanc(morceau));
-    // The plan writes why instead of drawing the roof.
+    QVERIFY(!toutBlanc(morceau));
     QImage plan = image(600, 600);
     t.dessinerPlanGeneral(&plan, 0);
     QVERIFY(!toutBlanc(plan));
