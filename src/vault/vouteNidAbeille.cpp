@@ -857,10 +857,21 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // node: the farthest point of a face from the node is a corner (the
     // node stands over the middle of the outer arc, and the distance from
     // it grows along either arc away from there and is convex along a
-    // straight cut); the rounding of the corners is added.
+    // straight cut), of the outline or of the faces as they are clipped
+    // (where the end cuts meet the arcs); the rounding is added.
     double atteinte = 0;
     for (const QVector3D &c : standard)
         atteinte = std::max(atteinte, double((c - m_noeudReference).length()));
+    {
+        const pieceDecoupee entiere = decouper({}, 0.0);
+        for (int f = 0; f < 2; ++f) {
+            const decoupeFace::face &face = entiere.faces[f];
+            for (const point2 &p : {face.A, face.B, face.C, face.D})
+                atteinte = std::max(
+                    atteinte,
+                    double((repere.versEspace(p, faces[f].z) - m_noeudReference).length()));
+        }
+    }
     atteinte += 1e-4 * atteinte + ecartArrondi;
     // The lattice goes once round the arc's circle: its rows are those whose
     // node lies within half a turn of the arc's middle, up to the seam
