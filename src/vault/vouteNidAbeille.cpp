@@ -947,6 +947,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
                 tourComplet = tourComplet || !reste.faces[0].vide || !reste.faces[1].vide;
             }
         }
+        if (tourComplet)
+            break;
         // A column whose rafters stay clear of both edge beams by their
         // reach is cut by neither.
         for (int j = j0; j <= j1; ++j) {
