@@ -12,6 +12,7 @@
 
 #include "curseurOccupe.h"
 #include "parametresProgramme.h"
+#include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "versionLogiciel.h"
 
@@ -227,7 +228,7 @@ const fenPrincipale::pageVue3D *fenPrincipale::pageCourante(const QVector<pageVu
 QVector<fenPrincipale::pageVue3D> fenPrincipale::pagesExportObj() const
 {
     const auto lettre = [](const QComboBox *liste) {
-        return liste->currentIndex() < 0 ? QString() : QString(QChar(65 + liste->currentIndex()));
+        return rapport::lettreType(liste->currentIndex());
     };
     QVector<pageVue3D> pages = {
         {0, 0, vueVoute, tr("VouteNidAbeille"), {}},

@@ -96,8 +96,11 @@ QString compte(qint64 n)
 
 QString lettreType(int indice)
 {
-    const int code = ((65 + indice % 256) % 256 + 256) % 256;
-    return QString(QChar(static_cast<ushort>(code)));
+    // Bijective base 26: A to Z, then AA to ZZ, then AAA...
+    QString nom;
+    for (qint64 n = qint64(indice) + 1; indice >= 0 && n > 0; n = (n - 1) / 26)
+        nom.prepend(QChar(u'A' + int((n - 1) % 26)));
+    return nom;
 }
 
 QString singulierOuPluriel(qint64 n, const QString &singulier, const QString &pluriel)

@@ -26,8 +26,9 @@ QString centimetres(double metres, int decimales);
 QString nombreCourt(double valeur);
 // A whole count in plain decimal digits.
 QString compte(qint64 n);
-// The letter of the type or piece of index `indice`: the Latin-1 character of
-// code 65 + indice taken modulo 256 ("A" for 0, "Z" for 25, "[" for 26).
+// The name of the type or piece of index `indice`, as spreadsheet columns
+// are named: "A" for 0 to "Z" for 25, then "AA", "AB" ... "ZZ", "AAA" ...;
+// empty for a negative index.
 QString lettreType(int indice);
 // The singular text when n equals 1, the plural one otherwise.
 QString singulierOuPluriel(qint64 n, const QString &singulier, const QString &pluriel);

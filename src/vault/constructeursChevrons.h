@@ -12,8 +12,9 @@ struct typeChevronTronque;
 // Builders of the vault's curved rafters, in the board frame of the
 // standard rafter: x along the board, y up, the top face at z = +e/2 and
 // the hidden face at z = -e/2, the arcs centred on the calculation's
-// centreDessus and centreDessous. Each makes the six smooth pieces of the
-// curved-beam assembly, from the right end (C-D) to the left end (A-B),
+// centreDessus and centreDessous. Each makes six smooth pieces, as the
+// curved-beam assembly does: the front and back faces, the walls on the
+// inner and on the outer arc, the right end (C-D) and the left end (A-B);
 // and leaves them, not owned, in `pieces`. They read the calculation's
 // records of the standard rafter and of the truncated type.
 
@@ -27,9 +28,10 @@ public:
     QList<piece3D *> pieces;
 };
 
-// One rafter of a truncated type: the standard rafter's arcs, each with the
-// angular extent its cut corners leave; a left-leaning type is drawn as the
-// mirror image.
+// One rafter of a truncated type: the cut solid, its walls drawn from one
+// section of the type to the next, so that every vertex of the piece, those
+// between the faces included, is a vertex of the drawing; a left-leaning
+// type is drawn as the mirror image.
 class construireChevronTronque
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "decoupeFace.h"
 #include "geometrie.h"
+#include "solideDecoupe.h"
 #include "vecteurDouble.h"
 
 #include <QObject>
@@ -37,6 +38,18 @@ bool estFini(const QVector3D &v)
 template <std::size_t N> bool sontFinis(const std::array<QVector3D, N> &points)
 {
     return std::all_of(points.begin(), points.end(), [](const QVector3D &p) { return estFini(p); });
+}
+
+bool tranchesFinies(const typeChevronTronque &t)
+{
+    for (const tranchePiece &tranche : t.tranches)
+        for (const sectionPiece &s : tranche.sections)
+            for (const QVector<QVector3D> &points :
+                 {QVector<QVector3D>{s.A, s.B, s.C, s.D}, s.bas, s.haut})
+                if (!std::all_of(points.begin(), points.end(),
+                                 [](const QVector3D &p) { return estFini(p); }))
+                    return false;
+    return true;
 }
 
 // Board point of an outer-arc corner K on a face whose middle is M: the
@@ -590,6 +603,21 @@ struct repereChevron
         return true;
     }
 
+    // The boundary as a plane of the board frame (x, y as on the board, z
+    // the height above the board's mid-plane).
+    solideDecoupe::plan planPlanche(const contrainte &c) const
+    {
+        const double b = produitScalaire(c.n, ey);
+        return {produitScalaire(c.n, ex), b, produitScalaire(c.n, ez),
+                produitScalaire(c.n, origine) + haut * b + c.d, etiquetteBord(c.bord)};
+    }
+    // The point's board coordinates and height.
+    vecteurDouble versPlanche3D(const QVector3D &p) const
+    {
+        const point2 q = versPlanche(p);
+        return vecteurDouble(q.x, q.y, hauteur(p));
+    }
+
 private:
     vecteurDouble relatif(const QVector3D &p) const { return vecteurDouble(p) - origine; }
 };
@@ -606,10 +634,22 @@ struct faceStandard
     double z = 0;
 };
 
-// A lattice position's rafter as the vault's boundaries leave it.
+// The standard rafter as a solid on its board: the ring of its arcs
+// between its faces, cut by its two end cuts and kept on the board's side
+// of the arcs' centre.
+struct solideStandard
+{
+    point2 centre;
+    double rInterieur = 0, rExterieur = 0, demiEpaisseur = 0;
+    QVector<solideDecoupe::plan> plans;
+};
+
+// A lattice position's rafter as the vault's boundaries leave it: its two
+// faces and the solid between them.
 struct pieceDecoupee
 {
     std::array<decoupeFace::face, 2> faces;
+    solideDecoupe::solide solide;
 };
 
 // Whether a cut face can be drawn by its outline of corners: one piece,
@@ -618,6 +658,99 @@ bool traceable(const decoupeFace::face &f)
 {
     return f.traceable && !f.etiquettesBas.contains(etiquetteDemiAnneau)
            && !f.etiquettesHaut.contains(etiquetteDemiAnneau);
+}
+
+// The same of both faces and of every section of the solid between them.
+bool traceable(const pieceDecoupee &piece)
+{
+    if (!traceable(piece.faces[0]) || !traceable(piece.faces[1]) || !piece.solide.traceable)
+        return false;
+    for (const solideDecoupe::tranche &t : piece.solide.tranches)
+        if (!std::all_of(t.sections.begin(), t.sections.end(),
+                         [](const decoupeFace::face &f) { return traceable(f); }))
+            return false;
+    return true;
+}
+
+// Along an arc, the straight edges of the drawn piece between the sections
+// of its solid stay this close to the arc.
+constexpr double ecartArcSolide = 0.0001;
+
+solideStandard solideDuStandard(const repereChevron &repere, const std::array<QVector3D, 8> &coins,
+                                point2 centre, point2 interieur, double rInterieur,
+                                double rExterieur, double demiEpaisseur)
+{
+    solideStandard s;
+    s.centre = centre;
+    s.rInterieur = rInterieur;
+    s.rExterieur = rExterieur;
+    s.demiEpaisseur = demiEpaisseur;
+    const vecteurDouble dedans(interieur.x, interieur.y, 0);
+    auto planBout = [&](indiceCoin a, indiceCoin b, indiceCoin c, int etiquette) {
+        return solideDecoupe::planPar(repere.versPlanche3D(coins[a]),
+                                      repere.versPlanche3D(coins[b]),
+                                      repere.versPlanche3D(coins[c]), dedans, etiquette);
+    };
+    s.plans = {planBout(coinVA, coinVB, coinWA, etiquetteBoutBas),
+               planBout(coinVD, coinVC, coinWD, etiquetteBoutHaut),
+               {0, 1, 0, -centre.y, etiquetteDemiAnneau}};
+    return s;
+}
+
+// The solid with the standard rafter's corners on its faces where the
+// piece keeps them, as the faces' outlines have them: the standard rafter's
+// end cuts of equal lengths leave some of its corners a little off its
+// arcs.
+solideDecoupe::solide solideSurLesFaces(solideDecoupe::solide s, const repereChevron &repere,
+                                        const std::array<QVector3D, 8> &standard, double e2)
+{
+    for (solideDecoupe::tranche &t : s.tranches)
+        for (int k = 0; k < t.sections.size(); ++k) {
+            if (std::abs(t.hauteurs[k]) != e2)
+                continue;
+            const int b = t.hauteurs[k] > 0 ? coinVA : coinWA;
+            decoupeFace::face &f = t.sections[k];
+            auto standardSi = [&](point2 &p, bool garde, int coin) {
+                if (garde)
+                    p = repere.versPlanche(standard[b + coin]);
+            };
+            standardSi(f.A, f.extrados && f.etiquettesBas.first() == etiquetteBoutBas, coinVA);
+            standardSi(f.B, f.intrados && f.etiquettesBas.last() == etiquetteBoutBas, coinVB);
+            standardSi(f.C, f.intrados && f.etiquettesHaut.last() == etiquetteBoutHaut, coinVC);
+            standardSi(f.D, f.extrados && f.etiquettesHaut.first() == etiquetteBoutHaut, coinVD);
+        }
+    return s;
+}
+
+// The sections of a cut solid on the type's plank: board points moved by
+// (dx, dy), at their heights.
+QVector<tranchePiece> tranchesSurPlanche(const solideDecoupe::solide &solide, double dx, double dy)
+{
+    QVector<tranchePiece> tranches;
+    for (const solideDecoupe::tranche &t : solide.tranches) {
+        tranchePiece tranche;
+        for (int k = 0; k < t.sections.size(); ++k) {
+            const decoupeFace::face &f = t.sections[k];
+            const double z = t.hauteurs[k];
+            auto point = [&](point2 p) {
+                return QVector3D(float(p.x + dx), float(p.y + dy), float(z));
+            };
+            sectionPiece s;
+            s.A = point(f.A);
+            s.B = point(f.B);
+            s.C = point(f.C);
+            s.D = point(f.D);
+            for (point2 p : f.bas)
+                s.bas.append(point(p));
+            for (point2 p : f.haut)
+                s.haut.append(point(p));
+            s.extrados = f.extrados;
+            s.intrados = f.intrados;
+            tranche.sections.append(s);
+        }
+        tranches.append(tranche);
+    }
+    return tranches;
 }
 
 // Two pieces of the same lean are one type when their corners, fifth
@@ -730,6 +863,16 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
         debut = std::min(debut, c.second.x);
         fin = std::max(fin, c.second.x);
     }
+    // The vertices between the faces, beyond both outlines where a cut
+    // crosses an edge that runs across the thickness.
+    for (const solideDecoupe::tranche &tranche : piece.solide.tranches)
+        for (const decoupeFace::face &s : tranche.sections)
+            for (const QVector<point2> &points :
+                 {QVector<point2>{s.A, s.B, s.C, s.D}, s.bas, s.haut})
+                for (const point2 &p : points) {
+                    debut = std::min(debut, p.x);
+                    fin = std::max(fin, p.x);
+                }
     auto surPlanche = [&](point2 p, double z) {
         return QVector3D(float(p.x - debut), float(p.y + ret), float(z));
     };
@@ -746,6 +889,8 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
             {false, indiceCoin(a), indiceCoin(b), surPlanche(c.second, hauteurs[a])});
     }
     t.debutPlanche = float(debut);
+    t.tranches = tranchesSurPlanche(solideSurLesFaces(piece.solide, repere, standard, faces[0].z),
+                                    -debut, ret);
     const float longueur = float(fin - debut);
     const float e2 = float(faces[0].z);
     t.A = QVector3D(0, float(ret), e2);
@@ -809,6 +954,20 @@ bool vouteNidAbeille::calculerChevronsTronques()
             piece.faces[f] =
                 decoupeFace::decouper(faces[f].centre, m_rayonIntrados, m_rayonExtrados, demiPlans);
         }
+        return piece;
+    };
+    // The piece that the boundaries leave: its faces and the solid between
+    // them.
+    const solideStandard solideChevron = solideDuStandard(
+        repere, standard, faces[0].centre, interieur, m_rayonIntrados, m_rayonExtrados, e2);
+    auto decouperPiece = [&](const QVector<contrainte> &contraintes) {
+        pieceDecoupee piece = decouper(contraintes, 0.0);
+        QVector<solideDecoupe::plan> plans = solideChevron.plans;
+        for (const contrainte &c : contraintes)
+            plans.append(repere.planPlanche(c));
+        piece.solide = solideDecoupe::decouper(solideChevron.centre, solideChevron.rInterieur,
+                                               solideChevron.rExterieur,
+                                               solideChevron.demiEpaisseur, plans, ecartArcSolide);
         return piece;
     };
 
@@ -1002,8 +1161,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
                 const pieceDecoupee reste = decouper(coupent, -ecartArrondi);
                 if (reste.faces[0].vide && reste.faces[1].vide)
                     continue;
-                const pieceDecoupee piece = decouper(coupent, 0.0);
-                if (!traceable(piece.faces[0]) || !traceable(piece.faces[1])) {
+                const pieceDecoupee piece = decouperPiece(coupent);
+                if (!traceable(piece)) {
                     const QString changement =
                         m_chercherChangement ? changementQuiConstruit() : QString();
                     echouer(QObject::tr("un chevron serait coupé en plusieurs morceaux par les "
@@ -1145,7 +1304,7 @@ bool vouteNidAbeille::resultatsFinis() const
                        [](const typeChevronTronque &t) {
                            const std::array<QVector3D, 12> plan = {
                                t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD, t.A, t.B, t.C, t.D};
-                           return sontFinis(t.coins) && sontFinis(plan)
+                           return sontFinis(t.coins) && sontFinis(plan) && tranchesFinies(t)
                                   && std::all_of(t.facesParticulieres.begin(),
                                                  t.facesParticulieres.end(),
                                                  [](const typeChevronTronque::faceParticuliere &f) {

@@ -17,6 +17,26 @@
 // D on the outer arc; V on the top face, W on the hidden face.
 enum indiceCoin { coinVA = 0, coinVB, coinVC, coinVD, coinWA, coinWB, coinWC, coinWD };
 
+// The cut piece at one height across the board's thickness, in the frame of
+// its plank (z the height): the outline of a face, A and B at the lower
+// end, C and D at the upper end, A and D on the outer arc, with the corners
+// between those of each end; where the cuts remove an arc, its two corners
+// are one point.
+struct sectionPiece
+{
+    QVector3D A, B, C, D;
+    QVector<QVector3D> bas, haut; // from A to B, from D to C
+    bool extrados = true, intrados = true;
+};
+
+// A part of the cut piece between two heights in which every section has
+// the same corners, each running straight from one section to the next;
+// the sections from the lowest up.
+struct tranchePiece
+{
+    QVector<sectionPiece> sections;
+};
+
 // One type of rafter cut by the sill plates, the ridge or the edge beams.
 // The default record is the neutral one handed out for an index that does
 // not exist: no rafter, kind -1, empty ranges of rows and columns.
@@ -68,6 +88,11 @@ struct typeChevronTronque
         QVector3D point;
     };
     QVector<faceParticuliere> facesParticulieres;
+    // The cut piece from its lowest height to its highest: its sections
+    // hold every vertex of the piece, those between the faces included
+    // (where a cut crosses an edge that runs across the board's thickness,
+    // or two cuts meet on an arc or an end cut).
+    QVector<tranchePiece> tranches;
 
     // The outline corners in the order of indiceCoin.
     std::array<QVector3D, 8> coinsPlanche() const { return {VA, VB, VC, VD, WA, WB, WC, WD}; }

@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -542,7 +543,9 @@ void tst_toileHeliyourte::tresNombreuxMorceaux()
     const toileHeliyourte t = calcul(p);
     QVERIFY(t.nombreMorceaux() > 500);
     QVERIFY(std::abs(t.surfaceMorceaux - t.surfaceDeveloppee) < 0.005 * t.surfaceDeveloppee);
-    QCOMPARE(t.listeMorceaux().at(26), QString("Morceau ["));
+    QCOMPARE(t.listeMorceaux().at(26), QString("Morceau AA"));
+    for (const QString &nom : t.listeMorceaux())
+        QVERIFY2(QRegularExpression("^Morceau [A-Z]+$").match(nom).hasMatch(), qPrintable(nom));
 }
 
 void tst_toileHeliyourte::bordSansBandeDeCouture()

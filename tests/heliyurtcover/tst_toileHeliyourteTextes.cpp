@@ -79,8 +79,8 @@ void tst_toileHeliyourteTextes::nomsDesMorceaux()
     QCOMPARE(noms.size(), 30);
     QCOMPARE(noms.first(), QString("Morceau A"));
     QCOMPARE(noms.at(25), QString("Morceau Z"));
-    QCOMPARE(noms.at(26), QString("Morceau ["));
-    QCOMPARE(noms.at(29), QString("Morceau ^"));
+    QCOMPARE(noms.at(26), QString("Morceau AA"));
+    QCOMPARE(noms.at(29), QString("Morceau AD"));
 }
 
 void tst_toileHeliyourteTextes::tableMorceau_data()

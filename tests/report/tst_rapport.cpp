@@ -312,11 +312,17 @@ void tst_rapport::lettres_data()
     QTest::newRow("premier type") << 0 << u("A");
     QTest::newRow("deuxième type") << 1 << u("B");
     QTest::newRow("26e type") << 25 << u("Z");
-    QTest::newRow("27e type") << 26 << u("[");
-    QTest::newRow("minuscules") << 32 << u("a");
-    QTest::newRow("fin du Latin-1") << 190 << u("ÿ");
-    QTest::newRow("retour après 256") << 256 << u("A");
-    QTest::newRow("indice négatif") << -1 << u("@");
+    QTest::newRow("27e type") << 26 << u("AA");
+    QTest::newRow("28e type") << 27 << u("AB");
+    QTest::newRow("52e type") << 51 << u("AZ");
+    QTest::newRow("53e type") << 52 << u("BA");
+    QTest::newRow("192e type, jadis un NUL") << 191 << u("GJ");
+    QTest::newRow("202e type, jadis un saut de ligne") << 201 << u("GT");
+    QTest::newRow("257e type") << 256 << u("IW");
+    QTest::newRow("dernier à deux lettres") << 701 << u("ZZ");
+    QTest::newRow("premier à trois lettres") << 702 << u("AAA");
+    QTest::newRow("plus grand indice") << std::numeric_limits<int>::max() << u("FXSHRXX");
+    QTest::newRow("indice négatif") << -1 << QString();
 }
 
 void tst_rapport::lettres()

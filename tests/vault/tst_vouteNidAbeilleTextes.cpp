@@ -493,10 +493,16 @@ void TestVouteNidAbeilleTextes::lettresApresZ()
     QVERIFY(liste.size() > 33);
     QVERIFY(liste[0].endsWith(u(" chevrons de type A")));
     QVERIFY(liste[25].endsWith(u(" chevrons de type Z")));
-    QVERIFY(liste[26].endsWith(u(" chevrons de type [")));
-    QVERIFY(liste[32].endsWith(u(" chevrons de type a")));
-    QVERIFY(v.texteChevronTronque(26).contains(u(" chevrons de type <strong>[</strong><br />")));
+    QVERIFY(liste[26].endsWith(u(" chevrons de type AA")));
+    QVERIFY(liste[27].endsWith(u(" chevrons de type AB")));
+    QVERIFY(liste[32].endsWith(u(" chevrons de type AG")));
+    QVERIFY(v.texteChevronTronque(26).contains(u(" chevrons de type <strong>AA</strong><br />")));
     QVERIFY(v.texteChevronTronque(25).contains(u(" chevrons de type <strong>Z</strong><br />")));
+    // Nothing but printable characters in any type's item, text or table.
+    for (int i = 0; i < liste.size(); ++i)
+        for (const QString &texte : {liste[i], v.texteChevronTronque(i), v.tableChevronTronque(i)})
+            for (const QChar c : texte)
+                QVERIFY2(c.isPrint(), qPrintable(QString::number(i)));
 }
 
 void TestVouteNidAbeilleTextes::indicesHorsLimites()
@@ -589,7 +595,7 @@ void TestVouteNidAbeilleTextes::extremesDuFormulaire()
         QVERIFY(!t.contains(QLatin1Char('\n')));
     }
     for (const QString &item : v.listeChevronsTronques())
-        QVERIFY2(QRegularExpression(u("^\\d+ chevrons de type .$")).match(item).hasMatch(),
+        QVERIFY2(QRegularExpression(u("^\\d+ chevrons de type [A-Z]+$")).match(item).hasMatch(),
                  qPrintable(item));
     if (v.geometrieValide()) {
         QVERIFY(v.texteAideConstruction().endsWith(u("au sol.</p>")));
