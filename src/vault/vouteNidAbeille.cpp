@@ -136,9 +136,65 @@ void vouteNidAbeille::effacerResultats()
 {
     const parametresVoute parametres = m_parametres;
     const grandeurs valeurs = m_param;
+    const bool chercher = m_chercherChangement;
     *this = vouteNidAbeille();
     m_parametres = parametres;
     m_param = valeurs;
+    m_chercherChangement = chercher;
+}
+
+QString vouteNidAbeille::changementQuiConstruit() const
+{
+    // A narrower plank keeps the rafters' inner edge lower and their cuts
+    // simpler; it cannot be narrower than the standard rafter needs, which
+    // more rows make less.
+    // Widths in tenths of a centimetre, as the box holds them.
+    auto construit = [this](int rangees, double largeur) {
+        vouteNidAbeille essai;
+        essai.m_chercherChangement = false;
+        parametresVoute p = m_parametres;
+        p.rangees = rangees;
+        p.retombeeChevron = largeur / 10.0;
+        essai.setParametres(p);
+        return essai.geometrieValide();
+    };
+    auto largeurNecessaire = [this](int rangees) {
+        vouteNidAbeille essai;
+        essai.m_chercherChangement = false;
+        parametresVoute p = m_parametres;
+        p.rangees = rangees;
+        essai.setParametres(p);
+        return essai.largeurPlancheNecessaire();
+    };
+    const int rangeesMaximales = 30;
+    const int plusLarge = int(std::floor(m_parametres.retombeeChevron * 10.0));
+    for (int rangees = m_parametres.rangees; rangees <= rangeesMaximales; ++rangees) {
+        const double besoin = largeurNecessaire(rangees);
+        if (!estFini(besoin))
+            continue;
+        int bas = int(std::ceil(besoin * 1000.0));
+        if (bas > plusLarge || !construit(rangees, bas))
+            continue;
+        // The widest plank that still builds, between the need and the
+        // width given.
+        int haut = plusLarge;
+        while (haut > bas) {
+            const int milieu = (bas + haut + 1) / 2;
+            if (construit(rangees, milieu))
+                bas = milieu;
+            else
+                haut = milieu - 1;
+        }
+        const QString largeur = QString::number(bas / 10.0, 'f', 1);
+        if (rangees == m_parametres.rangees)
+            return QObject::tr(" ; avec des planches de %1 cm de largeur elle se construit")
+                .arg(largeur);
+        return QObject::tr(" ; avec %1 rangées et des planches de %2 cm de largeur elle se "
+                           "construit")
+            .arg(rangees)
+            .arg(largeur);
+    }
+    return QString();
 }
 
 void vouteNidAbeille::echouer(const QString &raison)
@@ -922,9 +978,11 @@ bool vouteNidAbeille::calculerChevronsTronques()
     auto rencontrer = [&](const contrainte &c) {
         const pieceDecoupee large = decouper({c}, ecartArrondi);
         const int etiquette = etiquetteBord(c.bord);
+        // A face that the boundary leaves in no shape an outline draws (in
+        // two stretches along one arc, say) is cut by it too.
         bool coupe = false;
         for (const decoupeFace::face &f : large.faces)
-            coupe = coupe || f.vide || f.etiquettesBas.contains(etiquette)
+            coupe = coupe || f.vide || !f.traceable || f.etiquettesBas.contains(etiquette)
                     || f.etiquettesHaut.contains(etiquette);
         if (!coupe)
             return rencontre::aucune;
@@ -954,20 +1012,68 @@ bool vouteNidAbeille::calculerChevronsTronques()
                                    {{0, 0, -sz}, W - p, bordCoupe::riveDroite}};
     };
 
-    // The rows whose rafters' angular reach about the arc axis meets the
-    // arc (no further: on an arc of more than half a turn the lattice's
-    // rows beyond it would come round into the vault again), and the
-    // columns whose depth reach can meet the vault, one more on each side.
-    const double w = m_etendueAngle, m = m_etendueProfondeur;
+    // Every point of the standard rafter lies within `atteinte` of its
+    // node: the farthest point of a face from the node is a corner (the
+    // node stands over the middle of the outer arc, and the distance from
+    // it grows along either arc away from there and is convex along a
+    // straight cut), of the outline or of the faces as they are clipped
+    // (where the end cuts meet the arcs); the rounding is added.
+    double atteinte = 0;
+    for (const QVector3D &c : standard)
+        atteinte = std::max(atteinte, double((c - m_noeudReference).length()));
+    {
+        const pieceDecoupee entiere = decouper({}, 0.0);
+        for (int f = 0; f < 2; ++f) {
+            const decoupeFace::face &face = entiere.faces[f];
+            for (const point2 &p : {face.A, face.B, face.C, face.D})
+                atteinte = std::max(
+                    atteinte,
+                    double((repere.versEspace(p, faces[f].z) - m_noeudReference).length()));
+        }
+    }
+    atteinte += 1e-4 * atteinte + ecartArrondi;
+    // The lattice goes once round the arc's circle: its rows are those whose
+    // node lies within half a turn of the arc's middle, up to the seam
+    // opposite it. Where a rafter holds wood beyond the seam (its inner
+    // edge passes above the sill there), the lattice would come round onto
+    // its own rows: the vault is refused. Only a row whose node lies within
+    // that reach of the sill top and of the ridge face can hold wood; any
+    // such row can, above the sill where the arc's centre stands above the
+    // springing, even with every corner below the springing's angle.
+    const double milieu = 0.5 * (s + e);
+    // The wood of the rafter turned by phi that lies beyond the seam, on the
+    // side of the node at angle t: the quarter of space between the seam's
+    // half-plane through the arc axis and the square half-plane on its side.
+    auto auDelaDeLaCouture = [&](double phi, double t) {
+        const double a = milieu + PI - phi, sens = t > milieu ? 1.0 : -1.0;
+        const vecteurDouble u(std::cos(a), std::sin(a), 0),
+            n(-sens * std::sin(a), sens * std::cos(a), 0);
+        const vecteurDouble centre(cx, cy, 0);
+        QVector<contrainte> r = contraintesRangee(phi);
+        r.append({u, -produitScalaire(u, centre), bordCoupe::aucun});
+        r.append({n, -produitScalaire(n, centre), bordCoupe::aucun});
+        return r;
+    };
+    const double hautSabliere = R * std::sin(s) + cy, faceFaitiere = R * std::cos(e) + cx;
+    auto horsDAtteinte = [&](double t) {
+        return R * std::sin(t) + cy + atteinte < hautSabliere
+               || (m_param.typeVoute != 1 && R * std::cos(t) + cx + atteinte < faceFaitiere);
+    };
+    bool tourComplet = false;
     for (bool gauche : {false, true}) {
         const double angle0 = m_angleNoeudSabliere + (gauche ? m_demiPasAngulaire : 0.0);
         const double profondeur0 =
             m_param.distanceNoeudRiveGauche + (gauche ? m_demiPasProfondeur : 0.0);
         const double phi0 = gauche ? m_demiPasAngulaire : 0.0;
-        const int i0 = int(std::ceil((s - w - angle0) / da));
-        const int i1 = int(std::floor((e + w - angle0) / da));
-        const int j0 = int(std::floor((-m - profondeur0) / pz)) - 1;
-        const int j1 = int(std::ceil((W + m - profondeur0) / pz)) + 1;
+        const int premiereDuTour = int(std::ceil((milieu - PI - angle0) / da));
+        const int derniereDuTour = int(std::ceil((milieu + PI - angle0) / da)) - 1;
+        int i0 = premiereDuTour, i1 = derniereDuTour;
+        while (i0 <= i1 && horsDAtteinte(angle0 + i0 * da))
+            ++i0;
+        while (i1 >= i0 && horsDAtteinte(angle0 + i1 * da))
+            --i1;
+        const int j0 = int(std::floor((-atteinte - profondeur0) / pz)) - 1;
+        const int j1 = int(std::ceil((W + atteinte - profondeur0) / pz)) + 1;
 
         struct bords
         {
@@ -985,15 +1091,30 @@ bool vouteNidAbeille::calculerChevronsTronques()
             return b;
         };
         QVector<bords> rangees, colonnes;
-        for (int i = i0; i <= i1; ++i)
+        bords dehors;
+        dehors.dehors = true;
+        for (int i = i0; i <= i1; ++i) {
+            const double t = angle0 + i * da;
+            if (horsDAtteinte(t)) {
+                rangees.append(dehors);
+                continue;
+            }
             rangees.append(classer(contraintesRangee(phi0 + i * da)));
-        // A column whose rafters' depth reach, widened by a plank's width,
-        // stays clear of both edge beams is cut by neither.
-        const double marge = m + m_param.retombeeChevron;
+            if (std::abs(t - milieu) > PI_SUR_2) {
+                const pieceDecoupee reste =
+                    decouper(auDelaDeLaCouture(phi0 + i * da, t), -ecartArrondi);
+                tourComplet = tourComplet || !reste.faces[0].vide || !reste.faces[1].vide;
+            }
+        }
+        if (tourComplet)
+            break;
+        // A column whose rafters stay clear of both edge beams by their
+        // reach is cut by neither.
         for (int j = j0; j <= j1; ++j) {
             const double p = profondeur0 + j * pz;
-            colonnes.append(
-                p - marge > 0 && p + marge < W ? bords() : classer(contraintesColonne(gauche, p)));
+            colonnes.append(p - atteinte > 0 && p + atteinte < W
+                                ? bords()
+                                : classer(contraintesColonne(gauche, p)));
         }
 
         // Whole rafters: the rows and columns that no boundary cuts.
@@ -1016,11 +1137,19 @@ bool vouteNidAbeille::calculerChevronsTronques()
         // of its column) is that of every such position of the row (or
         // column): its type, once found, is kept.
         QVector<int> typeDeRangee(rangees.size(), -1), typeDeColonne(colonnes.size(), -1);
+        // A rafter that nothing cuts outside the block of whole rafters: the
+        // lattice would come round onto itself.
+        const int a0 = gauche ? m_premierArcGauche : m_premierArcDroite;
+        const int na = gauche ? m_positionsArcGauche : m_positionsArcDroite;
         for (int i = i0; i <= i1; ++i)
             for (int j = j0; j <= j1; ++j) {
                 const bords &br = rangees[i - i0], &bc = colonnes[j - j0];
-                if (br.dehors || bc.dehors || (br.coupent.isEmpty() && bc.coupent.isEmpty()))
+                if (br.dehors || bc.dehors)
                     continue;
+                if (br.coupent.isEmpty() && bc.coupent.isEmpty()) {
+                    tourComplet = tourComplet || i < a0 || i >= a0 + na;
+                    continue;
+                }
                 int *connu = bc.coupent.isEmpty()   ? &typeDeRangee[i - i0]
                              : br.coupent.isEmpty() ? &typeDeColonne[j - j0]
                                                     : nullptr;
@@ -1034,8 +1163,11 @@ bool vouteNidAbeille::calculerChevronsTronques()
                     continue;
                 const pieceDecoupee piece = decouperPiece(coupent);
                 if (!traceable(piece)) {
+                    const QString changement =
+                        m_chercherChangement ? changementQuiConstruit() : QString();
                     echouer(QObject::tr("un chevron serait coupé en plusieurs morceaux par les "
-                                        "bords de la voûte"));
+                                        "bords de la voûte")
+                            + changement);
                     return false;
                 }
                 if (piece.faces[0].vide && piece.faces[1].vide)
@@ -1050,6 +1182,13 @@ bool vouteNidAbeille::calculerChevronsTronques()
             }
         if (!gauche)
             m_nombreTypesDroite = m_typesChevronsTronques.size();
+    }
+    if (tourComplet) {
+        const QString changement = m_chercherChangement ? changementQuiConstruit() : QString();
+        echouer(QObject::tr("les chevrons, dont le bord intérieur passe au-dessus des sablières "
+                            "sous l'arc, en feraient le tour")
+                + changement);
+        return false;
     }
     return true;
 }

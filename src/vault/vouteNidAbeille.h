@@ -328,6 +328,11 @@ private:
     void calculerComptes();
 
     void effacerResultats();
+    // The change of the plank width, or of the rows and the plank width,
+    // with which a vault whose rafters come round the arc or are cut in
+    // several pieces builds, as the sentence to add to the refusal; empty
+    // when none is found.
+    QString changementQuiConstruit() const;
     void echouer(const QString &raison);
     bool resultatsFinis() const;
 
@@ -366,6 +371,8 @@ private:
     grandeurs m_param;
 
     QString m_texteErreur;
+    // False while a computation only tries a change for a refusal.
+    bool m_chercherChangement = true;
 
     // Whole rafters
     int m_totalChevronsGauche = 0;

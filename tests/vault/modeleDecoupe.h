@@ -275,6 +275,19 @@ struct repere
     v3 versEspace(v3 b) const { return origine + b.x * ex + (b.y + haut) * ey + b.z * ez; }
 };
 
+// The types that hold the position (row, column) of the lean given.
+inline QVector<int> typesEn(const vouteNidAbeille &v, bool gauche, int rangee, int colonne)
+{
+    QVector<int> r;
+    const auto &types = v.typesChevronsTronques();
+    for (int t = 0; t < types.size(); ++t)
+        if (proprietes(types[t].genre).pencheAGauche == gauche)
+            for (const typeChevronTronque::position &q : types[t].positions)
+                if (q.rangee == rangee && q.colonne == colonne)
+                    r << t;
+    return r;
+}
+
 } // namespace modeleDecoupe
 
 #endif

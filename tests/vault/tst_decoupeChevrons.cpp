@@ -298,19 +298,6 @@ void verifier(const vouteNidAbeille &v, const bilan &b, const QByteArray &cas)
                  + QByteArray::number(b.longueurReseau));
 }
 
-// The types that hold the position (row, column) of the lean given.
-QVector<int> typesEn(const vouteNidAbeille &v, bool gauche, int rangee, int colonne)
-{
-    QVector<int> r;
-    const auto &types = v.typesChevronsTronques();
-    for (int t = 0; t < types.size(); ++t)
-        if (proprietes(types[t].genre).pencheAGauche == gauche)
-            for (const typeChevronTronque::position &q : types[t].positions)
-                if (q.rangee == rangee && q.colonne == colonne)
-                    r << t;
-    return r;
-}
-
 } // namespace
 
 class TestDecoupeChevrons : public QObject
