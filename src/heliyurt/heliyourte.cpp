@@ -236,8 +236,9 @@ void heliyourte::calculer()
     calculerPointsTravail();
     calculerLongueurCroix();
     calculerContourCroix();
-    calculerLogements();
     calculerAnglesPlanCroix();
+    calculerLogements();
+    ajusterLogementsCroix();
     calculerContourPerche();
     calculerCentrePerche();
     const QString defaut = defautPerches();
@@ -317,8 +318,14 @@ void heliyourte::calculerPlanTraverse()
     };
     const QVector2D P14 = surFace(P15);
     const QVector2D P13 = surFace(P17);
-    longueurTraverseV = (P12 - P14).length();
-    longueurTraverseW = (P9 - P13).length();
+    // The left end is cut square to the bar, where the later of its faces
+    // meets the left post's face, so that neither face enters the post;
+    // each face runs from there to the right post's face.
+    const QVector2D axe(float(std::cos(th)), float(std::sin(th)));
+    auto abscisse = [&](QVector2D p) { return double(QVector2D::dotProduct(p - P6, axe)); };
+    debutTraverse = std::max(abscisse(P12), abscisse(P9));
+    longueurTraverseV = abscisse(P14) - debutTraverse;
+    longueurTraverseW = abscisse(P13) - debutTraverse;
     longueurTenonTraverse = t + tb * 0.5 - 0.002;
     hauteurTenonTraverse = retombeeTraverse * 0.5;
 }
@@ -444,6 +451,21 @@ QVector<QVector2D> heliyourte::contourElementCroix() const
     return contour;
 }
 
+QVector<QVector2D> heliyourte::contourTraceCroix() const
+{
+    const QVector<QVector2D> &C = contourCroix;
+    const QVector2D V2 = C[14], V3 = C[13], V4 = C[23], V9 = C[1], V10 = C[0], V11 = C[10];
+    // Each bulge point is the midpoint of an edge at a tip, moved away from
+    // the tip's other neighbour by a sixth of the vector between the tip's
+    // two neighbours.
+    const QVector2D R1 = (V3 + V4) / 2 + (V4 - V2) / 6;
+    const QVector2D R2 = (V3 + V2) / 2 + (V2 - V4) / 6;
+    const QVector2D R3 = (V10 + V11) / 2 + (V11 - V9) / 6;
+    const QVector2D R4 = (V10 + V9) / 2 + (V9 - V11) / 6;
+    return {V9, C[3],  C[18], C[17], C[22], V4,  R1, V3,  R2,
+            V2, C[16], C[5],  C[4],  C[9],  V11, R3, V10, R4};
+}
+
 QPointF heliyourte::plancheCroix() const
 {
     double debut = contourCroix[10].x() - 0.02, fin = contourCroix[13].x() + 0.02;
@@ -454,46 +476,67 @@ QPointF heliyourte::plancheCroix() const
     return QPointF(debut, fin);
 }
 
+namespace {
+
+// A through opening for a board of thickness `epaisseur` that crosses an
+// upright of thickness t at the plan angle `biais` to the upright's faces'
+// normal, its middle plane at `milieu` from the long edge halfway through
+// the upright: the opening's width along the faces, its slant, and its
+// distance from the long edge on the outer face V (on face W it lies
+// t tan(biais) further).
+void percer(logementMontant &l, double epaisseur, double biais, double milieu, double t, double jeu)
+{
+    l.largeur = (jeu + epaisseur) / std::cos(biais);
+    l.angleBiais = radiansVersDegres(biais);
+    l.decalage = milieu - t / 2 * std::tan(biais) - l.largeur / 2;
+}
+
+} // namespace
+
+// Each opening is cut for the board that passes through it: a cross
+// element at its own plan angle, the cross-bar at its axis's. The faces of
+// upright C are square to the pan, those of upright A turned by the pan
+// angle.
 void heliyourte::calculerLogements()
 {
     const double w = retombeeMontants, t = epaisseurMontantsAC, a = anglePan;
-    const double k = angleComplementPan, ec = epaisseurCroix, dc = retombeeCroix;
+    const double ec = epaisseurCroix, dc = retombeeCroix, tt = epaisseurTraverse;
     const double K = std::cos(angleCroix);
     const QVector<QVector2D> &W = pointsTravail;
-    jeu = 0.001;
     const double y1 = W[1].y(), y4 = W[4].y(), y13 = W[13].y(), y14 = W[14].y(), y17 = W[17].y();
 
     trouBasA.debut = margeCroix + y14;
     trouBasA.fin = jeu + margeCroix + y17;
-    trouBasA.largeur = (jeu + ec) / std::cos(a);
-    trouBasA.angleBiais = 90 - radiansVersDegres(k - angleTraverse);
-    trouBasA.decalage = (w - (std::tan(a) * t + trouBasA.largeur)) / 2;
+    percer(trouBasA, ec, a + angleCroixPlan1, w / 2, t, jeu);
 
     trouBasC.debut = margeCroix + y14 + dc / K;
     trouBasC.fin = jeu + margeCroix + y4 + dc / K;
-    trouBasC.largeur = jeu + ec;
-    trouBasC.decalage = (w - trouBasC.largeur) / 2;
+    percer(trouBasC, ec, angleCroixPlan2, w - milieuCroixC2, t, jeu);
 
+    // The notch is open on the long edge: its width is that of its inner
+    // wall on face V.
     encocheHautC.fin = jeu + hauteurReportee - y14 + trouBasA.debut;
     encocheHautC.debut = (encocheHautC.fin - jeu) - (y4 - y1);
-    encocheHautC.largeur = jeu + ec;
+    percer(encocheHautC, ec, angleCroixPlan1, w - milieuCroixC1, t, jeu);
+    encocheHautC.largeur += encocheHautC.decalage;
+    encocheHautC.decalage = 0;
 
     trouHautA.fin = hauteurReportee + jeu + trouBasC.debut - y14;
     trouHautA.debut = (trouHautA.fin - jeu) - (y17 - y14);
-    trouHautA.largeur = (jeu + ec) / std::cos(a);
-    trouHautA.angleBiais = trouBasA.angleBiais;
-    trouHautA.decalage = (w - (std::tan(a) * t + trouHautA.largeur)) / 2;
+    percer(trouHautA, ec, a + angleCroixPlan2, w / 2, t, jeu);
 
     trouTraverseC.debut = hauteurMur - retombeeTraverse;
     trouTraverseC.fin = jeu + trouTraverseC.debut + hauteurTenonTraverse;
-    trouTraverseC.largeur = jeu + epaisseurTraverse;
-    trouTraverseC.decalage = (w - trouTraverseC.largeur) / 2;
+    percer(trouTraverseC, tt, angleTraverse, w / 2, t, jeu);
 
     trouTraverseA.debut = trouTraverseC.debut;
     trouTraverseA.fin = trouTraverseC.fin;
-    trouTraverseA.largeur = trouTraverseC.largeur / std::cos(a);
-    trouTraverseA.angleBiais = trouBasA.angleBiais;
-    trouTraverseA.decalage = (w - (std::tan(a) * t + trouTraverseA.largeur)) / 2;
+    percer(trouTraverseA, tt, a + angleTraverse, w / 2, t, jeu);
+
+    // Where the 3D model rests each element: its reference point on the
+    // face between B and C.
+    hauteurCroix1 = encocheHautC.fin - jeu;
+    hauteurCroix2 = trouBasC.debut;
 
     boutB1.debut = 0;
     boutB1.fin = trouBasA.debut - (y14 - y13) - 5 * jeu;
@@ -504,6 +547,124 @@ void heliyourte::calculerLogements()
 
     for (logementMontant *l : {&trouBasA, &trouBasC, &encocheHautC, &trouHautA, &trouTraverseC,
                                &trouTraverseA, &boutB1, &boutB2, &boutB3})
+        fixerLongueur(*l);
+}
+
+namespace {
+
+// A polygon of board points (x along the board, y across it) cut to the
+// band a <= n . p <= b.
+QVector<QPointF> couperBande(const QVector<QPointF> &polygone, QPointF n, double a, double b)
+{
+    auto couper = [](const QVector<QPointF> &entree, QPointF m, double borne) {
+        // Keeps the side where m . p <= borne.
+        QVector<QPointF> sortie;
+        for (int i = 0; i < entree.size(); ++i) {
+            const QPointF p = entree[i], q = entree[(i + 1) % entree.size()];
+            const double dp = m.x() * p.x() + m.y() * p.y() - borne;
+            const double dq = m.x() * q.x() + m.y() * q.y() - borne;
+            if (dp <= 0)
+                sortie << p;
+            if ((dp < 0) != (dq < 0) && dp != dq)
+                sortie << p + (q - p) * (dp / (dp - dq));
+        }
+        return sortie;
+    };
+    return couper(couper(polygone, n, b), -n, -a);
+}
+
+} // namespace
+
+// A cross element of a pan in the frame of that pan's post (x across the
+// post from its short edge, z through its thickness, A on the +z side,
+// y the height), as the 3D model places it: a board point X along the
+// element from its first end's reference, Y across from its lower edge, u
+// through its thickness, lies sigma = X cos th + (Y - y1) sin th along the
+// element's plan direction from the face between B and C, at the height
+// `hauteur` + sens ((Y - y1) cos th - X sin th), sens = 1 for the first
+// element (going down to the next post), -1 for the second.
+heliyourte::elementPlace heliyourte::placementCroix(bool premier) const
+{
+    elementPlace e;
+    e.plan = premier ? angleCroixPlan1 : angleCroixPlan2;
+    e.milieu = premier ? milieuCroixC1 : milieuCroixC2;
+    e.hauteur = premier ? hauteurCroix1 : hauteurCroix2;
+    e.sens = premier ? 1 : -1;
+    return e;
+}
+
+// The heights that the element's part within the slab lo <= z <= hi of a
+// post spans (of the pan's own post, or of the next one), x and y of the
+// result; the slab is entered by the element's faces at u = +-e/2.
+QPointF heliyourte::hauteursDansTranche(const elementPlace &e, bool poteauSuivant, double lo,
+                                        double hi) const
+{
+    const double th = angleCroix, p = e.plan, tb = epaisseurMontantB;
+    const double y1 = contourCroix[1].y();
+    // z of the plan point at (sigma, u) in the post's frame: z0 + cs sigma + cu u.
+    double z0 = -tb / 2, cs = -std::cos(p), cu = -std::sin(p);
+    if (poteauSuivant) {
+        // The next post: its frame is this one turned by the pan angle
+        // about the yurt's axis.
+        const double a = anglePan, R = rayon;
+        const double Kx = -R * std::cos(a / 2), Kz = R * std::sin(a / 2);
+        const double x0 = e.milieu + epaisseurMontantsAC / 2 * std::tan(p);
+        const double dxs = -std::sin(p), dxu = std::cos(p);
+        const double sa = std::sin(a), ca = std::cos(a);
+        const double z0s = -(Kx + x0) * sa + (Kz + z0) * ca - Kz;
+        const double css = -dxs * sa + cs * ca, cus = -dxu * sa + cu * ca;
+        z0 = z0s;
+        cs = css;
+        cu = cus;
+    }
+    const double marge = std::fabs(cu) * epaisseurCroix / 2;
+    double s1 = (lo - marge - z0) / cs, s2 = (hi + marge - z0) / cs;
+    if (s1 > s2)
+        std::swap(s1, s2);
+    QVector<QPointF> contour;
+    for (const QVector2D &q : contourTraceCroix())
+        contour << QPointF(q.x(), double(q.y()) - y1);
+    // sigma = X cos th + (Y - y1) sin th.
+    const QVector<QPointF> partie =
+        couperBande(contour, QPointF(std::cos(th), std::sin(th)), s1, s2);
+    double bas = 1e30, haut = -1e30;
+    for (const QPointF &q : partie) {
+        const double y = e.hauteur + e.sens * (q.y() * std::cos(th) - q.x() * std::sin(th));
+        bas = std::min(bas, y);
+        haut = std::max(haut, y);
+    }
+    return QPointF(bas, haut);
+}
+
+// The openings that the crosses pass through and the pieces of B between
+// them, sized from the elements as they stand: each opening spans the
+// heights of its element's part within the upright, with the clearance
+// above it; the pieces of B stop a clearance short of the element ends
+// in B's gap, those of the pan's own crosses and of the next pan's.
+void heliyourte::ajusterLogementsCroix()
+{
+    const double tb = epaisseurMontantB, t = epaisseurMontantsAC;
+    const elementPlace e1 = placementCroix(true), e2 = placementCroix(false);
+    auto ouvrir = [&](logementMontant &l, QPointF hauteurs) {
+        l.debut = hauteurs.x();
+        l.fin = hauteurs.y() + jeu;
+        fixerLongueur(l);
+    };
+    ouvrir(encocheHautC, hauteursDansTranche(e1, false, -tb / 2 - t, -tb / 2));
+    ouvrir(trouBasC, hauteursDansTranche(e2, false, -tb / 2 - t, -tb / 2));
+    ouvrir(trouBasA, hauteursDansTranche(e1, true, tb / 2, tb / 2 + t));
+    ouvrir(trouHautA, hauteursDansTranche(e2, true, tb / 2, tb / 2 + t));
+    // In B's gap: the second element's end at C and the first's at the
+    // next post's A are the low ones.
+    const QPointF basC = hauteursDansTranche(e2, false, -tb / 2, tb / 2);
+    const QPointF basA = hauteursDansTranche(e1, true, -tb / 2, tb / 2);
+    const QPointF hautC = hauteursDansTranche(e1, false, -tb / 2, tb / 2);
+    const QPointF hautA = hauteursDansTranche(e2, true, -tb / 2, tb / 2);
+    boutB1.fin = std::min(basC.x(), basA.x()) - jeu;
+    boutB2.debut = std::max(basC.y(), basA.y()) + jeu;
+    boutB2.fin = std::min(hautC.x(), hautA.x()) - jeu;
+    boutB3.debut = std::max(hautC.y(), hautA.y()) + jeu;
+    for (logementMontant *l : {&boutB1, &boutB2, &boutB3})
         fixerLongueur(*l);
 }
 
@@ -529,12 +690,23 @@ double heliyourte::anglePlanDepuis(double profondeur) const
     return std::atan2(fin.y() + profondeur, fin.x() - x);
 }
 
-// The first element rests in the notch at C's long edge, the second in the
-// lower mortise at C's mid-depth; both end in holes of A at mid-depth.
+// The first element rests in the notch at C's long edge, its face a
+// clearance's half from that edge on both faces of C; the second in the
+// lower mortise at C's mid-depth; both end in holes of A at mid-depth. The
+// notch element's depth and plan angle are found together: a few rounds
+// of each from the other settle them well below a micrometre.
 void heliyourte::calculerAnglesPlanCroix()
 {
-    angleCroixPlan1 = anglePlanDepuis(retombeeMontants - encocheHautC.largeur / 2);
-    angleCroixPlan2 = anglePlanDepuis(trouBasC.decalage + trouBasC.largeur / 2);
+    const double w = retombeeMontants, t = epaisseurMontantsAC, ec = epaisseurCroix;
+    jeu = 0.001;
+    milieuCroixC2 = w / 2;
+    angleCroixPlan2 = anglePlanDepuis(milieuCroixC2);
+    angleCroixPlan1 = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double p = angleCroixPlan1;
+        milieuCroixC1 = w - (jeu / 2 + ec / (2 * std::cos(p)) + t / 2 * std::fabs(std::tan(p)));
+        angleCroixPlan1 = anglePlanDepuis(milieuCroixC1);
+    }
 }
 
 // The roof pole in its section frame, then in its board frame. The upper
@@ -736,28 +908,42 @@ QString heliyourte::defautPerches() const
 
 namespace {
 
-// The openings of an upright, from its foot up, lie inside the board and
-// apart from each other: each starts above the end of the one below it,
-// the first above the foot, the last below the top of the wall, and none
-// is wider than the board (decalage not negative).
-bool ouverturesSeparees(std::initializer_list<const logementMontant *> ouvertures, double hauteur)
+// The openings of an upright of thickness t and depth w, from its foot up,
+// lie inside the board on both faces and apart from each other: each
+// starts above the end of the one below it, the first above the foot, the
+// last below the top of the wall. A slanted opening lies t tan(angleBiais)
+// further across on face W; a notch stays open on the long edge.
+struct ouvertureMontant
+{
+    const logementMontant *logement;
+    bool encoche;
+};
+
+bool ouverturesSeparees(std::initializer_list<ouvertureMontant> ouvertures, double t, double w,
+                        double hauteur)
 {
     double bas = 0;
-    for (const logementMontant *o : ouvertures) {
-        if (!(o->debut > bas && o->fin > o->debut && o->decalage >= 0))
+    for (const ouvertureMontant &o : ouvertures) {
+        const logementMontant &l = *o.logement;
+        const double decalageW = t * std::tan(degresVersRadians(l.angleBiais));
+        const double cotes[2] = {l.decalage, o.encoche ? l.decalage : l.decalage + decalageW};
+        const double autresCotes[2] = {l.decalage + l.largeur, l.decalage + l.largeur + decalageW};
+        for (int face = 0; face < 2; ++face)
+            if (!(cotes[face] >= 0 && autresCotes[face] <= w))
+                return false;
+        if (!(l.debut > bas && l.fin > l.debut))
             return false;
-        bas = o->fin;
+        bas = l.fin;
     }
     return bas < hauteur;
 }
 
 } // namespace
 
-// A hole of A spans w - 2 decalage across the board at its slant: it stays
-// inside the board while decalage is not negative.
 bool heliyourte::montantARealisable() const
 {
-    return ouverturesSeparees({&trouBasA, &trouHautA, &trouTraverseA}, hauteurMur);
+    return ouverturesSeparees({{&trouBasA, false}, {&trouHautA, false}, {&trouTraverseA, false}},
+                              epaisseurMontantsAC, retombeeMontants, hauteurMur);
 }
 
 bool heliyourte::montantBRealisable() const
@@ -767,7 +953,8 @@ bool heliyourte::montantBRealisable() const
 
 bool heliyourte::montantCRealisable() const
 {
-    return ouverturesSeparees({&trouBasC, &encocheHautC, &trouTraverseC}, hauteurMur);
+    return ouverturesSeparees({{&trouBasC, false}, {&encocheHautC, true}, {&trouTraverseC, false}},
+                              epaisseurMontantsAC, retombeeMontants, hauteurMur);
 }
 
 double heliyourte::surfaceAuSol() const

@@ -68,7 +68,8 @@ bool ouverturesSeparees(const pointsMontant &p, double w, double hauteur)
 
 // The cross-bar's lengths between the posts on its faces V and W, from
 // the ends of its axis: each face runs parallel to the axis at half the
-// bar's thickness, from the left post's face (square to the pan) to the
+// bar's thickness, from the bar's left end, cut square to the bar where
+// the later face meets the left post's face (square to the pan), to the
 // right post's face (turned by the pan angle).
 QPointF longueursTraverse(const heliyourte &h)
 {
@@ -82,16 +83,20 @@ QPointF longueursTraverse(const heliyourte &h)
     const double xGauche = tb / 2 + t;
     const QPointF faceDroite(L - std::cos(a) * xGauche, std::sin(a) * xGauche);
     const QPointF sensDroite(std::cos(k), std::sin(k));
-    auto longueur = [&](double cote) {
+    // Along the axis from P6, where a face meets the left and the right
+    // post's faces.
+    auto bouts = [&](double cote) {
         const QPointF o = P6 + normale * (cote * h.epaisseurTraverse / 2);
         const double debut = (xGauche - o.x()) / axe.x();
         // o + f axe on the right face: cross(o + f axe - faceDroite, sens) = 0.
         const QPointF r = o - faceDroite;
         const double fin = -(r.x() * sensDroite.y() - r.y() * sensDroite.x())
                            / (axe.x() * sensDroite.y() - axe.y() * sensDroite.x());
-        return fin - debut;
+        return QPointF(debut, fin);
     };
-    return QPointF(longueur(-1), longueur(1));
+    const QPointF V = bouts(-1), W = bouts(1);
+    const double debut = std::max(V.x(), W.x());
+    return QPointF(V.y() - debut, W.y() - debut);
 }
 
 // What is wrong with the pieces of an accepted frame; empty when nothing.
@@ -188,14 +193,25 @@ void tst_piecesTaillables::limites_data()
     paire("bout haut, minimum", p, p.depassementHautPerche,
           p.depassementHautPerche - 100 * profond.margeBoutHautX, -1,
           QStringLiteral("Le bout haut des perches"));
-    // Seven pans: upright A's cross-bar hole, slanted, spans its size
-    // (jeu + e) / cos a plus tan(a) t across the board of depth 3 (t +
-    // 0.5 cm).
+    // Seven pans: upright A's cross-bar hole, slanted by the pan angle and
+    // the bar's plan angle, spans its size (jeu + e) / cos of that slant
+    // plus t times its tangent across the board of depth 3 (t + 0.5 cm).
     p = defauts;
     p.nombrePans = 7;
     const double a = 2 * M_PI / 7;
-    const double limiteA = ((0.001 + 0.03) / std::cos(a) - 0.015) / (3 - std::tan(a));
-    paire("montant A", p, p.epaisseurCroix, 100 * limiteA, -1,
+    auto marge = [&](double t) {
+        const double w = 3 * (t + 0.005), tb = 0.03, L = 2 * 4 * std::sin(a / 2);
+        const double c = (t + tb) / 2;
+        const QPointF P6(c, -w / 2);
+        const QPointF P5(L - std::cos(a) * c - std::sin(a) * w / 2,
+                         std::sin(a) * c - std::cos(a) * w / 2);
+        const double biais = a + std::atan((P5.y() - P6.y()) / (P5.x() - P6.x()));
+        return w - t * std::tan(biais) - (0.001 + tb) / std::cos(biais);
+    };
+    double bas = 0.01, haut = 0.04;
+    while (haut - bas > 1e-9)
+        (marge((bas + haut) / 2) < 0 ? bas : haut) = (bas + haut) / 2;
+    paire("montant A", p, p.epaisseurCroix, 100 * haut, -1,
           QStringLiteral("le montant A ne peut pas être réalisé"));
 }
 
