@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 
 using geometrie::DEUX_PI;
@@ -59,6 +60,36 @@ bool finis(const logementMontant &l)
 void fixerLongueur(logementMontant &l)
 {
     l.longueur = l.fin - l.debut;
+}
+
+// The openings of an upright of thickness t and depth w, from its foot up,
+// lie inside the board on both faces and apart from each other: each
+// starts above the end of the one below it, the first above the foot, the
+// last below the top of the wall. A slanted opening lies t tan(angleBiais)
+// further across on face W; a notch stays open on the long edge.
+struct ouvertureMontant
+{
+    const logementMontant *logement;
+    bool encoche;
+};
+
+bool ouverturesSeparees(std::initializer_list<ouvertureMontant> ouvertures, double t, double w,
+                        double hauteur)
+{
+    double bas = 0;
+    for (const ouvertureMontant &o : ouvertures) {
+        const logementMontant &l = *o.logement;
+        const double decalageW = t * std::tan(degresVersRadians(l.angleBiais));
+        const double cotes[2] = {l.decalage, o.encoche ? l.decalage : l.decalage + decalageW};
+        const double autresCotes[2] = {l.decalage + l.largeur, l.decalage + l.largeur + decalageW};
+        for (int face = 0; face < 2; ++face)
+            if (!(cotes[face] >= 0 && autresCotes[face] <= w))
+                return false;
+        if (!(l.debut > bas && l.fin > l.debut))
+            return false;
+        bas = l.fin;
+    }
+    return bas < hauteur;
 }
 
 } // namespace
@@ -197,6 +228,7 @@ void heliyourte::reinitialiserResultats()
     vierge.retombeeTraverse = retombeeTraverse;
     vierge.epaisseurCroix = epaisseurCroix;
     vierge.retombeeCroix = retombeeCroix;
+    vierge.chercherIssues = chercherIssues;
     *this = vierge;
 }
 
@@ -246,9 +278,168 @@ void heliyourte::calculer()
         abandonner(defaut);
         return;
     }
+    if (!croixTaillable()) {
+        abandonner(refusCroix());
+        return;
+    }
+    if (!montantARealisable()) {
+        abandonner(refusMontantA());
+        return;
+    }
     if (!resultatsFinis())
         abandonner(QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
                    + QStringLiteral("."));
+}
+
+parametresHeliyourte heliyourte::parametres() const
+{
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.hauteurMur = hauteurMur;
+    p.nombrePans = nombrePans;
+    p.penteToit = radiansVersDegres(penteToit);
+    p.epaisseurPerche = epaisseurPerche * 100;
+    p.retombeePerches = retombeePerches * 100;
+    p.depassementHautPerche = depassementHautPerche * 100;
+    p.retombeeTonoo = retombeeTonoo * 100;
+    p.retombeeTraverse = retombeeTraverse * 100;
+    p.epaisseurCroix = epaisseurCroix * 100;
+    p.retombeeCroix = retombeeCroix * 100;
+    return p;
+}
+
+// The value of one box of the tab, from `min` to `max` in steps of `pas`,
+// nearest to the one entered, with which the frame is built, the other
+// values kept; not a number when there is none.
+double
+heliyourte::valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
+                               double actuelle, double min, double max, double pas) const
+{
+    const int n = int(std::lround((max - min) / pas));
+    QVector<double> valeurs;
+    for (int i = 0; i <= n; ++i)
+        valeurs << min + i * pas;
+    std::stable_sort(valeurs.begin(), valeurs.end(), [&](double x, double y) {
+        return std::fabs(x - actuelle) < std::fabs(y - actuelle);
+    });
+    for (double v : valeurs) {
+        parametresHeliyourte essai = parametres();
+        poser(essai, v);
+        heliyourte h;
+        h.chercherIssues = false;
+        appliquerParametres(h, essai);
+        if (h.geometrieValide())
+            return v;
+    }
+    return std::nan("");
+}
+
+// At most two changes of one box each, tried in this order: the pan count
+// (when `avecPans`), the cross thickness and depth, the poles' thickness,
+// the wall height, with which the frame is built, as the end of a refusal: "Il faut ..."
+// naming each with its figure.
+QString heliyourte::issues(bool avecPans) const
+{
+    if (!chercherIssues)
+        return QString();
+    QStringList choix;
+    if (avecPans) {
+        const double pans =
+            valeurQuiConstruit([](parametresHeliyourte &p, double v) { p.nombrePans = int(v); },
+                               nombrePans, nombrePans + 1, 50, 1);
+        if (fini(pans))
+            choix << QObject::tr("au moins") + QStringLiteral(" ") + QString::number(int(pans))
+                         + QStringLiteral(" ") + QObject::tr("pans");
+    }
+    const struct
+    {
+        double parametresHeliyourte::*champ;
+        double min, max, pas;
+        const char *phrase;
+        int decimales;
+        const char *unite;
+    } boites[] = {
+        {&parametresHeliyourte::epaisseurCroix, 1.0, 4.0, 0.1,
+         QT_TRANSLATE_NOOP("QObject", "une épaisseur des croix de"), 1, " cm"},
+        {&parametresHeliyourte::retombeeCroix, 7.0, 14.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une retombée des croix de"), 1, " cm"},
+        {&parametresHeliyourte::epaisseurPerche, 1.0, 30.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une épaisseur des perches de"), 1, " cm"},
+        {&parametresHeliyourte::hauteurMur, 0.5, 10.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une hauteur des murs de"), 2, " m"},
+    };
+    for (const auto &b : boites) {
+        if (choix.size() >= 2)
+            break;
+        const parametresHeliyourte actuels = parametres();
+        const double v =
+            valeurQuiConstruit([&](parametresHeliyourte &p, double x) { p.*b.champ = x; },
+                               actuels.*b.champ, b.min, b.max, b.pas);
+        if (fini(v))
+            choix << QObject::tr(b.phrase) + QStringLiteral(" ")
+                         + QString::number(v, 'f', b.decimales) + QLatin1String(b.unite);
+    }
+    if (choix.isEmpty())
+        return QStringLiteral(" ")
+               + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
+                             "perches ni hauteur des murs ne le permet avec les autres valeurs")
+               + QStringLiteral(".");
+    return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
+           + choix.join(QStringLiteral(", ") + QObject::tr("ou") + QStringLiteral(" "))
+           + QStringLiteral(".");
+}
+
+// The outline traced on the cross board is a simple polygon between the
+// board's long edges.
+bool heliyourte::croixTaillable() const
+{
+    const QVector<QVector2D> c = contourElementCroix();
+    const int n = c.size();
+    const double tol = 1e-6;
+    for (const QVector2D &q : c)
+        if (!(q.y() >= -tol && q.y() <= retombeeCroix + tol))
+            return false;
+    auto cote = [](QVector2D a, QVector2D b, QVector2D p) {
+        return (double(b.x()) - a.x()) * (double(p.y()) - a.y())
+               - (double(b.y()) - a.y()) * (double(p.x()) - a.x());
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const QVector2D a = c[i], b = c[(i + 1) % n], p = c[j], q = c[(j + 1) % n];
+            const double d1 = cote(a, b, p), d2 = cote(a, b, q);
+            const double d3 = cote(p, q, a), d4 = cote(p, q, b);
+            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))
+                && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                return false;
+        }
+    return true;
+}
+
+QString heliyourte::refusCroix() const
+{
+    return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
+                       "de la planche ou se recoupent dans les poteaux")
+           + QStringLiteral(".") + issues(false);
+}
+
+// Whether the cross-bar's hole is what leaves the board or meets the hole
+// below it: then thinner crosses would not help, the upright's depth
+// following their thickness.
+QString heliyourte::refusMontantA() const
+{
+    const bool traverse = !ouverturesSeparees({{&trouTraverseA, false}}, epaisseurMontantsAC,
+                                              retombeeMontants, hauteurMur)
+                          || !(trouTraverseA.debut > trouHautA.fin);
+    const QString cause =
+        traverse ? QObject::tr("le trou de la traverse, biaisé par l'angle du pan, est plus large "
+                               "que la planche ou rejoint le trou de croix du haut")
+                 : QObject::tr("les trous des croix, biaisés par l'angle du pan, dépassent le bord "
+                               "de la planche ou se chevauchent");
+    return QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
+                       "pas être taillés")
+           + QStringLiteral(" : ") + cause + QStringLiteral(".") + issues(true);
 }
 
 void heliyourte::calculerPansTonooPerches()
@@ -362,6 +553,26 @@ void heliyourte::calculerPointsTravail()
         return QVector2D(float(x), float(-T * x));
     };
     auto point = [](double x, double y) { return QVector2D(float(x), float(y)); };
+    // The bevel under an end's tongue runs from its corner p at the face
+    // toward B, through q at the upright's other face (at x = face), down to
+    // the lower edge. Where that line meets the edge past the tongue's
+    // corner or more than an upright's thickness into the pan (a flat cross,
+    // whose edge the line hardly meets), the bevel ends on the lower edge at
+    // the upright's face instead.
+    auto debutBiseau = [&](QVector2D p, QVector2D q, double face, double epaisseur) {
+        const QVector2D r = rencontre(p, q);
+        if (fini(r.x()) && r.x() < p.x() && r.x() >= face - epaisseur)
+            return r;
+        return point(face, -T * face);
+    };
+    // The upper corner of a tongue's end in B's gap, above its lower corner
+    // `bas`: 2.5 cm under the line of the tongue's top, or halfway down to
+    // the lower corner where the tongue is not that high, and below the
+    // element's upper edge, y = dc / K - T x.
+    auto coinLanguette = [&](double haut, QVector2D bas) {
+        const double y = std::max(haut - 0.025, (haut + bas.y()) / 2);
+        return std::min(y, dc / K - T * bas.x());
+    };
     QVector<QVector2D> W(28, QVector2D(0, 0));
 
     // End at the post whose faces are square to the pan.
@@ -369,7 +580,7 @@ void heliyourte::calculerPointsTravail()
     W[1] = point(-tb, W[0].y() + tb);
     W[6] = point(-tb - t, W[1].y());
     W[2] = point(W[6].x(), W[1].y() + 0.007);
-    W[3] = rencontre(W[1], W[2]);
+    W[3] = debutBiseau(W[1], W[2], W[6].x(), t);
     W[12] = point(W[6].x(), dc / K + T * (t + tb));
     W[11] = point(W[1].x(), T * tb);
     W[4] = point(W[12].x(), double(W[12].y()) - (double(W[1].y()) - W[11].y()));
@@ -377,7 +588,7 @@ void heliyourte::calculerPointsTravail()
     W[7] = point(-tb, W[4].y());
     W[8] = point(W[7].x(), double(W[7].y()) - (double(W[2].y()) - W[6].y()));
     W[10] = point(-0.002, W[1].y());
-    W[9] = point(W[10].x(), hauteurSurDroite(W[4], W[8], W[10].x()) - 0.025);
+    W[9] = point(W[10].x(), coinLanguette(hauteurSurDroite(W[4], W[8], W[10].x()), W[10]));
 
     // End at the post whose faces are turned by the pan angle.
     const double v = ec / std::tan(k);
@@ -387,7 +598,7 @@ void heliyourte::calculerPointsTravail()
     W[14] = point(-q, W[1].y());
     W[19] = point(-q - z, W[14].y());
     W[15] = point(W[19].x(), W[2].y());
-    W[16] = rencontre(W[14], W[15]);
+    W[16] = debutBiseau(W[14], W[15], W[19].x(), z);
     W[25] = point(W[19].x(), dc / K + T * (q + z));
     W[24] = point(W[14].x(), q * T);
     W[17] = point(W[19].x(), double(W[25].y()) - (double(W[14].y()) - W[24].y()));
@@ -395,7 +606,7 @@ void heliyourte::calculerPointsTravail()
     W[20] = point(-q, W[17].y());
     W[21] = point(W[20].x(), double(W[20].y()) - (double(W[15].y()) - W[19].y()));
     W[23] = point(0, W[14].y());
-    W[22] = point(0, hauteurSurDroite(W[17], W[21], 0) - 0.025);
+    W[22] = point(0, coinLanguette(hauteurSurDroite(W[17], W[21], 0), W[23]));
 
     const double x26 = -t - tb - (longueurTraverseV + longueurTraverseW) * 0.25;
     W[26] = point(x26, -T * float(x26) + dc / (2 * K));
@@ -445,6 +656,8 @@ void heliyourte::calculerContourCroix()
 QVector<QVector2D> heliyourte::contourElementCroix() const
 {
     const QVector<QVector2D> &C = contourCroix;
+    if (C.size() < 28)
+        return {};
     QVector<QVector2D> contour;
     for (int k : {1, 3, 18, 17, 22, 23, 13, 14, 16, 5, 4, 9, 10, 0})
         contour << C[k];
@@ -454,6 +667,8 @@ QVector<QVector2D> heliyourte::contourElementCroix() const
 QVector<QVector2D> heliyourte::contourTraceCroix() const
 {
     const QVector<QVector2D> &C = contourCroix;
+    if (C.size() < 28)
+        return {};
     const QVector2D V2 = C[14], V3 = C[13], V4 = C[23], V9 = C[1], V10 = C[0], V11 = C[10];
     // Each bulge point is the midpoint of an edge at a tip, moved away from
     // the tip's other neighbour by a sixth of the vector between the tip's
@@ -468,6 +683,8 @@ QVector<QVector2D> heliyourte::contourTraceCroix() const
 
 QPointF heliyourte::plancheCroix() const
 {
+    if (contourCroix.size() < 28)
+        return QPointF(0, 0);
     double debut = contourCroix[10].x() - 0.02, fin = contourCroix[13].x() + 0.02;
     for (const QVector2D &q : contourElementCroix()) {
         debut = std::min(debut, double(q.x()));
@@ -905,40 +1122,6 @@ QString heliyourte::defautPerches() const
     }
     return QString();
 }
-
-namespace {
-
-// The openings of an upright of thickness t and depth w, from its foot up,
-// lie inside the board on both faces and apart from each other: each
-// starts above the end of the one below it, the first above the foot, the
-// last below the top of the wall. A slanted opening lies t tan(angleBiais)
-// further across on face W; a notch stays open on the long edge.
-struct ouvertureMontant
-{
-    const logementMontant *logement;
-    bool encoche;
-};
-
-bool ouverturesSeparees(std::initializer_list<ouvertureMontant> ouvertures, double t, double w,
-                        double hauteur)
-{
-    double bas = 0;
-    for (const ouvertureMontant &o : ouvertures) {
-        const logementMontant &l = *o.logement;
-        const double decalageW = t * std::tan(degresVersRadians(l.angleBiais));
-        const double cotes[2] = {l.decalage, o.encoche ? l.decalage : l.decalage + decalageW};
-        const double autresCotes[2] = {l.decalage + l.largeur, l.decalage + l.largeur + decalageW};
-        for (int face = 0; face < 2; ++face)
-            if (!(cotes[face] >= 0 && autresCotes[face] <= w))
-                return false;
-        if (!(l.debut > bas && l.fin > l.debut))
-            return false;
-        bas = l.fin;
-    }
-    return bas < hauteur;
-}
-
-} // namespace
 
 bool heliyourte::montantARealisable() const
 {

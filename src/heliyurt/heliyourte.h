@@ -7,6 +7,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <functional>
+
 // One opening of an upright (a hole, a mortise, a notch) or one piece of
 // upright B. debut and fin are heights above the ground along the post,
 // longueur = fin - debut, largeur the size across the upright's depth,
@@ -169,7 +171,7 @@ public:
     QVector<QVector2D> contourElementCroix() const;
     // Where the cross element's raw board starts and ends along it (x and
     // y of the result): 2 cm before V11 and after the tip V3, or further
-    // where a tip reaches past that.
+    // where a tip reaches past that. Empty, or (0, 0), on a refused frame.
     QPointF plancheCroix() const;
     // The outline of the element's 3D piece: the traced outline with each
     // tip (V3, V10) drawn with a bulge on both its sides (18 points).
@@ -307,6 +309,13 @@ private:
     QPointF hauteursDansTranche(const elementPlace &e, bool poteauSuivant, double lo,
                                 double hi) const;
     void ajusterLogementsCroix();
+    parametresHeliyourte parametres() const;
+    double valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
+                              double actuelle, double min, double max, double pas) const;
+    QString issues(bool avecPans) const;
+    bool croixTaillable() const;
+    QString refusCroix() const;
+    QString refusMontantA() const;
     double anglePlanDepuis(double profondeur) const;
     void calculerContourPerche();
     void calculerCentrePerche();
@@ -317,6 +326,9 @@ private:
     // py of the cross length: the reference point carried to the other post.
     double hauteurReportee = 0.0;
     QString m_message;
+    // False in the frames that a refusal tries, so that their own refusals
+    // look for nothing further.
+    bool chercherIssues = true;
 };
 
 #endif

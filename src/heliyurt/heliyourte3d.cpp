@@ -58,12 +58,11 @@ heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool coule
     construireModele();
 }
 
-// An upright that the texts refuse is neither drawn nor counted.
+// An upright that the texts refuse is neither drawn nor counted; a frame
+// whose uprights A cannot be cut is refused whole.
 bool heliyourte3d::realisable(pieceHeliyourte piece) const
 {
     switch (piece) {
-    case pieceHeliyourte::MontantA:
-        return calcul->montantARealisable();
     case pieceHeliyourte::MontantB:
         return calcul->montantBRealisable();
     case pieceHeliyourte::MontantC:

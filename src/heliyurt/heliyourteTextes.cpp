@@ -329,20 +329,14 @@ QString heliyourte::texteMontantA() const
            + biaisOuvertures(QObject::tr("Précisons que les 3 trous de ce montant sont taillés "
                                          "en biais, chacun pour la pièce qui le traverse"),
                              trouBasA, trouHautA, trouTraverseA)
-           + planchesOuRefus(
-               montantARealisable(),
-               QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le "
-                           "bord de la planche ou se chevauchent, le montant A ne peut pas être "
-                           "réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur "
-                           "des croix"),
-               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
-                           "taillées les montants A sont les suivantes"),
-               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les montants A sont les suivantes"),
+                            epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantA() const
 {
-    if (!geometrieValide() || !montantARealisable())
+    if (!geometrieValide())
         return QString();
     const pointsMontant p = planMontantA();
     const char *nomsW[] = {"W4",  "W5",  "W6",  "W7",  "W8",  "W9",
@@ -538,8 +532,9 @@ QString heliyourte::texteDebit() const
     const int n = nombrePans;
     const double Vp = n * epaisseurPerche * retombeePercheCalculee * longueurPerche;
     const double LA = longueurMontantsAC();
-    const bool avecA = montantARealisable(), avecC = montantCRealisable();
-    const double VA = avecA ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
+    // A frame is built only with its uprights A.
+    const bool avecC = montantCRealisable();
+    const double VA = n * LA * epaisseurMontantsAC * retombeeMontants;
     const double VC = avecC ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
     const double Vac = VA + VC;
     const double LB = boutB1.longueur + boutB2.longueur + boutB3.longueur + 0.01;
@@ -559,7 +554,7 @@ QString heliyourte::texteDebit() const
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Poteaux"));
-    if (avecA && avecC) {
+    if (avecC) {
         texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
                                  + QObject::tr("et") + QStringLiteral(" C</strong> ")
                                  + QObject::tr("ensemble, il faut"),
@@ -568,11 +563,8 @@ QString heliyourte::texteDebit() const
         texte +=
             ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     } else {
-        texte += planchesMontant(
-            avecA, QStringLiteral("A"), n, epaisseurMontantsAC, retombeeMontants, LA, VA,
-            QObject::tr("Les montants A ne peuvent pas être réalisés avec ces valeurs : leurs "
-                        "trous dépassent le bord de la planche ou se chevauchent. Le total "
-                        "ci-dessous ne les compte pas"));
+        texte += planchesMontant(true, QStringLiteral("A"), n, epaisseurMontantsAC,
+                                 retombeeMontants, LA, VA, QString());
         texte += paragrapheVide();
         texte += planchesMontant(
             avecC, QStringLiteral("C"), n, epaisseurMontantsAC, retombeeMontants, LA, VC,

@@ -253,13 +253,14 @@ void tst_heliyourte::tonooInscrit_data()
 {
     QTest::addColumn<int>("pans");
     QTest::addColumn<double>("diametre");
-    // Frames whose poles can be cut with poles of 1 cm.
-    for (int n : {5, 8, 16, 30, 50})
+    // Frames whose poles can be cut with poles of 1 cm, and whose crosses,
+    // of 1 cm too, fit the gap of upright B between them.
+    for (int n : {7, 8, 16, 30, 50})
         for (double d : {8.0, 50.0})
             if (n < 30 || d > 8)
                 QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m")
                     << n << d;
-    QTest::newRow("5 pans, 1 m") << 5 << 1.0;
+    QTest::newRow("7 pans, 1.5 m") << 7 << 1.5;
 }
 
 // Each pole runs from its post along one side line of the crown polygon;
@@ -274,6 +275,7 @@ void tst_heliyourte::tonooInscrit()
     p.nombrePans = pans;
     p.diametre = diametre;
     p.epaisseurPerche = 1;
+    p.epaisseurCroix = 1;
     const heliyourte h = calculer(p);
     QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const double R = diametre / 2, b = M_PI / pans;
@@ -289,7 +291,9 @@ void tst_heliyourte::tonooInscrit()
 void tst_heliyourte::perchesEmboitees_data()
 {
     QTest::addColumn<int>("pans");
-    for (int n : {5, 8, 16, 30, 50})
+    // From seven pans on: with five or six, at these sections, upright A
+    // cannot be cut and the frame is refused.
+    for (int n : {7, 8, 16, 30, 50})
         QTest::newRow(QByteArray::number(n) + " pans") << n;
 }
 

@@ -20,8 +20,6 @@ private slots:
     void debitParDefaut();
     void montantBParDefaut();
     void montantBIrrealisable();
-    void montantAIrrealisable_data();
-    void montantAIrrealisable();
     void angleDeCoupeDesTraverses_data();
     void angleDeCoupeDesTraverses();
     void guide();
@@ -315,49 +313,12 @@ void tst_heliyourteTextes::montantBIrrealisable()
     QVERIFY(!debit.contains(QStringLiteral("<strong>-")));
 }
 
-void tst_heliyourteTextes::montantAIrrealisable_data()
-{
-    QTest::addColumn<int>("pans");
-    QTest::addColumn<bool>("realisable");
-    QTest::newRow("5") << 5 << false;
-    QTest::newRow("6") << 6 << false;
-    QTest::newRow("7") << 7 << true;
-    QTest::newRow("16") << 16 << true;
-}
-
-// At the usual sections, five and six pans make the slanted holes of
-// upright A wider than its board: their span across it, the hole's size
-// plus the slant tan(a) t, exceeds the depth w.
-void tst_heliyourteTextes::montantAIrrealisable()
-{
-    QFETCH(int, pans);
-    QFETCH(bool, realisable);
-    parametresHeliyourte p;
-    p.nombrePans = pans;
-    heliyourte h;
-    appliquerParametres(h, p);
-    const double a = 2 * M_PI / pans, t = 0.024, w = 0.087;
-    const double croix = 0.025 / std::cos(a) + std::tan(a) * t;
-    const double traverse = 0.031 / std::cos(a) + std::tan(a) * t;
-    QCOMPARE(croix <= w && traverse <= w, realisable);
-    QCOMPARE(h.montantARealisable(), realisable);
-    QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")),
-             !realisable);
-    // A refused upright is neither tabled, nor given a board, nor counted.
-    QCOMPARE(h.tableMontantA().isEmpty(), !realisable);
-    QCOMPARE(h.texteMontantA().contains(QStringLiteral("Longueur")), realisable);
-    const QString debit = h.texteDebit();
-    QCOMPARE(debit.contains(QStringLiteral("Les montants A ne peuvent pas être réalisés")),
-             !realisable);
-    QCOMPARE(debit.contains(QStringLiteral("<strong>A et C</strong>")), realisable);
-}
-
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()
 {
     QTest::addColumn<int>("pans");
     QTest::addColumn<QString>("angle");
     QTest::newRow("16") << 16 << "22.5";
-    QTest::newRow("5") << 5 << "72.0";
+    QTest::newRow("7") << 7 << "51.4";
     QTest::newRow("50") << 50 << "7.2";
 }
 
