@@ -298,18 +298,20 @@ QVector<pointTable> coinsEtOuvertures(const pointsMontant &p, int fin)
 
 namespace {
 
-// The slant of an upright's three openings, from its foot up, closing the
-// paragraph.
-QString biaisOuvertures(const QString &phrase, const logementMontant &bas,
-                        const logementMontant &haut, const logementMontant &traverse)
+// The first paragraph of an upright's text: the count and how its points
+// are named, then the slant of its three openings, from its foot up.
+QString presentationMontant(int compteMontants, const QString &suite, const QString &phraseBiais,
+                            const std::array<const logementMontant *, 3> &ouvertures)
 {
-    auto angle = [](const logementMontant &l) {
-        return nombre(l.angleBiais, 1) + QStringLiteral(" °");
+    auto angle = [](const logementMontant *l) {
+        return nombre(l->angleBiais, 1) + QStringLiteral(" °");
     };
-    return phrase + QStringLiteral(" : ") + QObject::tr("en bas") + QStringLiteral(" ") + angle(bas)
-           + QStringLiteral(", ") + QObject::tr("en haut") + QStringLiteral(" ") + angle(haut)
-           + QStringLiteral(", ") + QObject::tr("pour la traverse") + QStringLiteral(" ")
-           + angle(traverse) + QStringLiteral(".</p>");
+    return ouvertureParagraphe() + phraseIlYA(nombreEntier(compteMontants), suite)
+           + QStringLiteral(".<br />") + retrait() + phraseBiais + QStringLiteral(" : ")
+           + QObject::tr("en bas") + QStringLiteral(" ") + angle(ouvertures[0])
+           + QStringLiteral(", ") + QObject::tr("en haut") + QStringLiteral(" ")
+           + angle(ouvertures[1]) + QStringLiteral(", ") + QObject::tr("pour la traverse")
+           + QStringLiteral(" ") + angle(ouvertures[2]) + QStringLiteral(".</p>");
 }
 
 } // namespace
@@ -318,17 +320,15 @@ QString heliyourte::texteMontantA() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    return ouvertureParagraphe()
-           + phraseIlYA(
-               nombreEntier(nombrePans),
+    return presentationMontant(
+               nombrePans,
                QObject::tr("montants A. Les coordonnées des points sur la face qui va être à "
                            "l'extérieur du poteau sont notés V, ceux sur la face interne W.Les "
                            "coordonnées des points W ne sont donnés que dans le cas où ils "
-                           "diffèrent de celles de leur point correspondant en V"))
-           + QStringLiteral(".<br />") + retrait()
-           + biaisOuvertures(QObject::tr("Précisons que les 3 trous de ce montant sont taillés "
-                                         "en biais, chacun pour la pièce qui le traverse"),
-                             trouBasA, trouHautA, trouTraverseA)
+                           "diffèrent de celles de leur point correspondant en V"),
+               QObject::tr("Précisons que les 3 trous de ce montant sont taillés en biais, "
+                           "chacun pour la pièce qui le traverse"),
+               {&trouBasA, &trouHautA, &trouTraverseA})
            + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
                                         "seront taillées les montants A sont les suivantes"),
                             epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
@@ -387,18 +387,15 @@ QString heliyourte::texteMontantC() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    return ouvertureParagraphe()
-           + phraseIlYA(
-               nombreEntier(nombrePans),
+    return presentationMontant(
+               nombrePans,
                QObject::tr("montants C. Les coordonnées des points sur la face qui va être contre "
                            "le montant B sont notés V, ceux sur l'autre face W. Les coordonnées "
                            "des points W ne sont donnés que dans le cas où ils diffèrent de celles "
-                           "de leur point correspondant en V"))
-           + QStringLiteral(".<br />") + retrait()
-           + biaisOuvertures(QObject::tr("Précisons que les 3 entailles de ce montant sont "
-                                         "taillées en biais, chacune pour la pièce qui la "
-                                         "traverse"),
-                             trouBasC, encocheHautC, trouTraverseC)
+                           "de leur point correspondant en V"),
+               QObject::tr("Précisons que les 3 entailles de ce montant sont taillées en biais, "
+                           "chacune pour la pièce qui la traverse"),
+               {&trouBasC, &encocheHautC, &trouTraverseC})
            + planchesOuRefus(
                montantCRealisable(),
                QObject::tr("Attention : avec ces valeurs, les entailles du montant C se "
