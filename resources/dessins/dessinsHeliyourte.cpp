@@ -325,8 +325,8 @@ QImage dessinerHeliyourteMontantA()
     echelle.ajouterTroncon(159.0, 206.0);
     const RepereBrise repere(echelle, 240, 19.0);
 
-    const QVector<Trou> trous = {{9.9, 21.6, 2.5, 5.2, 1.0, 4},
-                                 {165.0, 176.7, 2.5, 5.2, 1.0, 8},
+    const QVector<Trou> trous = {{8.9, 21.6, 2.4, 5.2, 1.1, 4},
+                                 {164.7, 176.9, 2.5, 5.2, 1.0, 8},
                                  {188.0, 194.1, 2.2, 5.5, 1.0, 12}};
     QVector<QPolygonF> ouvertures;
     for (const Trou &t : trous)
@@ -344,14 +344,16 @@ QImage dessinerHeliyourteMontantA()
 }
 
 // Upright C: the same board, with a mortise low down, a notch open on the
-// long edge higher up and the cross-bar's mortise below the top; all cut
-// square, so both faces have the same points.
+// long edge higher up and the cross-bar's mortise below the top, each
+// slanted through the board by the small plan angle of the board through
+// it; the points are drawn on face V.
 QImage dessinerHeliyourteMontantC()
 {
     QImage image = nouvelleImage(largeurImage, hauteurImage);
     QPainter p(&image);
     preparer(p);
-    titre(p, QStringLiteral("MONTANT C"), QStringLiteral("mêmes points sur les deux faces"));
+    titre(p, QStringLiteral("MONTANT C"),
+          QStringLiteral("V : face contre le montant B, W : face côté pan (légers biais)"));
 
     EchelleBrisee echelle(110, 9.0, 70);
     echelle.ajouterTroncon(-1.0, 41.0);
@@ -359,25 +361,25 @@ QImage dessinerHeliyourteMontantC()
     const RepereBrise repere(echelle, 246, 19.0);
 
     const QPolygonF contour = polygone({{0, 0},
-                                        {150.9, 0},
-                                        {150.9, 2.5},
-                                        {162.9, 2.5},
-                                        {162.9, 0},
+                                        {150.8, 0},
+                                        {150.8, 2.5},
+                                        {163.1, 2.5},
+                                        {163.1, 0},
                                         {205.0, 0},
                                         {200.0, 8.7},
                                         {0, 8.7}});
     const QVector<QPolygonF> mortaises = {
-        polygone({{23.7, 3.1}, {35.7, 3.1}, {35.7, 5.6}, {23.7, 5.6}}),
+        polygone({{23.6, 3.1}, {35.7, 3.1}, {35.7, 5.6}, {23.6, 5.6}}),
         polygone({{188.0, 2.8}, {194.1, 2.8}, {194.1, 5.9}, {188.0, 5.9}})};
     dessinerPiece(p, repere, contour, mortaises, 8.7);
     nommerBoard(p, repere, 205.0, 200.0, 8.7);
-    nommerRectangle(p, repere, 23.7, 35.7, 3.1, 5.6, 4);
+    nommerRectangle(p, repere, 23.6, 35.7, 3.1, 5.6, 4);
     nommerRectangle(p, repere, 188.0, 194.1, 2.8, 5.9, 12);
     const QFont f = police(tailleNoms - 1, true, true);
-    etiquette(p, repere(150.9, 0), QStringLiteral("V8"), QPointF(-0.8, 0.9), f, Qt::black, 3.2);
-    etiquette(p, repere(162.9, 0), QStringLiteral("V9"), QPointF(0.8, 0.9), f, Qt::black, 3.2);
-    etiquette(p, repere(162.9, 2.5), QStringLiteral("V10"), QPointF(0.8, -0.9), f, Qt::black, 3.2);
-    etiquette(p, repere(150.9, 2.5), QStringLiteral("V11"), QPointF(-0.8, -0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(150.8, 0), QStringLiteral("V8"), QPointF(-0.8, 0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(163.1, 0), QStringLiteral("V9"), QPointF(0.8, 0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(163.1, 2.5), QStringLiteral("V10"), QPointF(0.8, -0.9), f, Qt::black, 3.2);
+    etiquette(p, repere(150.8, 2.5), QStringLiteral("V11"), QPointF(-0.8, -0.9), f, Qt::black, 3.2);
     const QFont petite = police(19, false, true);
     texte(p, repere(156.9, -1.6), QStringLiteral("encoche"), Qt::AlignHCenter | Qt::AlignVCenter,
           petite, QColor(70, 70, 70), false);

@@ -1,7 +1,9 @@
 #include "constructeursHeliyourte.h"
 
 #include <QVector3D>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -85,6 +87,56 @@ void ajouterBoite(piece3D *piece, const std::array<QVector3D, 4> &c, const QVect
 
 } // namespace
 
+namespace {
+
+// The triangles of a simple polygon in the plane z = 0, each wound
+// counter-clockwise seen from +z, by cutting off ears: a corner turning
+// the polygon's way with no other corner in its triangle.
+QVector<std::array<int, 3>> trianglesPolygone(const Points &p)
+{
+    auto croix = [&](int a, int b, int c) {
+        return (double(p[b].x()) - p[a].x()) * (double(p[c].y()) - p[a].y())
+               - (double(p[b].y()) - p[a].y()) * (double(p[c].x()) - p[a].x());
+    };
+    QVector<int> reste;
+    double aire = 0;
+    for (int i = 0; i < p.size(); ++i) {
+        reste << i;
+        const int j = (i + 1) % p.size();
+        aire += double(p[i].x()) * p[j].y() - double(p[j].x()) * p[i].y();
+    }
+    if (aire < 0)
+        std::reverse(reste.begin(), reste.end());
+    QVector<std::array<int, 3>> triangles;
+    while (reste.size() > 3) {
+        const int n = reste.size();
+        int oreille = -1;
+        for (int k = 0; k < n && oreille < 0; ++k) {
+            const int a = reste[(k + n - 1) % n], b = reste[k], c = reste[(k + 1) % n];
+            if (croix(a, b, c) <= 0)
+                continue;
+            bool vide = true;
+            for (int m : reste)
+                if (m != a && m != b && m != c && croix(a, b, m) > 0 && croix(b, c, m) > 0
+                    && croix(c, a, m) > 0)
+                    vide = false;
+            if (vide)
+                oreille = k;
+        }
+        // A polygon with no ear left is degenerate there: its first corner
+        // closes it.
+        if (oreille < 0)
+            oreille = 0;
+        triangles.append({reste[(oreille + n - 1) % n], reste[oreille], reste[(oreille + 1) % n]});
+        reste.remove(oreille);
+    }
+    if (reste.size() == 3 && croix(reste[0], reste[1], reste[2]) > 0)
+        triangles.append({reste[0], reste[1], reste[2]});
+    return triangles;
+}
+
+} // namespace
+
 construireTraverse::construireTraverse(maillage3D *maillage, const heliyourte *calcul)
 {
     const double a = calcul->longueurTenonTraverse, h = calcul->hauteurTenonTraverse;
@@ -159,13 +211,15 @@ QList<piece3D *> construireMontant(maillage3D *maillage, const pointsMontant &p,
         const int v = 4 + 4 * k;
         const double debut = p.V[v].x(), fin = p.V[v + 1].x();
         ouvertures << ouvertureContour{F.size(), encoches[k]};
+        const int i = F.size();
         if (encoches[k]) {
+            // The notch's inner wall moves across on the inner face.
+            coinsW << v + 3 << i + 1 << v + 2 << i + 4;
             F << pointMontant(debut, w, w) << pointMontant(p.V[v + 3], w) << pointMontant(p.V[v], w)
               << pointMontant(fin, w, w) << pointMontant(p.V[v + 2], w)
               << pointMontant(p.V[v + 1], w);
             continue;
         }
-        const int i = F.size();
         coinsW << v + 3 << i + 1 << v << i + 2 << v + 2 << i + 5 << v + 1 << i + 6;
         F << pointMontant(debut, w, w) << pointMontant(p.V[v + 3], w) << pointMontant(p.V[v], w)
           << pointMontant(debut, 0, w) << pointMontant(fin, w, w) << pointMontant(p.V[v + 2], w)
@@ -282,43 +336,25 @@ construireMontantC::construireMontantC(maillage3D *maillage, const heliyourte *c
 
 construireCroix::construireCroix(maillage3D *maillage, const heliyourte *calcul)
 {
-    const QVector<QVector2D> &C = calcul->contourCroix;
     const double e = calcul->epaisseurCroix, r = calcul->retombeeCroix, l = calcul->longueurCroix;
-    auto c = [&](int k) { return QVector3D(C[k].x(), C[k].y(), 0); };
-    const QVector3D V2 = c(14), V3 = c(13), V4 = c(23), V9 = c(1), V10 = c(0), V11 = c(10);
-    // Each tip is drawn with a bulge on both of its sides.
-    const QVector3D R1 = (V3 + V4) / 2 + (V4 - V2) / 6;
-    const QVector3D R2 = (V3 + V2) / 2 + (V2 - V4) / 6;
-    const QVector3D R3 = (V10 + V11) / 2 + (V11 - V9) / 6;
-    const QVector3D R4 = (V10 + V9) / 2 + (V9 - V11) / 6;
-    Points F{V9, c(3),  c(18), c(17), c(22), V4,  R1, V3,  R2,
-             V2, c(16), c(5),  c(4),  c(9),  V11, R3, V10, R4};
+    Points F;
+    for (const QVector2D &q : calcul->contourTraceCroix())
+        F << QVector3D(q.x(), q.y(), 0);
     Points B = extruder(F, e);
     const QVector3D centrage(float(-l / 2), float(-r / 2), float(e / 2));
     deplacer(F, centrage);
     deplacer(B, centrage);
 
+    // The outline is not convex at its ends: its faces are cut into the
+    // triangles of the outline itself, so that no face runs outside it.
+    const QVector<std::array<int, 3>> triangles = trianglesPolygone(F);
+    auto bord = [&](int i, int j) { return std::abs(i - j) == 1 || std::abs(i - j) == 17; };
     piece3D *arriere = nouvellePiece(maillage, 1);
-    ajouterQuads(arriere, B,
-                 {{10, 11, 1, 2, 1, 0, 1, 0},
-                  {11, 12, 0, 1, 1, 0, 1, 0},
-                  {12, 13, 14, 0, 1, 1, 0, 0},
-                  {14, 15, 16, 0, 1, 1, 0, 0}});
-    arriere->ajouterTriangle(B[0], B[16], B[17], QVector3D(), false, true, true);
-    ajouterQuads(arriere, B,
-                 {{9, 10, 2, 3, 1, 0, 1, 0}, {3, 4, 5, 9, 1, 1, 0, 0}, {5, 6, 7, 9, 1, 1, 0, 0}});
-    arriere->ajouterTriangle(B[9], B[7], B[8], QVector3D(), false, true, true);
-
+    for (const auto &[i, j, k] : triangles)
+        arriere->ajouterTriangle(B[i], B[k], B[j], QVector3D(), bord(i, k), bord(k, j), bord(j, i));
     piece3D *avant = nouvellePiece(maillage, 1);
-    ajouterQuads(avant, F,
-                 {{11, 10, 2, 1, 1, 0, 1, 0},
-                  {12, 11, 1, 0, 1, 0, 1, 0},
-                  {14, 13, 12, 0, 1, 1, 0, 0},
-                  {16, 15, 14, 0, 1, 1, 0, 0}});
-    avant->ajouterTriangle(F[16], F[0], F[17], QVector3D(), false, true, true);
-    ajouterQuads(avant, F,
-                 {{10, 9, 3, 2, 1, 0, 1, 0}, {5, 4, 3, 9, 1, 1, 0, 0}, {7, 6, 5, 9, 1, 1, 0, 0}});
-    avant->ajouterTriangle(F[7], F[9], F[8], QVector3D(), false, true, true);
+    for (const auto &[i, j, k] : triangles)
+        avant->ajouterTriangle(F[i], F[j], F[k], QVector3D(), bord(i, j), bord(j, k), bord(k, i));
 
     piece3D *parois = nouvellePiece(maillage, 0);
     for (int i = 0; i < 18; ++i) {

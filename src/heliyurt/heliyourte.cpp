@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 
 using geometrie::DEUX_PI;
@@ -59,6 +60,36 @@ bool finis(const logementMontant &l)
 void fixerLongueur(logementMontant &l)
 {
     l.longueur = l.fin - l.debut;
+}
+
+// The openings of an upright of thickness t and depth w, from its foot up,
+// lie inside the board on both faces and apart from each other: each
+// starts above the end of the one below it, the first above the foot, the
+// last below the top of the wall. A slanted opening lies t tan(angleBiais)
+// further across on face W; a notch stays open on the long edge.
+struct ouvertureMontant
+{
+    const logementMontant *logement;
+    bool encoche;
+};
+
+bool ouverturesSeparees(std::initializer_list<ouvertureMontant> ouvertures, double t, double w,
+                        double hauteur)
+{
+    double bas = 0;
+    for (const ouvertureMontant &o : ouvertures) {
+        const logementMontant &l = *o.logement;
+        const double decalageW = t * std::tan(degresVersRadians(l.angleBiais));
+        const double cotes[2] = {l.decalage, o.encoche ? l.decalage : l.decalage + decalageW};
+        const double autresCotes[2] = {l.decalage + l.largeur, l.decalage + l.largeur + decalageW};
+        for (int face = 0; face < 2; ++face)
+            if (!(cotes[face] >= 0 && autresCotes[face] <= w))
+                return false;
+        if (!(l.debut > bas && l.fin > l.debut))
+            return false;
+        bas = l.fin;
+    }
+    return bas < hauteur;
 }
 
 } // namespace
@@ -197,6 +228,7 @@ void heliyourte::reinitialiserResultats()
     vierge.retombeeTraverse = retombeeTraverse;
     vierge.epaisseurCroix = epaisseurCroix;
     vierge.retombeeCroix = retombeeCroix;
+    vierge.chercherIssues = chercherIssues;
     *this = vierge;
 }
 
@@ -236,8 +268,9 @@ void heliyourte::calculer()
     calculerPointsTravail();
     calculerLongueurCroix();
     calculerContourCroix();
-    calculerLogements();
     calculerAnglesPlanCroix();
+    calculerLogements();
+    ajusterLogementsCroix();
     calculerContourPerche();
     calculerCentrePerche();
     const QString defaut = defautPerches();
@@ -245,9 +278,168 @@ void heliyourte::calculer()
         abandonner(defaut);
         return;
     }
+    if (!croixTaillable()) {
+        abandonner(refusCroix());
+        return;
+    }
+    if (!montantARealisable()) {
+        abandonner(refusMontantA());
+        return;
+    }
     if (!resultatsFinis())
         abandonner(QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
                    + QStringLiteral("."));
+}
+
+parametresHeliyourte heliyourte::parametres() const
+{
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.hauteurMur = hauteurMur;
+    p.nombrePans = nombrePans;
+    p.penteToit = radiansVersDegres(penteToit);
+    p.epaisseurPerche = epaisseurPerche * 100;
+    p.retombeePerches = retombeePerches * 100;
+    p.depassementHautPerche = depassementHautPerche * 100;
+    p.retombeeTonoo = retombeeTonoo * 100;
+    p.retombeeTraverse = retombeeTraverse * 100;
+    p.epaisseurCroix = epaisseurCroix * 100;
+    p.retombeeCroix = retombeeCroix * 100;
+    return p;
+}
+
+// The value of one box of the tab, from `min` to `max` in steps of `pas`,
+// nearest to the one entered, with which the frame is built, the other
+// values kept; not a number when there is none.
+double
+heliyourte::valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
+                               double actuelle, double min, double max, double pas) const
+{
+    const int n = int(std::lround((max - min) / pas));
+    QVector<double> valeurs;
+    for (int i = 0; i <= n; ++i)
+        valeurs << min + i * pas;
+    std::stable_sort(valeurs.begin(), valeurs.end(), [&](double x, double y) {
+        return std::fabs(x - actuelle) < std::fabs(y - actuelle);
+    });
+    for (double v : valeurs) {
+        parametresHeliyourte essai = parametres();
+        poser(essai, v);
+        heliyourte h;
+        h.chercherIssues = false;
+        appliquerParametres(h, essai);
+        if (h.geometrieValide())
+            return v;
+    }
+    return std::nan("");
+}
+
+// At most two changes of one box each, tried in this order: the pan count
+// (when `avecPans`), the cross thickness and depth, the poles' thickness,
+// the wall height, with which the frame is built, as the end of a refusal: "Il faut ..."
+// naming each with its figure.
+QString heliyourte::issues(bool avecPans) const
+{
+    if (!chercherIssues)
+        return QString();
+    QStringList choix;
+    if (avecPans) {
+        const double pans =
+            valeurQuiConstruit([](parametresHeliyourte &p, double v) { p.nombrePans = int(v); },
+                               nombrePans, nombrePans + 1, 50, 1);
+        if (fini(pans))
+            choix << QObject::tr("au moins") + QStringLiteral(" ") + QString::number(int(pans))
+                         + QStringLiteral(" ") + QObject::tr("pans");
+    }
+    const struct
+    {
+        double parametresHeliyourte::*champ;
+        double min, max, pas;
+        const char *phrase;
+        int decimales;
+        const char *unite;
+    } boites[] = {
+        {&parametresHeliyourte::epaisseurCroix, 1.0, 4.0, 0.1,
+         QT_TRANSLATE_NOOP("QObject", "une épaisseur des croix de"), 1, " cm"},
+        {&parametresHeliyourte::retombeeCroix, 7.0, 14.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une retombée des croix de"), 1, " cm"},
+        {&parametresHeliyourte::epaisseurPerche, 1.0, 30.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une épaisseur des perches de"), 1, " cm"},
+        {&parametresHeliyourte::hauteurMur, 0.5, 10.0, 0.5,
+         QT_TRANSLATE_NOOP("QObject", "une hauteur des murs de"), 2, " m"},
+    };
+    for (const auto &b : boites) {
+        if (choix.size() >= 2)
+            break;
+        const parametresHeliyourte actuels = parametres();
+        const double v =
+            valeurQuiConstruit([&](parametresHeliyourte &p, double x) { p.*b.champ = x; },
+                               actuels.*b.champ, b.min, b.max, b.pas);
+        if (fini(v))
+            choix << QObject::tr(b.phrase) + QStringLiteral(" ")
+                         + QString::number(v, 'f', b.decimales) + QLatin1String(b.unite);
+    }
+    if (choix.isEmpty())
+        return QStringLiteral(" ")
+               + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
+                             "perches ni hauteur des murs ne le permet avec les autres valeurs")
+               + QStringLiteral(".");
+    return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
+           + choix.join(QStringLiteral(", ") + QObject::tr("ou") + QStringLiteral(" "))
+           + QStringLiteral(".");
+}
+
+// The outline traced on the cross board is a simple polygon between the
+// board's long edges.
+bool heliyourte::croixTaillable() const
+{
+    const QVector<QVector2D> c = contourElementCroix();
+    const int n = c.size();
+    const double tol = 1e-6;
+    for (const QVector2D &q : c)
+        if (!(q.y() >= -tol && q.y() <= retombeeCroix + tol))
+            return false;
+    auto cote = [](QVector2D a, QVector2D b, QVector2D p) {
+        return (double(b.x()) - a.x()) * (double(p.y()) - a.y())
+               - (double(b.y()) - a.y()) * (double(p.x()) - a.x());
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            const QVector2D a = c[i], b = c[(i + 1) % n], p = c[j], q = c[(j + 1) % n];
+            const double d1 = cote(a, b, p), d2 = cote(a, b, q);
+            const double d3 = cote(p, q, a), d4 = cote(p, q, b);
+            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))
+                && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                return false;
+        }
+    return true;
+}
+
+QString heliyourte::refusCroix() const
+{
+    return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
+                       "de la planche ou se recoupent dans les poteaux")
+           + QStringLiteral(".") + issues(false);
+}
+
+// Whether the cross-bar's hole is what leaves the board or meets the hole
+// below it: then thinner crosses would not help, the upright's depth
+// following their thickness.
+QString heliyourte::refusMontantA() const
+{
+    const bool traverse = !ouverturesSeparees({{&trouTraverseA, false}}, epaisseurMontantsAC,
+                                              retombeeMontants, hauteurMur)
+                          || !(trouTraverseA.debut > trouHautA.fin);
+    const QString cause =
+        traverse ? QObject::tr("le trou de la traverse, biaisé par l'angle du pan, est plus large "
+                               "que la planche ou rejoint le trou de croix du haut")
+                 : QObject::tr("les trous des croix, biaisés par l'angle du pan, dépassent le bord "
+                               "de la planche ou se chevauchent");
+    return QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
+                       "pas être taillés")
+           + QStringLiteral(" : ") + cause + QStringLiteral(".") + issues(true);
 }
 
 void heliyourte::calculerPansTonooPerches()
@@ -317,8 +509,14 @@ void heliyourte::calculerPlanTraverse()
     };
     const QVector2D P14 = surFace(P15);
     const QVector2D P13 = surFace(P17);
-    longueurTraverseV = (P12 - P14).length();
-    longueurTraverseW = (P9 - P13).length();
+    // The left end is cut square to the bar, where the later of its faces
+    // meets the left post's face, so that neither face enters the post;
+    // each face runs from there to the right post's face.
+    const QVector2D axe(float(std::cos(th)), float(std::sin(th)));
+    auto abscisse = [&](QVector2D p) { return double(QVector2D::dotProduct(p - P6, axe)); };
+    debutTraverse = std::max(abscisse(P12), abscisse(P9));
+    longueurTraverseV = abscisse(P14) - debutTraverse;
+    longueurTraverseW = abscisse(P13) - debutTraverse;
     longueurTenonTraverse = t + tb * 0.5 - 0.002;
     hauteurTenonTraverse = retombeeTraverse * 0.5;
 }
@@ -355,6 +553,26 @@ void heliyourte::calculerPointsTravail()
         return QVector2D(float(x), float(-T * x));
     };
     auto point = [](double x, double y) { return QVector2D(float(x), float(y)); };
+    // The bevel under an end's tongue runs from its corner p at the face
+    // toward B, through q at the upright's other face (at x = face), down to
+    // the lower edge. Where that line meets the edge past the tongue's
+    // corner or more than an upright's thickness into the pan (a flat cross,
+    // whose edge the line hardly meets), the bevel ends on the lower edge at
+    // the upright's face instead.
+    auto debutBiseau = [&](QVector2D p, QVector2D q, double face, double epaisseur) {
+        const QVector2D r = rencontre(p, q);
+        if (fini(r.x()) && r.x() < p.x() && r.x() >= face - epaisseur)
+            return r;
+        return point(face, -T * face);
+    };
+    // The upper corner of a tongue's end in B's gap, above its lower corner
+    // `bas`: 2.5 cm under the line of the tongue's top, or halfway down to
+    // the lower corner where the tongue is not that high, and below the
+    // element's upper edge, y = dc / K - T x.
+    auto coinLanguette = [&](double haut, QVector2D bas) {
+        const double y = std::max(haut - 0.025, (haut + bas.y()) / 2);
+        return std::min(y, dc / K - T * bas.x());
+    };
     QVector<QVector2D> W(28, QVector2D(0, 0));
 
     // End at the post whose faces are square to the pan.
@@ -362,7 +580,7 @@ void heliyourte::calculerPointsTravail()
     W[1] = point(-tb, W[0].y() + tb);
     W[6] = point(-tb - t, W[1].y());
     W[2] = point(W[6].x(), W[1].y() + 0.007);
-    W[3] = rencontre(W[1], W[2]);
+    W[3] = debutBiseau(W[1], W[2], W[6].x(), t);
     W[12] = point(W[6].x(), dc / K + T * (t + tb));
     W[11] = point(W[1].x(), T * tb);
     W[4] = point(W[12].x(), double(W[12].y()) - (double(W[1].y()) - W[11].y()));
@@ -370,7 +588,7 @@ void heliyourte::calculerPointsTravail()
     W[7] = point(-tb, W[4].y());
     W[8] = point(W[7].x(), double(W[7].y()) - (double(W[2].y()) - W[6].y()));
     W[10] = point(-0.002, W[1].y());
-    W[9] = point(W[10].x(), hauteurSurDroite(W[4], W[8], W[10].x()) - 0.025);
+    W[9] = point(W[10].x(), coinLanguette(hauteurSurDroite(W[4], W[8], W[10].x()), W[10]));
 
     // End at the post whose faces are turned by the pan angle.
     const double v = ec / std::tan(k);
@@ -380,7 +598,7 @@ void heliyourte::calculerPointsTravail()
     W[14] = point(-q, W[1].y());
     W[19] = point(-q - z, W[14].y());
     W[15] = point(W[19].x(), W[2].y());
-    W[16] = rencontre(W[14], W[15]);
+    W[16] = debutBiseau(W[14], W[15], W[19].x(), z);
     W[25] = point(W[19].x(), dc / K + T * (q + z));
     W[24] = point(W[14].x(), q * T);
     W[17] = point(W[19].x(), double(W[25].y()) - (double(W[14].y()) - W[24].y()));
@@ -388,7 +606,7 @@ void heliyourte::calculerPointsTravail()
     W[20] = point(-q, W[17].y());
     W[21] = point(W[20].x(), double(W[20].y()) - (double(W[15].y()) - W[19].y()));
     W[23] = point(0, W[14].y());
-    W[22] = point(0, hauteurSurDroite(W[17], W[21], 0) - 0.025);
+    W[22] = point(0, coinLanguette(hauteurSurDroite(W[17], W[21], 0), W[23]));
 
     const double x26 = -t - tb - (longueurTraverseV + longueurTraverseW) * 0.25;
     W[26] = point(x26, -T * float(x26) + dc / (2 * K));
@@ -438,14 +656,35 @@ void heliyourte::calculerContourCroix()
 QVector<QVector2D> heliyourte::contourElementCroix() const
 {
     const QVector<QVector2D> &C = contourCroix;
+    if (C.size() < 28)
+        return {};
     QVector<QVector2D> contour;
     for (int k : {1, 3, 18, 17, 22, 23, 13, 14, 16, 5, 4, 9, 10, 0})
         contour << C[k];
     return contour;
 }
 
+QVector<QVector2D> heliyourte::contourTraceCroix() const
+{
+    const QVector<QVector2D> &C = contourCroix;
+    if (C.size() < 28)
+        return {};
+    const QVector2D V2 = C[14], V3 = C[13], V4 = C[23], V9 = C[1], V10 = C[0], V11 = C[10];
+    // Each bulge point is the midpoint of an edge at a tip, moved away from
+    // the tip's other neighbour by a sixth of the vector between the tip's
+    // two neighbours.
+    const QVector2D R1 = (V3 + V4) / 2 + (V4 - V2) / 6;
+    const QVector2D R2 = (V3 + V2) / 2 + (V2 - V4) / 6;
+    const QVector2D R3 = (V10 + V11) / 2 + (V11 - V9) / 6;
+    const QVector2D R4 = (V10 + V9) / 2 + (V9 - V11) / 6;
+    return {V9, C[3],  C[18], C[17], C[22], V4,  R1, V3,  R2,
+            V2, C[16], C[5],  C[4],  C[9],  V11, R3, V10, R4};
+}
+
 QPointF heliyourte::plancheCroix() const
 {
+    if (contourCroix.size() < 28)
+        return QPointF(0, 0);
     double debut = contourCroix[10].x() - 0.02, fin = contourCroix[13].x() + 0.02;
     for (const QVector2D &q : contourElementCroix()) {
         debut = std::min(debut, double(q.x()));
@@ -454,46 +693,67 @@ QPointF heliyourte::plancheCroix() const
     return QPointF(debut, fin);
 }
 
+namespace {
+
+// A through opening for a board of thickness `epaisseur` that crosses an
+// upright of thickness t at the plan angle `biais` to the upright's faces'
+// normal, its middle plane at `milieu` from the long edge halfway through
+// the upright: the opening's width along the faces, its slant, and its
+// distance from the long edge on the outer face V (on face W it lies
+// t tan(biais) further).
+void percer(logementMontant &l, double epaisseur, double biais, double milieu, double t, double jeu)
+{
+    l.largeur = (jeu + epaisseur) / std::cos(biais);
+    l.angleBiais = radiansVersDegres(biais);
+    l.decalage = milieu - t / 2 * std::tan(biais) - l.largeur / 2;
+}
+
+} // namespace
+
+// Each opening is cut for the board that passes through it: a cross
+// element at its own plan angle, the cross-bar at its axis's. The faces of
+// upright C are square to the pan, those of upright A turned by the pan
+// angle.
 void heliyourte::calculerLogements()
 {
     const double w = retombeeMontants, t = epaisseurMontantsAC, a = anglePan;
-    const double k = angleComplementPan, ec = epaisseurCroix, dc = retombeeCroix;
+    const double ec = epaisseurCroix, dc = retombeeCroix, tt = epaisseurTraverse;
     const double K = std::cos(angleCroix);
     const QVector<QVector2D> &W = pointsTravail;
-    jeu = 0.001;
     const double y1 = W[1].y(), y4 = W[4].y(), y13 = W[13].y(), y14 = W[14].y(), y17 = W[17].y();
 
     trouBasA.debut = margeCroix + y14;
     trouBasA.fin = jeu + margeCroix + y17;
-    trouBasA.largeur = (jeu + ec) / std::cos(a);
-    trouBasA.angleBiais = 90 - radiansVersDegres(k - angleTraverse);
-    trouBasA.decalage = (w - (std::tan(a) * t + trouBasA.largeur)) / 2;
+    percer(trouBasA, ec, a + angleCroixPlan1, w / 2, t, jeu);
 
     trouBasC.debut = margeCroix + y14 + dc / K;
     trouBasC.fin = jeu + margeCroix + y4 + dc / K;
-    trouBasC.largeur = jeu + ec;
-    trouBasC.decalage = (w - trouBasC.largeur) / 2;
+    percer(trouBasC, ec, angleCroixPlan2, w - milieuCroixC2, t, jeu);
 
+    // The notch is open on the long edge: its width is that of its inner
+    // wall on face V.
     encocheHautC.fin = jeu + hauteurReportee - y14 + trouBasA.debut;
     encocheHautC.debut = (encocheHautC.fin - jeu) - (y4 - y1);
-    encocheHautC.largeur = jeu + ec;
+    percer(encocheHautC, ec, angleCroixPlan1, w - milieuCroixC1, t, jeu);
+    encocheHautC.largeur += encocheHautC.decalage;
+    encocheHautC.decalage = 0;
 
     trouHautA.fin = hauteurReportee + jeu + trouBasC.debut - y14;
     trouHautA.debut = (trouHautA.fin - jeu) - (y17 - y14);
-    trouHautA.largeur = (jeu + ec) / std::cos(a);
-    trouHautA.angleBiais = trouBasA.angleBiais;
-    trouHautA.decalage = (w - (std::tan(a) * t + trouHautA.largeur)) / 2;
+    percer(trouHautA, ec, a + angleCroixPlan2, w / 2, t, jeu);
 
     trouTraverseC.debut = hauteurMur - retombeeTraverse;
     trouTraverseC.fin = jeu + trouTraverseC.debut + hauteurTenonTraverse;
-    trouTraverseC.largeur = jeu + epaisseurTraverse;
-    trouTraverseC.decalage = (w - trouTraverseC.largeur) / 2;
+    percer(trouTraverseC, tt, angleTraverse, w / 2, t, jeu);
 
     trouTraverseA.debut = trouTraverseC.debut;
     trouTraverseA.fin = trouTraverseC.fin;
-    trouTraverseA.largeur = trouTraverseC.largeur / std::cos(a);
-    trouTraverseA.angleBiais = trouBasA.angleBiais;
-    trouTraverseA.decalage = (w - (std::tan(a) * t + trouTraverseA.largeur)) / 2;
+    percer(trouTraverseA, tt, a + angleTraverse, w / 2, t, jeu);
+
+    // Where the 3D model rests each element: its reference point on the
+    // face between B and C.
+    hauteurCroix1 = encocheHautC.fin - jeu;
+    hauteurCroix2 = trouBasC.debut;
 
     boutB1.debut = 0;
     boutB1.fin = trouBasA.debut - (y14 - y13) - 5 * jeu;
@@ -504,6 +764,124 @@ void heliyourte::calculerLogements()
 
     for (logementMontant *l : {&trouBasA, &trouBasC, &encocheHautC, &trouHautA, &trouTraverseC,
                                &trouTraverseA, &boutB1, &boutB2, &boutB3})
+        fixerLongueur(*l);
+}
+
+namespace {
+
+// A polygon of board points (x along the board, y across it) cut to the
+// band a <= n . p <= b.
+QVector<QPointF> couperBande(const QVector<QPointF> &polygone, QPointF n, double a, double b)
+{
+    auto couper = [](const QVector<QPointF> &entree, QPointF m, double borne) {
+        // Keeps the side where m . p <= borne.
+        QVector<QPointF> sortie;
+        for (int i = 0; i < entree.size(); ++i) {
+            const QPointF p = entree[i], q = entree[(i + 1) % entree.size()];
+            const double dp = m.x() * p.x() + m.y() * p.y() - borne;
+            const double dq = m.x() * q.x() + m.y() * q.y() - borne;
+            if (dp <= 0)
+                sortie << p;
+            if ((dp < 0) != (dq < 0) && dp != dq)
+                sortie << p + (q - p) * (dp / (dp - dq));
+        }
+        return sortie;
+    };
+    return couper(couper(polygone, n, b), -n, -a);
+}
+
+} // namespace
+
+// A cross element of a pan in the frame of that pan's post (x across the
+// post from its short edge, z through its thickness, A on the +z side,
+// y the height), as the 3D model places it: a board point X along the
+// element from its first end's reference, Y across from its lower edge, u
+// through its thickness, lies sigma = X cos th + (Y - y1) sin th along the
+// element's plan direction from the face between B and C, at the height
+// `hauteur` + sens ((Y - y1) cos th - X sin th), sens = 1 for the first
+// element (going down to the next post), -1 for the second.
+heliyourte::elementPlace heliyourte::placementCroix(bool premier) const
+{
+    elementPlace e;
+    e.plan = premier ? angleCroixPlan1 : angleCroixPlan2;
+    e.milieu = premier ? milieuCroixC1 : milieuCroixC2;
+    e.hauteur = premier ? hauteurCroix1 : hauteurCroix2;
+    e.sens = premier ? 1 : -1;
+    return e;
+}
+
+// The heights that the element's part within the slab lo <= z <= hi of a
+// post spans (of the pan's own post, or of the next one), x and y of the
+// result; the slab is entered by the element's faces at u = +-e/2.
+QPointF heliyourte::hauteursDansTranche(const elementPlace &e, bool poteauSuivant, double lo,
+                                        double hi) const
+{
+    const double th = angleCroix, p = e.plan, tb = epaisseurMontantB;
+    const double y1 = contourCroix[1].y();
+    // z of the plan point at (sigma, u) in the post's frame: z0 + cs sigma + cu u.
+    double z0 = -tb / 2, cs = -std::cos(p), cu = -std::sin(p);
+    if (poteauSuivant) {
+        // The next post: its frame is this one turned by the pan angle
+        // about the yurt's axis.
+        const double a = anglePan, R = rayon;
+        const double Kx = -R * std::cos(a / 2), Kz = R * std::sin(a / 2);
+        const double x0 = e.milieu + epaisseurMontantsAC / 2 * std::tan(p);
+        const double dxs = -std::sin(p), dxu = std::cos(p);
+        const double sa = std::sin(a), ca = std::cos(a);
+        const double z0s = -(Kx + x0) * sa + (Kz + z0) * ca - Kz;
+        const double css = -dxs * sa + cs * ca, cus = -dxu * sa + cu * ca;
+        z0 = z0s;
+        cs = css;
+        cu = cus;
+    }
+    const double marge = std::fabs(cu) * epaisseurCroix / 2;
+    double s1 = (lo - marge - z0) / cs, s2 = (hi + marge - z0) / cs;
+    if (s1 > s2)
+        std::swap(s1, s2);
+    QVector<QPointF> contour;
+    for (const QVector2D &q : contourTraceCroix())
+        contour << QPointF(q.x(), double(q.y()) - y1);
+    // sigma = X cos th + (Y - y1) sin th.
+    const QVector<QPointF> partie =
+        couperBande(contour, QPointF(std::cos(th), std::sin(th)), s1, s2);
+    double bas = 1e30, haut = -1e30;
+    for (const QPointF &q : partie) {
+        const double y = e.hauteur + e.sens * (q.y() * std::cos(th) - q.x() * std::sin(th));
+        bas = std::min(bas, y);
+        haut = std::max(haut, y);
+    }
+    return QPointF(bas, haut);
+}
+
+// The openings that the crosses pass through and the pieces of B between
+// them, sized from the elements as they stand: each opening spans the
+// heights of its element's part within the upright, with the clearance
+// above it; the pieces of B stop a clearance short of the element ends
+// in B's gap, those of the pan's own crosses and of the next pan's.
+void heliyourte::ajusterLogementsCroix()
+{
+    const double tb = epaisseurMontantB, t = epaisseurMontantsAC;
+    const elementPlace e1 = placementCroix(true), e2 = placementCroix(false);
+    auto ouvrir = [&](logementMontant &l, QPointF hauteurs) {
+        l.debut = hauteurs.x();
+        l.fin = hauteurs.y() + jeu;
+        fixerLongueur(l);
+    };
+    ouvrir(encocheHautC, hauteursDansTranche(e1, false, -tb / 2 - t, -tb / 2));
+    ouvrir(trouBasC, hauteursDansTranche(e2, false, -tb / 2 - t, -tb / 2));
+    ouvrir(trouBasA, hauteursDansTranche(e1, true, tb / 2, tb / 2 + t));
+    ouvrir(trouHautA, hauteursDansTranche(e2, true, tb / 2, tb / 2 + t));
+    // In B's gap: the second element's end at C and the first's at the
+    // next post's A are the low ones.
+    const QPointF basC = hauteursDansTranche(e2, false, -tb / 2, tb / 2);
+    const QPointF basA = hauteursDansTranche(e1, true, -tb / 2, tb / 2);
+    const QPointF hautC = hauteursDansTranche(e1, false, -tb / 2, tb / 2);
+    const QPointF hautA = hauteursDansTranche(e2, true, -tb / 2, tb / 2);
+    boutB1.fin = std::min(basC.x(), basA.x()) - jeu;
+    boutB2.debut = std::max(basC.y(), basA.y()) + jeu;
+    boutB2.fin = std::min(hautC.x(), hautA.x()) - jeu;
+    boutB3.debut = std::max(hautC.y(), hautA.y()) + jeu;
+    for (logementMontant *l : {&boutB1, &boutB2, &boutB3})
         fixerLongueur(*l);
 }
 
@@ -529,12 +907,23 @@ double heliyourte::anglePlanDepuis(double profondeur) const
     return std::atan2(fin.y() + profondeur, fin.x() - x);
 }
 
-// The first element rests in the notch at C's long edge, the second in the
-// lower mortise at C's mid-depth; both end in holes of A at mid-depth.
+// The first element rests in the notch at C's long edge, its face a
+// clearance's half from that edge on both faces of C; the second in the
+// lower mortise at C's mid-depth; both end in holes of A at mid-depth. The
+// notch element's depth and plan angle are found together: a few rounds
+// of each from the other settle them well below a micrometre.
 void heliyourte::calculerAnglesPlanCroix()
 {
-    angleCroixPlan1 = anglePlanDepuis(retombeeMontants - encocheHautC.largeur / 2);
-    angleCroixPlan2 = anglePlanDepuis(trouBasC.decalage + trouBasC.largeur / 2);
+    const double w = retombeeMontants, t = epaisseurMontantsAC, ec = epaisseurCroix;
+    jeu = 0.001;
+    milieuCroixC2 = w / 2;
+    angleCroixPlan2 = anglePlanDepuis(milieuCroixC2);
+    angleCroixPlan1 = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double p = angleCroixPlan1;
+        milieuCroixC1 = w - (jeu / 2 + ec / (2 * std::cos(p)) + t / 2 * std::fabs(std::tan(p)));
+        angleCroixPlan1 = anglePlanDepuis(milieuCroixC1);
+    }
 }
 
 // The roof pole in its section frame, then in its board frame. The upper
@@ -734,30 +1123,10 @@ QString heliyourte::defautPerches() const
     return QString();
 }
 
-namespace {
-
-// The openings of an upright, from its foot up, lie inside the board and
-// apart from each other: each starts above the end of the one below it,
-// the first above the foot, the last below the top of the wall, and none
-// is wider than the board (decalage not negative).
-bool ouverturesSeparees(std::initializer_list<const logementMontant *> ouvertures, double hauteur)
-{
-    double bas = 0;
-    for (const logementMontant *o : ouvertures) {
-        if (!(o->debut > bas && o->fin > o->debut && o->decalage >= 0))
-            return false;
-        bas = o->fin;
-    }
-    return bas < hauteur;
-}
-
-} // namespace
-
-// A hole of A spans w - 2 decalage across the board at its slant: it stays
-// inside the board while decalage is not negative.
 bool heliyourte::montantARealisable() const
 {
-    return ouverturesSeparees({&trouBasA, &trouHautA, &trouTraverseA}, hauteurMur);
+    return ouverturesSeparees({{&trouBasA, false}, {&trouHautA, false}, {&trouTraverseA, false}},
+                              epaisseurMontantsAC, retombeeMontants, hauteurMur);
 }
 
 bool heliyourte::montantBRealisable() const
@@ -767,7 +1136,8 @@ bool heliyourte::montantBRealisable() const
 
 bool heliyourte::montantCRealisable() const
 {
-    return ouverturesSeparees({&trouBasC, &encocheHautC, &trouTraverseC}, hauteurMur);
+    return ouverturesSeparees({{&trouBasC, false}, {&encocheHautC, true}, {&trouTraverseC, false}},
+                              epaisseurMontantsAC, retombeeMontants, hauteurMur);
 }
 
 double heliyourte::surfaceAuSol() const

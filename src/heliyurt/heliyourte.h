@@ -7,6 +7,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <functional>
+
 // One opening of an upright (a hole, a mortise, a notch) or one piece of
 // upright B. debut and fin are heights above the ground along the post,
 // longueur = fin - debut, largeur the size across the upright's depth,
@@ -169,8 +171,11 @@ public:
     QVector<QVector2D> contourElementCroix() const;
     // Where the cross element's raw board starts and ends along it (x and
     // y of the result): 2 cm before V11 and after the tip V3, or further
-    // where a tip reaches past that.
+    // where a tip reaches past that. Empty, or (0, 0), on a refused frame.
     QPointF plancheCroix() const;
+    // The outline of the element's 3D piece: the traced outline with each
+    // tip (V3, V10) drawn with a bulge on both its sides (18 points).
+    QVector<QVector2D> contourTraceCroix() const;
 
     double diametreTonoo() const { return diametreDuTonoo; }
     double hauteurTonoo() const { return hauteurDuTonoo; }
@@ -260,6 +265,9 @@ public:
     double longueurTraverseV = 0.0;
     double longueurTraverseW = 0.0;
     double angleTraverse = 0.0;
+    // Where the cross-bar's square left end lies along its axis, from the
+    // middle of upright C's depth and thickness.
+    double debutTraverse = 0.0;
     // Centre of the roof pole's section outline (the middle of its wall end
     // V10 and top end V5), where the pole builder centres the pole and the
     // 3D model moves it back.
@@ -269,6 +277,14 @@ public:
     double longueurCroix = 0.0;
     double angleCroixPlan1 = 0.0;
     double angleCroixPlan2 = 0.0;
+    // Where the middle plane of each cross element crosses the middle of
+    // upright C's thickness, across the post from its short edge.
+    double milieuCroixC1 = 0.0;
+    double milieuCroixC2 = 0.0;
+    // The height of each element's reference point (point 1 of its
+    // outline) on the face between B and C, where the 3D model sets it.
+    double hauteurCroix1 = 0.0;
+    double hauteurCroix2 = 0.0;
 
 private:
     void reinitialiserResultats();
@@ -282,6 +298,24 @@ private:
     void calculerLogements();
     void calculerAnglesPlanCroix();
     QPointF milieuMontantSuivant() const;
+    struct elementPlace
+    {
+        double plan = 0;
+        double milieu = 0;
+        double hauteur = 0;
+        double sens = 1;
+    };
+    elementPlace placementCroix(bool premier) const;
+    QPointF hauteursDansTranche(const elementPlace &e, bool poteauSuivant, double lo,
+                                double hi) const;
+    void ajusterLogementsCroix();
+    parametresHeliyourte parametres() const;
+    double valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
+                              double actuelle, double min, double max, double pas) const;
+    QString issues(bool avecPans) const;
+    bool croixTaillable() const;
+    QString refusCroix() const;
+    QString refusMontantA() const;
     double anglePlanDepuis(double profondeur) const;
     void calculerContourPerche();
     void calculerCentrePerche();
@@ -292,6 +326,9 @@ private:
     // py of the cross length: the reference point carried to the other post.
     double hauteurReportee = 0.0;
     QString m_message;
+    // False in the frames that a refusal tries, so that their own refusals
+    // look for nothing further.
+    bool chercherIssues = true;
 };
 
 #endif

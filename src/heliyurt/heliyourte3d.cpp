@@ -58,12 +58,11 @@ heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool coule
     construireModele();
 }
 
-// An upright that the texts refuse is neither drawn nor counted.
+// An upright that the texts refuse is neither drawn nor counted; a frame
+// whose uprights A cannot be cut is refused whole.
 bool heliyourte3d::realisable(pieceHeliyourte piece) const
 {
     switch (piece) {
-    case pieceHeliyourte::MontantA:
-        return calcul->montantARealisable();
     case pieceHeliyourte::MontantB:
         return calcul->montantBRealisable();
     case pieceHeliyourte::MontantC:
@@ -168,10 +167,16 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
     tournerPiecesQuaternion(pieces, autourDeY(pan * a));
     switch (piece) {
     case pieceHeliyourte::Traverse: {
-        const double p =
-            h.epaisseurTraverse / 2 + w - h.trouTraverseC.largeur - h.trouTraverseC.decalage;
+        // The bar's axis runs from the middle of upright C's depth and
+        // thickness at the plan angle; its middle, halfway along its V
+        // face, in the post's frame (x across the post, z through it).
+        const double th = h.angleTraverse;
+        const double milieu = h.debutTraverse + h.longueurTraverseV / 2;
+        const double ox = w / 2 - milieu * std::sin(th);
+        const double oz = -((tAC + tB) / 2 + milieu * std::cos(th));
+        const double p = ox * std::cos(th) - oz * std::sin(th);
+        const double c = ox * std::sin(th) + oz * std::cos(th);
         const double q = h.hauteurTenonTraverse + h.trouTraverseA.debut;
-        const double c = -(h.longueurTraverseV / 2 + h.longueurTenonTraverse + 0.002);
         translaterPieces(pieces, decalageTourne(p, q, c, h.angleTraverse));
         translaterPieces(pieces, K);
         tournerPiecesQuaternion(pieces, autourDeY(h.angleTraverse));
@@ -197,12 +202,12 @@ void heliyourte3d::placerDansPan(QList<piece3D *> &pieces, pieceHeliyourte piece
     case pieceHeliyourte::PremiereCroix:
         translaterPieces(pieces, K);
         placerCroix(pieces, h.angleCroixPlan1, -h.angleCroix, h.retombeeCroix / 2 - y1,
-                    w - h.encocheHautC.largeur / 2, h.encocheHautC.fin - h.jeu);
+                    h.milieuCroixC1, h.hauteurCroix1);
         break;
     case pieceHeliyourte::SecondeCroix:
         translaterPieces(pieces, K);
         placerCroix(pieces, h.angleCroixPlan2, h.angleCroix, y1 - h.retombeeCroix / 2,
-                    h.trouBasC.decalage + h.trouBasC.largeur / 2, h.trouBasC.debut);
+                    h.milieuCroixC2, h.hauteurCroix2);
         tournerPiecesQuaternion(pieces, demiTourX);
         break;
     }

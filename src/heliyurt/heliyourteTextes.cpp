@@ -115,12 +115,14 @@ QString paragrapheRefus(const QString &message)
 
 namespace {
 
-// An upright's board: the foot, the long edge of length L, the top end
-// down to the short edge at the wall height, and three openings, each
-// given on the outer face (V) and on the inner face (W, where the slant
-// through the board moves it across).
-pointsMontant planMontant(double w, double h, double L,
-                          const std::array<const logementMontant *, 3> &ouvertures, bool biais)
+// An upright's board of thickness t: the foot, the long edge of length L,
+// the top end down to the short edge at the wall height, and three
+// openings, each given on the outer face (V) and on the inner face (W),
+// where its slant through the board moves it across by t tan(angleBiais).
+// A notch stays open on the long edge on both faces.
+pointsMontant planMontant(double w, double h, double L, double t,
+                          const std::array<const logementMontant *, 3> &ouvertures,
+                          const std::array<bool, 3> &encoches)
 {
     pointsMontant p;
     p.V[0] = QPointF(0, 0);
@@ -130,21 +132,20 @@ pointsMontant planMontant(double w, double h, double L,
     for (int i = 0; i < 4; ++i)
         p.W[i] = p.V[i];
     for (int k = 0; k < 3; ++k) {
-        const logementMontant &t = *ouvertures[k];
+        const logementMontant &o = *ouvertures[k];
         const int i = 4 + 4 * k;
-        const double cote = t.decalage, autreCote = t.decalage + t.largeur;
-        p.V[i] = QPointF(t.debut, cote);
-        p.V[i + 1] = QPointF(t.fin, cote);
-        p.V[i + 2] = QPointF(t.fin, autreCote);
-        p.V[i + 3] = QPointF(t.debut, autreCote);
-        // Slanted, the opening lies on the inner face as far from the
-        // short edge as it lies from the long edge on the outer face.
-        const double coteW = biais ? w - autreCote : cote;
-        const double autreCoteW = biais ? w - cote : autreCote;
-        p.W[i] = QPointF(t.debut, coteW);
-        p.W[i + 1] = QPointF(t.fin, coteW);
-        p.W[i + 2] = QPointF(t.fin, autreCoteW);
-        p.W[i + 3] = QPointF(t.debut, autreCoteW);
+        const double cote = o.decalage, autreCote = o.decalage + o.largeur;
+        const double decalageW = t * std::tan(degresVersRadians(o.angleBiais));
+        const double coteW = encoches[k] ? cote : cote + decalageW;
+        const double autreCoteW = autreCote + decalageW;
+        p.V[i] = QPointF(o.debut, cote);
+        p.V[i + 1] = QPointF(o.fin, cote);
+        p.V[i + 2] = QPointF(o.fin, autreCote);
+        p.V[i + 3] = QPointF(o.debut, autreCote);
+        p.W[i] = QPointF(o.debut, coteW);
+        p.W[i + 1] = QPointF(o.fin, coteW);
+        p.W[i + 2] = QPointF(o.fin, autreCoteW);
+        p.W[i + 3] = QPointF(o.debut, autreCoteW);
     }
     return p;
 }
@@ -158,14 +159,14 @@ double heliyourte::longueurMontantsAC() const
 
 pointsMontant heliyourte::planMontantA() const
 {
-    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(),
-                       {&trouBasA, &trouHautA, &trouTraverseA}, true);
+    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(), epaisseurMontantsAC,
+                       {&trouBasA, &trouHautA, &trouTraverseA}, {false, false, false});
 }
 
 pointsMontant heliyourte::planMontantC() const
 {
-    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(),
-                       {&trouBasC, &encocheHautC, &trouTraverseC}, false);
+    return planMontant(retombeeMontants, hauteurMur, longueurMontantsAC(), epaisseurMontantsAC,
+                       {&trouBasC, &encocheHautC, &trouTraverseC}, {false, true, false});
 }
 
 QString heliyourte::texteTraverses() const
@@ -295,35 +296,47 @@ QVector<pointTable> coinsEtOuvertures(const pointsMontant &p, int fin)
 
 } // namespace
 
+namespace {
+
+// The first paragraph of an upright's text: the count and how its points
+// are named, then the slant of its three openings, from its foot up.
+QString presentationMontant(int compteMontants, const QString &suite, const QString &phraseBiais,
+                            const std::array<const logementMontant *, 3> &ouvertures)
+{
+    auto angle = [](const logementMontant *l) {
+        return nombre(l->angleBiais, 1) + QStringLiteral(" °");
+    };
+    return ouvertureParagraphe() + phraseIlYA(nombreEntier(compteMontants), suite)
+           + QStringLiteral(".<br />") + retrait() + phraseBiais + QStringLiteral(" : ")
+           + QObject::tr("en bas") + QStringLiteral(" ") + angle(ouvertures[0])
+           + QStringLiteral(", ") + QObject::tr("en haut") + QStringLiteral(" ")
+           + angle(ouvertures[1]) + QStringLiteral(", ") + QObject::tr("pour la traverse")
+           + QStringLiteral(" ") + angle(ouvertures[2]) + QStringLiteral(".</p>");
+}
+
+} // namespace
+
 QString heliyourte::texteMontantA() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    return ouvertureParagraphe()
-           + phraseIlYA(
-               nombreEntier(nombrePans),
+    return presentationMontant(
+               nombrePans,
                QObject::tr("montants A. Les coordonnées des points sur la face qui va être à "
                            "l'extérieur du poteau sont notés V, ceux sur la face interne W.Les "
                            "coordonnées des points W ne sont donnés que dans le cas où ils "
-                           "diffèrent de celles de leur point correspondant en V"))
-           + QStringLiteral(".<br />") + retrait()
-           + QObject::tr(
-               "Précisons que les 3 trous de ce montants sont taillés en biais, avec un angle de")
-           + QStringLiteral(" ") + nombre(trouBasA.angleBiais, 1) + QStringLiteral(" °.</p>")
-           + planchesOuRefus(
-               montantARealisable(),
-               QObject::tr("Attention : avec ces valeurs, les trous du montant A dépassent le "
-                           "bord de la planche ou se chevauchent, le montant A ne peut pas être "
-                           "réalisé. Il faut augmenter le nombre de pans ou diminuer l'épaisseur "
-                           "des croix"),
-               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
-                           "taillées les montants A sont les suivantes"),
-               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
+                           "diffèrent de celles de leur point correspondant en V"),
+               QObject::tr("Précisons que les 3 trous de ce montant sont taillés en biais, "
+                           "chacun pour la pièce qui le traverse"),
+               {&trouBasA, &trouHautA, &trouTraverseA})
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les montants A sont les suivantes"),
+                            epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantA() const
 {
-    if (!geometrieValide() || !montantARealisable())
+    if (!geometrieValide())
         return QString();
     const pointsMontant p = planMontantA();
     const char *nomsW[] = {"W4",  "W5",  "W6",  "W7",  "W8",  "W9",
@@ -374,12 +387,15 @@ QString heliyourte::texteMontantC() const
 {
     if (!geometrieValide())
         return paragrapheRefus(m_message);
-    return ouvertureParagraphe()
-           + phraseIlYA(
-               nombreEntier(nombrePans),
-               QObject::tr("montants C. On donne les coordonnées des points sur une des faces, ce "
-                           "sont les mêmes sur la face de derrière (pas de coupes de biais)"))
-           + QStringLiteral(".</p>")
+    return presentationMontant(
+               nombrePans,
+               QObject::tr("montants C. Les coordonnées des points sur la face qui va être contre "
+                           "le montant B sont notés V, ceux sur l'autre face W. Les coordonnées "
+                           "des points W ne sont donnés que dans le cas où ils diffèrent de celles "
+                           "de leur point correspondant en V"),
+               QObject::tr("Précisons que les 3 entailles de ce montant sont taillées en biais, "
+                           "chacune pour la pièce qui la traverse"),
+               {&trouBasC, &encocheHautC, &trouTraverseC})
            + planchesOuRefus(
                montantCRealisable(),
                QObject::tr("Attention : avec ces valeurs, les entailles du montant C se "
@@ -396,11 +412,18 @@ QString heliyourte::tableMontantC() const
     if (!geometrieValide() || !montantCRealisable())
         return QString();
     const pointsMontant p = planMontantC();
+    // The notch is open on the long edge: its points there are on it.
+    QVector<pointTable> gauche = coinsEtOuvertures(p, 13);
+    gauche[8] = point("V8", cm(p.V[8].x()), zero());
+    gauche[9] = point("V9", cm(p.V[9].x()), zero());
     QVector<pointTable> droite;
-    droite << point("V8", cm(p.V[8].x()), zero()) << point("V9", cm(p.V[9].x()), zero());
-    const QVector<pointTable> suite = coinsEtOuvertures(p, 16);
-    droite += suite.mid(10);
-    return tableDeuxColonnes(coinsEtOuvertures(p, 8), droite);
+    droite << point("V13", p.V[13]) << point("V14", p.V[14]) << point("V15", p.V[15]);
+    const char *nomsW[] = {"W4",  "W5",  "W6",  "W7",  "W8",  "W9",
+                           "W10", "W11", "W12", "W13", "W14", "W15"};
+    for (int i = 4; i < 16; ++i)
+        if (i != 8 && i != 9)
+            droite << point(nomsW[i - 4], p.W[i]);
+    return tableDeuxColonnes(gauche, droite);
 }
 
 QString heliyourte::textePerches() const
@@ -506,8 +529,9 @@ QString heliyourte::texteDebit() const
     const int n = nombrePans;
     const double Vp = n * epaisseurPerche * retombeePercheCalculee * longueurPerche;
     const double LA = longueurMontantsAC();
-    const bool avecA = montantARealisable(), avecC = montantCRealisable();
-    const double VA = avecA ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
+    // A frame is built only with its uprights A.
+    const bool avecC = montantCRealisable();
+    const double VA = n * LA * epaisseurMontantsAC * retombeeMontants;
     const double VC = avecC ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
     const double Vac = VA + VC;
     const double LB = boutB1.longueur + boutB2.longueur + boutB3.longueur + 0.01;
@@ -527,7 +551,7 @@ QString heliyourte::texteDebit() const
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Poteaux"));
-    if (avecA && avecC) {
+    if (avecC) {
         texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
                                  + QObject::tr("et") + QStringLiteral(" C</strong> ")
                                  + QObject::tr("ensemble, il faut"),
@@ -536,11 +560,8 @@ QString heliyourte::texteDebit() const
         texte +=
             ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     } else {
-        texte += planchesMontant(
-            avecA, QStringLiteral("A"), n, epaisseurMontantsAC, retombeeMontants, LA, VA,
-            QObject::tr("Les montants A ne peuvent pas être réalisés avec ces valeurs : leurs "
-                        "trous dépassent le bord de la planche ou se chevauchent. Le total "
-                        "ci-dessous ne les compte pas"));
+        texte += planchesMontant(true, QStringLiteral("A"), n, epaisseurMontantsAC,
+                                 retombeeMontants, LA, VA, QString());
         texte += paragrapheVide();
         texte += planchesMontant(
             avecC, QStringLiteral("C"), n, epaisseurMontantsAC, retombeeMontants, LA, VC,

@@ -52,6 +52,7 @@ parametresHeliyourte postesEncombres()
     p.nombrePans = 8;
     p.penteToit = 60;
     p.epaisseurPerche = 1;
+    p.epaisseurCroix = 1;
     p.depassementHautPerche = 3.8;
     return p;
 }

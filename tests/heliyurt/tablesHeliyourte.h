@@ -19,7 +19,8 @@ namespace tablesHeliyourte {
 void extremes();
 
 // A frame whose posts are crowded by the crosses of both their pans (1 m
-// across on walls of 0.5 m, 8 pans, 60°, poles of 1 cm): upright B's
+// across on walls of 0.5 m, 8 pans, 60°, poles and crosses of 1 cm, the
+// cross ends then fitting upright B's gap): upright B's
 // middle piece would be negative and upright C's lower mortise reaches
 // its notch, while the poles and upright A can be made.
 parametresHeliyourte postesEncombres();

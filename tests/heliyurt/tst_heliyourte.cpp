@@ -82,7 +82,7 @@ void tst_heliyourte::defautsParEtape_data()
         {"epaisseurTraverse", h.epaisseurTraverse, 0.03, 1e-12},
         {"longueurTenonTraverse", h.longueurTenonTraverse, 0.037, 1e-12},
         {"hauteurTenonTraverse", h.hauteurTenonTraverse, 0.06, 1e-12},
-        {"longueurTraverseV", h.longueurTraverseV, 1.4609, 5e-5},
+        {"longueurTraverseV", h.longueurTraverseV, 1.4606, 5e-5},
         {"longueurTraverseW", h.longueurTraverseW, 1.4734, 5e-5},
         // Cross
         {"angleCroix (°)", degres(h.angleCroix), 43.41, 5e-3},
@@ -124,15 +124,16 @@ void tst_heliyourte::logementsParDefaut_data()
         double debut, fin;
     };
     const Ligne lignes[] = {
-        {"trouBasA", h.trouBasA, 0.0992, 0.2161},
-        {"trouBasC", h.trouBasC, 0.2368, 0.3566},
-        {"encocheHautC", h.encocheHautC, 1.5092, 1.6289},
-        {"trouHautA", h.trouHautA, 1.6497, 1.7666},
+        // Each opening spans its element's part within the upright.
+        {"trouBasA", h.trouBasA, 0.0892, 0.2160},
+        {"trouBasC", h.trouBasC, 0.2363, 0.3570},
+        {"encocheHautC", h.encocheHautC, 1.5079, 1.6308},
+        {"trouHautA", h.trouHautA, 1.6469, 1.7685},
         {"trouTraverseC", h.trouTraverseC, 1.88, 1.941},
         {"trouTraverseA", h.trouTraverseA, 1.88, 1.941},
-        {"boutB1", h.boutB1, 0, 0.0642},
-        {"boutB2", h.boutB2, 0.3566, 1.5092},
-        {"boutB3", h.boutB3, 1.8016, 1.88},
+        {"boutB1", h.boutB1, 0, 0.0682},
+        {"boutB2", h.boutB2, 0.3381, 1.5265},
+        {"boutB3", h.boutB3, 1.7966, 1.88},
     };
     for (const Ligne &l : lignes)
         QTest::newRow(l.nom) << l.l.debut << l.l.fin << l.debut << l.fin;
@@ -152,13 +153,22 @@ void tst_heliyourte::logementsParDefaut()
 void tst_heliyourte::contoursParDefaut()
 {
     const heliyourte h = calculer(parametresHeliyourte());
-    QCOMPARE(h.trouBasA.angleBiais, h.trouHautA.angleBiais);
-    QVERIFY(std::fabs(h.trouBasA.angleBiais - 23.02) <= 5e-3);
-    QVERIFY(std::fabs(h.trouBasA.largeur - 0.0271) <= 5e-5);
-    QVERIFY(std::fabs(h.trouBasA.decalage - 0.0250) <= 5e-5);
-    // The cross-bar holes of A and C share their heights; A's is wider by 1 / cos a.
-    QVERIFY(std::fabs(h.trouTraverseA.largeur * std::cos(h.anglePan) - h.trouTraverseC.largeur)
+    // Each hole of A is slanted for the board through it: the pan angle and
+    // the plan angle of that element, or of the cross-bar's axis.
+    QVERIFY(std::fabs(h.trouBasA.angleBiais - 24.20) <= 5e-3);
+    QVERIFY(std::fabs(h.trouHautA.angleBiais - 23.02) <= 5e-3);
+    QVERIFY(std::fabs(h.trouTraverseA.angleBiais - 23.02) <= 5e-3);
+    QVERIFY(std::fabs(h.trouBasA.largeur - 0.0274) <= 5e-5);
+    QVERIFY(std::fabs(h.trouBasA.decalage - 0.0244) <= 5e-5);
+    // The cross-bar holes of A and C share their heights and are cut for
+    // the same bar, at the pan angle apart: (jeu + e) / cos of each slant.
+    QVERIFY(std::fabs(
+                h.trouTraverseA.largeur * std::cos(degresVersRadians(h.trouTraverseA.angleBiais))
+                - h.trouTraverseC.largeur * std::cos(degresVersRadians(h.trouTraverseC.angleBiais)))
             < 1e-12);
+    QVERIFY(std::fabs(h.trouTraverseA.angleBiais - h.trouTraverseC.angleBiais
+                      - radiansVersDegres(h.anglePan))
+            < 1e-9);
     for (const logementMontant *l : {&h.trouBasA, &h.encocheHautC, &h.boutB2, &h.boutB3})
         QVERIFY(std::fabs(l->longueur - (l->fin - l->debut)) < 1e-15);
     QCOMPARE(h.boutB3.fin, h.hauteurMur - h.retombeeTraverse);
@@ -243,13 +253,14 @@ void tst_heliyourte::tonooInscrit_data()
 {
     QTest::addColumn<int>("pans");
     QTest::addColumn<double>("diametre");
-    // Frames whose poles can be cut with poles of 1 cm.
-    for (int n : {5, 8, 16, 30, 50})
+    // Frames whose poles can be cut with poles of 1 cm, and whose crosses,
+    // of 1 cm too, fit the gap of upright B between them.
+    for (int n : {7, 8, 16, 30, 50})
         for (double d : {8.0, 50.0})
             if (n < 30 || d > 8)
                 QTest::newRow(QByteArray::number(n) + " pans, " + QByteArray::number(d) + " m")
                     << n << d;
-    QTest::newRow("5 pans, 1 m") << 5 << 1.0;
+    QTest::newRow("7 pans, 1.5 m") << 7 << 1.5;
 }
 
 // Each pole runs from its post along one side line of the crown polygon;
@@ -264,6 +275,7 @@ void tst_heliyourte::tonooInscrit()
     p.nombrePans = pans;
     p.diametre = diametre;
     p.epaisseurPerche = 1;
+    p.epaisseurCroix = 1;
     const heliyourte h = calculer(p);
     QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     const double R = diametre / 2, b = M_PI / pans;
@@ -279,7 +291,9 @@ void tst_heliyourte::tonooInscrit()
 void tst_heliyourte::perchesEmboitees_data()
 {
     QTest::addColumn<int>("pans");
-    for (int n : {5, 8, 16, 30, 50})
+    // From seven pans on: with five or six, at these sections, upright A
+    // cannot be cut and the frame is refused.
+    for (int n : {7, 8, 16, 30, 50})
         QTest::newRow(QByteArray::number(n) + " pans") << n;
 }
 

@@ -217,31 +217,6 @@ bool estCroix(const planche3D &p)
     return p.nom.startsWith(QLatin1String("croix"));
 }
 
-// The cross-bar tenons in the holes of uprights A and C, and the cross ends
-// in the slanted holes of A, cut for the bar's direction rather than for
-// each cross's: how closely those joints fit is not measured here. The
-// cross ends in C's notch and mortise, and through A and B up to the next
-// C, are.
-bool extremiteDansMontant(const planche3D &a, const planche3D &b)
-{
-    const bool montantA = b.nom.startsWith(QLatin1String("montant A"));
-    const bool montantC = b.nom.startsWith(QLatin1String("montant C"));
-    return (a.nom.startsWith(QLatin1String("traverse")) && (montantA || montantC))
-           || (estCroix(a) && montantA);
-}
-
-// Half a millimetre; between a cross element and upright C, at least the
-// step of its square-cut shoulders across its thickness: crossing C at the
-// plan angle p, the shoulders on the element's two faces meet C's faces
-// e tan p apart along the element, e/2 tan p either side of the fit.
-double tolerance(const planche3D &a, const planche3D &b, const heliyourte &h)
-{
-    const bool croixEtC = (estCroix(a) && b.nom.startsWith(QLatin1String("montant C")))
-                          || (estCroix(b) && a.nom.startsWith(QLatin1String("montant C")));
-    const double plan = std::max(std::fabs(h.angleCroixPlan1), std::fabs(h.angleCroixPlan2));
-    return croixEtC ? std::max(5e-4, h.epaisseurCroix / 2 * std::tan(plan)) : 5e-4;
-}
-
 // How deep a point of `a` lies inside `b` at most (0 when none does).
 double penetration(const planche3D &a, const planche3D &b, const tetons &joints)
 {
@@ -422,7 +397,9 @@ void tst_heliyourte3d::montantBVolume()
 void tst_heliyourte3d::perchesEmboitees_data()
 {
     QTest::addColumn<int>("pans");
-    for (int n : {5, 8, 16, 30, 50})
+    // From seven pans on: with five or six, at these sections, upright A
+    // cannot be cut and the frame is refused.
+    for (int n : {7, 8, 16, 30, 50})
         QTest::newRow(QByteArray::number(n) + " pans") << n;
 }
 
@@ -440,10 +417,7 @@ void tst_heliyourte3d::perchesEmboitees()
     const heliyourte h = calculer(p);
     QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
     heliyourte3d modele(nullptr, &h, true, 0, 0);
-    // Upright A cannot be made with five pans: each pan then has 24 pieces.
-    const int parPan = h.montantARealisable() ? 30 : 24;
-    QCOMPARE(h.montantARealisable(), pans > 5);
-    QCOMPARE(modele.listePieces1.size(), parPan * pans);
+    QCOMPARE(modele.listePieces1.size(), 30 * pans);
     // The pole's last piece, the hole and the tenon, in each pan.
     const QList<piece3D *> perches =
         piecesDeCode(modele, codeCouleurPiece(pieceHeliyourte::Perche));
@@ -491,6 +465,33 @@ void tst_heliyourte3d::poteauAssemble()
 void tst_heliyourte3d::assemblageSansChevauchement_data()
 {
     QTest::addColumn<parametresHeliyourte>("parametres");
+    // Flat crosses on long pans, steep ones on short pans, thick crosses
+    // and thin poles, which turn the crosses further in plan.
+    const struct
+    {
+        const char *nom;
+        double diametre, mur;
+        int pans, pente;
+        double perche, croix;
+    } exemples[] = {{"10 m, murs 1.5 m, 8 pans", 10, 1.5, 8, 30, 3, 2.4},
+                    {"3 m, murs 2 m, 8 pans, 20°", 3, 2, 8, 20, 3, 2.4},
+                    {"4 m, 8 pans", 4, 2, 8, 30, 3, 2.4},
+                    {"croix de 4 cm", 8, 2, 16, 30, 3, 4},
+                    {"8 m, 16 pans, perches de 1.5 cm", 8, 2, 16, 30, 1.5, 2.4}};
+    for (const auto &x : exemples) {
+        parametresHeliyourte p;
+        p.diametre = x.diametre;
+        p.hauteurMur = x.mur;
+        p.nombrePans = x.pans;
+        p.penteToit = x.pente;
+        p.epaisseurPerche = x.perche;
+        p.epaisseurCroix = x.croix;
+        const bornesDepassementPerche bornes(p.diametre, p.nombrePans, p.penteToit,
+                                             p.epaisseurPerche);
+        if (bornes.maximum(p.retombeeTonoo) < p.depassementHautPerche)
+            p.depassementHautPerche = bornes.maximum(p.retombeeTonoo) / 2;
+        QTest::newRow(x.nom) << p;
+    }
     // A grid of frames that can be built, the overhang held in its bounds
     // as the tab does.
     for (double diametre : {4.0, 8.0, 16.0})
@@ -516,8 +517,10 @@ void tst_heliyourte3d::assemblageSansChevauchement_data()
 }
 
 // In the assembled frame no board enters another by more than half a
-// millimetre, but for the two elements of a pan's cross, which cross each
-// other in the pan's plane, and the joints left out above. Every pan is the same: the boards of one pan
+// millimetre, the cross ends in the holes and the notch of uprights A and
+// C and the cross-bar tenons in theirs included, but for the two elements
+// of a pan's cross, which cross each other in the pan's plane, and the
+// poles' pins in their holes. Every pan is the same: the boards of one pan
 // are checked against those of its own pan and of its neighbours.
 void tst_heliyourte3d::assemblageSansChevauchement()
 {
@@ -556,19 +559,12 @@ void tst_heliyourte3d::assemblageSansChevauchement()
                     continue;
                 if (pan == 0 && estCroix(planches[i]) && estCroix(planches[j]))
                     continue;
-                if (extremiteDansMontant(planches[i], planches[j])
-                    || extremiteDansMontant(planches[j], planches[i]))
-                    continue;
                 const double d = penetration(planches[i], planches[j], joints);
-                if (d > tolerance(planches[i], planches[j], h))
+                if (d > 5e-4)
                     chevauchements << QStringLiteral("%1 dans %2 : %3 mm")
                                           .arg(planches[i].nom, planches[j].nom)
                                           .arg(d * 1000, 0, 'f', 2);
             }
-    // Long pans of few sides bring the cross ends of two neighbouring pans
-    // into each other and into upright B, by about 1 cm: not mended yet.
-    if (parametres.diametre > 10 && parametres.nombrePans == 8)
-        QEXPECT_FAIL("", "les bouts des croix voisines se rencontrent dans le poteau", Continue);
     QVERIFY2(chevauchements.isEmpty(), qPrintable(chevauchements.join(QLatin1Char('\n'))));
 }
 

@@ -20,8 +20,6 @@ private slots:
     void debitParDefaut();
     void montantBParDefaut();
     void montantBIrrealisable();
-    void montantAIrrealisable_data();
-    void montantAIrrealisable();
     void angleDeCoupeDesTraverses_data();
     void angleDeCoupeDesTraverses();
     void guide();
@@ -84,14 +82,15 @@ void tst_heliyourteTextes::tablesParDefaut_data()
         {"montant C", h.tableMontantC(), "V1", "204.3", "0"},
         {"montant C", h.tableMontantC(), "V2", "200.0", "8.7"},
         {"montant C", h.tableMontantC(), "V3", "0", "8.7"},
-        {"montant C", h.tableMontantC(), "V4", "23.7", "3.1"},
+        {"montant C", h.tableMontantC(), "V4", "23.6", "3.1"},
         {"montant C", h.tableMontantC(), "V5", "35.7", "3.1"},
         {"montant C", h.tableMontantC(), "V6", "35.7", "5.6"},
-        {"montant C", h.tableMontantC(), "V7", "23.7", "5.6"},
-        {"montant C", h.tableMontantC(), "V8", "150.9", "0"},
-        {"montant C", h.tableMontantC(), "V9", "162.9", "0"},
-        {"montant C", h.tableMontantC(), "V10", "162.9", "2.5"},
-        {"montant C", h.tableMontantC(), "V11", "150.9", "2.5"},
+        {"montant C", h.tableMontantC(), "V7", "23.6", "5.6"},
+        {"montant C", h.tableMontantC(), "V8", "150.8", "0"},
+        {"montant C", h.tableMontantC(), "V9", "163.1", "0"},
+        {"montant C", h.tableMontantC(), "V10", "163.1", "2.5"},
+        {"montant C", h.tableMontantC(), "W10", "163.1", "2.6"},
+        {"montant C", h.tableMontantC(), "V11", "150.8", "2.5"},
         {"montant C", h.tableMontantC(), "V12", "188.0", "2.8"},
         {"montant C", h.tableMontantC(), "V13", "194.1", "2.8"},
         {"montant C", h.tableMontantC(), "V14", "194.1", "5.9"},
@@ -157,7 +156,7 @@ void tst_heliyourteTextes::formeDesTables()
         {h.tableTraverse(), 12, {"V0", "V7", "W7"}},
         {h.tableCroix(), 14, {"V0", "V1"}},
         {h.tableMontantA(), 28, {"V0", "V1"}},
-        {h.tableMontantC(), 16, {"V0", "V1", "V8", "V9"}},
+        {h.tableMontantC(), 26, {"V0", "V1", "V8", "V9"}},
         {h.tablePerche(), 20, {"V0", "V1", "V3", "V4", "W1"}},
     };
     for (const auto &t : tables) {
@@ -171,13 +170,13 @@ void tst_heliyourteTextes::formeDesTables()
             QCOMPARE(points.value(libelle).second, QStringLiteral("0"));
     }
     // Upright A's W points lie across the board from their V points: the
-    // cross holes span 3.5 to 6.2 cm from the long edge on the inner face,
-    // 2.5 to 5.2 cm on the outer face.
+    // lower cross hole spans 3.5 to 6.3 cm from the long edge on the inner
+    // face, 2.4 to 5.2 cm on the outer face.
     const QMap<QString, Cellules> a = lirePoints(h.tableMontantA());
-    QCOMPARE(a.value("V4").second, QStringLiteral("2.5"));
+    QCOMPARE(a.value("V4").second, QStringLiteral("2.4"));
     QCOMPARE(a.value("V7").second, QStringLiteral("5.2"));
     QCOMPARE(a.value("W4").second, QStringLiteral("3.5"));
-    QCOMPARE(a.value("W7").second, QStringLiteral("6.2"));
+    QCOMPARE(a.value("W7").second, QStringLiteral("6.3"));
     QCOMPARE(a.value("W6").second, a.value("W7").second);
     // The pole: from I to J Y falls by c sin g and X grows by c cos g.
     const QMap<QString, Cellules> p = lirePoints(h.tablePerche());
@@ -248,7 +247,7 @@ void tst_heliyourteTextes::debitParDefaut()
         "<p>[^<]+ <strong>([0-9.]+)</strong> m3.</p>"));
     const QStringList attendus[] = {
         {"16", "3.0", "20.3", "4.69", "0.46"}, {"32", "2.4", "8.7", "2.04", "0.14"},
-        {"16", "3.0", "8.7", "1.31", "0.05"},  {"32", "2.4", "10.0", "2.25", "0.17"},
+        {"16", "3.0", "8.7", "1.35", "0.06"},  {"32", "2.4", "10.0", "2.25", "0.17"},
         {"16", "3.0", "12.0", "1.55", "0.09"},
     };
     auto it = section.globalMatch(debit);
@@ -314,49 +313,12 @@ void tst_heliyourteTextes::montantBIrrealisable()
     QVERIFY(!debit.contains(QStringLiteral("<strong>-")));
 }
 
-void tst_heliyourteTextes::montantAIrrealisable_data()
-{
-    QTest::addColumn<int>("pans");
-    QTest::addColumn<bool>("realisable");
-    QTest::newRow("5") << 5 << false;
-    QTest::newRow("6") << 6 << false;
-    QTest::newRow("7") << 7 << true;
-    QTest::newRow("16") << 16 << true;
-}
-
-// At the usual sections, five and six pans make the slanted holes of
-// upright A wider than its board: their span across it, the hole's size
-// plus the slant tan(a) t, exceeds the depth w.
-void tst_heliyourteTextes::montantAIrrealisable()
-{
-    QFETCH(int, pans);
-    QFETCH(bool, realisable);
-    parametresHeliyourte p;
-    p.nombrePans = pans;
-    heliyourte h;
-    appliquerParametres(h, p);
-    const double a = 2 * M_PI / pans, t = 0.024, w = 0.087;
-    const double croix = 0.025 / std::cos(a) + std::tan(a) * t;
-    const double traverse = 0.031 / std::cos(a) + std::tan(a) * t;
-    QCOMPARE(croix <= w && traverse <= w, realisable);
-    QCOMPARE(h.montantARealisable(), realisable);
-    QCOMPARE(h.texteMontantA().contains(QStringLiteral("le montant A ne peut pas être réalisé")),
-             !realisable);
-    // A refused upright is neither tabled, nor given a board, nor counted.
-    QCOMPARE(h.tableMontantA().isEmpty(), !realisable);
-    QCOMPARE(h.texteMontantA().contains(QStringLiteral("Longueur")), realisable);
-    const QString debit = h.texteDebit();
-    QCOMPARE(debit.contains(QStringLiteral("Les montants A ne peuvent pas être réalisés")),
-             !realisable);
-    QCOMPARE(debit.contains(QStringLiteral("<strong>A et C</strong>")), realisable);
-}
-
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()
 {
     QTest::addColumn<int>("pans");
     QTest::addColumn<QString>("angle");
     QTest::newRow("16") << 16 << "22.5";
-    QTest::newRow("5") << 5 << "72.0";
+    QTest::newRow("7") << 7 << "51.4";
     QTest::newRow("50") << 50 << "7.2";
 }
 

@@ -20,6 +20,8 @@ private slots:
     void faceWPlafonnee_data();
     void faceWPlafonnee();
     void montantCALaLimite();
+    void issuesDesRefus_data();
+    void issuesDesRefus();
     void grille();
 };
 
@@ -68,7 +70,8 @@ bool ouverturesSeparees(const pointsMontant &p, double w, double hauteur)
 
 // The cross-bar's lengths between the posts on its faces V and W, from
 // the ends of its axis: each face runs parallel to the axis at half the
-// bar's thickness, from the left post's face (square to the pan) to the
+// bar's thickness, from the bar's left end, cut square to the bar where
+// the later face meets the left post's face (square to the pan), to the
 // right post's face (turned by the pan angle).
 QPointF longueursTraverse(const heliyourte &h)
 {
@@ -82,16 +85,20 @@ QPointF longueursTraverse(const heliyourte &h)
     const double xGauche = tb / 2 + t;
     const QPointF faceDroite(L - std::cos(a) * xGauche, std::sin(a) * xGauche);
     const QPointF sensDroite(std::cos(k), std::sin(k));
-    auto longueur = [&](double cote) {
+    // Along the axis from P6, where a face meets the left and the right
+    // post's faces.
+    auto bouts = [&](double cote) {
         const QPointF o = P6 + normale * (cote * h.epaisseurTraverse / 2);
         const double debut = (xGauche - o.x()) / axe.x();
         // o + f axe on the right face: cross(o + f axe - faceDroite, sens) = 0.
         const QPointF r = o - faceDroite;
         const double fin = -(r.x() * sensDroite.y() - r.y() * sensDroite.x())
                            / (axe.x() * sensDroite.y() - axe.y() * sensDroite.x());
-        return fin - debut;
+        return QPointF(debut, fin);
     };
-    return QPointF(longueur(-1), longueur(1));
+    const QPointF V = bouts(-1), W = bouts(1);
+    const double debut = std::max(V.x(), W.x());
+    return QPointF(V.y() - debut, W.y() - debut);
 }
 
 // What is wrong with the pieces of an accepted frame; empty when nothing.
@@ -137,6 +144,23 @@ QStringList defautsDesPieces(const heliyourte &h, const perche &m)
     }
     if (!h.montantBRealisable() && h.texteDebit().contains(QStringLiteral("<strong>B</strong>")))
         defauts << QStringLiteral("montant B refusé mais compté");
+    // The cross element traced on its board: a simple outline between the
+    // board's long edges, on a board no longer than the element tip to tip
+    // and the 2 cm allowed at each end.
+    QVector<QPointF> croix;
+    double xMin = 1e30, xMax = -1e30;
+    for (const QVector2D &q : h.contourElementCroix()) {
+        croix << QPointF(q.x(), q.y());
+        xMin = std::min(xMin, double(q.x()));
+        xMax = std::max(xMax, double(q.x()));
+    }
+    if (!polygoneSimple(croix))
+        defauts << QStringLiteral("croix non simple");
+    if (!dansRectangle(croix, xMin, xMax, 0, h.retombeeCroix, tol))
+        defauts << QStringLiteral("croix hors planche");
+    const QPointF planche = h.plancheCroix();
+    if (planche.y() - planche.x() > xMax - xMin + 0.04 + tol)
+        defauts << QStringLiteral("planche de croix trop longue");
     // The cross-bar's faces between the posts.
     const QPointF LVW = longueursTraverse(h);
     if (std::fabs(LVW.x() - h.longueurTraverseV) > 2e-6 + 1e-6 * h.longueurPan
@@ -188,15 +212,25 @@ void tst_piecesTaillables::limites_data()
     paire("bout haut, minimum", p, p.depassementHautPerche,
           p.depassementHautPerche - 100 * profond.margeBoutHautX, -1,
           QStringLiteral("Le bout haut des perches"));
-    // Seven pans: upright A's cross-bar hole, slanted, spans its size
-    // (jeu + e) / cos a plus tan(a) t across the board of depth 3 (t +
-    // 0.5 cm).
+    // Seven pans: upright A's cross-bar hole, slanted by the pan angle and
+    // the bar's plan angle, spans its size (jeu + e) / cos of that slant
+    // plus t times its tangent across the board of depth 3 (t + 0.5 cm).
     p = defauts;
     p.nombrePans = 7;
     const double a = 2 * M_PI / 7;
-    const double limiteA = ((0.001 + 0.03) / std::cos(a) - 0.015) / (3 - std::tan(a));
-    paire("montant A", p, p.epaisseurCroix, 100 * limiteA, -1,
-          QStringLiteral("le montant A ne peut pas être réalisé"));
+    auto marge = [&](double t) {
+        const double w = 3 * (t + 0.005), tb = 0.03, L = 2 * 4 * std::sin(a / 2);
+        const double c = (t + tb) / 2;
+        const QPointF P6(c, -w / 2);
+        const QPointF P5(L - std::cos(a) * c - std::sin(a) * w / 2,
+                         std::sin(a) * c - std::cos(a) * w / 2);
+        const double biais = a + std::atan((P5.y() - P6.y()) / (P5.x() - P6.x()));
+        return w - t * std::tan(biais) - (0.001 + tb) / std::cos(biais);
+    };
+    double bas = 0.01, haut = 0.04;
+    while (haut - bas > 1e-9)
+        (marge((bas + haut) / 2) < 0 ? bas : haut) = (bas + haut) / 2;
+    paire("montant A", p, p.epaisseurCroix, 100 * haut, -1, QStringLiteral("sans ses montants A"));
 }
 
 void tst_piecesTaillables::limites()
@@ -205,11 +239,11 @@ void tst_piecesTaillables::limites()
     QFETCH(QString, motif);
     const heliyourte h = calculer(parametres);
     const perche m = modelePerche(parametres);
-    if (motif.contains(QStringLiteral("montant A"))) {
-        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
-        QCOMPARE(h.montantARealisable(), motif.isEmpty());
-        QVERIFY(h.texteMontantA().contains(motif));
-        QCOMPARE(h.tableMontantA().isEmpty(), !motif.isEmpty());
+    if (motif.contains(QStringLiteral("montants A"))) {
+        // Upright A is what fails: the poles can be cut.
+        QVERIFY(m.margeMinimale() > 0);
+        QCOMPARE(h.geometrieValide(), false);
+        QVERIFY2(h.messageGeometrie().contains(motif), qPrintable(h.messageGeometrie()));
         return;
     }
     if (motif.isEmpty()) {
@@ -308,6 +342,76 @@ void tst_piecesTaillables::montantCALaLimite()
     }
 }
 
+// The ways out that a refusal of the cross or of upright A names: each
+// value read from the sentence and entered in its box builds the frame.
+void tst_piecesTaillables::issuesDesRefus_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("motif");
+    parametresHeliyourte p;
+    // Five pans: the cross-bar hole of A, slanted by some 73 degrees, is
+    // wider than the board; thinner crosses would make A shallower still.
+    p.nombrePans = 5;
+    QTest::newRow("5 pans") << p << QStringLiteral("le trou de la traverse");
+    p.nombrePans = 6;
+    QTest::newRow("6 pans") << p << QStringLiteral("le trou de la traverse");
+    // Crosses of 4 cm cross B's gap of 1.5 cm at some 23 degrees: their
+    // ends reach past it.
+    p = parametresHeliyourte();
+    p.epaisseurPerche = 1.5;
+    p.epaisseurCroix = 4;
+    QTest::newRow("croix de 4 cm, perches de 1.5 cm") << p << QStringLiteral("éléments de croix");
+    // Walls of 0.5 m on long pans lay the crosses nearly flat: their ends,
+    // in the gap of poles 6 cm thick, cannot be shaped.
+    p = parametresHeliyourte();
+    p.hauteurMur = 0.5;
+    p.penteToit = 15;
+    p.epaisseurPerche = 6;
+    QTest::newRow("murs de 0.5 m, perches de 6 cm") << p << QStringLiteral("éléments de croix");
+}
+
+void tst_piecesTaillables::issuesDesRefus()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, motif);
+    const heliyourte h = calculer(parametres);
+    const QString message = h.messageGeometrie();
+    QVERIFY2(!h.geometrieValide() && message.contains(motif), qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("diminuer l'épaisseur des croix")));
+    const struct
+    {
+        const char *phrase;
+        double parametresHeliyourte::*champ;
+    } boites[] = {{"une épaisseur des croix de ", &parametresHeliyourte::epaisseurCroix},
+                  {"une retombée des croix de ", &parametresHeliyourte::retombeeCroix},
+                  {"une épaisseur des perches de ", &parametresHeliyourte::epaisseurPerche},
+                  {"une hauteur des murs de ", &parametresHeliyourte::hauteurMur}};
+    int issues = 0;
+    for (const auto &b : boites) {
+        const QString suite = message.section(QString::fromUtf8(b.phrase), 1);
+        if (suite.isEmpty())
+            continue;
+        parametresHeliyourte essai = parametres;
+        essai.*b.champ = suite.section(QLatin1Char(' '), 0, 0).toDouble();
+        const heliyourte e = calculer(essai);
+        QVERIFY2(e.geometrieValide(),
+                 qPrintable(QString::fromUtf8(b.phrase) + e.messageGeometrie()));
+        ++issues;
+    }
+    const QString pans = message.section(QStringLiteral("au moins "), 1);
+    if (!pans.isEmpty()) {
+        parametresHeliyourte essai = parametres;
+        essai.nombrePans = pans.section(QLatin1Char(' '), 0, 0).toInt();
+        const heliyourte e = calculer(essai);
+        QVERIFY2(e.geometrieValide(), qPrintable(e.messageGeometrie()));
+        // One pan fewer does not build.
+        essai.nombrePans -= 1;
+        QVERIFY(essai.nombrePans == parametres.nombrePans || !calculer(essai).geometrieValide());
+        ++issues;
+    }
+    QVERIFY2(issues > 0, qPrintable(message));
+}
+
 // Over a grid of frames, the overhang held in its bounds as the tab does:
 // the calculation refuses the poles exactly where the model finds them
 // impossible to cut, and every piece of an accepted frame can be cut.
@@ -337,8 +441,11 @@ void tst_piecesTaillables::grille()
                             continue;
                         const heliyourte h = calculer(p);
                         QStringList d;
+                        const QString message = h.messageGeometrie();
                         const bool refusePerche =
-                            h.messageGeometrie().contains(QStringLiteral("perches"));
+                            message.startsWith(QStringLiteral("Les perches"))
+                            || message.startsWith(QStringLiteral("Le pied des perches"))
+                            || message.startsWith(QStringLiteral("Le bout haut des perches"));
                         if (refusePerche != (m.margeMinimale() < 0))
                             d << (refusePerche ? QStringLiteral("perche refusée à tort")
                                                : QStringLiteral("perche impossible acceptée"));
@@ -361,7 +468,7 @@ void tst_piecesTaillables::grille()
         bilan << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
     QVERIFY2(defauts.isEmpty(), qPrintable((bilan + exemples).join(QLatin1Char('\n'))));
     // The grid is not empty of accepted frames.
-    QVERIFY(acceptes > 1000);
+    QVERIFY2(acceptes > 1000, QByteArray::number(acceptes).constData());
 }
 
 ENREGISTRER_TEST(tst_piecesTaillables)
