@@ -37,6 +37,7 @@ private slots:
     void domesContreLeModele();
     void refusConfirmesParLeModele_data();
     void refusConfirmesParLeModele();
+    void domeHorsDesDomainesCourants();
     void calculRepartDeZero();
     void indicesHorsLimites();
     void paquetsDuModele3D();
@@ -865,6 +866,19 @@ void tst_domenidabeille::refusConfirmesParLeModele_data()
     // with the tonoo misses one of their edges.
     QTest::newRow("coupe sur le tonoo qui manque une arête")
         << dome(1, 5, 7.5, 3.5, 10, 12, 0) << int(domenidabeille::TonooInaccessible);
+    // The sill row's node lies 9.7 m under the ground: above the sill top,
+    // the face 1 of its rafter keeps nothing between the sill and the
+    // rafter above.
+    QTest::newRow("chevron de sablière sous la sablière")
+        << dome(1, 4, 15, 1.5, 8, 40, 6) << int(domenidabeille::ChevronTropCourt);
+    // The intrados edges of the rafters below the top pass under the foot
+    // of the rafter above (its face is met outside its board) and the
+    // other face of that rafter is met through the board: no end cut holds
+    // them.
+    QTest::newRow("tête qui passe sous le pied du chevron du dessus, 3.5 m")
+        << dome(1, 3.5, 10, 2, 4.5, 50, 15) << int(domenidabeille::ChevronsImpossibles);
+    QTest::newRow("tête qui passe sous le pied du chevron du dessus, 5 m")
+        << dome(1, 5, 10, 2, 4.5, 50, 15) << int(domenidabeille::ChevronsImpossibles);
     QTest::newRow("coupes qui ne laissent rien")
         << dome(0, 3, 12, 2.5, 3, 20, 6) << int(domenidabeille::ChevronTropCourt);
     QTest::newRow("face voisine manquée")
@@ -897,6 +911,50 @@ void tst_domenidabeille::refusMotives()
     QCOMPARE(d.nombreTypesChevrons(), 0);
     QCOMPARE(d.volume(), 0.0);
     QVERIFY(d.diametreInterieurSabliere >= 0);
+}
+
+// A tall, narrow dome with deep rafters, far out in the form's ranges: the
+// intrados of the lowest rows comes nearer the axis than the tonoo's
+// radius, but only at the foot, some thirty metres under the tonoo; near
+// the tonoo no edge of any rafter, between its corners, lies inside its
+// cylinder, and no end does.
+void tst_domenidabeille::domeHorsDesDomainesCourants()
+{
+    domenidabeille d;
+    d.setParametres(1, 32.09, 6.45, 5.62, 30.86, 47, 227.5, 2.2, 51.4, 11.3, 1.3, 0.2, 69.8, 17.1);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    const double rayonTonoo = d.diametreTonoo / 2;
+    const double basTonoo = d.hauteur - d.retombeeTonoo - d.retombeeChevron;
+    double auPied = 0, presDuTonoo = 0, hautDuPied = 0;
+    for (const typeChevronDome &t : d.typesDeChevrons) {
+        const QVector3D &ce = t.centreArcPlanche;
+        const int debut[4] = {0, 1, 4, 5}, fin[4] = {3, 2, 7, 6};
+        for (int e = 0; e < 4; ++e) {
+            const QVector3D a = t.coins[debut[e]] - ce, b = t.coins[fin[e]] - ce;
+            const double angleA = std::atan2(a.y(), a.x()), angleD = std::atan2(b.y(), b.x());
+            const double rayon = e % 2 == 0 ? t.rayonExtrados : t.rayonIntrados;
+            for (int i = 0; i <= 200; ++i) {
+                const double angle = angleA + (angleD - angleA) * i / 200;
+                const QVector3D surPlanche =
+                    ce
+                    + QVector3D(float(rayon * std::cos(angle)), float(rayon * std::sin(angle)),
+                                t.coins[debut[e]].z() - ce.z());
+                const QVector3D x = t.rotationPose.rotatedVector(surPlanche + t.translationPose);
+                const double dedans = rayonTonoo - rayonHorizontal(x);
+                if (x.z() >= basTonoo) {
+                    presDuTonoo = std::max(presDuTonoo, dedans);
+                } else if (dedans > 0) {
+                    auPied = std::max(auPied, dedans);
+                    hautDuPied = std::max(hautDuPied, double(x.z()));
+                }
+            }
+        }
+    }
+    QVERIFY2(presDuTonoo <= 1e-4, QByteArray::number(presDuTonoo));
+    QVERIFY(auPied > 0.1);
+    QVERIFY2(hautDuPied < 1.0, QByteArray::number(hautDuPied));
+    QVERIFY(enfoncementDansTonoo(d) <= 1e-4);
 }
 
 // Nothing of a computation survives into the next one.
