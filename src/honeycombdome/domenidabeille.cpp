@@ -741,10 +741,11 @@ bool domenidabeille::calculerNoeudsRangee(int k)
     return true;
 }
 
-// One rafter type per row, with its end cuts against the neighbouring
-// rafters, the sill top and the tonoo cylinder; the types inside the tonoo
-// opening are removed, then the sill ring's inner diameter and the boards
-// follow from the kept types.
+// One rafter type per row, with its end cuts: the feet against the rafters
+// below and the sill top; then the types inside the tonoo opening are
+// removed, and the heads are cut against what is left, the rafters above
+// and the tonoo; the sill ring's inner diameter and the boards follow from
+// the kept types.
 domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
 {
     const int n = rangees.size();
