@@ -157,7 +157,14 @@ struct domenidabeille::geometrieChevron
     // tonoo may stop them sooner: the neighbours' footprints.
     vecteurDouble croisementsBas[4], croisementsHaut[4];
     int aretesSurSabliere = 0, aretesSurTonoo = 0;
+    // The edges that the saw cut on the tonoo stops.
+    bool surTonoo[4] = {};
+    // The planes that cut the foot, their normals towards the head: the
+    // face of the rafter below that the edges meet, the sill top.
+    QVector<std::pair<vecteurDouble, vecteurDouble>> coupesPied;
     bool impossible = false;
+    // A head that never goes into the tonoo's circle.
+    bool tonooManque = false;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
     vecteurDouble point(int arete, double angle) const
@@ -171,21 +178,22 @@ struct domenidabeille::geometrieChevron
     }
 };
 
+// A neighbour, between the planes of its two faces.
+struct domenidabeille::voisinCoupe
+{
+    vecteurDouble faces[2], normale;
+};
+
 namespace {
 
 using geometrieChevron = domenidabeille::geometrieChevron;
+using voisinCoupe = domenidabeille::voisinCoupe;
 
 // A cutting plane, its normal pointing to the side where the rafter is
 // kept.
 struct planCoupe
 {
     vecteurDouble point, normale;
-};
-
-// A neighbour, between the planes of its two faces.
-struct voisinCoupe
-{
-    vecteurDouble faces[2], normale;
 };
 
 // Where an edge enters (entrant) or leaves the kept side of the cutting
@@ -268,6 +276,99 @@ double passageCylindre(const geometrieChevron &g, int arete, double rayon, doubl
         avant = angle;
     }
     return std::nan("");
+}
+
+// The angle between depart and fin where the edge comes nearest the axis.
+double plusPresDuCylindre(const geometrieChevron &g, int arete, double depart, double fin)
+{
+    const int pas = 256;
+    double meilleur = std::nan(""), plusPres = std::numeric_limits<double>::infinity();
+    for (int i = 0; i <= pas; ++i) {
+        const double angle = depart + (fin - depart) * i / pas;
+        const double r = g.point(arete, angle).rayonHorizontal();
+        if (r < plusPres) {
+            plusPres = r;
+            meilleur = angle;
+        }
+    }
+    // Golden-section search about the best sample.
+    double a = std::max(depart, meilleur - (fin - depart) / pas);
+    double b = std::min(fin, meilleur + (fin - depart) / pas);
+    for (int i = 0; i < 60; ++i) {
+        const double c = b - 0.6180339887498949 * (b - a), d = a + 0.6180339887498949 * (b - a);
+        if (g.point(arete, c).rayonHorizontal() < g.point(arete, d).rayonHorizontal())
+            b = d;
+        else
+            a = c;
+    }
+    return 0.5 * (a + b);
+}
+
+// The first angle from depart towards fin where the edge goes into the
+// vertical cylinder of radius rayon from outside: before the point where
+// it comes nearest the axis, when that point is inside. An edge that
+// starts inside it (a foot nearer the axis than the ring, far below it)
+// goes in only after it has come out. Not a number when it never goes in.
+double entreeCylindre(const geometrieChevron &g, int arete, double rayon, double depart, double fin)
+{
+    if (g.point(arete, depart).rayonHorizontal() < rayon) {
+        const double sortie = passageCylindre(g, arete, rayon, depart, fin);
+        if (!estFini(sortie))
+            return sortie;
+        depart = sortie + 1e-9 * (fin > depart ? 1.0 : -1.0);
+    }
+    const double auPlusPres = plusPresDuCylindre(g, arete, depart, fin);
+    if (!(g.point(arete, auPlusPres).rayonHorizontal() < rayon))
+        return std::nan("");
+    return passageCylindre(g, arete, rayon, depart, auPlusPres);
+}
+
+// The least horizontal distance from the axis over a flat convex polygon
+// (its corners in order around it): the distance squared is convex, so
+// the least lies on an edge, unless the polygon holds the point where its
+// plane meets the axis. Infinite for an empty polygon.
+double plusPresDeLAxe(const QVector<vecteurDouble> &polygone, const vecteurDouble &normale)
+{
+    double plusPres = std::numeric_limits<double>::infinity();
+    const int n = polygone.size();
+    for (int i = 0; i < n; ++i) {
+        const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(-(a.x * dx + a.y * dy) / l2, 0.0, 1.0) : 0.0;
+        plusPres = std::min(plusPres, std::hypot(a.x + t * dx, a.y + t * dy));
+    }
+    if (n >= 3 && std::fabs(normale.z) > 1e-12) {
+        const vecteurDouble axe(0.0, 0.0, produitScalaire(normale, polygone[0]) / normale.z);
+        bool dedans = true;
+        for (int i = 0; i < n && dedans; ++i) {
+            const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
+            const vecteurDouble &c = polygone[(i + 2) % n];
+            dedans = produitScalaire(produitVectoriel(b - a, axe - a), normale)
+                         * produitScalaire(produitVectoriel(b - a, c - a), normale)
+                     >= 0.0;
+        }
+        if (dedans)
+            plusPres = 0.0;
+    }
+    return plusPres;
+}
+
+// The part of a convex polygon on the kept side of a cutting plane.
+QVector<vecteurDouble> coteGarde(const QVector<vecteurDouble> &polygone, const planCoupe &plan)
+{
+    QVector<vecteurDouble> garde;
+    const int n = polygone.size();
+    for (int i = 0; i < n; ++i) {
+        const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
+        const double da = produitScalaire(plan.normale, a - plan.point);
+        const double db = produitScalaire(plan.normale, b - plan.point);
+        if (da >= 0.0)
+            garde.append(a);
+        if ((da >= 0.0) != (db >= 0.0))
+            garde.append(a + (da / (da - db)) * (b - a));
+    }
+    return garde;
 }
 
 } // namespace
@@ -640,10 +741,11 @@ bool domenidabeille::calculerNoeudsRangee(int k)
     return true;
 }
 
-// One rafter type per row, with its end cuts against the neighbouring
-// rafters, the sill top and the tonoo cylinder; the types inside the tonoo
-// opening are removed, then the sill ring's inner diameter and the boards
-// follow from the kept types.
+// One rafter type per row, with its end cuts: the feet against the rafters
+// below and the sill top; then the types inside the tonoo opening are
+// removed, and the heads are cut against what is left, the rafters above
+// and the tonoo; the sill ring's inner diameter and the boards follow from
+// the kept types.
 domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
 {
     const int n = rangees.size();
@@ -664,7 +766,7 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
             return ChevronsImpossibles;
     }
     for (int k = 0; k < n; ++k)
-        couperExtremites(geometries, k);
+        couperPied(geometries, k);
 
     // The types inside the tonoo opening are the top ones, down to the first
     // whose lower end lies outside the tonoo circle. Lower down, a dome that
@@ -682,14 +784,16 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
             break;
         gardes = k;
     }
+    // The heads are cut against what is left: the kept type above, or the
+    // tonoo.
+    for (int k = 0; k < gardes; ++k)
+        couperTete(geometries, k, gardes);
     for (int k = 0; k < gardes; ++k)
         if (geometries[k].impossible)
             return ChevronsImpossibles;
-    if (gardes == n
-        && !std::all_of(std::begin(geometries[n - 1].anglesHaut),
-                        std::end(geometries[n - 1].anglesHaut),
-                        [](double a) { return estFini(a); }))
-        return TonooInaccessible;
+    for (int k = 0; k < gardes; ++k)
+        if (geometries[k].tonooManque)
+            return TonooInaccessible;
     for (int k = 0; k < gardes; ++k)
         if (!garderCeQueLaissentLesCoupes(geometries[k]))
             return ChevronTropCourt;
@@ -731,26 +835,31 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
     return GeometrieValide;
 }
 
-// The two ends of type k, edge by edge. The lower end butts against face 2
-// of the type below turned next to it, the upper end against face 1 of the
-// type above. Each edge stops at the first surface it meets: below, that
-// neighbour's face or, where the edge is already under the sill there, the
-// sill top; above, that neighbour's face or, where the edge is already
-// inside the tonoo circle there, the tonoo cylinder. The sill cuts the feet
-// of every row but the top one, the tonoo the heads of every row but the
-// sill row; the top type always ends on the tonoo. Where a neighbour's face
-// misses an edge, the end cannot be cut.
-void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int k) const
+namespace {
+
+// Edges of one end that go into a neighbour through both of its faces
+// leave that neighbour across the end: no straight cut holds it.
+bool deuxFacesAtteintes(const int faces[4])
+{
+    return std::any_of(faces, faces + 4, [&](int f) { return f >= 0 && f != faces[0]; });
+}
+
+} // namespace
+
+// The lower end of type k, edge by edge. It butts against face 2 of the
+// type below turned next to it: each edge stops at the first surface it
+// meets, that neighbour's face or, where the edge is already under the
+// sill there, the sill top; the sill cuts the feet of every row but the
+// top one, and all of the sill row's. Where the neighbour's face misses an
+// edge, the end cannot be cut.
+void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) const
 {
     const int n = geometries.size();
     const double S = epaisseurSabliere;
-    const double rayonTonoo = 0.5 * diametreTonoo;
     const planCoupe sabliere{vecteurDouble(0.0, 0.0, S), vecteurDouble(0.0, 0.0, 1.0)};
     const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
     geometrieChevron &g = geometries[k];
-    const double etendue = g.angleHaut - g.angleBas;
-    // The face of each neighbour that each edge meets.
-    int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
+    int faces[4] = {-1, -1, -1, -1};
     for (int arete = 0; arete < 4; ++arete) {
         double bas;
         if (k == 0) {
@@ -762,7 +871,7 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
                                       dessous.milieuFace[1].tourneAutourZ(tour)},
                                      dessous.normale.tourneAutourZ(tour)};
             bas = passageVoisin(g, arete, voisin, true, g.angleBas, std::nan(""), std::nan(""),
-                                facesBas[arete]);
+                                faces[arete]);
             g.croisementsBas[arete] = g.point(arete, bas);
             if (k < n - 1 && g.croisementsBas[arete].z < S) {
                 const double surSabliere = passagePlan(g, arete, sabliere, true, bas);
@@ -771,35 +880,213 @@ void domenidabeille::couperExtremites(QVector<geometrieChevron> &geometries, int
                 ++g.aretesSurSabliere;
             }
         }
-        double haut;
-        if (k == n - 1) {
-            haut = passageCylindre(g, arete, rayonTonoo, bas, g.angleHaut + etendue);
-            ++g.aretesSurTonoo;
-        } else {
-            const geometrieChevron &dessus = geometries[k + 1];
-            const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
-            haut = passageVoisin(g, arete, voisin, false, g.angleHaut, bas, g.angleHaut + etendue,
-                                 facesHaut[arete]);
-            g.croisementsHaut[arete] = g.point(arete, haut);
-            if (k > 0 && g.croisementsHaut[arete].rayonHorizontal() < rayonTonoo) {
-                haut = passageCylindre(g, arete, rayonTonoo, haut, bas);
-                ++g.aretesSurTonoo;
-            }
-        }
-        // The top row's heads that never reach the tonoo are a reason of
-        // their own.
-        if (!estFini(bas) || (k < n - 1 && !estFini(haut)))
+        if (!estFini(bas))
             g.impossible = true;
         g.anglesBas[arete] = bas;
-        g.anglesHaut[arete] = haut;
         g.coinsBas[arete] = g.point(arete, bas);
-        g.coinsHaut[arete] = g.point(arete, haut);
     }
-    // Edges of one end that go into a neighbour through both of its faces
-    // leave that neighbour across the end: no straight cut holds it.
-    for (const int *faces : {facesBas, facesHaut})
-        if (std::any_of(faces, faces + 4, [&](int f) { return f >= 0 && f != faces[0]; }))
+    if (deuxFacesAtteintes(faces))
+        g.impossible = true;
+    if (g.aretesSurSabliere > 0)
+        g.coupesPied.append({sabliere.point, sabliere.normale});
+    if (k > 0 && faces[0] >= 0) {
+        const geometrieChevron &dessous = geometries[k - 1];
+        const vecteurDouble face = dessous.milieuFace[faces[0]].tourneAutourZ(tour);
+        const vecteurDouble autre = dessous.milieuFace[1 - faces[0]].tourneAutourZ(tour);
+        const vecteurDouble normale = dessous.normale.tourneAutourZ(tour);
+        g.coupesPied.append(
+            {face, produitScalaire(normale, face - autre) >= 0.0 ? normale : -1.0 * normale});
+    }
+}
+
+// The upper end of kept type k, once the types inside the tonoo opening are
+// gone. The highest kept type has nothing above it but the tonoo, which
+// cuts its whole head. The others butt against face 1 of the type above:
+// each edge stops where it meets that face, unless that lies inside the
+// tonoo circle (the sill row excepted), and then the head is cut on the
+// tonoo as well. Where the neighbour's face misses an edge, the end cannot
+// be cut.
+void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, int gardes) const
+{
+    geometrieChevron &g = geometries[k];
+    const double rayonTonoo = 0.5 * diametreTonoo;
+    const double etendue = g.angleHaut - g.angleBas;
+    if (k == gardes - 1) {
+        couperSurTonoo(g, nullptr, nullptr);
+        return;
+    }
+    const geometrieChevron &dessus = geometries[k + 1];
+    const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
+    int faces[4] = {-1, -1, -1, -1};
+    double surVoisin[4];
+    bool tonooAtteint = false;
+    for (int arete = 0; arete < 4; ++arete) {
+        surVoisin[arete] = passageVoisin(g, arete, voisin, false, g.angleHaut, g.anglesBas[arete],
+                                         g.angleHaut + etendue, faces[arete]);
+        g.croisementsHaut[arete] = g.point(arete, surVoisin[arete]);
+        if (!estFini(surVoisin[arete]))
             g.impossible = true;
+        tonooAtteint =
+            tonooAtteint || (k > 0 && g.croisementsHaut[arete].rayonHorizontal() < rayonTonoo);
+        g.anglesHaut[arete] = surVoisin[arete];
+        g.coinsHaut[arete] = g.croisementsHaut[arete];
+    }
+    if (deuxFacesAtteintes(faces))
+        g.impossible = true;
+    if (tonooAtteint && !g.impossible)
+        couperSurTonoo(g, &voisin, surVoisin);
+}
+
+// The cut of a head on the tonoo: one flat saw cut. Its plane is parallel
+// to the chord plane of the four points where the edges go into the ring's
+// cylinder, and moved along the rafter until the end only touches the
+// ring: the point of the end nearest the axis lies on the cylinder, no
+// wood inside it, and the corners stand off it by the chord's depth (the
+// gap kept in jeuTonoo). Where the rafter above cuts the head too, each
+// edge stops at whichever of the two cuts it meets first, and the end on
+// the saw cut is the part of it on this side of that rafter.
+void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
+                                    const double surVoisin[4]) const
+{
+    const double rayonTonoo = 0.5 * diametreTonoo;
+    // The head reaches the ring within one rafter's length beyond the
+    // lattice's end, or not at all.
+    const double fin = g.angleHaut + (g.angleHaut - g.angleBas);
+    double entrees[4];
+    vecteurDouble points[4], milieu, pied;
+    // An edge that passes beside the ring (a rafter that grazes it) gives
+    // its point nearest the axis; a head none of whose edges goes into the
+    // ring never reaches it.
+    int aretesEntrantes = 0;
+    for (int arete = 0; arete < 4; ++arete) {
+        entrees[arete] = entreeCylindre(g, arete, rayonTonoo, g.anglesBas[arete], fin);
+        aretesEntrantes += estFini(entrees[arete]);
+        if (!estFini(entrees[arete]))
+            entrees[arete] = plusPresDuCylindre(g, arete, g.anglesBas[arete], fin);
+        if (!estFini(entrees[arete])) {
+            g.tonooManque = true;
+            return;
+        }
+        points[arete] = g.point(arete, entrees[arete]);
+        milieu = milieu + 0.25 * points[arete];
+        pied = pied + 0.25 * g.coinsBas[arete];
+    }
+    if (aretesEntrantes == 0) {
+        g.tonooManque = true;
+        return;
+    }
+    vecteurDouble m = produitVectoriel(points[0] - points[3], points[1] - points[2]).normalise();
+    if (produitScalaire(m, pied - milieu) < 0.0)
+        m = -1.0 * m;
+    // The rafter above keeps this side of its face nearer the foot.
+    planCoupe coteVoisin;
+    if (voisin) {
+        const int face =
+            std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[0]))
+                    < std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[1]))
+                ? 0
+                : 1;
+        coteVoisin.point = voisin->faces[face];
+        coteVoisin.normale = produitScalaire(voisin->normale, pied - coteVoisin.point) >= 0.0
+                                 ? voisin->normale
+                                 : -1.0 * voisin->normale;
+    }
+
+    double angles[4];
+    bool surPlan[4];
+    // How far the end on the saw cut at offset s along m stays outside the
+    // cylinder (negative inside it; infinite when the rafter above takes
+    // the whole end).
+    auto ecart = [&](double s) {
+        const planCoupe plan{milieu + s * m, m};
+        QVector<vecteurDouble> bout(4);
+        const int tour[4] = {0, 1, 3, 2};
+        for (int i = 0; i < 4; ++i) {
+            const int arete = tour[i];
+            const double a = passagePlan(g, arete, plan, false, entrees[arete]);
+            if (!estFini(a))
+                return std::nan("");
+            bout[i] = g.point(arete, a);
+            angles[arete] = a;
+            surPlan[arete] = !(voisin && surVoisin[arete] < a);
+            if (!surPlan[arete])
+                angles[arete] = surVoisin[arete];
+        }
+        double plusPres = std::numeric_limits<double>::infinity();
+        // Only what the foot's cuts leave of the end counts.
+        for (const auto &coupe : g.coupesPied)
+            bout = coteGarde(bout, planCoupe{coupe.first, coupe.second});
+        if (voisin) {
+            // The end is the saw cut on this side of the rafter above, and
+            // that rafter's face on this side of the saw cut.
+            bout = coteGarde(bout, coteVoisin);
+            QVector<vecteurDouble> contreVoisin(4);
+            for (int i = 0; i < 4; ++i)
+                contreVoisin[i] = g.point(tour[i], surVoisin[tour[i]]);
+            contreVoisin = coteGarde(contreVoisin, plan);
+            if (!contreVoisin.isEmpty())
+                plusPres = plusPresDeLAxe(contreVoisin, coteVoisin.normale);
+        }
+        if (!bout.isEmpty())
+            plusPres = std::min(plusPres, plusPresDeLAxe(bout, m));
+        return plusPres - rayonTonoo;
+    };
+
+    // A bracket [dedans, dehors] of offsets, the end inside the ring at the
+    // first and not at the second, then halved down to the touch.
+    double dedans, dehors;
+    // A saw cut that misses an edge does not bring the head to the ring.
+    const double e0 = ecart(0.0);
+    if (std::isnan(e0)) {
+        g.tonooManque = true;
+        return;
+    }
+    // The rafter above takes the whole end, outside the cylinder.
+    if (std::isinf(e0))
+        return;
+    double pas = std::max(std::fabs(e0), 1e-4);
+    if (e0 < 0.0) {
+        dedans = 0.0;
+        dehors = pas;
+        for (int i = 0; i < 40 && ecart(dehors) < 0.0; ++i) {
+            dedans = dehors;
+            dehors *= 2.0;
+        }
+    } else {
+        dehors = 0.0;
+        dedans = -pas;
+        for (int i = 0; i < 40 && ecart(dedans) >= 0.0; ++i) {
+            dehors = dedans;
+            dedans *= 2.0;
+        }
+        // An end that stays off the cylinder however far in the saw cut
+        // goes keeps it where the edges go in.
+        if (!(ecart(dedans) < 0.0))
+            dehors = 0.0;
+    }
+    if (!(ecart(dehors) >= 0.0)) {
+        g.tonooManque = true;
+        return;
+    }
+    if (ecart(dedans) < 0.0)
+        for (int i = 0; i < 60; ++i) {
+            const double s = 0.5 * (dedans + dehors);
+            (ecart(s) < 0.0 ? dedans : dehors) = s;
+        }
+    ecart(dehors);
+    // An edge that comes nearest the axis only at the end of that reach is
+    // still on its way in: out of reach.
+    if (!std::all_of(angles, angles + 4, [&](double a) { return a < fin - 1e-9; })) {
+        g.tonooManque = true;
+        return;
+    }
+    g.aretesSurTonoo = 0;
+    for (int arete = 0; arete < 4; ++arete) {
+        g.anglesHaut[arete] = angles[arete];
+        g.coinsHaut[arete] = g.point(arete, angles[arete]);
+        g.surTonoo[arete] = surPlan[arete];
+        g.aretesSurTonoo += surPlan[arete];
+    }
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its
@@ -856,6 +1143,12 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
     }
     t.aretesSurSabliere = g.aretesSurSabliere;
     t.aretesSurTonoo = g.aretesSurTonoo;
+    // The corners of the cut on the tonoo, as the piece keeps them.
+    t.jeuTonoo = 0.0;
+    for (int arete = 0; arete < 4; ++arete)
+        if (g.surTonoo[arete])
+            t.jeuTonoo =
+                std::max(t.jeuTonoo, g.coinsHaut[arete].rayonHorizontal() - 0.5 * diametreTonoo);
     if (g.aretesSurTonoo > 0)
         t.troncature = 1;
     else if (g.aretesSurSabliere > 0)
@@ -1011,10 +1304,16 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     }
     t.rotationPose = qPose.conjugated() * releve;
 
+    // The rectangle holds every corner: where an edge shrinks to the
+    // crossing of its two end cuts, a corner of one end can lie beyond
+    // those of the other.
     const float zr = coins[T::VA].z();
-    const float xmin = minimumX4(coins[T::VA], coins[T::VB], coins[T::WA], coins[T::WB]);
-    const float xmax = maximumX4(coins[T::VC], coins[T::VD], coins[T::WC], coins[T::WD]);
-    const float ymin = minimumY4(coins[T::VB], coins[T::VC], coins[T::WB], coins[T::WC]);
+    const float xmin = std::min(minimumX4(coins[T::VA], coins[T::VB], coins[T::WA], coins[T::WB]),
+                                minimumX4(coins[T::VC], coins[T::VD], coins[T::WC], coins[T::WD]));
+    const float xmax = std::max(maximumX4(coins[T::VC], coins[T::VD], coins[T::WC], coins[T::WD]),
+                                maximumX4(coins[T::VA], coins[T::VB], coins[T::WA], coins[T::WB]));
+    const float ymin = std::min(minimumY4(coins[T::VB], coins[T::VC], coins[T::WB], coins[T::WC]),
+                                minimumY4(coins[T::VA], coins[T::VD], coins[T::WA], coins[T::WD]));
     float ymax;
     if (Ce.x() > xmax)
         ymax = std::max(coins[T::VD].y(), coins[T::WD].y());
@@ -1025,7 +1324,8 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     // The corners come out of single-precision cuts a fraction of a
     // millimetre off their arc; the board is never narrower than its highest
     // corner.
-    ymax = std::max({ymax, coins[T::VA].y(), coins[T::WA].y(), coins[T::VD].y(), coins[T::WD].y()});
+    for (const QVector3D &c : t.coins)
+        ymax = std::max(ymax, c.y());
     QVector3D *rect = t.rectangle;
     rect[T::rectA] = QVector3D(xmin, ymax, zr);
     rect[T::rectB] = QVector3D(xmin, ymin, zr);

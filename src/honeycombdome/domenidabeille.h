@@ -62,6 +62,10 @@ struct typeChevronDome
     // 3 for a compound end cut by both the neighbour and the sill or tonoo.
     int aretesSurSabliere = 0;
     int aretesSurTonoo = 0;
+    // The head cut on the tonoo is one flat saw cut that touches the ring at
+    // the end's point nearest the axis: how far its corners stand off the
+    // ring, in metres.
+    double jeuTonoo = 0.0;
     double retombeePlanche = 0.0;
     double longueurPlanche = 0.0;
     double epaisseurPlanche = 0.0;
@@ -190,6 +194,7 @@ public:
     QVector<typeChevronDome> typesDeChevrons;
 
     struct geometrieChevron;
+    struct voisinCoupe;
 
 private:
     void reinitialiserResultats();
@@ -201,7 +206,10 @@ private:
     EtatGeometrie calculerTypesChevrons();
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
-    void couperExtremites(QVector<geometrieChevron> &geometries, int k) const;
+    void couperPied(QVector<geometrieChevron> &geometries, int k) const;
+    void couperTete(QVector<geometrieChevron> &geometries, int k, int gardes) const;
+    void couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
+                        const double surVoisin[4]) const;
     static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
     void enregistrerType(const geometrieChevron &g, typeChevronDome &t) const;
     void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;

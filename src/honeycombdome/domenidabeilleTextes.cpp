@@ -333,6 +333,12 @@ QString domenidabeille::texteChevron(int i) const
                                         "Tonoo et sur le chevron voisin")
                           : QObject::tr("Ils sont tronqués sur leur côté CD à la fois sur le "
                                         "Tonoo et sur le chevron voisin"));
+    // The saw cut on the tonoo touches it at one point; the gap it leaves
+    // at the corners is said where a builder would see it.
+    if (t.aretesSurTonoo > 0 && t.jeuTonoo > 0.001)
+        coupes << QObject::tr("Leur coupe droite sur le Tonoo ne le touche qu'en un point et "
+                              "laisse aux angles un jeu d'au plus")
+                      + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
     for (const QString &coupe : coupes)
         texte += coupe + QStringLiteral(". ");
     if (!coupes.isEmpty())

@@ -473,6 +473,213 @@ V croisementDroites(V a1, V a2, V b1, V b2)
     return a1 + s * u;
 }
 
+// The side of a plane kept by a cut: scal(normale, X - point) >= 0.
+struct DemiEspace
+{
+    V point, normale;
+};
+
+// The part of a flat convex polygon inside a half-space.
+QVector<V> garder(const QVector<V> &polygone, const DemiEspace &d)
+{
+    QVector<V> resultat;
+    for (int i = 0; i < polygone.size(); ++i) {
+        const V a = polygone[i], b = polygone[(i + 1) % polygone.size()];
+        const double sa = scal(d.normale, a - d.point), sb = scal(d.normale, b - d.point);
+        if (sa >= 0)
+            resultat.append(a);
+        if ((sa >= 0) != (sb >= 0))
+            resultat.append(a + (sa / (sa - sb)) * (b - a));
+    }
+    return resultat;
+}
+
+// The least distance from the axis over a flat convex polygon of normal n:
+// along each side by a ternary search (the distance is convex there), or 0
+// when the polygon holds the point where its plane crosses the axis.
+double auPlusPres(const QVector<V> &polygone, V n)
+{
+    double plusPres = infini;
+    const int k = polygone.size();
+    for (int i = 0; i < k; ++i) {
+        const V a = polygone[i], b = polygone[(i + 1) % k];
+        double lo = 0, hi = 1;
+        for (int j = 0; j < 100; ++j) {
+            const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+            if (rho(a + m1 * (b - a)) < rho(a + m2 * (b - a)))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        plusPres = std::min({plusPres, rho(a), rho(a + lo * (b - a))});
+    }
+    if (k >= 3 && std::fabs(n.z) > 1e-12) {
+        const V axe{0, 0, scal(n, polygone[0]) / n.z};
+        int signes = 0;
+        for (int i = 0; i < k; ++i) {
+            const double c = scal(vect(polygone[(i + 1) % k] - polygone[i], axe - polygone[i]), n);
+            signes += c > 0 ? 1 : c < 0 ? -1 : 0;
+        }
+        if (std::abs(signes) == k)
+            plusPres = 0;
+    }
+    return plusPres;
+}
+
+struct CoupeTonoo
+{
+    bool atteint = false;
+    std::array<double, 4> angles;
+    int aretes = 0;
+    // How far what the cuts leave of the end stands off the cylinder.
+    double appui = std::nan("");
+};
+
+// A head cut on the tonoo by one flat saw cut, parallel to the plane of the
+// points where the edges go into the cylinder (or, for an edge that passes
+// beside it, come nearest the axis), moved along the rafter until what the
+// cuts leave of the end only touches the cylinder. Each edge stops at the
+// first of the saw cut and the face of the rafter above. Not reached when
+// no edge goes in, or when the cut lies more than one rafter's length
+// beyond the rafter.
+CoupeTonoo couperSurTonoo(const chevronModele &t, const Cadre &c, double rayon,
+                          const std::array<double, 4> &bas, const chevronModele *dessus,
+                          const std::array<double, 4> &surVoisin, const QVector<DemiEspace> &pied)
+{
+    CoupeTonoo coupe;
+    V points[4], milieu{}, centrePied{};
+    int entrantes = 0;
+    const double fin = 2 * c.haut - c.bas;
+    for (int e = 0; e < 4; ++e) {
+        const Arete ar = arete(t, c, e / 2, e % 2 == 0);
+        double debut = bas[e];
+        if (rho(ar.point(debut)) < rayon)
+            debut = sortieCylindre(ar, rayon, debut, fin) + 1e-9;
+        double a = entreeCylindre(ar, rayon, debut, fin);
+        if (std::isfinite(a)) {
+            ++entrantes;
+        } else {
+            double meilleur = infini;
+            for (int i = 0; i <= 4000; ++i) {
+                const double x = bas[e] + (fin - bas[e]) * i / 4000;
+                if (rho(ar.point(x)) < meilleur) {
+                    meilleur = rho(ar.point(x));
+                    a = x;
+                }
+            }
+            double lo = std::max(bas[e], a - (fin - bas[e]) / 4000);
+            double hi = std::min(fin, a + (fin - bas[e]) / 4000);
+            for (int i = 0; i < 100; ++i) {
+                const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                if (rho(ar.point(m1)) < rho(ar.point(m2)))
+                    hi = m2;
+                else
+                    lo = m1;
+            }
+            a = (lo + hi) / 2;
+        }
+        points[e] = ar.point(a);
+        milieu = milieu + 0.25 * points[e];
+        centrePied = centrePied + 0.25 * ar.point(bas[e]);
+    }
+    if (entrantes == 0)
+        return coupe;
+    V n = unitaire(vect(points[0] - points[3], points[1] - points[2]));
+    if (scal(n, centrePied - milieu) < 0)
+        n = -1.0 * n;
+    DemiEspace contreDessus{};
+    if (dessus) {
+        const V f0 = dessus->milieuFace[0], f1 = dessus->milieuFace[1];
+        const V q = std::fabs(scal(dessus->normale, centrePied - f0))
+                            < std::fabs(scal(dessus->normale, centrePied - f1))
+                        ? f0
+                        : f1;
+        contreDessus = {q, scal(dessus->normale, centrePied - q) >= 0 ? dessus->normale
+                                                                      : -1.0 * dessus->normale};
+    }
+    const int tour[4] = {0, 1, 3, 2};
+    // How far the end stands off the cylinder with the saw cut moved by d.
+    auto ecart = [&](double d, CoupeTonoo &resultat) {
+        const DemiEspace scie{milieu + d * n, n};
+        QVector<V> bout, contre;
+        resultat.aretes = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int e = tour[i];
+            const Arete ar = arete(t, c, e / 2, e % 2 == 0);
+            const double a = passagePlan(ar, scie.point, n, 1, false, c.haut);
+            if (!std::isfinite(a))
+                return std::nan("");
+            bout.append(ar.point(a));
+            const bool voisinAvant = dessus && surVoisin[e] < a;
+            resultat.angles[e] = voisinAvant ? surVoisin[e] : a;
+            resultat.aretes += !voisinAvant;
+            if (dessus)
+                contre.append(ar.point(surVoisin[e]));
+        }
+        for (const DemiEspace &p : pied)
+            bout = garder(bout, p);
+        double plusPres = infini;
+        if (dessus) {
+            bout = garder(bout, contreDessus);
+            contre = garder(contre, scie);
+            if (!contre.isEmpty())
+                plusPres = auPlusPres(contre, contreDessus.normale);
+        }
+        if (!bout.isEmpty())
+            plusPres = std::min(plusPres, auPlusPres(bout, n));
+        return plusPres - rayon;
+    };
+    CoupeTonoo essai;
+    const double e0 = ecart(0, essai);
+    if (std::isnan(e0))
+        return coupe;
+    // The rafter above takes the whole end, outside the cylinder.
+    if (std::isinf(e0)) {
+        coupe.atteint = true;
+        coupe.angles = surVoisin;
+        coupe.aretes = 0;
+        return coupe;
+    }
+    // A bracket walked in steps growing by a tenth from a hundredth of a
+    // millimetre, then halved.
+    const double sens = e0 < 0 ? 1 : -1;
+    double dedans = e0 < 0 ? 0 : std::nan(""), dehors = e0 < 0 ? std::nan("") : 0;
+    for (int i = 0; i <= 200; ++i) {
+        const double d = sens * 1e-5 * std::pow(1.1, i);
+        const double v = ecart(d, essai);
+        if (std::isnan(v))
+            break;
+        if (v >= 0) {
+            if (e0 >= 0) {
+                dehors = d;
+                continue;
+            }
+            dehors = d;
+            break;
+        }
+        dedans = d;
+        if (e0 >= 0)
+            break;
+    }
+    // An end that stays off the cylinder however far in the saw cut goes
+    // keeps it where the edges go in.
+    if (e0 >= 0 && std::isnan(dedans))
+        dehors = 0;
+    if (std::isnan(dehors))
+        return coupe;
+    if (!std::isnan(dedans))
+        for (int i = 0; i < 80; ++i) {
+            const double d = (dedans + dehors) / 2;
+            (ecart(d, essai) < 0 ? dedans : dehors) = d;
+        }
+    coupe.appui = ecart(dehors, coupe);
+    for (double a : coupe.angles)
+        if (!(a < fin - 1e-9))
+            return coupe;
+    coupe.atteint = true;
+    return coupe;
+}
+
 domeModele Modele::calculer()
 {
     domeModele m;
@@ -517,17 +724,19 @@ domeModele Modele::calculer()
     // inner face 1, top face 2, inner face 2).
     QVector<std::array<double, 4>> anglesBas(n), anglesHaut(n);
     QVector<bool> impossibles(n, false);
-    bool tonooInaccessible = false;
+    // The half-spaces that the foot's cuts keep, for the end on the tonoo.
+    QVector<QVector<DemiEspace>> pieds(n);
     for (int k = 0; k < n; ++k) {
         chevronModele &t = types[k];
         const Cadre &c = cadres[k];
-        int facesBas[4] = {-1, -1, -1, -1}, facesHaut[4] = {-1, -1, -1, -1};
+        int facesBas[4] = {-1, -1, -1, -1};
+        const chevronModele voisin =
+            k > 0 ? tournerChevron(types[k - 1], k % 2 == 0 ? -pas : pas) : chevronModele();
         for (int e = 0; e < 4; ++e) {
             const Arete ar = arete(t, c, e / 2, e % 2 == 0);
-            double bas = std::nan(""), haut = std::nan("");
+            double bas = std::nan("");
             bool voisinBas = false;
             if (k > 0) {
-                const chevronModele voisin = tournerChevron(types[k - 1], k % 2 == 0 ? -pas : pas);
                 bas = entreeDansVoisin(ar, voisin, true, c.bas, facesBas[e]);
                 voisinBas = std::isfinite(bas);
             }
@@ -537,38 +746,21 @@ domeModele Modele::calculer()
                 bas = voisinBas ? sill + 2 * pi * std::ceil((bas - sill) / (2 * pi)) : sill;
                 ++t.aretesSurSabliere;
             }
-            if (k < n - 1) {
-                const chevronModele &voisin = types[k + 1];
-                haut = entreeDansVoisin(ar, voisin, false, c.haut, facesHaut[e], bas,
-                                        2 * c.haut - c.bas);
-            }
-            // The tonoo stops the heads of every row but the sill row: the
-            // top row's edges where they first go inside its circle, within
-            // one rafter's length beyond the rafter; the others where the
-            // neighbour's face meets them inside it, at the last point
-            // outside the circle before that.
-            if (k == n - 1) {
-                haut = entreeCylindre(ar, T / 2, bas, c.haut + (c.haut - c.bas));
-                ++t.aretesSurTonoo;
-                if (!std::isfinite(haut))
-                    tonooInaccessible = true;
-            } else if (k > 0 && rho(ar.point(haut)) < T / 2) {
-                haut = sortieCylindre(ar, T / 2, haut, bas);
-                ++t.aretesSurTonoo;
-            }
-            if (!std::isfinite(bas) || (k < n - 1 && !std::isfinite(haut)) || (k > 0 && !voisinBas))
+            if (!std::isfinite(bas) || (k > 0 && !voisinBas))
                 impossibles[k] = true;
             anglesBas[k][e] = bas;
-            anglesHaut[k][e] = haut;
-            const bool basEstA = k % 2 == 0;
-            t.coins[(basEstA ? coinsA : coinsD)[e]] = ar.point(bas);
-            t.coins[(basEstA ? coinsD : coinsA)[e]] = ar.point(haut);
+            t.coins[(k % 2 == 0 ? coinsA : coinsD)[e]] = ar.point(bas);
         }
-        // One end's edges going into a neighbour through both its faces.
-        for (const int *faces : {facesBas, facesHaut})
-            for (int e = 1; e < 4; ++e)
-                if (faces[e] >= 0 && faces[0] >= 0 && faces[e] != faces[0])
-                    impossibles[k] = true;
+        for (int e = 1; e < 4; ++e)
+            if (facesBas[e] >= 0 && facesBas[0] >= 0 && facesBas[e] != facesBas[0])
+                impossibles[k] = true;
+        if (t.aretesSurSabliere > 0)
+            pieds[k].append({hautSabliere, verticale});
+        if (k > 0 && facesBas[0] >= 0) {
+            const V q = voisin.milieuFace[facesBas[0]], autre = voisin.milieuFace[1 - facesBas[0]];
+            pieds[k].append(
+                {q, scal(voisin.normale, q - autre) > 0 ? voisin.normale : -1.0 * voisin.normale});
+        }
     }
     // The top types whose feet lie inside the tonoo circle are in its
     // opening.
@@ -582,12 +774,53 @@ domeModele Modele::calculer()
             break;
         garde = k;
     }
+    // The heads, against what is left: the kept type above, and the
+    // tonoo's saw cut where that type's face meets an edge inside the
+    // tonoo's circle (the sill row excepted); the highest kept type against
+    // the tonoo alone.
+    bool tonooInaccessible = false;
+    for (int k = 0; k < garde; ++k) {
+        chevronModele &t = types[k];
+        const Cadre &c = cadres[k];
+        const bool dernier = k == garde - 1;
+        int facesHaut[4] = {-1, -1, -1, -1};
+        std::array<double, 4> surVoisin;
+        surVoisin.fill(std::nan(""));
+        bool tonoo = dernier;
+        for (int e = 0; e < 4 && !dernier; ++e) {
+            const Arete ar = arete(t, c, e / 2, e % 2 == 0);
+            surVoisin[e] = entreeDansVoisin(ar, types[k + 1], false, c.haut, facesHaut[e],
+                                            anglesBas[k][e], 2 * c.haut - c.bas);
+            if (!std::isfinite(surVoisin[e]))
+                impossibles[k] = true;
+            tonoo = tonoo || (k > 0 && rho(ar.point(surVoisin[e])) < T / 2);
+        }
+        for (int e = 1; e < 4; ++e)
+            if (facesHaut[e] >= 0 && facesHaut[0] >= 0 && facesHaut[e] != facesHaut[0])
+                impossibles[k] = true;
+        anglesHaut[k] = surVoisin;
+        if (tonoo && !impossibles[k]) {
+            const CoupeTonoo coupe = couperSurTonoo(
+                t, c, T / 2, anglesBas[k], dernier ? nullptr : &types[k + 1], surVoisin, pieds[k]);
+            if (!coupe.atteint) {
+                tonooInaccessible = true;
+            } else {
+                anglesHaut[k] = coupe.angles;
+                t.aretesSurTonoo = coupe.aretes;
+                t.appuiTonoo = coupe.appui;
+            }
+        }
+        const bool basEstA = k % 2 == 0;
+        for (int e = 0; e < 4; ++e)
+            t.coins[(basEstA ? coinsD : coinsA)[e]] =
+                arete(t, c, e / 2, e % 2 == 0).point(anglesHaut[k][e]);
+    }
     for (int k = 0; k < garde; ++k)
         if (impossibles[k]) {
             m.raison = domenidabeille::ChevronsImpossibles;
             return m;
         }
-    if (tonooInaccessible && garde == n) {
+    if (tonooInaccessible) {
         m.raison = domenidabeille::TonooInaccessible;
         return m;
     }
@@ -769,6 +1002,30 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
             if (x.z > d.hauteur - d.retombeeTonoo && x.z < d.hauteur
                 && rho(x) > T / 2 - d.epaisseurTonoo)
                 pire.tonoo = std::max(pire.tonoo, T / 2 - rho(x));
+        }
+    }
+    return pire;
+}
+
+double enfoncementDansTonoo(const domenidabeille &d)
+{
+    const double rayon = d.diametreTonoo / 2, basTonoo = d.hauteur - d.retombeeTonoo;
+    double pire = 0;
+    for (const typeChevronDome &t : d.typesDeChevrons) {
+        const chevronModele c = depuisType(t);
+        const bool basEstA = t.pencheAGauche == 0;
+        for (const int *bout : {coinsA, coinsD}) {
+            const bool tete = (bout == coinsD) == basEstA;
+            const bool surTonoo = tete && t.aretesSurTonoo > 0;
+            for (int i = 0; i <= 20; ++i)
+                for (int j = 0; j <= 20; ++j) {
+                    const double r = i / 20.0, w = j / 20.0;
+                    const V face1 = (1 - r) * c.coins[bout[1]] + r * c.coins[bout[0]];
+                    const V face2 = (1 - r) * c.coins[bout[3]] + r * c.coins[bout[2]];
+                    const V x = (1 - w) * face1 + w * face2;
+                    if (surTonoo || x.z >= basTonoo)
+                        pire = std::max(pire, rayon - rho(x));
+                }
         }
     }
     return pire;

@@ -3,6 +3,8 @@
 
 #include <QVector>
 
+#include <cmath>
+
 #include "parametresDome.h"
 
 class domenidabeille;
@@ -27,6 +29,10 @@ struct chevronModele
     vecteurModele coins[8];
     // How many edges the sill stops at the foot, the tonoo at the head.
     int aretesSurSabliere = 0, aretesSurTonoo = 0;
+    // For a head cut on the tonoo, how far what the cuts leave of its end
+    // stands off the tonoo's cylinder (0 where it bears on it); not a
+    // number for a head that the tonoo does not cut.
+    double appuiTonoo = std::nan("");
 };
 
 // The dome worked out from first principles in double precision: the
@@ -60,5 +66,12 @@ struct chevauchements
     double chevrons = 0, sabliere = 0, tonoo = 0;
 };
 chevauchements chevauchementsMaximaux(const domenidabeille &d);
+
+// How deep, in metres, the ends of the calculation's rafter types (the
+// ruled surface between the four corners of each, as the board and the 3D
+// piece draw it) run inside the tonoo's cylinder: every point of a head
+// cut on the tonoo, and every point of an end that reaches the tonoo's
+// height.
+double enfoncementDansTonoo(const domenidabeille &d);
 
 #endif

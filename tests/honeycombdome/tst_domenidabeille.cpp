@@ -37,6 +37,7 @@ private slots:
     void domesContreLeModele();
     void refusConfirmesParLeModele_data();
     void refusConfirmesParLeModele();
+    void domeHorsDesDomainesCourants();
     void calculRepartDeZero();
     void indicesHorsLimites();
     void paquetsDuModele3D();
@@ -69,7 +70,7 @@ ParametresDome unSeulType()
     ParametresDome p = ParametresDome::defauts(0);
     p.hauteur = 1;
     p.diametreSol = 1;
-    p.diametreTonoo = 0.5;
+    p.diametreTonoo = 0.8;
     p.diagonaleDernierLosange = 100;
     p.distanceNoeudTonoo = 0;
     return p.corrige();
@@ -247,7 +248,9 @@ void tst_domenidabeille::rangees()
     // The kept types, from the sill up.
     const int types = d.nombreTypesChevrons();
     QVERIFY(types >= 1 && types <= n);
-    QCOMPARE(d.typesDeChevrons[0].troncature, 2);
+    // The sill type is cut by the sill, and by the tonoo too when it is
+    // the only type kept.
+    QCOMPARE(d.typesDeChevrons[0].troncature, types == 1 ? 1 : 2);
     for (int i = 0; i < types; ++i) {
         const typeChevronDome &t = d.typesDeChevrons[i];
         QVERIFY(t.troncature >= 0 && t.troncature <= 2);
@@ -344,14 +347,17 @@ void tst_domenidabeille::extremitesDesChevrons()
             const bool basSurSabliere = proche(coinBas.z(), S, tolerance);
             QVERIFY2(surVoisin || basSurSabliere, type + " bas " + texte(coinBas));
             surSabliere += basSurSabliere && !surVoisin;
-            // The face above belongs to a type that may have been removed
-            // in the tonoo opening.
+            // The head of the highest kept type has nothing above it but
+            // the tonoo. A head on the tonoo is one flat saw cut that
+            // touches the ring: its corners stand off the cylinder by at
+            // most the gap the type states.
             surVoisin = i + 1 < types
                         && surFace(coinHaut, d.typesDeChevrons[i + 1].milieuFace1,
                                    d.typesDeChevrons[i + 1].normale);
-            const bool hautSurTonoo = proche(rayonHorizontal(coinHaut), rayonTonoo, tolerance);
-            QVERIFY2(surVoisin || hautSurTonoo || i + 1 == types,
-                     type + " haut " + texte(coinHaut));
+            const double rayon = rayonHorizontal(coinHaut);
+            const bool hautSurTonoo = t.aretesSurTonoo > 0 && rayon >= rayonTonoo - tolerance
+                                      && rayon <= rayonTonoo + t.jeuTonoo + tolerance;
+            QVERIFY2(surVoisin || hautSurTonoo, type + " haut " + texte(coinHaut));
             surTonoo += hautSurTonoo && !surVoisin;
         }
         QVERIFY2(surSabliere <= t.aretesSurSabliere && surTonoo <= t.aretesSurTonoo, type);
@@ -695,6 +701,54 @@ ParametresDome dome(int type, double hauteur, double sol, double tonoo, double r
     return p.corrige();
 }
 
+// Where a dome's heads meet the tonoo, against the independent model: the
+// highest kept type ends on the tonoo alone; every head cut on the tonoo
+// touches it (what its cuts leave of the end stands off the cylinder by
+// less than 0.1 mm), with its corners off the cylinder by no more than the
+// gap the type states, which is the largest of them; no point of any end
+// lies more than 0.1 mm inside the tonoo. Empty when all holds.
+QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
+{
+    const int types = d.nombreTypesChevrons();
+    if (d.typesDeChevrons[types - 1].aretesSurTonoo != 4)
+        return "le type du haut ne finit pas sur le tonoo";
+    const double rayonTonoo = d.diametreTonoo / 2;
+    for (int k = 0; k < types; ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        if (t.aretesSurTonoo == 0)
+            continue;
+        const QByteArray type = "type " + QByteArray::number(k);
+        if (!(std::fabs(modele.types[k].appuiTonoo) <= 1e-4))
+            return type + " ne porte pas sur le tonoo : "
+                   + QByteArray::number(modele.types[k].appuiTonoo);
+        const bool basEstA = t.pencheAGauche == 0;
+        const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
+        double jeu = 0;
+        for (int c : haut) {
+            const QVector3D &coin = t.coins3D[c];
+            // On either face of the rafter above: the lattice can bring
+            // its far face to the head.
+            bool surVoisin = false;
+            if (k + 1 < types) {
+                const typeChevronDome &v = d.typesDeChevrons[k + 1];
+                for (const QVector3D &face : {v.milieuFace1, v.milieuFace2})
+                    surVoisin = surVoisin
+                                || std::fabs(QVector3D::dotProduct(v.normale, coin - face))
+                                       < 1e-5 * (1 + t.rayonExtrados);
+            }
+            if (!surVoisin)
+                jeu = std::max(jeu, rayonHorizontal(coin) - rayonTonoo);
+        }
+        if (!proche(jeu, t.jeuTonoo, 1e-5))
+            return type + " jeu " + QByteArray::number(t.jeuTonoo) + " / "
+                   + QByteArray::number(jeu);
+    }
+    const double enfoncement = enfoncementDansTonoo(d);
+    if (enfoncement > 1e-4)
+        return "bout dans le tonoo de " + QByteArray::number(enfoncement);
+    return QByteArray();
+}
+
 } // namespace
 
 // Ordinary domes, as a user tries them: the calculation builds exactly the
@@ -739,6 +793,8 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     c.chevrons <= 1e-4 && c.sabliere <= 1e-4,
                                     nom + " chevauchement "
                                         + QByteArray::number(std::max(c.chevrons, c.sabliere)));
+                                const QByteArray auTonoo = defautAuTonoo(d, modele);
+                                QVERIFY2(auTonoo.isEmpty(), nom + " " + auTonoo);
                             }
     QVERIFY(construits > 0);
 }
@@ -755,10 +811,20 @@ void tst_domenidabeille::domesContreLeModele_data()
     QTest::newRow("défauts sphérique") << ParametresDome::defauts(0);
     QTest::newRow("croisement de rangée presque sur le méridien") << dome(1, 6, 9, 3, 7, 40, 6);
     QTest::newRow("coupes croisées sur l'intrados") << dome(1, 3, 12, 2.5, 4, 30, 6);
-    QTest::newRow("noeuds du bas sous la sablière") << dome(1, 3, 12, 1.5, 4, 30, 6);
     QTest::newRow("pied coupé par la sablière et le voisin") << dome(1, 3, 12, 1.5, 4, 20, 6);
     QTest::newRow("chevron qui entrait dans son voisin") << dome(1, 3, 15, 2.5, 5, 20, 6);
     QTest::newRow("grand dôme, 50 losanges") << dome(1, 8, 15, 3, 8, 50, 6);
+    // Heads that ended on the face of a type removed in the tonoo opening,
+    // short of the tonoo.
+    QTest::newRow("tête du type gardé le plus haut") << dome(1, 3.5, 7.5, 3.5, 4.5, 12, 0);
+    QTest::newRow("têtes du haut en partie sur le tonoo") << dome(1, 3, 12, 1.5, 4, 20, 6);
+    // Heads cut on the tonoo between corners on its cylinder, their middle
+    // inside it.
+    QTest::newRow("coupe sur le tonoo qui y entrait") << dome(0, 5, 6, 4, 3, 20, 6);
+    QTest::newRow("coupe composée sur le tonoo et le voisin") << dome(1, 8, 12, 3, 8, 20, 6);
+    // The top rafters graze the tonoo: some of their edges pass beside it,
+    // the saw cut still touches it.
+    QTest::newRow("chevrons du haut qui frôlent le tonoo") << dome(0, 3, 9, 4, 3, 20, 6);
 }
 
 void tst_domenidabeille::domesContreLeModele()
@@ -780,6 +846,8 @@ void tst_domenidabeille::domesContreLeModele()
     const chevauchements c = chevauchementsMaximaux(d);
     QVERIFY2(c.chevrons <= 1e-4, QByteArray::number(c.chevrons));
     QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
+    const QByteArray auTonoo = defautAuTonoo(d, modele);
+    QVERIFY2(auTonoo.isEmpty(), auTonoo);
 }
 
 // Domes refused for each reason are refused by the model too, for the same
@@ -790,8 +858,27 @@ void tst_domenidabeille::refusConfirmesParLeModele_data()
     QTest::addColumn<int>("etat");
     QTest::newRow("profil plus haut que le tonoo")
         << dome(1, 3, 12, 1.5, 3, 20, 6) << int(domenidabeille::ProfilTropHaut);
-    QTest::newRow("tonoo jamais atteint")
-        << dome(0, 3, 9, 4, 3, 20, 6) << int(domenidabeille::TonooInaccessible);
+    // Once the types in the opening are gone, the highest kept rafters
+    // would have to run on past twice their length to reach the tonoo.
+    QTest::newRow("tonoo hors de portée des chevrons du haut")
+        << dome(1, 3, 12, 1.5, 4, 30, 6) << int(domenidabeille::TonooInaccessible);
+    // A flat saw cut parallel to the chord of the top rafters' crossing
+    // with the tonoo misses one of their edges.
+    QTest::newRow("coupe sur le tonoo qui manque une arête")
+        << dome(1, 5, 7.5, 3.5, 10, 12, 0) << int(domenidabeille::TonooInaccessible);
+    // The sill row's node lies 9.7 m under the ground: above the sill top,
+    // the face 1 of its rafter keeps nothing between the sill and the
+    // rafter above.
+    QTest::newRow("chevron de sablière sous la sablière")
+        << dome(1, 4, 15, 1.5, 8, 40, 6) << int(domenidabeille::ChevronTropCourt);
+    // The intrados edges of the rafters below the top pass under the foot
+    // of the rafter above (its face is met outside its board) and the
+    // other face of that rafter is met through the board: no end cut holds
+    // them.
+    QTest::newRow("tête qui passe sous le pied du chevron du dessus, 3.5 m")
+        << dome(1, 3.5, 10, 2, 4.5, 50, 15) << int(domenidabeille::ChevronsImpossibles);
+    QTest::newRow("tête qui passe sous le pied du chevron du dessus, 5 m")
+        << dome(1, 5, 10, 2, 4.5, 50, 15) << int(domenidabeille::ChevronsImpossibles);
     QTest::newRow("coupes qui ne laissent rien")
         << dome(0, 3, 12, 2.5, 3, 20, 6) << int(domenidabeille::ChevronTropCourt);
     QTest::newRow("face voisine manquée")
@@ -824,6 +911,50 @@ void tst_domenidabeille::refusMotives()
     QCOMPARE(d.nombreTypesChevrons(), 0);
     QCOMPARE(d.volume(), 0.0);
     QVERIFY(d.diametreInterieurSabliere >= 0);
+}
+
+// A tall, narrow dome with deep rafters, far out in the form's ranges: the
+// intrados of the lowest rows comes nearer the axis than the tonoo's
+// radius, but only at the foot, some thirty metres under the tonoo; near
+// the tonoo no edge of any rafter, between its corners, lies inside its
+// cylinder, and no end does.
+void tst_domenidabeille::domeHorsDesDomainesCourants()
+{
+    domenidabeille d;
+    d.setParametres(1, 32.09, 6.45, 5.62, 30.86, 47, 227.5, 2.2, 51.4, 11.3, 1.3, 0.2, 69.8, 17.1);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    const double rayonTonoo = d.diametreTonoo / 2;
+    const double basTonoo = d.hauteur - d.retombeeTonoo - d.retombeeChevron;
+    double auPied = 0, presDuTonoo = 0, hautDuPied = 0;
+    for (const typeChevronDome &t : d.typesDeChevrons) {
+        const QVector3D &ce = t.centreArcPlanche;
+        const int debut[4] = {0, 1, 4, 5}, fin[4] = {3, 2, 7, 6};
+        for (int e = 0; e < 4; ++e) {
+            const QVector3D a = t.coins[debut[e]] - ce, b = t.coins[fin[e]] - ce;
+            const double angleA = std::atan2(a.y(), a.x()), angleD = std::atan2(b.y(), b.x());
+            const double rayon = e % 2 == 0 ? t.rayonExtrados : t.rayonIntrados;
+            for (int i = 0; i <= 200; ++i) {
+                const double angle = angleA + (angleD - angleA) * i / 200;
+                const QVector3D surPlanche =
+                    ce
+                    + QVector3D(float(rayon * std::cos(angle)), float(rayon * std::sin(angle)),
+                                t.coins[debut[e]].z() - ce.z());
+                const QVector3D x = t.rotationPose.rotatedVector(surPlanche + t.translationPose);
+                const double dedans = rayonTonoo - rayonHorizontal(x);
+                if (x.z() >= basTonoo) {
+                    presDuTonoo = std::max(presDuTonoo, dedans);
+                } else if (dedans > 0) {
+                    auPied = std::max(auPied, dedans);
+                    hautDuPied = std::max(hautDuPied, double(x.z()));
+                }
+            }
+        }
+    }
+    QVERIFY2(presDuTonoo <= 1e-4, QByteArray::number(presDuTonoo));
+    QVERIFY(auPied > 0.1);
+    QVERIFY2(hautDuPied < 1.0, QByteArray::number(hautDuPied));
+    QVERIFY(enfoncementDansTonoo(d) <= 1e-4);
 }
 
 // Nothing of a computation survives into the next one.

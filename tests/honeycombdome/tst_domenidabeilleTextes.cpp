@@ -327,14 +327,20 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
                                            "sur leur côté AB sur la Sablière.</p>")));
     const typeChevronDome &haut = d.typesDeChevrons[dernier];
     QCOMPARE(haut.troncature, 1);
-    QVERIFY(d.texteChevron(dernier).startsWith(
-        u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + dernier)
-        + (haut.pencheAGauche ? u(
-               ". Ces chevrons sont penchés à gauche. Ils sont tronqués sur leur côté AB sur le "
-               "Tonoo.</p>")
-                              : u(". Ces chevrons sont penchés à droite. Ils sont tronqués sur "
-                                  "leur côté CD sur le "
-                                  "Tonoo.</p>"))));
+    // Its flat saw cut on the tonoo leaves a gap of more than a millimetre
+    // at the corners, which the text gives.
+    QVERIFY(haut.jeuTonoo > 0.001);
+    const QString jeu = u(" Leur coupe droite sur le Tonoo ne le touche qu'en un point et laisse "
+                          "aux angles un jeu d'au plus <strong>")
+                        + QString::number(haut.jeuTonoo * 100, 'f', 1) + u("</strong> cm.</p>");
+    QVERIFY2(d.texteChevron(dernier).startsWith(
+                 u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + dernier)
+                 + (haut.pencheAGauche ? u(". Ces chevrons sont penchés à gauche. Ils sont "
+                                           "tronqués sur leur côté AB sur le Tonoo.")
+                                       : u(". Ces chevrons sont penchés à droite. Ils sont "
+                                           "tronqués sur leur côté CD sur le Tonoo."))
+                 + jeu),
+             qPrintable(d.texteChevron(dernier)));
     int milieu = 1;
     while (milieu < dernier && d.typesDeChevrons[milieu].troncature != 0)
         ++milieu;
@@ -364,6 +370,12 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
         u("<p>Il y a <strong>20</strong> chevrons de type B. Ces chevrons sont penchés à gauche. "
           "Ils sont tronqués sur leur côté CD à la fois sur la Sablière et sur le chevron "
           "voisin.</p>")));
+
+    // A gap of a millimetre or less goes unsaid: a type cut on the tonoo
+    // with such a gap says nothing of it.
+    for (int i = 0; i < d.nombreTypesChevrons(); ++i)
+        if (d.typesDeChevrons[i].jeuTonoo <= 0.001)
+            QVERIFY(!d.texteChevron(i).contains(u("jeu")));
 
     const QString l = u(R5) + u("- ");
     auto degres = [](double radians) {
