@@ -882,8 +882,9 @@ int geodome::faceEnCoin(const incidences &inc, int v, int p, int q) const
     if (p == q)
         return -1;
     const int somme = v + p + q;
+    const faceGeo *liste = faces.constData();
     for (int k = inc.debutCoins[v]; k < inc.debutCoins[v + 1]; ++k) {
-        const int *s = faces.at(inc.coins[k]).sommets;
+        const int *s = liste[inc.coins[k]].sommets;
         if (s[0] + s[1] + s[2] == somme && (s[0] == p || s[1] == p || s[2] == p)
             && (s[0] == q || s[1] == q || s[2] == q))
             return inc.coins[k];
@@ -927,7 +928,7 @@ bool geodome::anneauComplet(int v, const incidences &inc, anneauFerme &a) const
         const int f = p < 0 || q < 0 ? -1 : faceEnCoin(inc, v, p, q);
         if (f < 0)
             return false;
-        const faceGeo &face = faces.at(f);
+        const faceGeo &face = faces.constData()[f];
         a.faces[k] = face.type;
         a.coins[k] = coinVuDe(face.orientation, face.sommets[0], v, p, q);
     }
@@ -1005,6 +1006,8 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const incidences &inc) const
         const int *s = faces[f].sommets;
         const int c = s[0] == v ? 0 : (s[1] == v ? 1 : 2);
         const int a = place(s[(c + 1) % 3]), b = place(s[(c + 2) % 3]);
+        if (a == n || b == n)
+            continue;
         suivant[b] = a;
         precedent[a] = b;
         faceApres[b] = f;
@@ -1170,9 +1173,10 @@ void geodome::ajouterTypeFerme(const anneauFerme &a, int v)
     cle[6] = a.n;
     for (int k = 0; k < a.n; ++k)
         cle[k] = paires[(k + meilleure) % a.n];
-    const auto place = indexTypesFermes.emplace(cle, typesSommets.size());
-    const int t = place.first->second;
-    if (place.second) {
+    const auto trouve = indexTypesFermes.find(cle);
+    const int t = trouve == indexTypesFermes.end() ? typesSommets.size() : trouve->second;
+    if (trouve == indexTypesFermes.end()) {
+        indexTypesFermes.emplace(cle, t);
         typeSommet T;
         T.typesFacesAutour.reserve(a.n);
         T.coins.reserve(a.n);
