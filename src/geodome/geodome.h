@@ -325,7 +325,6 @@ private:
     };
     void classerSommets();
     incidences incidencesSommets() const;
-    int faceEnCoin(const incidences &inc, int v, int p, int q) const;
     bool anneauComplet(int v, const incidences &inc, anneauFerme &a) const;
     anneauSommet versAnneau(const anneauFerme &a) const;
     anneauSommet anneauOuvert(int v, const incidences &inc) const;

@@ -170,7 +170,7 @@ void geodome::deuxVoisinsCommuns(int a, int b, int &c1, int &c2) const
     for (int va : sommets.at(a).voisins) {
         if (va == -1 || va == c1)
             continue;
-        if (std::find(vb, vb + 6, va) == vb + 6)
+        if (va != vb[0] && va != vb[1] && va != vb[2] && va != vb[3] && va != vb[4] && va != vb[5])
             continue;
         if (c1 != -1) {
             c2 = va;
@@ -876,22 +876,6 @@ geodome::incidences geodome::incidencesSommets() const
     return inc;
 }
 
-// The face with the corners v, p and q, -1 when none.
-int geodome::faceEnCoin(const incidences &inc, int v, int p, int q) const
-{
-    if (p == q)
-        return -1;
-    const int somme = v + p + q;
-    const faceGeo *liste = faces.constData();
-    for (int k = inc.debutCoins[v]; k < inc.debutCoins[v + 1]; ++k) {
-        const int *s = liste[inc.coins[k]].sommets;
-        if (s[0] + s[1] + s[2] == somme && (s[0] == p || s[1] == p || s[2] == p)
-            && (s[0] == q || s[1] == q || s[2] == q))
-            return inc.coins[k];
-    }
-    return -1;
-}
-
 void geodome::entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const
 {
     anneau.faces.append(f < 0 ? -1 : faces[f].type);
@@ -922,10 +906,29 @@ bool geodome::anneauComplet(int v, const incidences &inc, anneauFerme &a) const
                 anneau[5] = -1;
             }
     }
+    // The faces at the vertex, in face order, each by its two other corners.
+    const faceGeo *liste = faces.constData();
+    int autres[6][2], coinsV[6];
+    const int nbCoins = std::min(inc.debutCoins[v + 1] - inc.debutCoins[v], 6);
+    for (int k = 0; k < nbCoins; ++k) {
+        coinsV[k] = inc.coins[inc.debutCoins[v] + k];
+        const int *c = liste[coinsV[k]].sommets;
+        autres[k][0] = c[0] == v ? c[1] : c[0];
+        autres[k][1] = c[2] == v ? c[1] : c[2];
+    }
+    const auto faceEntre = [&](int p, int q) {
+        for (int k = 0; k < nbCoins; ++k)
+            if ((autres[k][0] == p && autres[k][1] == q)
+                || (autres[k][0] == q && autres[k][1] == p))
+                return coinsV[k];
+        return -1;
+    };
     a.n = std::min(s.nbVoisins, 6);
+    if (inc.debutCoins[v + 1] - inc.debutCoins[v] != a.n)
+        return false;
     for (int k = 0; k < a.n; ++k) {
         const int p = anneau[k], q = anneau[(k + 1) % a.n];
-        const int f = p < 0 || q < 0 ? -1 : faceEnCoin(inc, v, p, q);
+        const int f = p < 0 || q < 0 || p == q ? -1 : faceEntre(p, q);
         if (f < 0)
             return false;
         const faceGeo &face = faces.constData()[f];
