@@ -1031,10 +1031,19 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const incidences &inc) const
     for (int k = 0; k < n; ++k)
         if (precedent[k] < 0)
             parcourir(k);
-    // Faces all round: the ring is closed, from its strut of largest direction.
-    const bool ferme = eventails.empty();
-    if (ferme)
-        parcourir(int(std::max_element(direction.begin(), direction.end()) - direction.begin()));
+    const bool ouvert = !eventails.empty();
+    // The struts left lie on loops of faces, each walked from its strut of
+    // largest direction. One loop alone is a closed ring.
+    for (;;) {
+        int premier = -1;
+        for (int k = 0; k < n; ++k)
+            if (!vu[k] && (premier < 0 || direction[k] > direction[premier]))
+                premier = k;
+        if (premier < 0)
+            break;
+        parcourir(premier);
+    }
+    const bool ferme = !ouvert && eventails.size() == 1;
     std::stable_sort(eventails.begin(), eventails.end(), [](const eventail &a, const eventail &b) {
         if (std::abs(a.debut - b.debut) >= memeDirection)
             return a.debut > b.debut;
