@@ -478,13 +478,18 @@ void geodome::orienterTriangles(std::vector<triangle> &triangles) const
             std::swap(t[1], t[2]);
 }
 
+// The toolkit's single-precision cross and dot products, written out so
+// that the million triangles of a large dome need no call each.
 bool geodome::versExterieur(const triangle &t) const
 {
-    const QVector3D p0 = positionSommet(sommets[t[0]]);
-    const QVector3D n = QVector3D::crossProduct(positionSommet(sommets[t[1]]) - p0,
-                                                positionSommet(sommets[t[2]]) - p0);
-    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
-    return QVector3D::dotProduct(n, p0 - o) > 0;
+    const sommetGeo *s = sommets.constData();
+    const sommetGeo &a = s[t[0]], &b = s[t[1]], &c = s[t[2]];
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+    const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+    return nx * (a.x - centreSphere[0]) + ny * (a.y - centreSphere[1])
+               + nz * (a.z - centreSphere[2])
+           > 0;
 }
 
 // The sill lays border vertices of one azimuth on one point, the faces
