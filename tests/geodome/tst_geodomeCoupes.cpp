@@ -1,6 +1,7 @@
 #include "lanceurTests.h"
 
 #include "geodome.h"
+#include "geometrie.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +27,7 @@ private slots:
     void exemples_data();
     void exemples();
     void grilleDeCoupes();
+    void angleBrechePliee();
 };
 
 namespace {
@@ -732,6 +734,34 @@ void tst_geodomeCoupes::grilleDeCoupes()
         resume.append(e.first + QStringLiteral(" (") + QString::number(e.second)
                       + QStringLiteral("): ") + exemples[e.first].first());
     QVERIFY2(parGenre.empty(), qPrintable(resume.join(QStringLiteral("\n"))));
+}
+
+// Where the sill folds a sill strut under a standing face, the vertex seen
+// along its radius shows the strut inside the face: the gaps of its row
+// take the true angle between their two struts (9.0 degrees between the
+// sill strut and the face's edge, 153.0 across the dome's opening for the
+// mirror-image vertex), the face its full 80.7 degrees.
+void tst_geodomeCoupes::angleBrechePliee()
+{
+    geodome g;
+    g.setParametres(cas(2, 2, 0, 5.25, 1));
+    QStringList breches, faces;
+    for (const typeSommet &T : g.typesSommets) {
+        if (T.complet || T.typesFacesAutour.count(-1) == T.typesFacesAutour.size())
+            continue;
+        for (int k = 0; k < T.typesFacesAutour.size(); ++k) {
+            const QString alpha = QString::number(radiansVersDegres(T.anglesAlpha[k]), 'f', 1);
+            if (T.typesFacesAutour[k] >= 0) {
+                faces.append(alpha);
+                continue;
+            }
+            QCOMPARE(T.anglesAlpha[k], T.anglesFaces[k]);
+            breches.append(alpha);
+        }
+    }
+    breches.sort();
+    QCOMPARE(breches, (QStringList{QStringLiteral("153.0"), QStringLiteral("9.0")}));
+    QVERIFY(faces.contains(QStringLiteral("80.7")));
 }
 
 ENREGISTRER_TEST(tst_geodomeCoupes)
