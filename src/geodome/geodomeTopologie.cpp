@@ -604,19 +604,23 @@ void geodome::retirerFacesSabliere(std::vector<triangle> &triangles)
     triangles.erase(std::remove_if(triangles.begin(), triangles.end(), perdu), triangles.end());
 }
 
+// Buckets of the edge-type index beyond the last share it.
+constexpr int plusDeSeaux = 1 << 22;
+
 // The bucket of the edge-type index that holds a length, one edge-type
 // width wide. No strut is longer than the diameter: every vertex stays
 // within the sphere, the sill's included.
 int geodome::seauLongueur(double longueur) const
 {
-    const int b = int(std::floor(std::max(0.0, longueur) / ecartLongueurs));
-    return std::min(b, int(premierTypeSeau.size()) - 3);
+    const double b = std::floor(std::max(0.0, longueur) / ecartLongueurs);
+    return int(std::min(b, double(premierTypeSeau.size() - 3)));
 }
 
 void geodome::classerAretes()
 {
     if (recherche == Recherche::Indexee)
-        premierTypeSeau.assign(size_t(std::max(0.0, diametre) / ecartLongueurs) + 6, -1);
+        premierTypeSeau.assign(
+            size_t(std::clamp(diametre / ecartLongueurs, 0.0, double(plusDeSeaux))) + 6, -1);
     for (int k = 0; k < aretes.size(); ++k) {
         const double longueur = (positionSommet(sommets[aretes[k].sommet1])
                                  - positionSommet(sommets[aretes[k].sommet2]))
