@@ -1,6 +1,7 @@
 // Times of the geodesic dome: the calculation on the icosahedron at
 // frequencies 3, 10, 20, 50 and 99, as a whole sphere (the sphere lifted off
-// the ground) and at the form's cut (4.2 m under the top of a 7 m sphere);
+// the ground) and at the form's cut (4.2 m under the top of a 7 m sphere),
+// and at 99/99 on the whole sphere;
 // at the form's frequency 3 and at 20, the 3D model in "Tout", its OBJ text,
 // every report text and a whole tab refresh through the real form (the
 // view not shown, so it rebuilds its model without drawing); and the start
@@ -32,6 +33,7 @@ parametresGeodome parametresBanc(const benchmark::State &etat)
     p.frequenceA = int(etat.range(0));
     if (etat.range(1) == 1)
         p.hauteur = 2 * p.diametre;
+    p.frequenceB = int(etat.range(2));
     return p;
 }
 
@@ -188,8 +190,9 @@ void BM_geodome_attente(benchmark::State &etat)
 } // namespace
 
 BENCHMARK(BM_geodome_calcul)
-    ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}})
-    ->ArgNames({"frequence", "sphere"})
+    ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}, {0}})
+    ->Args({99, 1, 99})
+    ->ArgNames({"frequence", "sphere", "frequenceB"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_modele)
     ->ArgName("frequence")

@@ -112,13 +112,16 @@ void geodome::viderResultats()
     faces.clear();
     typesSommets.clear();
     grilleSommets.clear();
-    cellulesPoints.clear();
+    cellulesPoints.vider();
     pointSuivant.clear();
-    indexAretes.clear();
-    indexFaces.clear();
-    indexTypesFaces.clear();
-    indexLongueurs.clear();
+    indexAretes.vider();
+    indexFaces.vider();
+    indexTypesFaces.vider();
+    premierTypeSeau.clear();
+    typeSuivantLongueur.clear();
+    longueursTypes.clear();
     indexTypesSommets.clear();
+    indexTypesFermes.clear();
     anneauxTypes.clear();
     sommetsFusionnes = 0;
     montantsFusionnes = 0;
@@ -314,7 +317,7 @@ void geodome::subdiviserFaces()
     const int candidats = gabarit.size() * facesSolide.size();
     pointsSphere.reserve(candidats);
     if (recherche == Recherche::Indexee) {
-        cellulesPoints.reserve(candidats);
+        cellulesPoints.reserver(candidats);
         pointSuivant.reserve(candidats);
     }
     for (int f = 0; f < facesSolide.size(); ++f) {
@@ -367,10 +370,8 @@ bool geodome::pointExistant(const sommetGeo &point) const
     for (long long x = cellule(px - ecartPoints); x <= cellule(px + ecartPoints); ++x)
         for (long long y = cellule(py - ecartPoints); y <= cellule(py + ecartPoints); ++y)
             for (long long z = cellule(pz - ecartPoints); z <= cellule(pz + ecartPoints); ++z) {
-                const auto trouve = cellulesPoints.find(cleCellule(x, y, z));
-                if (trouve == cellulesPoints.end())
-                    continue;
-                for (int id = trouve->second; id != -1; id = pointSuivant[id])
+                for (int id = cellulesPoints.trouver(cleCellule(x, y, z)); id != -1;
+                     id = pointSuivant[id])
                     if (proche(pointsSphere[id]))
                         return true;
             }
@@ -381,9 +382,9 @@ void geodome::ajouterPointSphere(const sommetGeo &point)
 {
     if (recherche == Recherche::Indexee) {
         const auto cle = cleCellule(cellule(point.x), cellule(point.y), cellule(point.z));
-        const auto place = cellulesPoints.emplace(cle, -1).first;
-        pointSuivant.push_back(place->second);
-        place->second = pointsSphere.size();
+        int &premier = cellulesPoints.place(cle, -1);
+        pointSuivant.push_back(premier);
+        premier = pointsSphere.size();
     }
     pointsSphere.append(point);
 }

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "indexEntiers.h"
+
 // Calculation of the geodesic dome: a base solid (tetrahedron, octahedron or
 // icosahedron) inside a sphere, each face divided into a triangular grid of
 // frequencies A and B, the grid points pushed onto the sphere, the sphere
@@ -288,16 +290,46 @@ private:
     std::vector<int> sommetsConfondus() const;
     void renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles);
     void retirerFacesSabliere(std::vector<triangle> &triangles);
+    int seauLongueur(double longueur) const;
     void classerAretes();
+    void deuxVoisinsCommuns(int a, int b, int &c1, int &c2) const;
     std::vector<triangle> passeFaces() const;
     void ajouterFaces(const std::vector<triangle> &triangles);
     void ajouterFace(int a, int b, int c);
     void ordreCanonique(int a, int b, int c, int ordre[3]) const;
     void mesurerTypesFaces();
+    // The struts of every vertex (its neighbours, in edge order) and its
+    // face corners (in face order), as ranges of two flat lists.
+    struct incidences
+    {
+        std::vector<int> debutVoisins, voisins;
+        std::vector<int> debutCoins, coins;
+    };
+    // A complete ring of at most six faces: face type and corner code of each.
+    struct anneauFerme
+    {
+        int n = 0;
+        int faces[6];
+        int coins[6];
+    };
+    using cleFerme = std::array<int, 7>;
+    struct hachageFerme
+    {
+        std::size_t operator()(const cleFerme &cle) const
+        {
+            std::uint64_t h = 0;
+            for (int e : cle)
+                h = (h ^ std::uint32_t(e)) * 0x100000001B3ull;
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
     void classerSommets();
-    anneauSommet anneauComplet(int v) const;
-    anneauSommet anneauOuvert(int v, const QVector<int> &voisinsV) const;
+    incidences incidencesSommets() const;
+    bool anneauComplet(int v, const incidences &inc, anneauFerme &a) const;
+    anneauSommet versAnneau(const anneauFerme &a) const;
+    anneauSommet anneauOuvert(int v, const incidences &inc) const;
     void entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const;
+    void ajouterTypeFerme(const anneauFerme &a, int v);
     void ajouterTypeSommet(const anneauSommet &anneau, int v);
     bool anneauxEgaux(const anneauSommet &a, const anneauSommet &b) const;
     void listesTypesSommets();
@@ -308,15 +340,21 @@ private:
     std::vector<int> grilleSommets;
     // Merge grid: the first sphere point of each cell, then each point's next
     // point in its cell (-1 ends the chain).
-    std::unordered_map<long long, int> cellulesPoints;
+    indexEntiers cellulesPoints;
     std::vector<int> pointSuivant;
-    std::unordered_map<long long, int> indexAretes;
-    std::unordered_map<long long, int> indexFaces;
-    std::unordered_map<long long, int> indexTypesFaces;
-    std::multimap<double, int> indexLongueurs;
+    indexEntiers indexAretes;
+    indexEntiers indexFaces;
+    indexEntiers indexTypesFaces;
+    // Edge types by bucket of their length: the first type of each bucket,
+    // then each type's next type in its bucket (-1 ends the chain), and
+    // each type's length.
+    std::vector<int> premierTypeSeau;
+    std::vector<int> typeSuivantLongueur;
+    std::vector<double> longueursTypes;
     // Each vertex type's ring, and the types by the smallest rotation of it.
     std::vector<anneauSommet> anneauxTypes;
     std::map<std::vector<int>, std::vector<int>> indexTypesSommets;
+    std::unordered_map<cleFerme, int, hachageFerme> indexTypesFermes;
 };
 
 #endif

@@ -39,9 +39,13 @@ void cleTypeFace(int t0, int t1, int t2, int cle[3])
 
 std::array<int, 3> trier(int a, int b, int c)
 {
-    std::array<int, 3> t{a, b, c};
-    std::sort(t.begin(), t.end());
-    return t;
+    if (a > b)
+        std::swap(a, b);
+    if (b > c)
+        std::swap(b, c);
+    if (a > b)
+        std::swap(a, b);
+    return {a, b, c};
 }
 
 int modulo6(int d)
@@ -99,8 +103,7 @@ int geodome::chercherArete(int a, int b) const
                 return k;
         return -1;
     }
-    const auto trouve = indexAretes.find(clePaire(s1, s2));
-    return trouve == indexAretes.end() ? -1 : trouve->second;
+    return indexAretes.trouver(clePaire(s1, s2));
 }
 
 // A face is found by its three vertices whatever their order: no face is
@@ -117,8 +120,7 @@ int geodome::chercherFace(int a, int b, int c) const
         }
         return -1;
     }
-    const auto trouve = indexFaces.find(cleTriplet(cle[0], cle[1], cle[2]));
-    return trouve == indexFaces.end() ? -1 : trouve->second;
+    return indexFaces.trouver(cleTriplet(cle[0], cle[1], cle[2]));
 }
 
 int geodome::chercherTypeFace(int t0, int t1, int t2) const
@@ -131,8 +133,7 @@ int geodome::chercherTypeFace(int t0, int t1, int t2) const
                 return t;
         return -1;
     }
-    const auto trouve = indexTypesFaces.find(cleTriplet(cle[0], cle[1], cle[2]));
-    return trouve == indexTypesFaces.end() ? -1 : trouve->second;
+    return indexTypesFaces.trouver(cleTriplet(cle[0], cle[1], cle[2]));
 }
 
 // -2 is no vertex id and not the -1 that ends the searches: nothing is skipped.
@@ -157,6 +158,26 @@ int geodome::troisiemeVoisinCommun(int a, int b, int c, int e) const
             if (va == vb && va != -1 && va != c && va != e)
                 return va;
     return -1;
+}
+
+// The first and the second common neighbour in one pass, as voisinCommun
+// and deuxiemeVoisinCommun give them.
+void geodome::deuxVoisinsCommuns(int a, int b, int &c1, int &c2) const
+{
+    c1 = -1;
+    c2 = -1;
+    const int *vb = sommets.at(b).voisins;
+    for (int va : sommets.at(a).voisins) {
+        if (va == -1 || va == c1)
+            continue;
+        if (va != vb[0] && va != vb[1] && va != vb[2] && va != vb[3] && va != vb[4] && va != vb[5])
+            continue;
+        if (c1 != -1) {
+            c2 = va;
+            return;
+        }
+        c1 = va;
+    }
 }
 
 // ---------------------------------------------------------------- grid maps
@@ -249,7 +270,7 @@ bool geodome::lierVoisins(int i, int j, int face, int r, int v, int d)
     sommets[w].voisins[r] = v;
     const int s1 = std::min(v, w), s2 = std::max(v, w);
     if (recherche == Recherche::Indexee)
-        indexAretes.emplace(clePaire(s1, s2), aretes.size());
+        indexAretes.place(clePaire(s1, s2), aretes.size());
     aretes.append(arete{s1, s2, -1});
     return true;
 }
@@ -385,8 +406,8 @@ void geodome::passeVoisins()
     aretes.reserve(3 * sommets.size() + 6);
     faces.reserve(2 * sommets.size() + 4);
     if (recherche == Recherche::Indexee) {
-        indexAretes.reserve(aretes.capacity());
-        indexFaces.reserve(faces.capacity());
+        indexAretes.reserver(aretes.capacity());
+        indexFaces.reserver(faces.capacity());
     }
     for (int v = 0; v < sommets.size(); ++v) {
         if (sommets[v].nbVoisins != 6)
@@ -457,13 +478,18 @@ void geodome::orienterTriangles(std::vector<triangle> &triangles) const
             std::swap(t[1], t[2]);
 }
 
+// The toolkit's single-precision cross and dot products, written out so
+// that the million triangles of a large dome need no call each.
 bool geodome::versExterieur(const triangle &t) const
 {
-    const QVector3D p0 = positionSommet(sommets[t[0]]);
-    const QVector3D n = QVector3D::crossProduct(positionSommet(sommets[t[1]]) - p0,
-                                                positionSommet(sommets[t[2]]) - p0);
-    const QVector3D o(centreSphere[0], centreSphere[1], centreSphere[2]);
-    return QVector3D::dotProduct(n, p0 - o) > 0;
+    const sommetGeo *s = sommets.constData();
+    const sommetGeo &a = s[t[0]], &b = s[t[1]], &c = s[t[2]];
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+    const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+    return nx * (a.x - centreSphere[0]) + ny * (a.y - centreSphere[1])
+               + nz * (a.z - centreSphere[2])
+           > 0;
 }
 
 // The sill lays border vertices of one azimuth on one point, the faces
@@ -535,7 +561,7 @@ void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<tria
     }
     sommets = gardes;
     QVector<arete> liees;
-    indexAretes.clear();
+    indexAretes.vider();
     std::set<std::pair<int, int>> vues;
     std::vector<int> compte(sommets.size(), 0);
     for (const arete &a : aretes) {
@@ -544,7 +570,7 @@ void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<tria
         if (s1 == s2 || !vues.insert({s1, s2}).second)
             continue;
         if (recherche == Recherche::Indexee)
-            indexAretes.emplace(clePaire(s1, s2), liees.size());
+            indexAretes.place(clePaire(s1, s2), liees.size());
         liees.append(arete{s1, s2, -1});
         ++compte[s1];
         ++compte[s2];
@@ -578,8 +604,23 @@ void geodome::retirerFacesSabliere(std::vector<triangle> &triangles)
     triangles.erase(std::remove_if(triangles.begin(), triangles.end(), perdu), triangles.end());
 }
 
+// Buckets of the edge-type index beyond the last share it.
+constexpr int plusDeSeaux = 1 << 22;
+
+// The bucket of the edge-type index that holds a length, one edge-type
+// width wide. No strut is longer than the diameter: every vertex stays
+// within the sphere, the sill's included.
+int geodome::seauLongueur(double longueur) const
+{
+    const double b = std::floor(std::max(0.0, longueur) / ecartLongueurs);
+    return int(std::min(b, double(premierTypeSeau.size() - 3)));
+}
+
 void geodome::classerAretes()
 {
+    if (recherche == Recherche::Indexee)
+        premierTypeSeau.assign(
+            size_t(std::clamp(diametre / ecartLongueurs, 0.0, double(plusDeSeaux))) + 6, -1);
     for (int k = 0; k < aretes.size(); ++k) {
         const double longueur = (positionSommet(sommets[aretes[k].sommet1])
                                  - positionSommet(sommets[aretes[k].sommet2]))
@@ -590,18 +631,24 @@ void geodome::classerAretes()
                 if (std::abs(typesAretes[t].longueur - longueur) < ecartLongueurs)
                     type = t;
         } else {
-            // The first type in id order among those near enough.
-            auto it = indexLongueurs.lower_bound(longueur - ecartLongueurs);
-            for (; it != indexLongueurs.end() && it->first <= longueur + ecartLongueurs; ++it)
-                if (std::abs(it->first - longueur) < ecartLongueurs
-                    && (type < 0 || it->second < type))
-                    type = it->second;
+            // The first type in id order among those near enough; each
+            // lies in a bucket within two of the length's.
+            const int seau = seauLongueur(longueur);
+            for (int b = std::max(0, seau - 2); b <= seau + 2; ++b)
+                for (int t = premierTypeSeau[b]; t >= 0; t = typeSuivantLongueur[t])
+                    if (std::abs(longueursTypes[t] - longueur) < ecartLongueurs
+                        && (type < 0 || t < type))
+                        type = t;
         }
         if (type < 0) {
             type = typesAretes.size();
             typesAretes.append(typeArete{longueur, {}});
-            if (recherche == Recherche::Indexee)
-                indexLongueurs.emplace(longueur, type);
+            if (recherche == Recherche::Indexee) {
+                int &premier = premierTypeSeau[seauLongueur(longueur)];
+                typeSuivantLongueur.push_back(premier);
+                longueursTypes.push_back(longueur);
+                premier = type;
+            }
         }
         typesAretes[type].aretes.append(k);
         aretes[k].type = type;
@@ -620,8 +667,8 @@ std::vector<geodome::triangle> geodome::passeFaces() const
     const bool tetraedre = solideBase == int(SolideBase::Tetraedre);
     for (int k = 0; k < aretes.size(); ++k) {
         const int a = aretes[k].sommet1, b = aretes[k].sommet2;
-        int c1 = voisinCommun(a, b);
-        int c2 = deuxiemeVoisinCommun(a, b, c1);
+        int c1, c2;
+        deuxVoisinsCommuns(a, b, c1, c2);
         if (!tetraedre) {
             if (c1 != -1)
                 trouve(a, b, c1);
@@ -721,7 +768,7 @@ void geodome::ajouterFace(int a, int b, int c)
         typeFace type;
         cleTypeFace(t[0], t[1], t[2], type.typesCotes);
         if (recherche == Recherche::Indexee)
-            indexTypesFaces.emplace(
+            indexTypesFaces.place(
                 cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]), face.type);
         typesFaces.append(type);
     }
@@ -738,7 +785,7 @@ void geodome::ajouterFace(int a, int b, int c)
         face.orientation = 3;
     if (recherche == Recherche::Indexee) {
         const triangle cle = trier(s[0], s[1], s[2]);
-        indexFaces.emplace(cleTriplet(cle[0], cle[1], cle[2]), id);
+        indexFaces.place(cleTriplet(cle[0], cle[1], cle[2]), id);
     }
     faces.append(face);
 }
@@ -805,6 +852,39 @@ constexpr double ecartAnglesBreche = 0.005;
 
 } // namespace
 
+// The struts of every vertex in edge order and its face corners in face
+// order, read once from the two lists.
+geodome::incidences geodome::incidencesSommets() const
+{
+    incidences inc;
+    const int n = sommets.size();
+    inc.debutVoisins.assign(n + 1, 0);
+    inc.debutCoins.assign(n + 1, 0);
+    for (const arete &a : aretes) {
+        ++inc.debutVoisins[a.sommet1 + 1];
+        ++inc.debutVoisins[a.sommet2 + 1];
+    }
+    for (const faceGeo &f : faces)
+        for (int s : f.sommets)
+            ++inc.debutCoins[s + 1];
+    for (int v = 0; v < n; ++v) {
+        inc.debutVoisins[v + 1] += inc.debutVoisins[v];
+        inc.debutCoins[v + 1] += inc.debutCoins[v];
+    }
+    inc.voisins.resize(inc.debutVoisins[n]);
+    inc.coins.resize(inc.debutCoins[n]);
+    std::vector<int> placeVoisin(inc.debutVoisins.begin(), inc.debutVoisins.end() - 1);
+    std::vector<int> placeCoin(inc.debutCoins.begin(), inc.debutCoins.end() - 1);
+    for (const arete &a : aretes) {
+        inc.voisins[placeVoisin[a.sommet1]++] = a.sommet2;
+        inc.voisins[placeVoisin[a.sommet2]++] = a.sommet1;
+    }
+    for (int f = 0; f < faces.size(); ++f)
+        for (int s : faces[f].sommets)
+            inc.coins[placeCoin[s]++] = f;
+    return inc;
+}
+
 void geodome::entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const
 {
     anneau.faces.append(f < 0 ? -1 : faces[f].type);
@@ -814,8 +894,9 @@ void geodome::entreeFace(anneauSommet &anneau, int v, int p, int q, int f) const
 }
 
 // A complete ring in the order of the grid directions, turned to start
-// after a gap of the six slots and closed over the gaps.
-geodome::anneauSommet geodome::anneauComplet(int v) const
+// after a gap of the six slots and closed over the gaps; false when a face
+// of it is missing.
+bool geodome::anneauComplet(int v, const incidences &inc, anneauFerme &a) const
 {
     const sommetGeo &s = sommets[v];
     int anneau[6];
@@ -834,20 +915,83 @@ geodome::anneauSommet geodome::anneauComplet(int v) const
                 anneau[5] = -1;
             }
     }
-    anneauSommet a;
-    const int n = s.nbVoisins;
-    for (int k = 0; k < n; ++k) {
-        const int p = anneau[k], q = anneau[(k + 1) % n];
-        a.aretes.append(aretes[chercherArete(v, p)].type);
-        entreeFace(a, v, p, q, chercherFace(v, p, q));
+    // The faces at the vertex, in face order, each by its two other corners.
+    const faceGeo *liste = faces.constData();
+    int autres[6][2], coinsV[6];
+    const int nbCoins = std::min(inc.debutCoins[v + 1] - inc.debutCoins[v], 6);
+    for (int k = 0; k < nbCoins; ++k) {
+        coinsV[k] = inc.coins[inc.debutCoins[v] + k];
+        const int *c = liste[coinsV[k]].sommets;
+        autres[k][0] = c[0] == v ? c[1] : c[0];
+        autres[k][1] = c[2] == v ? c[1] : c[2];
     }
-    return a;
+    const auto faceEntre = [&](int p, int q) {
+        for (int k = 0; k < nbCoins; ++k)
+            if ((autres[k][0] == p && autres[k][1] == q)
+                || (autres[k][0] == q && autres[k][1] == p))
+                return coinsV[k];
+        return -1;
+    };
+    a.n = std::min(s.nbVoisins, 6);
+    if (inc.debutCoins[v + 1] - inc.debutCoins[v] != a.n)
+        return false;
+    for (int k = 0; k < a.n; ++k) {
+        const int p = anneau[k], q = anneau[(k + 1) % a.n];
+        const int f = p < 0 || q < 0 || p == q ? -1 : faceEntre(p, q);
+        if (f < 0)
+            return false;
+        const faceGeo &face = faces.constData()[f];
+        a.faces[k] = face.type;
+        a.coins[k] = coinVuDe(face.orientation, face.sommets[0], v, p, q);
+    }
+    return true;
 }
 
-// An open ring from the geometry: the struts clockwise seen from outside
-// the sphere, a face between two struts where the face exists and spans
-// less than a half-turn; the list starts right after the first gap.
-geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV) const
+geodome::anneauSommet geodome::versAnneau(const anneauFerme &a) const
+{
+    anneauSommet anneau;
+    for (int k = 0; k < a.n; ++k) {
+        anneau.faces.append(a.faces[k]);
+        anneau.coins.append(a.coins[k]);
+        anneau.anglesAlpha.append(0);
+        anneau.anglesFaces.append(0);
+    }
+    return anneau;
+}
+
+namespace {
+
+// Projected directions that differ by less than this are one direction.
+constexpr double memeDirection = 1e-9;
+
+// The clockwise angle from direction a to direction b, in [0, 2 PI), a
+// direction met again giving 0.
+double angleHoraire(double a, double b)
+{
+    double e = std::remainder(a - b, 2 * geometrie::PI);
+    if (std::abs(e) < memeDirection)
+        return 0;
+    return e < 0 ? e + 2 * geometrie::PI : e;
+}
+
+// A run of struts joined by faces, clockwise.
+struct eventail
+{
+    std::vector<int> rayons; // places in the vertex's strut list
+    double debut = 0;        // direction of the first strut
+    double ouverture = 0;    // projected angle from the first strut to the last
+};
+
+} // namespace
+
+// An open ring: the faces at the vertex join its struts into runs, each face
+// from the strut before it clockwise to the one after (the order the
+// geometry cannot blur, two struts projecting onto one direction included);
+// the runs then follow each other clockwise by the direction of their first
+// strut, a lone strut before a run starting in its direction. The list
+// starts right after the first gap clockwise from the strut of largest
+// direction about the outward normal.
+geodome::anneauSommet geodome::anneauOuvert(int v, const incidences &inc) const
 {
     const vecteurDouble pv = versDouble(sommets[v]);
     const vecteurDouble normale =
@@ -856,47 +1000,101 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
         std::abs(normale.z) < 0.9 ? vecteurDouble(0, 0, 1) : vecteurDouble(1, 0, 0);
     const vecteurDouble e1 = produitVectoriel(axe, normale).normalise();
     const vecteurDouble e2 = produitVectoriel(normale, e1);
-    struct rayon
-    {
-        double angle;
-        int sommet;
-    };
-    std::vector<rayon> rayons;
-    for (int w : voisinsV) {
-        const vecteurDouble d = versDouble(sommets[w]) - pv;
-        rayons.push_back({std::atan2(produitScalaire(d, e2), produitScalaire(d, e1)), w});
-    }
-    // Clockwise seen from outside: the angle about the outward normal falls.
-    std::sort(rayons.begin(), rayons.end(),
-              [](const rayon &a, const rayon &b) { return a.angle > b.angle; });
-    const int n = int(rayons.size());
-    std::vector<double> ecart(n);
-    std::vector<int> faceApres(n, -1);
-    int depart = -1;
+    const int *voisinsV = inc.voisins.data() + inc.debutVoisins[v];
+    const int n = inc.debutVoisins[v + 1] - inc.debutVoisins[v];
+    std::vector<double> direction(n);
     for (int k = 0; k < n; ++k) {
-        const rayon &a = rayons[k], &b = rayons[(k + 1) % n];
-        ecart[k] = n == 1 ? 2 * geometrie::PI : a.angle - b.angle;
-        if (ecart[k] <= 0)
-            ecart[k] += 2 * geometrie::PI;
-        if (n > 1 && ecart[k] < geometrie::PI)
-            faceApres[k] = chercherFace(v, a.sommet, b.sommet);
-        if (faceApres[k] < 0 && depart < 0)
-            depart = (k + 1) % n;
+        const vecteurDouble d = versDouble(sommets[voisinsV[k]]) - pv;
+        direction[k] = std::atan2(produitScalaire(d, e2), produitScalaire(d, e1));
     }
-    // A border vertex closed again by faces all round (two of its
-    // neighbours merged by the sill) is complete.
+    const auto place = [voisinsV, n](int w) {
+        return int(std::find(voisinsV, voisinsV + n, w) - voisinsV);
+    };
+    // Clockwise seen from outside, a face (v, a, b) turning counter-clockwise
+    // runs from b to a.
+    std::vector<int> suivant(n, -1), precedent(n, -1), faceApres(n, -1);
+    for (int k = inc.debutCoins[v]; k < inc.debutCoins[v + 1]; ++k) {
+        const int f = inc.coins[k];
+        const int *s = faces[f].sommets;
+        const int c = s[0] == v ? 0 : (s[1] == v ? 1 : 2);
+        const int a = place(s[(c + 1) % 3]), b = place(s[(c + 2) % 3]);
+        if (a == n || b == n)
+            continue;
+        suivant[b] = a;
+        precedent[a] = b;
+        faceApres[b] = f;
+    }
+    std::vector<eventail> eventails;
+    std::vector<bool> vu(n, false);
+    const auto parcourir = [&](int premier) {
+        eventail e;
+        e.debut = direction[premier];
+        for (int k = premier; k >= 0 && !vu[k]; k = suivant[k]) {
+            vu[k] = true;
+            if (!e.rayons.empty())
+                e.ouverture += angleHoraire(direction[e.rayons.back()], direction[k]);
+            e.rayons.push_back(k);
+        }
+        eventails.push_back(e);
+    };
+    for (int k = 0; k < n; ++k)
+        if (precedent[k] < 0)
+            parcourir(k);
+    const bool ouvert = !eventails.empty();
+    // The struts left lie on loops of faces, each walked from its strut of
+    // largest direction. One loop alone is a closed ring.
+    for (;;) {
+        int premier = -1;
+        for (int k = 0; k < n; ++k)
+            if (!vu[k] && (premier < 0 || direction[k] > direction[premier]))
+                premier = k;
+        if (premier < 0)
+            break;
+        parcourir(premier);
+    }
+    const bool ferme = !ouvert && eventails.size() == 1;
+    std::stable_sort(eventails.begin(), eventails.end(), [](const eventail &a, const eventail &b) {
+        if (std::abs(a.debut - b.debut) >= memeDirection)
+            return a.debut > b.debut;
+        return a.ouverture < b.ouverture;
+    });
+    std::vector<int> ordre;
+    for (const eventail &e : eventails)
+        ordre.insert(ordre.end(), e.rayons.begin(), e.rayons.end());
+    int haut = 0;
+    for (int k = 1; k < n; ++k)
+        if (direction[ordre[k]] > direction[ordre[haut]] + memeDirection)
+            haut = k;
+    int depart = haut;
+    if (!ferme) {
+        while (faceApres[ordre[depart]] >= 0 && suivant[ordre[depart]] == ordre[(depart + 1) % n])
+            depart = (depart + 1) % n;
+        depart = (depart + 1) % n;
+    }
+    // The sill may fold a strut or a run under a kept face: the runs then
+    // overlap seen from outside and the ring winds more than once round the
+    // normal. Its gaps have no projected angle; each takes the angle
+    // between its two struts.
+    double tour = 0;
+    for (int k = 0; k < n; ++k)
+        tour += angleHoraire(direction[ordre[k]], direction[ordre[(k + 1) % n]]);
+    const bool plie = !ferme && n > 1 && tour > 2 * geometrie::PI + 1e-6;
     anneauSommet anneau;
-    anneau.complet = depart < 0;
+    anneau.complet = ferme;
     for (int j = 0; j < n; ++j) {
-        const int k = (std::max(depart, 0) + j) % n;
-        const int p = rayons[k].sommet, q = rayons[(k + 1) % n].sommet;
+        const int k = ordre[(depart + j) % n], suivante = ordre[(depart + j + 1) % n];
+        const int p = voisinsV[k], q = voisinsV[suivante];
+        const bool face = suivant[k] == suivante;
         anneau.aretes.append(aretes[chercherArete(v, p)].type);
-        entreeFace(anneau, v, p, q, faceApres[k]);
-        if (faceApres[k] < 0) {
+        entreeFace(anneau, v, p, q, face ? faceApres[k] : -1);
+        if (!face) {
             ++anneau.breches;
-            anneau.anglesAlpha.last() = ecart[k];
             anneau.anglesFaces.last() =
                 angleEntre(versDouble(sommets[p]) - pv, versDouble(sommets[q]) - pv);
+            anneau.anglesAlpha.last() =
+                n == 1 ? 2 * geometrie::PI
+                       : (plie ? anneau.anglesFaces.last()
+                               : angleHoraire(direction[k], direction[suivante]));
         }
     }
     return anneau;
@@ -904,21 +1102,20 @@ geodome::anneauSommet geodome::anneauOuvert(int v, const QVector<int> &voisinsV)
 
 void geodome::classerSommets()
 {
-    std::vector<QVector<int>> voisinsParAretes(sommets.size());
-    for (const arete &a : aretes) {
-        voisinsParAretes[a.sommet1].append(a.sommet2);
-        voisinsParAretes[a.sommet2].append(a.sommet1);
-    }
+    const incidences inc = incidencesSommets();
     for (int v = 0; v < sommets.size(); ++v) {
-        if (voisinsParAretes[v].isEmpty())
+        if (inc.debutVoisins[v + 1] == inc.debutVoisins[v])
             continue;
         // A ring that misses a face is open, whatever its count of neighbours.
-        anneauSommet anneau;
-        if (!sommets[v].bord)
-            anneau = anneauComplet(v);
-        if (sommets[v].bord || anneau.faces.contains(-1))
-            anneau = anneauOuvert(v, voisinsParAretes[v]);
-        ajouterTypeSommet(anneau, v);
+        anneauFerme ferme;
+        if (!sommets[v].bord && anneauComplet(v, inc, ferme)) {
+            if (recherche == Recherche::Indexee)
+                ajouterTypeFerme(ferme, v);
+            else
+                ajouterTypeSommet(versAnneau(ferme), v);
+        } else {
+            ajouterTypeSommet(anneauOuvert(v, inc), v);
+        }
     }
 }
 
@@ -973,8 +1170,58 @@ bool geodome::anneauxEgaux(const anneauSommet &a, const anneauSommet &b) const
     return false;
 }
 
+// A complete ring of at most six faces, keyed on the smallest rotation of
+// its (face type, corner code) pairs: two such rings of one type have the
+// same key, and no two types share one.
+void geodome::ajouterTypeFerme(const anneauFerme &a, int v)
+{
+    // One int per face: its type and its corner code (-1 to 4).
+    int paires[6];
+    for (int k = 0; k < a.n; ++k)
+        paires[k] = a.faces[k] * 8 + a.coins[k] + 1;
+    int meilleure = 0;
+    for (int r = 1; r < a.n; ++r)
+        for (int k = 0; k < a.n; ++k) {
+            const int x = paires[(k + r) % a.n], y = paires[(k + meilleure) % a.n];
+            if (x != y) {
+                if (x < y)
+                    meilleure = r;
+                break;
+            }
+        }
+    cleFerme cle;
+    cle.fill(-1);
+    cle[6] = a.n;
+    for (int k = 0; k < a.n; ++k)
+        cle[k] = paires[(k + meilleure) % a.n];
+    const auto trouve = indexTypesFermes.find(cle);
+    const int t = trouve == indexTypesFermes.end() ? typesSommets.size() : trouve->second;
+    if (trouve == indexTypesFermes.end()) {
+        indexTypesFermes.emplace(cle, t);
+        typeSommet T;
+        T.typesFacesAutour.reserve(a.n);
+        T.coins.reserve(a.n);
+        for (int k = 0; k < a.n; ++k) {
+            T.typesFacesAutour.append(a.faces[k]);
+            T.coins.append(a.coins[k]);
+        }
+        typesSommets.append(T);
+        anneauxTypes.push_back(versAnneau(a));
+    }
+    sommets[v].numTypeSommet = t;
+    typesSommets[t].sommets.append(v);
+}
+
 void geodome::ajouterTypeSommet(const anneauSommet &anneau, int v)
 {
+    if (recherche == Recherche::Indexee && anneau.complet && anneau.faces.size() <= 6) {
+        anneauFerme ferme;
+        ferme.n = anneau.faces.size();
+        std::copy(anneau.faces.begin(), anneau.faces.end(), ferme.faces);
+        std::copy(anneau.coins.begin(), anneau.coins.end(), ferme.coins);
+        ajouterTypeFerme(ferme, v);
+        return;
+    }
     // A border vertex with a single strut gets a type of its own.
     const bool apparie = anneau.complet || anneau.aretes.size() > 1;
     int trouve = -1;

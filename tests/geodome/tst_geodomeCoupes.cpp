@@ -1,6 +1,7 @@
 #include "lanceurTests.h"
 
 #include "geodome.h"
+#include "geometrie.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +27,7 @@ private slots:
     void exemples_data();
     void exemples();
     void grilleDeCoupes();
+    void angleBrechePliee();
 };
 
 namespace {
@@ -245,9 +247,12 @@ std::vector<int> pointsDesSommets(const geodome &g)
     return points;
 }
 
-// What a vertex row should say, read from the geometry: its struts
-// clockwise seen from outside, starting right after a gap when the ring is
-// open, and after each strut the face type, or -1 where there is none.
+// What a vertex row should say, read from the face list and the geometry:
+// each face between its two struts, clockwise seen from outside (a face
+// turning counter-clockwise (v, a, b) runs from b to a), the runs of struts
+// so joined following each other clockwise by their mean direction about
+// the outward normal, starting right after a gap when the ring is open, and
+// after each strut the face type, or -1 where there is none.
 struct anneauGeometrique
 {
     QVector<int> aretes;
@@ -255,8 +260,7 @@ struct anneauGeometrique
     int breches = 0;
 };
 
-anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vector<int>> &voisins,
-                           const std::map<triplet, int> &facesParSommets)
+anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vector<int>> &voisins)
 {
     const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
     const point pv = position(g.sommets[v]);
@@ -268,40 +272,76 @@ anneauGeometrique anneauDe(const geodome &g, int v, const std::vector<std::vecto
     const double l1 = norme(e1);
     e1 = {e1[0] / l1, e1[1] / l1, e1[2] / l1};
     const point e2 = vectoriel(normale, e1);
-    std::vector<std::pair<double, int>> angles;
-    for (int w : voisins[v]) {
-        const point d = moins(position(g.sommets[w]), pv);
-        angles.push_back({std::atan2(scalaire(d, e2), scalaire(d, e1)), w});
+    const std::vector<int> &w = voisins[v];
+    const int n = int(w.size());
+    std::map<int, int> suivant, faceApres, precedent;
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const int *s = g.faces[f].sommets;
+        for (int k = 0; k < 3; ++k)
+            if (s[k] == v) {
+                const int a = s[(k + 1) % 3], b = s[(k + 2) % 3];
+                suivant[b] = a;
+                precedent[a] = b;
+                faceApres[b] = f;
+            }
     }
-    // Clockwise seen from outside: decreasing angle about the outward normal.
-    std::sort(angles.begin(), angles.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
-    const int n = int(angles.size());
-    std::vector<int> faceApres(n);
-    // A face between two struts spans less than a half-turn clockwise from
-    // the first to the second.
-    for (int k = 0; k < n; ++k) {
-        const auto f = facesParSommets.find(trie(v, angles[k].second, angles[(k + 1) % n].second));
-        double ecart = angles[k].first - angles[(k + 1) % n].first;
-        if (ecart < 0)
-            ecart += 2 * M_PI;
-        faceApres[k] = n > 1 && ecart < M_PI && f != facesParSommets.end() ? f->second : -1;
-    }
-    anneauGeometrique a;
-    int depart = 0;
-    for (int k = 0; k < n; ++k)
-        if (faceApres[k] < 0) {
-            if (a.breches == 0)
-                depart = (k + 1) % n;
-            ++a.breches;
+    // The runs, each with the sum of its struts' unit projections.
+    std::vector<std::pair<double, std::vector<int>>> runs;
+    std::set<int> vus;
+    const auto parcourir = [&](int premier) {
+        std::vector<int> run;
+        point somme{0, 0, 0};
+        for (int x = premier; !vus.count(x);) {
+            vus.insert(x);
+            run.push_back(x);
+            const point d = moins(position(g.sommets[x]), pv);
+            const double u = scalaire(d, e1), t = scalaire(d, e2), r = std::hypot(u, t);
+            somme = {somme[0] + u / r, somme[1] + t / r, 0};
+            if (!suivant.count(x))
+                break;
+            x = suivant[x];
         }
+        runs.push_back({std::atan2(somme[1], somme[0]), run});
+    };
+    for (int x : w)
+        if (!precedent.count(x))
+            parcourir(x);
+    const bool ferme = runs.empty() && n > 0;
+    if (ferme)
+        parcourir(w[0]);
+    std::sort(runs.begin(), runs.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<int> ordre;
+    for (const auto &r : runs)
+        ordre.insert(ordre.end(), r.second.begin(), r.second.end());
+    anneauGeometrique a;
     for (int k = 0; k < n; ++k) {
-        const int w = angles[(depart + k) % n].second;
-        a.aretes.append(g.aretes[g.chercherArete(v, w)].type);
-        const int f = faceApres[(depart + k) % n];
-        a.faces.append(f < 0 ? -1 : g.faces[f].type);
+        const int x = ordre[k], y = ordre[(k + 1) % n];
+        a.aretes.append(g.aretes[g.chercherArete(v, x)].type);
+        const bool face = suivant.count(x) && suivant[x] == y && n > 1;
+        a.faces.append(face ? g.faces[faceApres[x]].type : -1);
+        a.breches += !face;
     }
     return a;
+}
+
+// The faces and struts a vertex meets, by type, from the face and edge lists.
+std::multiset<int> typesFacesDe(const geodome &g, int v)
+{
+    std::multiset<int> types;
+    for (const faceGeo &f : g.faces)
+        if (f.sommets[0] == v || f.sommets[1] == v || f.sommets[2] == v)
+            types.insert(f.type);
+    return types;
+}
+
+std::multiset<int> typesAretesDe(const geodome &g, int v)
+{
+    std::multiset<int> types;
+    for (const arete &a : g.aretes)
+        if (a.sommet1 == v || a.sommet2 == v)
+            types.insert(a.type);
+    return types;
 }
 
 // The row of a vertex type says the ring read from the geometry: turned by
@@ -387,9 +427,9 @@ void verifierAretes(const geodome &g, const modeleDome &m, const std::vector<int
 
 // Faces: the model's, each stored once, of some area, turning
 // counter-clockwise seen from outside, none lying on the sill; the roof is
-// their area. Gives the faces by their sorted vertices.
-std::map<triplet, int> verifierFaces(const geodome &g, const modeleDome &m,
-                                     const std::vector<int> &groupeDe, defauts &d)
+// their area.
+void verifierFaces(const geodome &g, const modeleDome &m, const std::vector<int> &groupeDe,
+                   defauts &d)
 {
     const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
     std::set<triplet> faces;
@@ -421,13 +461,12 @@ std::map<triplet, int> verifierFaces(const geodome &g, const modeleDome &m,
     if (std::abs(surface - g.surfaceDeToit()) > geodome::ecartPoints * g.metrageLineaire())
         noter(d, QStringLiteral("surface de toit"),
               QStringLiteral("%1 au lieu de %2").arg(g.surfaceDeToit()).arg(surface));
-    return facesParSommets;
 }
 
 // Vertex rows: as many struts as the vertex, in clockwise order from the
 // gap, a face entry of -1 only where the border passes the vertex again, and
 // that said in the vertex text. Gives whether the border is one simple loop.
-bool verifierLignes(const geodome &g, const std::map<triplet, int> &facesParSommets, defauts &d)
+bool verifierLignes(const geodome &g, defauts &d)
 {
     std::vector<std::vector<int>> voisins(g.sommets.size());
     for (const arete &a : g.aretes) {
@@ -454,7 +493,15 @@ bool verifierLignes(const geodome &g, const std::map<triplet, int> &facesParSomm
         if (T.anglesAlpha.size() != T.typesFacesAutour.size()
             || T.anglesFaces.size() != T.typesFacesAutour.size())
             noter(d, QStringLiteral("angles de la ligne"), QStringLiteral("s%1").arg(t));
-        const anneauGeometrique a = anneauDe(g, v, voisins, facesParSommets);
+        const anneauGeometrique a = anneauDe(g, v, voisins);
+        std::multiset<int> facesLigne,
+            aretesLigne(T.typesAretesAutour.begin(), T.typesAretesAutour.end());
+        for (int f : T.typesFacesAutour)
+            if (f >= 0)
+                facesLigne.insert(f);
+        if (facesLigne != typesFacesDe(g, v) || aretesLigne != typesAretesDe(g, v))
+            noter(d, QStringLiteral("ligne sans toutes ses faces"),
+                  QStringLiteral("s%1 sommet %2").arg(t).arg(v));
         multiples += a.breches > 1;
         if (T.complet != (a.breches == 0))
             noter(d, QStringLiteral("complet"), QStringLiteral("s%1").arg(t));
@@ -502,8 +549,8 @@ defauts verifierDome(const parametresGeodome &p)
         noter(d, QStringLiteral("sphere"), QString());
     const std::vector<int> groupeDe = verifierSommets(g, m, d);
     verifierAretes(g, m, groupeDe, d);
-    const std::map<triplet, int> facesParSommets = verifierFaces(g, m, groupeDe, d);
-    verifierTextes(g, m, verifierLignes(g, facesParSommets, d), d);
+    verifierFaces(g, m, groupeDe, d);
+    verifierTextes(g, m, verifierLignes(g, d), d);
     return d;
 }
 
@@ -588,9 +635,32 @@ void tst_geodomeCoupes::exemples_data()
         << cas(0, 2, 0, 4.75, 1) << 3 << 42.44 << 4.67 << 3 << 0
         << QStringList{QStringLiteral("3 x a0 a0 a0 | f0 f0")};
     // The sill, at the height of the centre, lays four faces flat: neither
-    // stored twice nor counted in the roof.
+    // stored twice nor counted in the roof. The four congruent vertices of
+    // the equator, whose two sill struts project onto one direction, are of
+    // one type with their three faces.
     QTest::newRow("octaedre (2,1) H 4.25 sabliere")
-        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << 0 << 4 << QStringList();
+        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << 0 << 4
+        << QStringList{QStringLiteral("4 x a7 a2 a4 a5 a6 | f2 f1 f3 vide"),
+                       QStringLiteral("4 x a8 a5 a3 a7 | vide f3 f2"),
+                       QStringLiteral("4 x a6 a8 | vide")};
+    // The sill folds a sill strut, whose flat face it took away, under the
+    // standing face of the vertices next to it: that face is in their rows.
+    QTest::newRow("icosaedre 2V H 5.25 sabliere")
+        << cas(2, 2, 0, 5.25, 1) << 40 << 98.37 << 5.07 << 0 << 5
+        << QStringList{QStringLiteral("5 x a3 a3 | vide"),
+                       QStringLiteral("5 x a3 a4 a2 a5 a4 | vide f3 f2 f5"),
+                       QStringLiteral("5 x a3 a4 a5 a2 a4 | vide f5 f4 f3")};
+    // The sill folds the faces of a corner of the solid under a kept face:
+    // both are in the rows of the vertices they meet.
+    QTest::newRow("tetraedre (3,3) H 5.25 sabliere")
+        << cas(0, 3, 3, 5.25, 1) << 63 << 101.86 << 5.14 << 0 << 3
+        << QStringList{QStringLiteral("3 x a14 a11 a8 a9 a13 | f14 f8 f7 f12"),
+                       QStringLiteral("3 x a16 a17 a13 a10 a15 | f16 vide f12 f11"),
+                       QStringLiteral("3 x a16 a0 a16 | f17 f16"),
+                       QStringLiteral("3 x a13 a9 a8 a11 a14 | f10 f9 f13 f15"),
+                       QStringLiteral("3 x a14 a12 a14 | f15 f14"),
+                       QStringLiteral("3 x a15 a10 a13 a17 a16 | f11 f10 vide f17"),
+                       QStringLiteral("3 x a17 a0 a17 | f16 f17")};
     // The border passes twice by the vertices round the top corner, whose
     // struts to the vertices under them have no face on either side.
     QTest::newRow("tetraedre 2V H 4.9")
@@ -628,11 +698,13 @@ void tst_geodomeCoupes::exemples()
         QVERIFY(s.z == 0.0f || std::abs(s.z) > 1e-5 * p.diametre);
 }
 
-// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,2), (3,3),
-// heights from a fifth of the diameter to the diameter, with and without sill.
+// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,1), (1,2), (2,2),
+// (3,3), heights from a fifth of the diameter to the diameter, with and
+// without sill.
 void tst_geodomeCoupes::grilleDeCoupes()
 {
-    const int frequences[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {2, 2}, {3, 3}};
+    const int frequences[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
+                                 {2, 1}, {1, 2}, {2, 2}, {3, 3}};
     std::map<QString, int> parGenre;
     std::map<QString, QStringList> exemples;
     int total = 0, sains = 0;
@@ -662,6 +734,34 @@ void tst_geodomeCoupes::grilleDeCoupes()
         resume.append(e.first + QStringLiteral(" (") + QString::number(e.second)
                       + QStringLiteral("): ") + exemples[e.first].first());
     QVERIFY2(parGenre.empty(), qPrintable(resume.join(QStringLiteral("\n"))));
+}
+
+// Where the sill folds a sill strut under a standing face, the vertex seen
+// along its radius shows the strut inside the face: the gaps of its row
+// take the true angle between their two struts (9.0 degrees between the
+// sill strut and the face's edge, 153.0 across the dome's opening for the
+// mirror-image vertex), the face its full 80.7 degrees.
+void tst_geodomeCoupes::angleBrechePliee()
+{
+    geodome g;
+    g.setParametres(cas(2, 2, 0, 5.25, 1));
+    QStringList breches, faces;
+    for (const typeSommet &T : g.typesSommets) {
+        if (T.complet || T.typesFacesAutour.count(-1) == T.typesFacesAutour.size())
+            continue;
+        for (int k = 0; k < T.typesFacesAutour.size(); ++k) {
+            const QString alpha = QString::number(radiansVersDegres(T.anglesAlpha[k]), 'f', 1);
+            if (T.typesFacesAutour[k] >= 0) {
+                faces.append(alpha);
+                continue;
+            }
+            QCOMPARE(T.anglesAlpha[k], T.anglesFaces[k]);
+            breches.append(alpha);
+        }
+    }
+    breches.sort();
+    QCOMPARE(breches, (QStringList{QStringLiteral("153.0"), QStringLiteral("9.0")}));
+    QVERIFY(faces.contains(QStringLiteral("80.7")));
 }
 
 ENREGISTRER_TEST(tst_geodomeCoupes)
