@@ -55,7 +55,7 @@ function(vizu_tests dossier)
     if(fichier MATCHES "^tst_")
       add_test(NAME ${dossier}.${fichier} COMMAND ${ecran} $<TARGET_FILE:${nom}> --fichier ${fichier})
       set_tests_properties(${dossier}.${fichier} PROPERTIES TIMEOUT ${VIZU_DELAI_TEST}
-        ENVIRONMENT "${VIZU_ENVIRONNEMENT_SANITISEURS}")
+        ENVIRONMENT "${VIZU_ENVIRONNEMENT_TESTS}")
     endif()
   endforeach()
 endfunction()

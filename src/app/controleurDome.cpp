@@ -9,6 +9,7 @@
 #include "GLWidget.h"
 #include "curseurOccupe.h"
 #include "domenidabeille.h"
+#include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 
@@ -172,16 +173,15 @@ void fenPrincipale::afficherResultatsDome()
 {
     // A dome that cannot be built shows why instead of its numbers.
     if (calculDome->geometrieValide()) {
-        ui->dnaVolume->setText(rapport::nombre(calculDome->volume(), 1) + QStringLiteral(" m3 "));
-        ui->dnaSurfaceDeToit->setText(rapport::nombre(calculDome->surfaceDeToit(), 1)
-                                      + QStringLiteral(" m2 "));
-        ui->dnaSurfaceAuSol->setText(rapport::nombre(calculDome->surfaceAuSol(), 1)
-                                     + QStringLiteral(" m2 "));
+        ui->dnaVolume->setText(valeurResultat(calculDome->volume(), 1, "m3"));
+        ui->dnaSurfaceDeToit->setText(valeurResultat(calculDome->surfaceDeToit(), 1, "m2"));
+        ui->dnaSurfaceAuSol->setText(valeurResultat(calculDome->surfaceAuSol(), 1, "m2"));
     } else {
         ui->dnaVolume->setText(calculDome->messageGeometrie());
         ui->dnaSurfaceDeToit->clear();
         ui->dnaSurfaceAuSol->clear();
     }
+    montrerRefusSeul(ui->gridLayout_2, ui->dnaVolume, !calculDome->geometrieValide());
 
     // Clearing the list and filling it again show type 0 of the new
     // computation.

@@ -8,6 +8,7 @@
 #include "GLWidget.h"
 #include "curseurOccupe.h"
 #include "geodome.h"
+#include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 
@@ -97,15 +98,11 @@ void fenPrincipale::actualiserGeodome()
 
 void fenPrincipale::afficherResultatsGeodome()
 {
-    ui->geoSurfaceAuSol->setText(rapport::nombre(calculGeodome->surfaceAuSol(), 1)
-                                 + QStringLiteral(" m2 "));
-    ui->geoSurfaceDeToit->setText(rapport::nombre(calculGeodome->surfaceDeToit(), 1)
-                                  + QStringLiteral(" m2 "));
-    ui->geoVolume->setText(rapport::nombre(calculGeodome->volume(), 1) + QStringLiteral(" m3 "));
-    ui->geoHauteurReelle->setText(rapport::nombre(calculGeodome->hauteurReelle(), 2)
-                                  + QStringLiteral(" m "));
-    ui->geoDiametreSol->setText(rapport::nombre(calculGeodome->diametreSol(), 2)
-                                + QStringLiteral(" m "));
+    ui->geoSurfaceAuSol->setText(valeurResultat(calculGeodome->surfaceAuSol(), 1, "m2"));
+    ui->geoSurfaceDeToit->setText(valeurResultat(calculGeodome->surfaceDeToit(), 1, "m2"));
+    ui->geoVolume->setText(valeurResultat(calculGeodome->volume(), 1, "m3"));
+    ui->geoHauteurReelle->setText(valeurResultat(calculGeodome->hauteurReelle(), 2, "m"));
+    ui->geoDiametreSol->setText(valeurResultat(calculGeodome->diametreSol(), 2, "m"));
     ui->geoFacesTable->setText(calculGeodome->tableFaces(false));
     ui->geoMontantTable->setText(calculGeodome->tableMontants());
     ui->geoMontantText->setText(calculGeodome->texteMontants());

@@ -11,6 +11,7 @@
 #include "curseurOccupe.h"
 #include "heliyourte.h"
 #include "parametresProgramme.h"
+#include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 
@@ -160,20 +161,19 @@ void fenPrincipale::afficherResultatsHeliyourte()
     const heliyourte &h = *calculHeliyourte;
     // A frame that cannot be built shows why instead of its numbers.
     if (h.geometrieValide()) {
-        ui->hlySurfaceAuSol->setText(rapport::nombre(h.surfaceAuSol(), 1) + QStringLiteral(" m2 "));
-        ui->hlySurfaceDeToit->setText(rapport::nombre(h.surfaceDeToit(), 1)
-                                      + QStringLiteral(" m2 "));
-        ui->hlySurfaceMur->setText(rapport::nombre(h.surfaceMur(), 1) + QStringLiteral(" m2 "));
-        ui->hlyVolume->setText(rapport::nombre(h.volume(), 1) + QStringLiteral(" m3 "));
-        ui->hlyHauteurTonoo->setText(rapport::nombre(h.hauteurTonoo(), 2) + QStringLiteral(" m "));
-        ui->hlyDiametreTonoo->setText(rapport::nombre(h.diametreTonoo(), 2)
-                                      + QStringLiteral(" m "));
+        ui->hlySurfaceAuSol->setText(valeurResultat(h.surfaceAuSol(), 1, "m2"));
+        ui->hlySurfaceDeToit->setText(valeurResultat(h.surfaceDeToit(), 1, "m2"));
+        ui->hlySurfaceMur->setText(valeurResultat(h.surfaceMur(), 1, "m2"));
+        ui->hlyVolume->setText(valeurResultat(h.volume(), 1, "m3"));
+        ui->hlyHauteurTonoo->setText(valeurResultat(h.hauteurTonoo(), 2, "m"));
+        ui->hlyDiametreTonoo->setText(valeurResultat(h.diametreTonoo(), 2, "m"));
     } else {
         ui->hlyVolume->setText(h.messageGeometrie());
         for (QLabel *l : {ui->hlySurfaceAuSol, ui->hlySurfaceDeToit, ui->hlySurfaceMur,
                           ui->hlyHauteurTonoo, ui->hlyDiametreTonoo})
             l->clear();
     }
+    montrerRefusSeul(ui->gridLayout_4, ui->hlyVolume, !h.geometrieValide());
     ui->hlyTraverseGeneralTexte->setText(h.texteTraverses());
     ui->hlytableTraverseText->setText(h.tableTraverse());
     ui->hlyCroixGeneralTexte->setText(h.texteCroix());

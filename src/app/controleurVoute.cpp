@@ -6,6 +6,7 @@
 
 #include "GLWidget.h"
 #include "curseurOccupe.h"
+#include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "verificationsVoute.h"
@@ -206,16 +207,15 @@ void fenPrincipale::afficherResultatsVoute()
 {
     // A vault that cannot be built shows why instead of its numbers.
     if (calculVoute->geometrieValide()) {
-        ui->vnaVolume->setText(rapport::nombre(calculVoute->volume(), 1) + QStringLiteral(" m3 "));
-        ui->vnaSurfaceDeToit->setText(rapport::nombre(calculVoute->surfaceDeToit(), 1)
-                                      + QStringLiteral(" m2 "));
+        ui->vnaVolume->setText(valeurResultat(calculVoute->volume(), 1, "m3"));
+        ui->vnaSurfaceDeToit->setText(valeurResultat(calculVoute->surfaceDeToit(), 1, "m2"));
     } else {
         ui->vnaVolume->setText(calculVoute->texteErreurGeometrie());
         ui->vnaSurfaceDeToit->clear();
     }
     ui->vnaSurfaceAuSol->setText(
-        rapport::nombre(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1)
-        + QStringLiteral(" m2 "));
+        valeurResultat(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1, "m2"));
+    montrerRefusSeul(ui->gridLayout, ui->vnaVolume, !calculVoute->geometrieValide());
     ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
     ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche())
                                                + QStringLiteral(" ")

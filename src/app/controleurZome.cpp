@@ -7,6 +7,7 @@
 
 #include "GLWidget.h"
 #include "curseurOccupe.h"
+#include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "zome.h"
@@ -150,20 +151,18 @@ void fenPrincipale::afficherResultatsZome()
 {
     // A zome that cannot be built shows why instead of its numbers.
     if (calculZome->geometrieValide()) {
-        ui->ZomeSurfaceAuSol->setText(rapport::nombre(calculZome->surfaceAuSol(), 1)
-                                      + QStringLiteral(" m2 "));
-        ui->zomeSurfaceDeToit->setText(rapport::nombre(calculZome->surfaceDeToit(), 1)
-                                       + QStringLiteral(" m2 "));
-        ui->zomeVolume->setText(rapport::nombre(calculZome->volume(), 1) + QStringLiteral(" m3 "));
-        ui->zomeHauteur->setText(rapport::nombre(calculZome->hauteur(), 2) + QStringLiteral(" m "));
-        ui->zomeDiametreSol->setText(rapport::nombre(calculZome->diametreSol(), 2)
-                                     + QStringLiteral(" m "));
+        ui->ZomeSurfaceAuSol->setText(valeurResultat(calculZome->surfaceAuSol(), 1, "m2"));
+        ui->zomeSurfaceDeToit->setText(valeurResultat(calculZome->surfaceDeToit(), 1, "m2"));
+        ui->zomeVolume->setText(valeurResultat(calculZome->volume(), 1, "m3"));
+        ui->zomeHauteur->setText(valeurResultat(calculZome->hauteur(), 2, "m"));
+        ui->zomeDiametreSol->setText(valeurResultat(calculZome->diametreSol(), 2, "m"));
     } else {
         ui->zomeVolume->setText(calculZome->messageZome());
         for (QLabel *resultat :
              {ui->ZomeSurfaceAuSol, ui->zomeSurfaceDeToit, ui->zomeHauteur, ui->zomeDiametreSol})
             resultat->clear();
     }
+    montrerRefusSeul(ui->gridLayout_3, ui->zomeVolume, !calculZome->geometrieValide());
     // Clearing the list and filling it again show row 0 of the new zome.
     ui->zomeselectionLosange->clear();
     ui->zomeselectionLosange->addItems(calculZome->listeRangees());

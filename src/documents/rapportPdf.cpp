@@ -99,7 +99,8 @@ void documentRapport::saut()
 void documentRapport::entete(const QString &titre, const QString &version,
                              const QString &adresseSite, const QImage &vue)
 {
-    titreDocument = titre;
+    // The file's own title is searched word by word: plain blanks there.
+    titreDocument = QString(titre).replace(QChar::Nbsp, QLatin1Char(' '));
     texte +=
         QStringLiteral("<p align=center><span style=\"font-size: 18pt; color: #000000;\"><strong>")
         + titre + QLatin1String(fermeture);
@@ -131,6 +132,18 @@ void documentRapport::ajouterDessin(const QString &nom, int largeur, int hauteur
 
 namespace {
 
+// A table whose header rows are repeated at the top of every page it runs
+// onto, in the document's coordinates: its top, the cut under its header
+// rows, and the first and last cuts between the rows of its body, where a
+// page that continues it may start.
+struct tableAEntete
+{
+    qreal haut;
+    qreal basEntete;
+    qreal premiereCoupure;
+    qreal derniereCoupure;
+};
+
 // Where the pages of a laid-out document may end, in the document's
 // coordinates, in increasing order: between two paragraphs or two rows of a
 // table, never inside a paragraph or a row (its cells' lines stay
@@ -148,6 +161,7 @@ public:
     }
 
     const QVector<qreal> &positions() const { return ys; }
+    const QVector<tableAEntete> &tablesAEntete() const { return tables; }
 
 private:
     void ajouter(qreal y)
@@ -161,12 +175,21 @@ private:
     {
         for (QTextFrame::iterator it = cadre->begin(); !it.atEnd(); ++it) {
             if (QTextFrame *enfant = it.currentFrame()) {
-                if (auto *table = qobject_cast<QTextTable *>(enfant))
+                if (auto *table = qobject_cast<QTextTable *>(enfant)) {
                     parcourirTable(table);
-                else
+                } else {
                     ajouter(disposition->frameBoundingRect(enfant).top());
+                    basElement = disposition->frameBoundingRect(enfant).bottom();
+                }
+                apresCadre = true;
             } else {
                 parcourirBloc(it.currentBlock());
+                // The empty paragraph that closes a frame takes no room:
+                // what follows starts where it starts.
+                const QRectF rectangle = disposition->blockBoundingRect(it.currentBlock());
+                basElement = apresCadre && it.currentBlock().text().isEmpty() ? rectangle.top()
+                                                                              : rectangle.bottom();
+                apresCadre = false;
             }
         }
     }
@@ -185,15 +208,23 @@ private:
         apresTitre = image ? sousTitre : estTitre(bloc);
     }
 
-    // A row but the second may start a page; the cut lies halfway between the lowest line
-    // of the rows above and the highest line of the row, in the cell
-    // spacing. A cell spanning several rows keeps them together.
+    // A table is drawn from the foot of what precedes it: its border and
+    // cell spacing lie above the rectangle its layout gives (which starts at
+    // its first cell), so that is where a page before it ends. The cut
+    // between two rows lies halfway between the lowest line of the rows
+    // above and the highest line of the row below, in the cell spacing. A
+    // page may end there when at least two rows of the table's body stay on
+    // either side, and not where a cell spans both rows.
     void parcourirTable(QTextTable *table)
     {
-        ajouter(disposition->frameBoundingRect(table).top());
+        const QRectF cadre = disposition->frameBoundingRect(table);
+        const qreal haut = std::min(basElement, cadre.top());
+        ajouter(haut);
+        const int entete = table->format().headerRowCount();
+        tableAEntete avecEntete{haut, 0, -1, -1};
         qreal basPrecedent = 0;
         for (int r = 0; r < table->rows(); ++r) {
-            qreal haut = std::numeric_limits<qreal>::max(), bas = basPrecedent;
+            qreal hautLigne = std::numeric_limits<qreal>::max(), bas = basPrecedent;
             bool traversee = false;
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cellule = table->cellAt(r, c);
@@ -207,14 +238,24 @@ private:
                     disposition->blockBoundingRect(cellule.firstCursorPosition().block());
                 const QRectF dernier =
                     disposition->blockBoundingRect(cellule.lastCursorPosition().block());
-                haut = std::min(haut, premier.top());
+                hautLigne = std::min(hautLigne, premier.top());
                 bas = std::max(bas, dernier.bottom());
             }
-            // The header row stays with the first row under it.
-            if (r > 1 && !traversee && haut < std::numeric_limits<qreal>::max())
-                ajouter((basPrecedent + haut) / 2);
+            if (r > 0 && hautLigne < std::numeric_limits<qreal>::max()) {
+                const qreal coupure = (basPrecedent + hautLigne) / 2;
+                if (r == entete)
+                    avecEntete.basEntete = coupure;
+                if (r >= entete + 2 && r <= table->rows() - 2 && !traversee) {
+                    ajouter(coupure);
+                    if (avecEntete.premiereCoupure < 0)
+                        avecEntete.premiereCoupure = coupure;
+                    avecEntete.derniereCoupure = coupure;
+                }
+            }
             basPrecedent = bas;
         }
+        if (entete > 0 && avecEntete.premiereCoupure >= 0)
+            tables.append(avecEntete);
         apresTitre = false;
     }
 
@@ -234,24 +275,94 @@ private:
 
     QAbstractTextDocumentLayout *disposition;
     QVector<qreal> ys;
+    QVector<tableAEntete> tables;
+    // Where the last paragraph or frame walked ends, and whether it is a
+    // frame.
+    qreal basElement = 0;
+    bool apresCadre = false;
     bool apresTitre = false;
 };
 
-// The tops of the pages' slices of a document whose content runs from
-// `debut` to `fin`, each slice at most `hauteur` high and ending at a
-// possible cut; an element taller than a page is cut where the page ends.
-QVector<qreal> debutsDePages(const QVector<qreal> &coupures, qreal debut, qreal fin, qreal hauteur)
+// A table's first row is its header when every cell of it is shaded, as
+// the report markup shades its header cells (a body row shades its label
+// cell only): the table then repeats it on each page it runs onto.
+void marquerEntetes(QTextFrame *cadre)
 {
-    QVector<qreal> debuts{debut};
-    while (fin - debuts.last() > hauteur) {
-        const qreal limite = debuts.last() + hauteur;
-        auto apres = std::upper_bound(coupures.begin(), coupures.end(), limite);
-        qreal coupure = limite;
-        if (apres != coupures.begin() && *(apres - 1) > debuts.last())
-            coupure = *(apres - 1);
-        debuts.append(coupure);
+    for (QTextFrame *enfant : cadre->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(enfant);
+        if (!table) {
+            marquerEntetes(enfant);
+            continue;
+        }
+        if (table->rows() < 2)
+            continue;
+        bool ombree = true;
+        for (int c = 0; c < table->columns() && ombree; ++c)
+            ombree = table->cellAt(0, c).format().background().style() != Qt::NoBrush;
+        if (ombree) {
+            QTextTableFormat format = table->format();
+            format.setHeaderRowCount(1);
+            table->setFormat(format);
+        }
     }
-    return debuts;
+}
+
+// One page: the slice of the document from `haut` to `bas`, under the
+// header rows of the table it continues (`entete`, -1 for none).
+struct pageRapport
+{
+    qreal haut;
+    qreal bas;
+    int entete;
+};
+
+// The pages of a document whose content runs from `debut` to `fin`, each
+// at most `hauteur` high, its header rows included, and ending at a
+// possible cut; an element taller than a page is cut where the page ends.
+// A page that starts inside a table's body repeats the table's header.
+QVector<pageRapport> decouperEnPages(const coupuresPossibles &coupures, qreal debut, qreal fin,
+                                     qreal hauteur)
+{
+    const QVector<qreal> &ys = coupures.positions();
+    const QVector<tableAEntete> &tables = coupures.tablesAEntete();
+    QVector<pageRapport> pages;
+    pageRapport page{debut, fin, -1};
+    for (;;) {
+        const qreal place =
+            hauteur
+            - (page.entete < 0 ? 0 : tables[page.entete].basEntete - tables[page.entete].haut);
+        if (fin - page.haut <= place) {
+            pages.append(page);
+            return pages;
+        }
+        const qreal limite = page.haut + place;
+        auto apres = std::upper_bound(ys.begin(), ys.end(), limite);
+        page.bas = apres != ys.begin() && *(apres - 1) > page.haut ? *(apres - 1) : limite;
+        pages.append(page);
+        page = {page.bas, fin, -1};
+        for (int t = 0; t < tables.size(); ++t) {
+            // A header that would fill half a page is not repeated.
+            if (page.haut >= tables[t].premiereCoupure && page.haut <= tables[t].derniereCoupure
+                && tables[t].basEntete - tables[t].haut < hauteur / 2)
+                page.entete = t;
+        }
+    }
+}
+
+// Draws the slice of the document from `haut` to `bas` at `y` on the page,
+// within the margins.
+void dessinerTranche(QPainter &peintre, QTextDocument &document, qreal haut, qreal bas, qreal y,
+                     qreal marge, qreal largeur)
+{
+    peintre.save();
+    peintre.translate(marge, marge + y - haut);
+    peintre.setClipRect(QRectF(-marge, haut, largeur, bas - haut));
+    // A line that touches a cut belongs to one page only: the text of a PDF
+    // holds what is drawn outside the clip too.
+    QAbstractTextDocumentLayout::PaintContext contexte;
+    contexte.clip = QRectF(-marge, haut + 1, largeur, bas - haut - 2);
+    document.documentLayout()->draw(&peintre, contexte);
+    peintre.restore();
 }
 
 } // namespace
@@ -285,31 +396,30 @@ bool documentRapport::ecrirePdf(const QString &nomFichier) const
         html.replace(QRegularExpression(QStringLiteral("(?<!-)->")),
                      QStringLiteral("-\u2060>\u200B"));
         document.setHtml(html);
+        marquerEntetes(document.rootFrame());
         const qreal marge = 2 / 2.54 * pdf.logicalDpiY();
         document.setDocumentMargin(0);
         document.setTextWidth(pdf.width() - 2 * marge);
 
-        const qreal hauteur = pdf.height() - 2 * marge;
-        const qreal fin = document.size().height();
-        const QVector<qreal> debuts =
-            debutsDePages(coupuresPossibles(document).positions(), 0, fin, hauteur);
+        const coupuresPossibles coupures(document);
+        const QVector<pageRapport> pages =
+            decouperEnPages(coupures, 0, document.size().height(), pdf.height() - 2 * marge);
         QPainter peintre;
         if (!peintre.begin(&pdf))
             return false;
         const QFont police = document.defaultFont();
-        for (int page = 0; page < debuts.size(); ++page) {
+        const QVector<tableAEntete> &tables = coupures.tablesAEntete();
+        for (int page = 0; page < pages.size(); ++page) {
             if (page > 0 && !pdf.newPage())
                 return false;
-            const qreal bas = page + 1 < debuts.size() ? debuts[page + 1] : fin;
-            peintre.save();
-            peintre.translate(marge, marge - debuts[page]);
-            peintre.setClipRect(QRectF(-marge, debuts[page], pdf.width(), bas - debuts[page]));
-            // A line that touches a cut belongs to one page only: the text
-            // of a PDF holds what is drawn outside the clip too.
-            QAbstractTextDocumentLayout::PaintContext contexte;
-            contexte.clip = QRectF(-marge, debuts[page] + 1, pdf.width(), bas - debuts[page] - 2);
-            document.documentLayout()->draw(&peintre, contexte);
-            peintre.restore();
+            const pageRapport &p = pages[page];
+            qreal y = 0;
+            if (p.entete >= 0) {
+                const tableAEntete &t = tables[p.entete];
+                dessinerTranche(peintre, document, t.haut, t.basEntete, 0, marge, pdf.width());
+                y = t.basEntete - t.haut;
+            }
+            dessinerTranche(peintre, document, p.haut, p.bas, y, marge, pdf.width());
             // The page number at the foot, on the right, as the toolkit's
             // own printing writes it.
             peintre.setFont(police);

@@ -54,7 +54,11 @@ public:
     // through a save file: false, and the previous file untouched, when any
     // step fails. A table row, a cell's text and a word are never cut by a
     // page or a line end, a heading is never left alone at the foot of a
-    // page, and the PDF's title is the report's title.
+    // page, and the PDF's title is the report's title. A table that runs
+    // onto another page keeps at least two rows of its body on either side
+    // of the page's end and shows its header row again above them; nothing
+    // of a table is printed on a page before the one that holds its first
+    // row.
     bool ecrirePdf(const QString &nomFichier) const;
 
 private:

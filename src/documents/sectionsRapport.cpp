@@ -260,8 +260,9 @@ QString typeGeodesique(int solide, int frequenceA, int frequenceB)
     static const char *const prefixes[] = {"III ", "IV ", "V "};
     if (solide < 0 || solide > 2)
         return QString();
-    return QLatin1String(prefixes[solide]) + QString::number(frequenceA) + QStringLiteral(" ")
-           + QString::number(frequenceB);
+    const QChar insecable(QChar::Nbsp);
+    return QString::fromLatin1(prefixes[solide]).replace(QLatin1Char(' '), insecable)
+           + QString::number(frequenceA) + insecable + QString::number(frequenceB);
 }
 
 } // namespace sectionsRapport

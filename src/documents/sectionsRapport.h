@@ -35,7 +35,8 @@ void geodomeRapport(documentRapport &document, const geodome &calcul);
 
 // The geodesic type of the title: "V 3 0" for the icosahedron (solid 2)
 // at frequencies 3 and 0, "III " and "IV " for solids 0 and 1, empty for
-// any other solid.
+// any other solid. Its blanks are non-breaking: the title's line never
+// ends inside it.
 QString typeGeodesique(int solide, int frequenceA, int frequenceB);
 
 } // namespace sectionsRapport

@@ -5,6 +5,12 @@
 #include <QObject>
 #include <cmath>
 
+namespace {
+// The radius box holds two decimals: the bound is written as the box can
+// hold it.
+const int decimalesRayon = 2;
+} // namespace
+
 verificationDome verificationRayonDome(const parametresDome &p)
 {
     verificationDome v;
@@ -15,7 +21,7 @@ verificationDome verificationRayonDome(const parametresDome &p)
     v.accepte = false;
     v.titre = QObject::tr("Rayon de courbure trop faible");
     v.texte = QObject::tr("Le rayon de courbure ne peut être inférieur à") + QStringLiteral(" ")
-              + rapport::nombre(d * 0.5, 1) + QStringLiteral(" m.");
+              + rapport::nombreParExces(d * 0.5, decimalesRayon) + QStringLiteral(" m.");
     v.correction = d * 0.5 + 0.05;
     return v;
 }

@@ -38,8 +38,9 @@ struct verificationDome
 // The profile joins the outer edge of the sill ring, at half the ground
 // diameter and at the sill's thickness, to the outer edge of the tonoo, at
 // half its diameter and at the dome's height: an arc of radius R spans that
-// chord d only when d is at most 2R. Refused: the warning gives d / 2 and
-// the radius becomes d / 2 + 0.05 m.
+// chord d only when d is at most 2R. Refused: the warning gives d / 2
+// rounded up to the box's two decimals (no radius the box can hold below
+// it passes) and the radius becomes d / 2 + 0.05 m.
 verificationDome verificationRayonDome(const parametresDome &p);
 
 // The tonoo stands on the dome: it must be narrower than the ground.

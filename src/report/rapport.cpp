@@ -75,6 +75,18 @@ QString nombre(double valeur, int decimales)
     return sansZeroNegatif(QString::number(valeur, 'f', decimales < 0 ? 0 : decimales));
 }
 
+QString nombreParExces(double valeur, int decimales)
+{
+    if (!std::isfinite(valeur))
+        return valeurIndefinie();
+    const double echelle = std::pow(10.0, decimales < 0 ? 0 : decimales);
+    double arrondi = std::ceil(valeur * echelle) / echelle;
+    // The product may round below the value it scales.
+    if (arrondi < valeur)
+        arrondi = std::ceil(valeur * echelle + 1) / echelle;
+    return nombre(arrondi, decimales);
+}
+
 QString centimetres(double metres, int decimales)
 {
     return nombre(metres * 100.0, decimales);

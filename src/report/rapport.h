@@ -20,6 +20,10 @@ namespace rapport {
 // Fixed-point with exactly `decimales` decimals (0 when negative), rounded
 // from the binary value, exact halves away from zero.
 QString nombre(double valeur, int decimales);
+// Rounded up to `decimales` decimals: the smallest such number not below
+// `valeur`. A lower bound written so is one that a box of that many
+// decimals can hold, and no value of that box below the bound meets it.
+QString nombreParExces(double valeur, int decimales);
 // A length held in metres, written in centimetres (multiplied before rounding).
 QString centimetres(double metres, int decimales);
 // Shortest general form with up to 6 significant digits (5.1, 3, 0.3).

@@ -25,7 +25,7 @@ correctionVoute verifierRayonVoute(const parametresVoute &p)
     c.valeur = minimum + 0.05;
     c.titre = QObject::tr("Rayon de courbure trop faible");
     c.texte = QObject::tr("Le rayon de courbure ne peut être inférieur à ")
-              + rapport::nombre(minimum, 1) + QStringLiteral(" m.");
+              + rapport::nombreParExces(minimum, 2) + QStringLiteral(" m.");
     return c;
 }
 

@@ -22,7 +22,8 @@ struct correctionVoute
 double rayonMinimalVoute(const parametresVoute &p);
 
 // A radius below that minimum is raised to it plus 5 cm, so that the box's
-// two decimals still hold more than the minimum.
+// two decimals still hold more than the minimum; the warning writes the
+// minimum rounded up to those two decimals.
 correctionVoute verifierRayonVoute(const parametresVoute &p);
 
 // The boards must be wide enough for the standard rafter, which needs

@@ -57,11 +57,11 @@ void verifierAffichage(const fenPrincipale &f)
 {
     auto calcul = calculDuFormulaire(f);
     if (calcul->geometrieValide()) {
-        QCOMPARE(texteDe(f, "dnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(texteDe(f, "dnaVolume"), rapport::nombre(calcul->volume(), 1) + "\u00A0m3 ");
         QCOMPARE(texteDe(f, "dnaSurfaceDeToit"),
-                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + "\u00A0m2 ");
         QCOMPARE(texteDe(f, "dnaSurfaceAuSol"),
-                 rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
+                 rapport::nombre(calcul->surfaceAuSol(), 1) + "\u00A0m2 ");
     } else {
         QCOMPARE(texteDe(f, "dnaVolume"), calcul->messageGeometrie());
     }
@@ -109,9 +109,9 @@ private slots:
         QVERIFY(vue(f, "layout3ddna"));
         QCOMPARE(vue(f, "layout3ddnaChevron")->size(), QSize(280, 320));
         QVERIFY(boite(f, "dnaRayonCourbureDome")->isEnabled());
-        QCOMPARE(texteDe(f, "dnaVolume"), QStringLiteral("261.8 m3 "));
-        QCOMPARE(texteDe(f, "dnaSurfaceDeToit"), QStringLiteral("151.9 m2 "));
-        QCOMPARE(texteDe(f, "dnaSurfaceAuSol"), QStringLiteral("63.6 m2 "));
+        QCOMPARE(texteDe(f, "dnaVolume"), QStringLiteral("261.8\u00A0m3 "));
+        QCOMPARE(texteDe(f, "dnaSurfaceDeToit"), QStringLiteral("151.9\u00A0m2 "));
+        QCOMPARE(texteDe(f, "dnaSurfaceAuSol"), QStringLiteral("63.6\u00A0m2 "));
         QCOMPARE(imageDe(f, "dnaimageChevron"), QPixmap(":/images/dna/dnaDroitdeFace").toImage());
         // The whole-dome view builds its object when it is first shown.
         f.show();
@@ -122,8 +122,8 @@ private slots:
     }
 
     // With the defaults and a height of 10 m the chord from the sill edge
-    // to the crown edge asks for a radius of at least 5.2 m: the radius
-    // becomes 5.25 m.
+    // to the crown edge asks for a radius of at least 5.201 m, written to
+    // the box's two decimals as 5.21: the radius becomes 5.25 m.
     void rayonTropFaible()
     {
         boiteDialogue repondeur;
@@ -132,9 +132,28 @@ private slots:
         QCOMPARE(repondeur.boites().size(), 1);
         QCOMPARE(repondeur.boites().first().titre, titreRayon);
         QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 5.2 m."));
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 5.21 m."));
         QCOMPARE(repondeur.boites().first().icone, QMessageBox::Warning);
         QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 5.25);
+        verifierAffichage(f);
+    }
+
+    // Height 6.5 m, ground 12 m, tonoo 2.5 m: half the chord is 4.009 m, so
+    // the 4.00 m the box holds is refused with a bound above it, which the
+    // corrected radius meets.
+    void borneAuxDecimalesDeLaBoite()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, "dnaHauteurDome")->setValue(6.5);
+        boite(f, "dnaDiametreSol")->setValue(12);
+        QVERIFY(titrees(repondeur.boites(), titreRayon).isEmpty());
+        boite(f, "dnaDiametreTonoo")->setValue(2.5);
+        const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(boites.first().texte,
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 4.01 m."));
+        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 4.06);
         verifierAffichage(f);
     }
 
@@ -153,7 +172,7 @@ private slots:
         boite(f, "dnaRayonCourbureDome")->setValue(2.49);
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
         QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.5 m."));
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.50 m."));
         QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 2.55);
         boite(f, "dnaRayonCourbureDome")->setValue(0);
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 2);

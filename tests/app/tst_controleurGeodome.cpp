@@ -41,11 +41,11 @@ std::unique_ptr<geodome> calculDuFormulaire(const QWidget &f)
 void verifierAffichage(const fenPrincipale &f)
 {
     const auto g = calculDuFormulaire(f);
-    QCOMPARE(texteDe(f, "geoVolume"), rapport::nombre(g->volume(), 1) + " m3 ");
-    QCOMPARE(texteDe(f, "geoSurfaceAuSol"), rapport::nombre(g->surfaceAuSol(), 1) + " m2 ");
-    QCOMPARE(texteDe(f, "geoSurfaceDeToit"), rapport::nombre(g->surfaceDeToit(), 1) + " m2 ");
-    QCOMPARE(texteDe(f, "geoHauteurReelle"), rapport::nombre(g->hauteurReelle(), 2) + " m ");
-    QCOMPARE(texteDe(f, "geoDiametreSol"), rapport::nombre(g->diametreSol(), 2) + " m ");
+    QCOMPARE(texteDe(f, "geoVolume"), rapport::nombre(g->volume(), 1) + "\u00A0m3 ");
+    QCOMPARE(texteDe(f, "geoSurfaceAuSol"), rapport::nombre(g->surfaceAuSol(), 1) + "\u00A0m2 ");
+    QCOMPARE(texteDe(f, "geoSurfaceDeToit"), rapport::nombre(g->surfaceDeToit(), 1) + "\u00A0m2 ");
+    QCOMPARE(texteDe(f, "geoHauteurReelle"), rapport::nombre(g->hauteurReelle(), 2) + "\u00A0m ");
+    QCOMPARE(texteDe(f, "geoDiametreSol"), rapport::nombre(g->diametreSol(), 2) + "\u00A0m ");
     QCOMPARE(texteDe(f, "geoFacesTable"), g->tableFaces(false));
     QCOMPARE(texteDe(f, "geoMontantTable"), g->tableMontants());
     QCOMPARE(texteDe(f, "geoSommetTable"), g->tableSommets(false));

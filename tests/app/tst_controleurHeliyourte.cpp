@@ -66,12 +66,14 @@ void verifierAffichage(const fenPrincipale &f, int vuesReconstruites = 8)
     heliyourte h;
     appliquerParametres(h, valeursDu(f));
     if (h.geometrieValide()) {
-        QCOMPARE(texteDe(f, "hlyVolume"), rapport::nombre(h.volume(), 1) + " m3 ");
-        QCOMPARE(texteDe(f, "hlySurfaceAuSol"), rapport::nombre(h.surfaceAuSol(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "hlySurfaceDeToit"), rapport::nombre(h.surfaceDeToit(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "hlySurfaceMur"), rapport::nombre(h.surfaceMur(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "hlyHauteurTonoo"), rapport::nombre(h.hauteurTonoo(), 2) + " m ");
-        QCOMPARE(texteDe(f, "hlyDiametreTonoo"), rapport::nombre(h.diametreTonoo(), 2) + " m ");
+        QCOMPARE(texteDe(f, "hlyVolume"), rapport::nombre(h.volume(), 1) + "\u00A0m3 ");
+        QCOMPARE(texteDe(f, "hlySurfaceAuSol"), rapport::nombre(h.surfaceAuSol(), 1) + "\u00A0m2 ");
+        QCOMPARE(texteDe(f, "hlySurfaceDeToit"),
+                 rapport::nombre(h.surfaceDeToit(), 1) + "\u00A0m2 ");
+        QCOMPARE(texteDe(f, "hlySurfaceMur"), rapport::nombre(h.surfaceMur(), 1) + "\u00A0m2 ");
+        QCOMPARE(texteDe(f, "hlyHauteurTonoo"), rapport::nombre(h.hauteurTonoo(), 2) + "\u00A0m ");
+        QCOMPARE(texteDe(f, "hlyDiametreTonoo"),
+                 rapport::nombre(h.diametreTonoo(), 2) + "\u00A0m ");
     } else {
         QCOMPARE(texteDe(f, "hlyVolume"), h.messageGeometrie());
         QVERIFY(texteDe(f, "hlySurfaceAuSol").isEmpty());
@@ -116,12 +118,12 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         QVERIFY(repondeur.boites().isEmpty());
-        QCOMPARE(texteDe(f, "hlyVolume"), QStringLiteral("135.4 m3 "));
-        QCOMPARE(texteDe(f, "hlySurfaceAuSol"), QStringLiteral("49.0 m2 "));
-        QCOMPARE(texteDe(f, "hlySurfaceDeToit"), QStringLiteral("55.8 m2 "));
-        QCOMPARE(texteDe(f, "hlySurfaceMur"), QStringLiteral("49.9 m2 "));
-        QCOMPARE(texteDe(f, "hlyHauteurTonoo"), QStringLiteral("3.91 m "));
-        QCOMPARE(texteDe(f, "hlyDiametreTonoo"), QStringLiteral("1.59 m "));
+        QCOMPARE(texteDe(f, "hlyVolume"), QStringLiteral("135.4\u00A0m3 "));
+        QCOMPARE(texteDe(f, "hlySurfaceAuSol"), QStringLiteral("49.0\u00A0m2 "));
+        QCOMPARE(texteDe(f, "hlySurfaceDeToit"), QStringLiteral("55.8\u00A0m2 "));
+        QCOMPARE(texteDe(f, "hlySurfaceMur"), QStringLiteral("49.9\u00A0m2 "));
+        QCOMPARE(texteDe(f, "hlyHauteurTonoo"), QStringLiteral("3.91\u00A0m "));
+        QCOMPARE(texteDe(f, "hlyDiametreTonoo"), QStringLiteral("1.59\u00A0m "));
         for (int i = 1; i < 8; ++i)
             QCOMPARE(vue(f, dispositions[i])->size(), QSize(280, 320));
         f.resize(1400, 900);

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(vue(f, "layout3dvnaChevronGauche")->size(), QSize(280, 320));
         QCOMPARE(vue(f, "layout3dvnaChevronTronque")->size(), QSize(280, 320));
         auto calcul = calculDuFormulaire(f);
-        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + "\u00A0m3 ");
         QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsGaucheText")->title(),
                  QString::number(calcul->nombreChevronsGauche()) + " chevrons penchés à gauche");
     }
@@ -132,10 +132,10 @@ private slots:
         auto calcul = calculDuFormulaire(f);
         QVERIFY(texteDe(f, "vnaVolume") != volumeAvant);
         QVERIFY(texteDe(f, "vnaSurfaceDeToit") != toitAvant);
-        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(texteDe(f, "vnaVolume"), rapport::nombre(calcul->volume(), 1) + "\u00A0m3 ");
         QCOMPARE(texteDe(f, "vnaSurfaceDeToit"),
-                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "vnaSurfaceAuSol"), QStringLiteral("160.0 m2 "));
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + "\u00A0m2 ");
+        QCOMPARE(texteDe(f, "vnaSurfaceAuSol"), QStringLiteral("160.0\u00A0m2 "));
         QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsDroiteText")->title(),
                  QString::number(calcul->nombreChevronsDroite()) + " chevrons penchés à droite");
         // The whole vault's OBJ text as the export gets it from the view.
@@ -228,7 +228,7 @@ private slots:
     }
 
     // Span 8 m, height 4 m, ridge 10 cm and sill 4 cm: the arc cannot have
-    // a radius below 2.8 m.
+    // a radius below 2.797 m, written to the box's two decimals as 2.80.
     void rayonTropFaible()
     {
         boiteDialogue repondeur;
@@ -240,7 +240,7 @@ private slots:
         const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites.first().texte,
-                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.8 m."));
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.80 m."));
         QCOMPARE(boites.first().icone, QMessageBox::Warning);
         QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 2.85);
         QCOMPARE(modele(vue(f, "layout3dvna"))->calcul->rayon(), 2.85);
@@ -267,7 +267,7 @@ private slots:
         const QList<boiteDialogue::Boite> boites = titrees(repondeur.boites(), titreRayon);
         QCOMPARE(boites.size(), 2);
         QCOMPARE(boites.last().texte,
-                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 3.9 m."));
+                 QStringLiteral("Le rayon de courbure ne peut être inférieur à 3.88 m."));
         QVERIFY(!boite(f, "vnaRayonCourbureVoute")->isEnabled());
         QCOMPARE(boite(f, "vnaRayonCourbureVoute")->value(), 3.92);
     }

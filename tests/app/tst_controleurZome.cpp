@@ -91,13 +91,14 @@ void verifierAffichage(const fenPrincipale &f, int rangee = 0)
 {
     auto calcul = calculDuFormulaire(f);
     if (calcul->geometrieValide()) {
-        QCOMPARE(texteDe(f, "zomeVolume"), rapport::nombre(calcul->volume(), 1) + " m3 ");
+        QCOMPARE(texteDe(f, "zomeVolume"), rapport::nombre(calcul->volume(), 1) + "\u00A0m3 ");
         QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"),
-                 rapport::nombre(calcul->surfaceAuSol(), 1) + " m2 ");
+                 rapport::nombre(calcul->surfaceAuSol(), 1) + "\u00A0m2 ");
         QCOMPARE(texteDe(f, "zomeSurfaceDeToit"),
-                 rapport::nombre(calcul->surfaceDeToit(), 1) + " m2 ");
-        QCOMPARE(texteDe(f, "zomeHauteur"), rapport::nombre(calcul->hauteur(), 2) + " m ");
-        QCOMPARE(texteDe(f, "zomeDiametreSol"), rapport::nombre(calcul->diametreSol(), 2) + " m ");
+                 rapport::nombre(calcul->surfaceDeToit(), 1) + "\u00A0m2 ");
+        QCOMPARE(texteDe(f, "zomeHauteur"), rapport::nombre(calcul->hauteur(), 2) + "\u00A0m ");
+        QCOMPARE(texteDe(f, "zomeDiametreSol"),
+                 rapport::nombre(calcul->diametreSol(), 2) + "\u00A0m ");
         QCOMPARE(texteDe(f, "zomeLosangeTexte"), calcul->texteRangee(rangee));
     } else {
         QCOMPARE(texteDe(f, "zomeVolume"), calcul->messageZome());
@@ -138,11 +139,11 @@ private slots:
         QCOMPARE(objet<QTabWidget>(f, "ongletsZome")->tabText(1), QStringLiteral("Rien"));
         QVERIFY(texteDe(f, "zomeselectionLosangeTexte")
                     .endsWith(QStringLiteral("veuillez allez à l'onglet suivant")));
-        QCOMPARE(texteDe(f, "zomeVolume"), QStringLiteral("52.5 m3 "));
-        QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"), QStringLiteral("14.0 m2 "));
-        QCOMPARE(texteDe(f, "zomeSurfaceDeToit"), QStringLiteral("58.2 m2 "));
-        QCOMPARE(texteDe(f, "zomeHauteur"), QStringLiteral("4.17 m "));
-        QCOMPARE(texteDe(f, "zomeDiametreSol"), QStringLiteral("4.90 m "));
+        QCOMPARE(texteDe(f, "zomeVolume"), QStringLiteral("52.5\u00A0m3 "));
+        QCOMPARE(texteDe(f, "ZomeSurfaceAuSol"), QStringLiteral("14.0\u00A0m2 "));
+        QCOMPARE(texteDe(f, "zomeSurfaceDeToit"), QStringLiteral("58.2\u00A0m2 "));
+        QCOMPARE(texteDe(f, "zomeHauteur"), QStringLiteral("4.17\u00A0m "));
+        QCOMPARE(texteDe(f, "zomeDiametreSol"), QStringLiteral("4.90\u00A0m "));
         QCOMPARE(rangees(f)->count(), 0);
         QVERIFY(texteDe(f, "zomeLosangeTexte").isEmpty());
         QCOMPARE(imageDe(f, "zomimageLosange"), ressource(":/images/zoraVedared"));
@@ -336,7 +337,7 @@ private slots:
         entier(f, "zomeRangees")->setValue(4);
         boite(f, "zomeEchelle")->setValue(0.1);
         QVERIFY(calculDuFormulaire(f)->geometrieValide());
-        QCOMPARE(texteDe(f, "zomeHauteur"), QStringLiteral("0.21 m "));
+        QCOMPARE(texteDe(f, "zomeHauteur"), QStringLiteral("0.21\u00A0m "));
         QVERIFY(!modele(vue(f, "layout3dzome"))->listePieces1.isEmpty());
         verifierAffichage(f);
 

@@ -123,7 +123,7 @@ void TestExportVues::exportObj()
     QProcess lecteur;
     lecteur.setWorkingDirectory(dossier.path());
     lecteur.start(QStringLiteral("assimp"), {QStringLiteral("info"), QStringLiteral("modele.OBJ")});
-    QVERIFY(lecteur.waitForFinished(120000));
+    QVERIFY(lecteur.waitForFinished(-1));
     const QString sortie =
         QString::fromUtf8(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
     QVERIFY2(lecteur.exitCode() == 0, qPrintable(sortie));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ QString executer(const QString &programme, const QStringList &arguments)
 {
     QProcess processus;
     processus.start(programme, arguments);
-    processus.waitForFinished(30000);
+    processus.waitForFinished(-1);
     return QString::fromUtf8(processus.readAllStandardOutput());
 }
 
@@ -119,7 +120,9 @@ private slots:
 
         QVERIFY(
             executer("pdfinfo", {pdf}).contains(QRegularExpression("Page size:[^\\n]*\\(A4\\)")));
-        const QString texte = executer("pdftotext", {pdf, "-"}).simplified();
+        // Read in the order the pages draw it, where the non-breaking blanks
+        // of the geodesic title read as blanks.
+        const QString texte = executer("pdftotext", {"-raw", pdf, "-"}).simplified();
         QVERIFY2(texte.contains(titre), qPrintable(texte.left(300)));
         QVERIFY(texte.contains("15.03.05"));
         QVERIFY(texte.contains("ETHODE DE CONSTRUCTION"));
@@ -149,8 +152,10 @@ private slots:
 
     // The wait for the main view runs no event loop of its own, where a
     // user's click could start another command inside this one: events
-    // delivered once the dialog has closed are delivered at the level the
-    // command was called from.
+    // delivered once the dialog is gone are delivered at the level the
+    // command was called from. The dialog's own loop still runs for a
+    // moment after the dialog has hidden, and lives as long as the dialog
+    // object, which the command destroys when its loop has returned.
     void attenteSansBoucleLocale()
     {
         fenPrincipale fenetre;
@@ -164,7 +169,7 @@ private slots:
         QTimer sonde;
         sonde.setInterval(0);
         QObject::connect(&sonde, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget())
+            if (QApplication::activeModalWidget() || fenetre.findChild<QFileDialog *>())
                 return;
             ++vus;
             niveauMaximal = std::max(niveauMaximal, QThread::currentThread()->loopLevel());

@@ -6,23 +6,30 @@
 
 #include <cstring>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VIZU_ADRESSES_VERIFIEES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VIZU_ADRESSES_VERIFIEES
+#endif
+#ifdef VIZU_ADRESSES_VERIFIEES
+#include <sanitizer/lsan_interface.h>
+#endif
+
 std::vector<ClasseTest> &registreTests()
 {
     static std::vector<ClasseTest> registre;
     return registre;
 }
 
-int main(int argc, char **argv)
+namespace {
+
+// Runs the test classes of `fichier` (all of them when empty) in an
+// application of their own: 0 when every one passed.
+int executer(int argc, char **argv, const QString &fichier)
 {
-    // "--fichier <name>" is the launcher's own; Qt Test reads the rest.
-    QString fichier;
-    if (argc >= 3 && std::strcmp(argv[1], "--fichier") == 0) {
-        fichier = QString::fromLocal8Bit(argv[2]);
-        argv[2] = argv[0];
-        argv += 2;
-        argc -= 2;
-    }
-    initialiserRessources();
     QApplication application(argc, argv);
     int lancees = 0;
     int echecs = 0;
@@ -38,4 +45,32 @@ int main(int argc, char **argv)
         return 1;
     }
     return echecs == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // "--fichier <name>" is the launcher's own; Qt Test reads the rest.
+    QString fichier;
+    if (argc >= 3 && std::strcmp(argv[1], "--fichier") == 0) {
+        fichier = QString::fromLocal8Bit(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+    initialiserRessources();
+    const int resultat = executer(argc, argv, fichier);
+#ifdef VIZU_ADRESSES_VERIFIEES
+    // The leak check, here rather than at exit. The toolkit's threads (its
+    // D-Bus connection ...) are detached: the static destructors that run
+    // after main ask them to stop and go on without waiting for them to be
+    // gone, and the check that exit starts at once would suspend and scan
+    // threads whose stacks are being released (LeakSanitizer's tracer then
+    // fails, "Tracer caught signal 11", on a machine of few cores). Here
+    // every thread left is alive and idle; the memory they and the static
+    // objects hold is still reachable, and a leak still fails the test.
+    __lsan_do_leak_check();
+#endif
+    return resultat;
 }

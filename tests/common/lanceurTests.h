@@ -10,6 +10,15 @@
 // executable and fails when any of them fails. "--fichier tst_x" as first
 // arguments runs only the classes of that file: CTest runs each file as a
 // test of its own, so that the files of one folder run side by side.
+// A wait for the toolkit (a window exposed, a repaint, the cursor back)
+// ends as soon as it is met; the checked build on a loaded machine may take
+// far longer than Qt Test's 5 seconds to get there, so every wait of the
+// tests is given two minutes.
+constexpr int delaiAttenteTests = 120000;
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, delaiAttenteTests)
+#define qWaitForWindowExposed(fenetre) qWaitForWindowExposed(fenetre, delaiAttenteTests)
+
 using ExecutionTest = std::function<int(int, char **)>;
 struct ClasseTest
 {

@@ -157,7 +157,7 @@ void tst_projet::xmllintAccepte()
     QVERIFY(projet::enregistrer(nom, valeursEssai(), tete));
     QProcess verification;
     verification.start(xmllint, {QStringLiteral("--noout"), nom});
-    QVERIFY(verification.waitForFinished(30000));
+    QVERIFY(verification.waitForFinished(-1));
     QCOMPARE(verification.readAllStandardError(), QByteArray());
     QCOMPARE(verification.exitCode(), 0);
 }

@@ -3,6 +3,7 @@
 #include "domenidabeille.h"
 #include "geodome.h"
 #include "heliyourte.h"
+#include "rapport.h"
 #include "rapportPdf.h"
 #include "sectionsRapport.h"
 #include "toileHeliyourte.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,7 +30,7 @@ QString executer(const QString &programme, const QStringList &arguments)
 {
     QProcess processus;
     processus.start(programme, arguments);
-    processus.waitForFinished(30000);
+    processus.waitForFinished(-1);
     return QString::fromUtf8(processus.readAllStandardOutput());
 }
 
@@ -218,6 +220,23 @@ QStringList titres(const QString &html)
     return textes;
 }
 
+// Page `page` (1 for the first) of a PDF, drawn at 50 dots per inch.
+QImage pageRendue(const QString &pdf, int page)
+{
+    QTemporaryDir dossier;
+    const QString prefixe = dossier.filePath("page");
+    executer("pdftoppm", {"-r", "50", "-f", QString::number(page), "-l", QString::number(page),
+                          "-singlefile", "-png", pdf, prefixe});
+    return QImage(prefixe + ".png");
+}
+
+// The shading of the tables' header cells ("#cccc99"), as drawn.
+bool ombreEntete(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 0xcc) < 16 && std::abs(qGreen(pixel) - 0xcc) < 16
+           && std::abs(qBlue(pixel) - 0x99) < 16;
+}
+
 QString sansBlancs(QString texte)
 {
     return texte.remove(QRegularExpression("\\s"));
@@ -336,6 +355,22 @@ private slots:
         // An arrow of a list is never broken between its two signs.
         QVERIFY(!pages.join(' ').contains(QRegularExpression("(^|\\s)>")));
 
+        // A page that continues a table starts with the table's header, never
+        // with a row of its body.
+        QSet<QString> corps;
+        for (int i = 0; i < lignes.size(); ++i)
+            if (!entetes[i])
+                corps.insert(sansBlancs(lignes[i].join(QString())));
+        for (int p = 1; p < pages.size(); ++p) {
+            const QStringList lignesPage = pages[p].split('\n', Qt::SkipEmptyParts);
+            const auto premiere =
+                std::find_if(lignesPage.begin(), lignesPage.end(),
+                             [](const QString &l) { return !l.trimmed().isEmpty(); });
+            if (premiere != lignesPage.end())
+                QVERIFY2(!corps.contains(sansBlancs(*premiere)),
+                         qPrintable(QString("page %1 commence par %2").arg(p + 1).arg(*premiere)));
+        }
+
         const QStringList tetes = titres(document.html());
         QVERIFY(!tetes.isEmpty());
         for (int p = 0; p + 1 < pages.size(); ++p) {
@@ -354,6 +389,98 @@ private slots:
                 QVERIFY2(derniere != sansBlancs(tete),
                          qPrintable(QString("page %1 finit par %2").arg(p + 1).arg(tete)));
         }
+    }
+
+    // A table of 12 rows after a number of paragraphs that moves the page's
+    // end down the table row by row, and one of 60 rows over three pages:
+    // each page that holds rows shows the header once above them, holds at
+    // least two of them, and every row is printed once, in order; nothing of
+    // the table, not even a strip of its header's shading, is printed on
+    // the page before the one that holds its first row.
+    void tableSurPlusieursPages_data()
+    {
+        QTest::addColumn<int>("paragraphes");
+        QTest::addColumn<int>("rangees");
+        for (int n = 26; n <= 44; n += 2)
+            QTest::addRow("%d paragraphes", n) << n << 12;
+        QTest::newRow("60 rangées") << 3 << 60;
+    }
+    void tableSurPlusieursPages()
+    {
+        QFETCH(int, paragraphes);
+        QFETCH(int, rangees);
+        documentRapport document;
+        for (int i = 0; i < paragraphes; ++i)
+            document.ajouter(QString("<p>Paragraphe %1</p>").arg(i));
+        QString table = rapport::enteteTable({"Repère", "Colonne"});
+        for (int r = 1; r <= rangees; ++r)
+            table += rapport::ligneTable(QString("L%1").arg(r, 2, 10, QChar('0')),
+                                         {QString("v%1").arg(r)});
+        document.ajouter(table + rapport::fermetureTable() + "<p>Fin</p>");
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath("table.pdf");
+        QVERIFY(document.ecrirePdf(pdf));
+
+        const QStringList pages = textesPages(pdf);
+        const QRegularExpression ligne("\\bL(\\d\\d)\\s+v(\\d+)\\b");
+        int suivante = 1, premierePage = -1;
+        for (int p = 0; p < pages.size(); ++p) {
+            int nombre = 0;
+            for (auto it = ligne.globalMatch(pages[p]); it.hasNext(); ++nombre) {
+                const QRegularExpressionMatch m = it.next();
+                QCOMPARE(m.captured(1).toInt(), suivante);
+                QCOMPARE(m.captured(2).toInt(), suivante);
+                ++suivante;
+            }
+            const int entetes = pages[p].count(QRegularExpression("Repère\\s+Colonne"));
+            if (nombre == 0) {
+                QCOMPARE(entetes, 0);
+                continue;
+            }
+            if (premierePage < 0)
+                premierePage = p;
+            QCOMPARE(entetes, 1);
+            QVERIFY(pages[p].indexOf("Colonne") < pages[p].indexOf(ligne));
+            QVERIFY2(nombre >= 2,
+                     qPrintable(QString("page %1 : %2 rangée").arg(p + 1).arg(nombre)));
+        }
+        QCOMPARE(suivante, rangees + 1);
+        QVERIFY(premierePage >= 0);
+        if (premierePage > 0) {
+            const QImage page = pageRendue(pdf, premierePage);
+            QVERIFY(!page.isNull());
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    QVERIFY2(
+                        !ombreEntete(page.pixel(x, y)),
+                        qPrintable(QString("page %1 (%2, %3)").arg(premierePage).arg(x).arg(y)));
+        }
+    }
+
+    // The geodesic type ends the title's line whole: "V 3 0" is never cut.
+    void titreGeodesique()
+    {
+        documentRapport document;
+        document.entete(
+            "Compte-rendu technique d'un Geodome " + sectionsRapport::typeGeodesique(2, 3, 0),
+            "15.03.05", "https://vizudiradi.example/", QImage(8, 4, QImage::Format_RGB32));
+        QTemporaryDir sortie;
+        const QString pdf = sortie.filePath("titre.pdf");
+        QVERIFY(document.ecrirePdf(pdf));
+        // In the order the page draws its text, one line a line.
+        const QStringList lignes =
+            executer("pdftotext", {"-raw", "-l", "1", pdf, "-"}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(std::any_of(lignes.begin(), lignes.end(),
+                             [](const QString &l) {
+                                 return l.contains(QRegularExpression("(^|\\s)V\\s3\\s0$"));
+                             }),
+                 qPrintable(lignes.join('|')));
+        // The file's own title has plain blanks.
+        const QString info = executer("pdfinfo", {pdf});
+        QVERIFY2(info.contains(
+                     QRegularExpression("^Title:\\s+Compte-rendu technique d'un Geodome V 3 0$",
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(info));
     }
 
     // The heli-yurt report links the concept's page and the seam guide at
@@ -443,7 +570,8 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(QString, type);
-        QCOMPARE(sectionsRapport::typeGeodesique(solide, a, b), type);
+        QCOMPARE(sectionsRapport::typeGeodesique(solide, a, b),
+                 QString(type).replace(' ', QChar(QChar::Nbsp)));
     }
 
     // A view is shown at most 600 pixels on its longer side, keeping its

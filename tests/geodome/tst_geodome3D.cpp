@@ -252,7 +252,7 @@ void tst_geodome3D::objLuParUnLecteur()
     fichier.close();
     QProcess lecteur;
     lecteur.start(assimp, {QStringLiteral("info"), fichier.fileName(), QStringLiteral("-vds")});
-    QVERIFY(lecteur.waitForFinished(120000));
+    QVERIFY(lecteur.waitForFinished(-1));
     const QString sortie =
         QString::fromLocal8Bit(lecteur.readAllStandardOutput() + lecteur.readAllStandardError());
     QVERIFY2(lecteur.exitCode() == 0, qPrintable(sortie.right(400)));

@@ -633,7 +633,7 @@ void tst_heliyourte3d::objLuParAssimp()
     fichier.close();
     QProcess lecture;
     lecture.start(assimp, {QStringLiteral("info"), chemin});
-    QVERIFY(lecture.waitForFinished(60000));
+    QVERIFY(lecture.waitForFinished(-1));
     const QString sortie =
         QString::fromLocal8Bit(lecture.readAllStandardOutput() + lecture.readAllStandardError());
     QVERIFY2(lecture.exitCode() == 0, qPrintable(sortie));

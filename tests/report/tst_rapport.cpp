@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -18,13 +19,15 @@ QString u(const char *texte)
     return QString::fromUtf8(texte);
 }
 
-enum Formateur { Nombre, Centimetres, NombreCourt, Compte };
+enum Formateur { Nombre, ParExces, Centimetres, NombreCourt, Compte };
 
 QString formater(int formateur, double valeur, int decimales)
 {
     switch (formateur) {
     case Nombre:
         return nombre(valeur, decimales);
+    case ParExces:
+        return nombreParExces(valeur, decimales);
     case Centimetres:
         return centimetres(valeur, decimales);
     case NombreCourt:
@@ -246,6 +249,15 @@ void tst_rapport::formats_data()
     QTest::newRow("NaN") << int(Nombre) << nan << 2 << u("-");
     QTest::newRow("infini") << int(Nombre) << infini << 1 << u("-");
     QTest::newRow("moins l'infini") << int(Nombre) << -infini << 0 << u("-");
+
+    // A bound rounded up: the least value of that many decimals not below it.
+    QTest::newRow("par excès, dome")
+        << int(ParExces) << 0.5 * std::hypot(4.75, 6.46) << 2 << u("4.01");
+    QTest::newRow("par excès, valeur ronde") << int(ParExces) << 4.01 << 2 << u("4.01");
+    QTest::newRow("par excès, juste au-dessus") << int(ParExces) << 4.0100001 << 2 << u("4.02");
+    QTest::newRow("par excès, entier") << int(ParExces) << 20.01 << 0 << u("21");
+    QTest::newRow("par excès, négatif") << int(ParExces) << -2.57 << 1 << u("-2.5");
+    QTest::newRow("par excès, NaN") << int(ParExces) << nan << 2 << u("-");
 
     QTest::newRow("cm, multiplié avant l'arrondi") << int(Centimetres) << 0.035 << 1 << u("3.5");
     QTest::newRow("cm, planche") << int(Centimetres) << 0.950 << 1 << u("95.0");

@@ -54,7 +54,15 @@ void TestVerificationsVoute::rayon()
     }
     QCOMPARE(c.titre, QStringLiteral("Rayon de courbure trop faible"));
     QCOMPARE(c.texte, QStringLiteral("Le rayon de courbure ne peut être inférieur à ")
-                          + QString::number(minimum, 'f', 1) + QStringLiteral(" m."));
+                          + QString::number(std::ceil(minimum * 100) / 100, 'f', 2)
+                          + QStringLiteral(" m."));
+    // The bound as written is the least radius of two decimals that passes.
+    const double borne = c.texte.section(' ', -2, -2).toDouble();
+    parametresVoute q = p;
+    q.rayon = borne;
+    QVERIFY(!verifierRayonVoute(q).necessaire);
+    q.rayon = std::round(borne * 100 - 1) / 100;
+    QVERIFY(verifierRayonVoute(q).necessaire);
     // The corrected radius passes the check, even kept to two decimals.
     QVERIFY(std::abs(c.valeur - (minimum + 0.05)) < 1e-12);
     p.rayon = std::round(c.valeur * 100) / 100;

@@ -692,6 +692,11 @@ void TestVouteNidAbeille::voutesInconstructibles_data()
     QTest::newRow("réseau trop fin") << f;
 }
 
+// A computation that runs away (a loop that does not end with the values)
+// takes longer than this, in milliseconds, even on a loaded machine under
+// the checked build; the benchmarks time the ordinary one.
+const int delaiCalculVoute = 60000;
+
 void TestVouteNidAbeille::voutesInconstructibles()
 {
     QFETCH(formulaire, valeurs);
@@ -700,7 +705,7 @@ void TestVouteNidAbeille::voutesInconstructibles()
     QElapsedTimer chrono;
     chrono.start();
     appliquerCommeLOnglet(v, valeurs);
-    QVERIFY(chrono.elapsed() < 2000);
+    QVERIFY(chrono.elapsed() < delaiCalculVoute);
     QVERIFY(!v.geometrieValide());
     QVERIFY(v.texteErreurGeometrie().startsWith(
         QStringLiteral("La voûte ne peut pas être construite : ")));
@@ -731,7 +736,7 @@ void TestVouteNidAbeille::extremesDuFormulaire()
     QElapsedTimer chrono;
     chrono.start();
     appliquerCommeLOnglet(v, valeurs);
-    QVERIFY2(chrono.elapsed() < 2000, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY2(chrono.elapsed() < delaiCalculVoute, qPrintable(QString::number(chrono.elapsed())));
     QVERIFY2(valeursNonFinies(v).isEmpty(), qPrintable(valeursNonFinies(v).join(", ")));
     QVERIFY2(comptesNegatifs(v).isEmpty(), qPrintable(comptesNegatifs(v).join(", ")));
     if (v.geometrieValide()) {

@@ -1,6 +1,7 @@
 #include "vueEssai.h"
 
 #include "constructeursPoutres.h"
+#include "lanceurTests.h"
 #include "modele3D.h"
 #include "palette.h"
 
@@ -75,9 +76,7 @@ bool fenetreEssai::montrer()
     show();
     if (!QTest::qWaitForWindowExposed(this))
         return false;
-    for (int i = 0; i < 100 && vue->dessins == 0; ++i)
-        QTest::qWait(20);
-    return vue->dessins > 0;
+    return QTest::qWaitFor([this] { return vue->dessins > 0; }, delaiAttenteTests);
 }
 
 void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint de, QPoint a, int etapes)

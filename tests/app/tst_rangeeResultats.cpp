@@ -1,0 +1,162 @@
+#include "lanceurTests.h"
+
+#include "boiteDialogue.h"
+#include "fenPrincipale.h"
+#include "vuesFormulaire.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace essaisFormulaire;
+
+namespace {
+
+// Sets the box `nom`, a double or an integer spin box, to `valeur`.
+void regler(const QWidget &f, const char *nom, double valeur)
+{
+    if (auto *entier = f.findChild<QSpinBox *>(QString::fromLatin1(nom)))
+        entier->setValue(static_cast<int>(valeur));
+    else
+        boite(f, nom)->setValue(valeur);
+}
+
+double valeurDe(const QWidget &f, const char *nom)
+{
+    if (auto *entier = f.findChild<QSpinBox *>(QString::fromLatin1(nom)))
+        return entier->value();
+    return boite(f, nom)->value();
+}
+
+// The captions and values of a results row, but its message label.
+QList<QWidget *> autresCellules(QGridLayout *rangee, QLabel *message)
+{
+    QList<QWidget *> cellules;
+    for (int i = 0; i < rangee->count(); ++i)
+        if (QWidget *w = rangee->itemAt(i)->widget())
+            if (w != message)
+                cellules << w;
+    return cellules;
+}
+
+// Saved under VIZU_CAPTURES, when set, to look at.
+void garder(QWidget &f, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("VIZU_CAPTURES");
+    if (!dossier.isEmpty())
+        f.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+} // namespace
+
+// The results row under each structure's main view, through the real
+// window: a structure that cannot be built shows its refusal alone across
+// the row, and its values and captions come back in their cells once it can
+// be built again; a value never leaves its unit on another line.
+class tst_rangeeResultats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusSeul_data()
+    {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("grille");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("boites");
+        QTest::addColumn<QList<double>>("refusees");
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("voûte 99 x 49 m, 1 rangée, 80°")
+            << 0 << "gridLayout"
+            << "vnaVolume"
+            << QStringList{"vnaPortee", "vnaHauteurVoute", "vnaRangeesVerticales", "vnaAngleBeta"}
+            << QList<double>{99, 49, 1, 80} << QString::fromUtf8("La voûte ne peut pas être");
+        QTest::newRow("dôme de 15 losanges")
+            << 1 << "gridLayout_2"
+            << "dnaVolume" << QStringList{"dnaNbreLosangesHorizontal"} << QList<double>{15}
+            << QString();
+        QTest::newRow("héliyourte aux croix trop hautes")
+            << 3 << "gridLayout_4"
+            << "hlyVolume"
+            << QStringList{"hlyRetombeeTraverse", "hlyRetombeeCroix", "hlyHauteurMur",
+                           "hlyNombrePans", "hlyDiametreYourte"}
+            << QList<double>{20, 14, 0.5, 50, 1} << QString();
+    }
+
+    void refusSeul()
+    {
+        QFETCH(int, onglet);
+        QFETCH(QString, grille);
+        QFETCH(QString, message);
+        QFETCH(QStringList, boites);
+        QFETCH(QList<double>, refusees);
+        QFETCH(QString, debut);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(onglet);
+        auto *rangee = f.findChild<QGridLayout *>(grille);
+        auto *phrase = objet<QLabel>(f, qPrintable(message));
+        QVERIFY(rangee && phrase);
+        const QList<QWidget *> autres = autresCellules(rangee, phrase);
+        QVERIFY(!autres.isEmpty());
+        QList<double> avant;
+        for (const QString &nom : boites)
+            avant << valeurDe(f, qPrintable(nom));
+
+        for (int i = 0; i < boites.size(); ++i)
+            regler(f, qPrintable(boites[i]), refusees[i]);
+        QApplication::processEvents();
+        garder(f, QStringLiteral("refus-") + grille);
+        QVERIFY(phrase->text().startsWith(debut));
+        QVERIFY(phrase->text().size() > 40);
+        QVERIFY(phrase->isVisible());
+        for (QWidget *autre : autres)
+            QVERIFY2(!autre->isVisible(), qPrintable(autre->objectName()));
+        // The sentence runs across the whole row, not in a column.
+        QVERIFY2(
+            phrase->width() >= rangee->geometry().width() * 9 / 10,
+            qPrintable(QString("%1 sur %2").arg(phrase->width()).arg(rangee->geometry().width())));
+
+        // Built again: every caption and value in its cell.
+        for (int i = boites.size() - 1; i >= 0; --i)
+            regler(f, qPrintable(boites[i]), avant[i]);
+        QApplication::processEvents();
+        for (QWidget *autre : autres)
+            QVERIFY2(autre->isVisible(), qPrintable(autre->objectName()));
+        int l = 0, c = 0, ls = 0, cs = 0;
+        rangee->getItemPosition(rangee->indexOf(phrase), &l, &c, &ls, &cs);
+        QCOMPARE(c, 1);
+        QCOMPARE(cs, 1);
+        QVERIFY(phrase->text().contains(QStringLiteral("\u00a0m3")));
+    }
+
+    // A heli-yurt of 50 m and 30 pans: its volume of five digits keeps its
+    // unit on its line (with a plain blank the row gives it two lines).
+    void valeurEtUniteEnsemble()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1177, 698);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(3);
+        regler(f, "hlyNombrePans", 30);
+        regler(f, "hlyDiametreYourte", 50);
+        QApplication::processEvents();
+        garder(f, QStringLiteral("heliyourte-50m-30pans"));
+        auto *volume = objet<QLabel>(f, "hlyVolume");
+        QVERIFY(volume->text().contains(QRegularExpression("^\\d+\\.\\d\u00a0m3 $")));
+        QVERIFY(volume->isVisible());
+        QVERIFY2(volume->height() < 2 * volume->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(volume->height())));
+    }
+};
+
+ENREGISTRER_TEST(tst_rangeeResultats)
+#include "tst_rangeeResultats.moc"
