@@ -875,6 +875,20 @@ struct changement
     const boiteSaisie *boite;
     int sens;
     QString (*phrase)(const QString &valeur);
+
+    double valeurDe(const parametresHeliyourte &p) const
+    {
+        return champ ? p.*champ : double(p.nombrePans);
+    }
+    parametresHeliyourte avec(const parametresHeliyourte &p, double valeur) const
+    {
+        parametresHeliyourte q = p;
+        if (champ)
+            q.*champ = valeur;
+        else
+            q.nombrePans = int(valeur);
+        return q;
+    }
 };
 
 QString phrasePans(const QString &v)
@@ -909,21 +923,13 @@ double depassementAccepte(const parametresHeliyourte &p);
 // the top overhang's bounds past the present overhang may come with the
 // overhang that the tab's check then sets, and names it.
 QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
-                                       std::initializer_list<changement> changements,
-                                       bool complet = false, bool avecDepassement = false)
+                                       const QVector<changement> &changements, bool complet = false,
+                                       bool avecDepassement = false)
 {
     QStringList trouves;
     for (const changement &c : changements) {
-        auto avec = [&](double x) {
-            parametresHeliyourte q = p;
-            if (c.champ)
-                q.*(c.champ) = x;
-            else
-                q.nombrePans = int(x);
-            return q;
-        };
         auto essayer = [&](double x, double *depassement) {
-            parametresHeliyourte q = avec(x);
+            parametresHeliyourte q = c.avec(p, x);
             if (construit(q, complet))
                 return true;
             if (!avecDepassement)
@@ -936,9 +942,8 @@ QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
                 *depassement = q.depassementHautPerche;
             return true;
         };
-        const double depart = c.champ ? p.*(c.champ) : double(p.nombrePans);
-        const double v =
-            chercher(*c.boite, depart, c.sens, [&](double x) { return essayer(x, nullptr); });
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens,
+                                  [&](double x) { return essayer(x, nullptr); });
         if (!fini(v))
             continue;
         double depassement = qQNaN();
@@ -1063,28 +1068,19 @@ QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minim
 // top end alone, with the overhang, else the crown drop or the slope, that
 // then builds it.
 QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
-                                   std::initializer_list<changement> changements)
+                                   const QVector<changement> &changements)
 {
     QStringList trouves;
     for (const changement &c : changements) {
-        auto avec = [&](double x) {
-            parametresHeliyourte q = p;
-            if (c.champ)
-                q.*(c.champ) = x;
-            else
-                q.nombrePans = int(x);
-            return q;
-        };
-        const double depart = c.champ ? p.*(c.champ) : double(p.nombrePans);
-        const double v = chercher(*c.boite, depart, c.sens, [&](double x) {
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
             const essai garde;
             heliyourte h;
-            appliquerParametres(h, avec(x));
+            appliquerParametres(h, c.avec(p, x));
             return h.geometrieValide() || h.messageGeometrie().startsWith(debutRefusBoutHaut());
         });
         if (!fini(v))
             continue;
-        parametresHeliyourte q = avec(v);
+        parametresHeliyourte q = c.avec(p, v);
         const QString phrase = c.phrase(c.boite->texte(v));
         const double s = depassementAccepte(q);
         if (fini(s)) {
@@ -1131,16 +1127,14 @@ QString heliyourte::defautPerches() const
             return texte;
         // The pan count, the diameter and the pole thickness also shape the
         // posts: the changes that build them too come first.
+        const QVector<changement> sieges{
+            {nullptr, &boitePans, -1, phrasePans},
+            {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
+            {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
         QStringList issues;
         for (bool complet : {true, false})
             if (issues.isEmpty())
-                issues = changementsQuiConstruisent(
-                    saisie,
-                    {{nullptr, &boitePans, -1, phrasePans},
-                     {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
-                     {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1,
-                      phraseEpaisseur}},
-                    complet, true);
+                issues = changementsQuiConstruisent(saisie, sieges, complet, true);
         if (issues.isEmpty())
             issues = changementsQuiConstruisent(
                 saisie,
@@ -1148,11 +1142,7 @@ QString heliyourte::defautPerches() const
                  {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
                 false, true);
         if (issues.isEmpty())
-            issues = changementsEnDeuxTemps(
-                saisie, {{nullptr, &boitePans, -1, phrasePans},
-                         {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
-                         {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1,
-                          phraseEpaisseur}});
+            issues = changementsEnDeuxTemps(saisie, sieges);
         if (issues.isEmpty())
             return texte + QStringLiteral(" ")
                    + QObject::tr("Aucun changement du nombre de pans, du diamètre, de l'épaisseur "
