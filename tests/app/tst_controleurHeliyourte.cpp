@@ -42,29 +42,11 @@ QSpinBox *entier(const QWidget &f, const char *nom)
     return objet<QSpinBox>(f, nom);
 }
 
-// Brings the tabs and tool box pages that hold `w` to the front, selects
-// its text, types `texte` key by key and presses Enter, as a person does.
-void taperEtValider(QAbstractSpinBox *b, QString texte)
+// Types `texte` into a box as a person does, and presses Enter.
+void taperEtValider(QAbstractSpinBox *b, const QString &texte)
 {
     QVERIFY(b);
-    for (QWidget *page = b; page; page = page->parentWidget())
-        for (QWidget *a = page->parentWidget(); a; a = a->parentWidget()) {
-            if (auto *onglets = qobject_cast<QTabWidget *>(a)) {
-                if (onglets->indexOf(page) >= 0)
-                    onglets->setCurrentWidget(page);
-                break;
-            }
-            if (auto *outils = qobject_cast<QToolBox *>(a)) {
-                if (outils->indexOf(page) >= 0)
-                    outils->setCurrentWidget(page);
-                break;
-            }
-        }
-    QTest::qWait(20);
-    b->setFocus();
-    b->selectAll();
-    texte.replace(QLatin1Char('.'), b->locale().decimalPoint());
-    QTest::keyClicks(b, texte);
+    taper(b, texte);
     QTest::keyClick(b, Qt::Key_Enter);
     QTest::qWait(20);
 }
