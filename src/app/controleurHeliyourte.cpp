@@ -1,9 +1,10 @@
 // The heli-yurt tab: every change of one of its boxes sends the tab's
 // values to the frame calculation, after the pan-count check and, for the
 // boxes that move its bounds (diameter, pans, slope, pole thickness, crown
-// drop) or the overhang itself, the roof poles' top-overhang check; it
-// rebuilds the eight views and fills the results and texts. The diameter, wall height,
-// pans and slope also feed the cover, refreshed after the frame.
+// drop, cross-bar depth) or the overhang itself, the roof poles'
+// top-overhang check; it rebuilds the eight views and fills the results
+// and texts. The diameter, wall height, pans and slope also feed the
+// cover, refreshed after the frame.
 
 #include "fenPrincipale.h"
 
@@ -92,6 +93,7 @@ void fenPrincipale::on_hlyRetombeeTonoo_valueChanged(double)
 
 void fenPrincipale::on_hlyRetombeeTraverse_valueChanged(double)
 {
+    verifierDepassementPerche();
     actualiserHeliyourte();
 }
 
@@ -138,22 +140,16 @@ void fenPrincipale::verifierNombrePansHeliyourte()
         ui->hlyNombrePans->setValue(int(a.valeur));
 }
 
-// The top overhang stays between the bounds that the crown height and the
-// pole's lower edge set. A correction goes through the box, whose own slot
-// checks the stored value again; the lower test reads the boxes afresh.
+// The top overhang stays within the range that the frame accepts, the
+// other values as the boxes hold them: one warning when it has left it,
+// and the box set to the accepted value nearest the user's, whose own slot
+// then finds nothing to say; when no value of the box is accepted, the
+// warning names other changes and the box keeps the user's value.
 void fenPrincipale::verifierDepassementPerche()
 {
-    const bornesDepassementPerche bornes(ui->hlyDiametreYourte->value(), ui->hlyNombrePans->value(),
-                                         ui->hlyPenteToit->value(),
-                                         ui->hlyEpaisseurPerche->value());
-    const avertissementSaisie haut = bornes.verifierMaximum(ui->hlyPercheDepassementHaut->value(),
-                                                            ui->hlyRetombeeTonoo->value());
-    if (avertir(this, haut))
-        ui->hlyPercheDepassementHaut->setValue(haut.valeur);
-    const avertissementSaisie bas = bornes.verifierMinimum(ui->hlyPercheDepassementHaut->value(),
-                                                           ui->hlyRetombeeTonoo->value());
-    if (avertir(this, bas))
-        ui->hlyPercheDepassementHaut->setValue(bas.valeur);
+    const avertissementSaisie a = verifierDepassementHaut(parametresFormulaireHeliyourte());
+    if (avertir(this, a))
+        ui->hlyPercheDepassementHaut->setValue(a.valeur);
 }
 
 void fenPrincipale::afficherResultatsHeliyourte()

@@ -8,10 +8,10 @@
 #include "geometrie.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 
 using geometrie::DEUX_PI;
@@ -122,29 +122,129 @@ avertissementSaisie verifierNombrePans(int nombrePans)
     return a;
 }
 
+namespace {
+
+// The plan and inclination of a roof pole, stage 1 of the calculation, on
+// the diameter (m), the pan count, the slope (radians) and the pole
+// thickness (m).
+struct planPerche
+{
+    double R = 0, a = 0, b = 0;
+    double l = 0; // crown radius
+    double m = 0; // half chord
+    double c = 0; // crown side
+    double u = 0; // offset of the rest point
+    double o = 0; // c/2 - m
+    double L1 = 0, g = 0;
+    double retombeeSieges = 0; // sin g (2u + c)
+};
+
+planPerche planDesPerches(double diametre, int nombrePans, double pente, double e)
+{
+    planPerche p;
+    p.R = diametre * 0.5;
+    p.a = DEUX_PI / nombrePans;
+    p.b = p.a * 0.5;
+    // The crown polygon left open when each pole starts at a post and
+    // rests on the next one: its sides lie on the chords of the post circle
+    // that miss the centre by R sin b, so its radius is R tan b (from five
+    // pans on, the only ones computed).
+    p.l = p.R * std::tan(p.b);
+    p.m = std::sqrt(p.R * p.R - carre(p.l * std::cos(p.b)));
+    p.c = 2 * p.l * std::sin(p.b);
+    p.u = (e / std::tan(p.a) + e / std::sin(p.a)) * 0.5;
+    p.o = p.c / 2 - p.m;
+    // The pole rises (R - l) tan s over the run |o| from its post to the
+    // crown corner.
+    const double montee = (p.R - p.l) * std::tan(pente);
+    p.L1 = std::hypot(montee, p.o);
+    p.g = std::atan2(std::fabs(montee), std::fabs(p.o));
+    p.retombeeSieges = std::sin(p.g) * (2 * p.u + p.c);
+    return p;
+}
+
+// The cuts of a roof pole along its plan direction (x from the wall end
+// toward the crown, metres, double precision) and the board depths they
+// allow. The upper edge passes through the top of the wall at the post; a
+// board of depth C has its lower edge C / cos g lower. The upper seat
+// starts at X - u on the upper edge, the lower seat ends where the lower
+// edge reaches the seat height, at X - u + C / sin g; the foot's step has
+// its corner at xPas, `retenue` below the top of the wall (the cross-bar's
+// depth: the pole rests on upright B).
+struct coupesPerche
+{
+    bool valide = false;
+    double sinG = 0, cosG = 0, T = 0;
+    double X = 0, u = 0, c = 0;
+    // Independent of the depth: the foot's step before the upper seat, the
+    // upper seat's end before the lower seat's start on both faces.
+    bool siegesSepares = false;
+    double retombeeSieges = 0; // the seats, laid at one height
+    double retombeePied = 0;   // the lower edge through the step's corner
+    // The foot's cut on the lower edge reaches the lower seat on face V.
+    double retombeeMaximale = 0;
+    // Where the upper outline reaches the crown height: the upper edge, or
+    // the upper seat's wall where it stops there.
+    double xSommet = 0;
+    double depassementMaximal = 0; // the top end's foot at the crown height
+
+    // The depth below which the top end, `s` past the lower seat's end,
+    // stands before xSommet.
+    double retombeeBoutHaut(double s) const { return sinG * (xSommet - (X - u) - s); }
+    // The least depth the foot and the top end need (bounds not reached).
+    double retombeeBesoin(double s) const { return std::max(retombeePied, retombeeBoutHaut(s)); }
+    // Never below zero: the top end stands past the lower seat's end.
+    double depassementMinimal() const
+    {
+        return std::max(xSommet - (X - u) - retombeeMaximale / sinG, 0.0);
+    }
+};
+
+coupesPerche coupesDe(const planPerche &p, double e, double retombeeTonoo, double retenue,
+                      double xPas)
+{
+    coupesPerche k;
+    k.sinG = std::sin(p.g);
+    k.cosG = std::cos(p.g);
+    k.T = std::tan(p.g);
+    k.X = k.cosG * p.L1;
+    k.u = p.u;
+    k.c = p.c;
+    const double X = k.X, u = p.u, c = p.c;
+    k.siegesSepares = xPas < X - u && 2 * u < c && e / std::sin(p.a) - e / std::tan(p.a) < c;
+    k.retombeeSieges = p.retombeeSieges;
+    k.retombeePied = k.cosG * retenue + k.sinG * xPas;
+    k.retombeeMaximale = k.cosG * retenue + k.sinG * (X + c - u);
+    k.xSommet = std::max({X - u + retombeeTonoo / k.T, X + u, X - u + e / std::sin(p.a)});
+    k.depassementMaximal = retombeeTonoo / k.T;
+    k.valide = fini(k.T) && k.T > 0 && fini(k.X) && fini(k.retombeeSieges)
+               && fini(k.retombeeMaximale) && fini(k.xSommet);
+    return k;
+}
+
+} // namespace
+
 bornesDepassementPerche::bornesDepassementPerche(double diametre, int nombrePans,
-                                                 double penteDegres, double epaisseurPercheCm)
+                                                 double penteDegres, double epaisseurPercheCm,
+                                                 double retombeeTraverseCm)
 {
     if (nombrePans < nombreMinimalPans())
         return;
     // The crown and the pole of the calculation's first stage, on the
     // tab's values.
-    const double R = diametre * 0.5;
-    const double a = DEUX_PI / nombrePans;
-    const double b = a * 0.5;
-    const double l = R * std::tan(b);
-    const double m = std::sqrt(R * R - carre(l * std::cos(b)));
-    const double c = 2 * l * std::sin(b);
     const double e = epaisseurPercheCm / 100;
-    const double u = (e / std::tan(a) + e / std::sin(a)) * 0.5;
-    const double o = c * 0.5 - m;
-    const double w =
-        std::sqrt(carre(std::tan(degresVersRadians(penteDegres))) * carre(R - l) + o * o);
-    inclinaison = arcCosinus(std::fabs(o) / w);
-    pente = std::tan(inclinaison);
-    retombee = std::sin(inclinaison) * (2 * u + c);
-    valide = fini(inclinaison) && fini(pente) && fini(retombee) && pente > 0;
+    const planPerche p = planDesPerches(diametre, nombrePans, degresVersRadians(penteDegres), e);
+    const coupesPerche k = coupesDe(p, e, 0, retombeeTraverseCm / 100, 0);
+    pente = k.T;
+    seuil = 100 * std::max(2 * k.u, e / std::sin(p.a));
+    portee = 100 * k.retombeeMaximale / k.sinG;
+    valide = k.valide && fini(seuil) && fini(portee);
 }
+
+bornesDepassementPerche::bornesDepassementPerche(const parametresHeliyourte &p)
+    : bornesDepassementPerche(p.diametre, p.nombrePans, p.penteToit, p.epaisseurPerche,
+                              p.retombeeTraverse)
+{}
 
 double bornesDepassementPerche::maximum(double retombeeTonooCm) const
 {
@@ -153,43 +253,7 @@ double bornesDepassementPerche::maximum(double retombeeTonooCm) const
 
 double bornesDepassementPerche::minimum(double retombeeTonooCm) const
 {
-    return (retombeeTonooCm - retombee * 100 / std::cos(inclinaison)) / pente;
-}
-
-avertissementSaisie bornesDepassementPerche::verifierMaximum(double depassementCm,
-                                                             double retombeeTonooCm) const
-{
-    avertissementSaisie a;
-    if (!valide || !(depassementCm * pente > retombeeTonooCm))
-        return a;
-    const double borne = maximum(retombeeTonooCm);
-    a.corriger = true;
-    a.titre = QObject::tr("Dépassement haut de perche trop important");
-    a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre supérieur à")
-              + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
-              + QObject::tr(
-                  "ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit")
-              + QStringLiteral(".");
-    a.valeur = borne - 0.01;
-    return a;
-}
-
-avertissementSaisie bornesDepassementPerche::verifierMinimum(double depassementCm,
-                                                             double retombeeTonooCm) const
-{
-    avertissementSaisie a;
-    const double borne = minimum(retombeeTonooCm);
-    if (!valide || !(depassementCm < borne))
-        return a;
-    a.corriger = true;
-    a.titre = QObject::tr("Dépassement haut de perche trop faible");
-    a.texte = QObject::tr("Le dépassement horizontal haut de la perche ne peut etre inférieur à")
-              + QStringLiteral(" ") + QString::number(borne, 'f', 1) + QStringLiteral(" cm, ")
-              + QObject::tr(
-                  "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit")
-              + QStringLiteral(".");
-    a.valeur = borne + 0.01;
-    return a;
+    return std::max(std::max(retombeeTonooCm / pente, seuil) - portee, 0.0);
 }
 
 heliyourte::heliyourte() = default;
@@ -200,6 +264,17 @@ void heliyourte::setParametres(double diametre, double hauteurMur, int nombrePan
                                double retombeeTonooCm, double retombeeTraverseCm,
                                double epaisseurCroixCm, double retombeeCroixCm)
 {
+    saisie = {diametre,
+              hauteurMur,
+              nombrePans,
+              penteToitDegres,
+              epaisseurPercheCm,
+              retombeePerchesCm,
+              depassementHautPercheCm,
+              retombeeTonooCm,
+              retombeeTraverseCm,
+              epaisseurCroixCm,
+              retombeeCroixCm};
     this->diametre = diametre;
     this->hauteurMur = hauteurMur;
     this->nombrePans = nombrePans;
@@ -228,7 +303,7 @@ void heliyourte::reinitialiserResultats()
     vierge.retombeeTraverse = retombeeTraverse;
     vierge.epaisseurCroix = epaisseurCroix;
     vierge.retombeeCroix = retombeeCroix;
-    vierge.chercherIssues = chercherIssues;
+    vierge.saisie = saisie;
     *this = vierge;
 }
 
@@ -291,104 +366,6 @@ void heliyourte::calculer()
                    + QStringLiteral("."));
 }
 
-parametresHeliyourte heliyourte::parametres() const
-{
-    parametresHeliyourte p;
-    p.diametre = diametre;
-    p.hauteurMur = hauteurMur;
-    p.nombrePans = nombrePans;
-    p.penteToit = radiansVersDegres(penteToit);
-    p.epaisseurPerche = epaisseurPerche * 100;
-    p.retombeePerches = retombeePerches * 100;
-    p.depassementHautPerche = depassementHautPerche * 100;
-    p.retombeeTonoo = retombeeTonoo * 100;
-    p.retombeeTraverse = retombeeTraverse * 100;
-    p.epaisseurCroix = epaisseurCroix * 100;
-    p.retombeeCroix = retombeeCroix * 100;
-    return p;
-}
-
-// The value of one box of the tab, from `min` to `max` in steps of `pas`,
-// nearest to the one entered, with which the frame is built, the other
-// values kept; not a number when there is none.
-double
-heliyourte::valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
-                               double actuelle, double min, double max, double pas) const
-{
-    const int n = int(std::lround((max - min) / pas));
-    QVector<double> valeurs;
-    for (int i = 0; i <= n; ++i)
-        valeurs << min + i * pas;
-    std::stable_sort(valeurs.begin(), valeurs.end(), [&](double x, double y) {
-        return std::fabs(x - actuelle) < std::fabs(y - actuelle);
-    });
-    for (double v : valeurs) {
-        parametresHeliyourte essai = parametres();
-        poser(essai, v);
-        heliyourte h;
-        h.chercherIssues = false;
-        appliquerParametres(h, essai);
-        if (h.geometrieValide())
-            return v;
-    }
-    return std::nan("");
-}
-
-// At most two changes of one box each, tried in this order: the pan count
-// (when `avecPans`), the cross thickness and depth, the poles' thickness,
-// the wall height, with which the frame is built, as the end of a refusal: "Il faut ..."
-// naming each with its figure.
-QString heliyourte::issues(bool avecPans) const
-{
-    if (!chercherIssues)
-        return QString();
-    QStringList choix;
-    if (avecPans) {
-        const double pans =
-            valeurQuiConstruit([](parametresHeliyourte &p, double v) { p.nombrePans = int(v); },
-                               nombrePans, nombrePans + 1, 50, 1);
-        if (fini(pans))
-            choix << QObject::tr("au moins") + QStringLiteral(" ") + QString::number(int(pans))
-                         + QStringLiteral(" ") + QObject::tr("pans");
-    }
-    const struct
-    {
-        double parametresHeliyourte::*champ;
-        double min, max, pas;
-        const char *phrase;
-        int decimales;
-        const char *unite;
-    } boites[] = {
-        {&parametresHeliyourte::epaisseurCroix, 1.0, 4.0, 0.1,
-         QT_TRANSLATE_NOOP("QObject", "une épaisseur des croix de"), 1, " cm"},
-        {&parametresHeliyourte::retombeeCroix, 7.0, 14.0, 0.5,
-         QT_TRANSLATE_NOOP("QObject", "une retombée des croix de"), 1, " cm"},
-        {&parametresHeliyourte::epaisseurPerche, 1.0, 30.0, 0.5,
-         QT_TRANSLATE_NOOP("QObject", "une épaisseur des perches de"), 1, " cm"},
-        {&parametresHeliyourte::hauteurMur, 0.5, 10.0, 0.5,
-         QT_TRANSLATE_NOOP("QObject", "une hauteur des murs de"), 2, " m"},
-    };
-    for (const auto &b : boites) {
-        if (choix.size() >= 2)
-            break;
-        const parametresHeliyourte actuels = parametres();
-        const double v =
-            valeurQuiConstruit([&](parametresHeliyourte &p, double x) { p.*b.champ = x; },
-                               actuels.*b.champ, b.min, b.max, b.pas);
-        if (fini(v))
-            choix << QObject::tr(b.phrase) + QStringLiteral(" ")
-                         + QString::number(v, 'f', b.decimales) + QLatin1String(b.unite);
-    }
-    if (choix.isEmpty())
-        return QStringLiteral(" ")
-               + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
-                             "perches ni hauteur des murs ne le permet avec les autres valeurs")
-               + QStringLiteral(".");
-    return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
-           + choix.join(QStringLiteral(", ") + QObject::tr("ou") + QStringLiteral(" "))
-           + QStringLiteral(".");
-}
-
 // The outline traced on the cross board is a simple polygon between the
 // board's long edges.
 bool heliyourte::croixTaillable() const
@@ -417,52 +394,21 @@ bool heliyourte::croixTaillable() const
     return true;
 }
 
-QString heliyourte::refusCroix() const
-{
-    return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
-                       "de la planche ou se recoupent dans les poteaux")
-           + QStringLiteral(".") + issues(false);
-}
-
-// Whether the cross-bar's hole is what leaves the board or meets the hole
-// below it: then thinner crosses would not help, the upright's depth
-// following their thickness.
-QString heliyourte::refusMontantA() const
-{
-    const bool traverse = !ouverturesSeparees({{&trouTraverseA, false}}, epaisseurMontantsAC,
-                                              retombeeMontants, hauteurMur)
-                          || !(trouTraverseA.debut > trouHautA.fin);
-    const QString cause =
-        traverse ? QObject::tr("le trou de la traverse, biaisé par l'angle du pan, est plus large "
-                               "que la planche ou rejoint le trou de croix du haut")
-                 : QObject::tr("les trous des croix, biaisés par l'angle du pan, dépassent le bord "
-                               "de la planche ou se chevauchent");
-    return QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
-                       "pas être taillés")
-           + QStringLiteral(" : ") + cause + QStringLiteral(".") + issues(true);
-}
-
 void heliyourte::calculerPansTonooPerches()
 {
-    const double R = diametre * 0.5;
-    const double b = DEUX_PI / nombrePans * 0.5;
-    rayon = R;
-    anglePan = DEUX_PI / nombrePans;
-    longueurPan = 2 * R * std::sin(b);
-    // The crown polygon left open when each pole starts at a post and
-    // rests on the next one: its sides lie on the chords of the post circle
-    // that miss the centre by R sin b, so its radius is R tan b (from five
-    // pans on, the only ones computed).
-    rayonTonoo = R * std::tan(b);
+    const planPerche p = planDesPerches(diametre, nombrePans, penteToit, epaisseurPerche);
+    rayon = p.R;
+    anglePan = p.a;
+    longueurPan = 2 * p.R * std::sin(p.b);
+    rayonTonoo = p.l;
     diametreDuTonoo = 2 * rayonTonoo;
-    const double m = std::sqrt(R * R - carre(rayonTonoo * std::cos(b)));
-    coteTonoo = 2 * rayonTonoo * std::sin(b);
-    const double e = epaisseurPerche;
-    decalageAppui = (e / std::tan(anglePan) + e / std::sin(anglePan)) * 0.5;
-    const double o = coteTonoo / 2 - m;
-    longueurAppuiPerche = std::sqrt(carre(R - rayonTonoo) * carre(std::tan(penteToit)) + o * o);
-    inclinaisonPerche = arcCosinus(std::fabs(o) / longueurAppuiPerche);
-    retombeePercheCalculee = std::sin(inclinaisonPerche) * (2 * decalageAppui + coteTonoo);
+    coteTonoo = p.c;
+    decalageAppui = p.u;
+    longueurAppuiPerche = p.L1;
+    inclinaisonPerche = p.g;
+    // The seats' depth; the roof-pole stage deepens it where the foot or
+    // the top end needs more.
+    retombeePercheCalculee = p.retombeeSieges;
 }
 
 void heliyourte::calculerSectionPoteaux()
@@ -926,11 +872,41 @@ void heliyourte::calculerAnglesPlanCroix()
     }
 }
 
+namespace {
+
+// The cuts of the calculation's roof pole: its foot's step stands where
+// the cross-bar's mortise in upright C ends, on the top of upright B.
+coupesPerche coupesDe(const heliyourte &h)
+{
+    const planPerche p = planDesPerches(h.diametre, h.nombrePans, h.penteToit, h.epaisseurPerche);
+    return coupesDe(p, h.epaisseurPerche, h.retombeeTonoo, h.hauteurMur - h.boutB3.fin,
+                    h.retombeeMontants - h.trouTraverseC.decalage);
+}
+
+// The least depth for which every cut of the pole holds: the seats' own,
+// or, where the foot's step or the top end needs a deeper board, that
+// depth rounded up to the next whole millimetre (at least 0.05 mm more),
+// so that the printed depth is the one the outline is drawn with; halfway
+// to the deepest board the foot allows when that millimetre would reach
+// it. Where no depth works, the seats' (the frame is then refused).
+double retombeeMinimalePerche(const heliyourte &h)
+{
+    const coupesPerche k = coupesDe(h);
+    const double besoin = k.retombeeBesoin(h.depassementHautPerche);
+    if (!(besoin >= k.retombeeSieges) || !(besoin < k.retombeeMaximale))
+        return k.retombeeSieges;
+    const double millimetre = std::ceil(besoin * 1000 + 0.05) / 1000;
+    return millimetre < k.retombeeMaximale ? millimetre : (besoin + k.retombeeMaximale) / 2;
+}
+
+} // namespace
+
 // The roof pole in its section frame, then in its board frame. The upper
 // edge is the line y = T x + h through the top of the wall at the post,
 // the lower edge the parallel line y = T x + B at the board's depth below.
 void heliyourte::calculerContourPerche()
 {
+    retombeePercheCalculee = retombeeMinimalePerche(*this);
     const double h = hauteurMur, g = inclinaisonPerche, T = std::tan(g);
     const double C = retombeePercheCalculee, u = decalageAppui, c = coteTonoo;
     const double e = epaisseurPerche, a = anglePan, w = retombeeMontants;
@@ -1077,50 +1053,531 @@ bool heliyourte::resultatsFinis() const
            && finis(contourPercheV) && fini(section.zV6);
 }
 
+namespace {
+
+// While a refusal tries other values, the trial calculations do not look
+// for ways out of their own refusals.
+thread_local int essaisEnCours = 0;
+
+struct essai
+{
+    essai() { ++essaisEnCours; }
+    ~essai() { --essaisEnCours; }
+    essai(const essai &) = delete;
+    essai &operator=(const essai &) = delete;
+};
+
+// Whether the frame is built from the values `p`; when `complet`, with
+// every upright too.
+bool construit(const parametresHeliyourte &p, bool complet = false)
+{
+    const essai garde;
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h.geometrieValide()
+           && (!complet
+               || (h.montantARealisable() && h.montantBRealisable() && h.montantCRealisable()));
+}
+
+// A box of the tab: its range and its number of decimals, the value it
+// holds being the one written with them.
+struct boiteSaisie
+{
+    double minimum;
+    double maximum;
+    int decimales;
+    double pas() const { return std::pow(10.0, -decimales); }
+    double valeur(double v) const { return QString::number(v, 'f', decimales).toDouble(); }
+    QString texte(double v) const { return QString::number(v, 'f', decimales); }
+};
+
+// The form's boxes that a way out may name: the pan count from
+// the least the frame takes.
+const boiteSaisie boitePans{5, 50, 0};
+const boiteSaisie boiteDiametre{1, 50, 2};
+const boiteSaisie boiteEpaisseurPerche{1, 30, 1};
+const boiteSaisie boitePente{5, 80, 0};
+const boiteSaisie boiteTonoo{5, 500, 1};
+const boiteSaisie boiteDepassement{3, 40, 1};
+const boiteSaisie boiteEpaisseurCroix{1, 4, 1};
+const boiteSaisie boiteRetombeeCroix{7, 14, 1};
+const boiteSaisie boiteHauteurMur{0.5, 10, 2};
+
+// The value of the box nearest `depart` on the side `sens` (+1 above, -1
+// below) with which `essayer` holds: tried one, two, four... steps away,
+// the step growing up to a sixty-fourth of the box, then halved between the
+// last that failed and the first that held; NaN when none up to the box's
+// end holds.
+template <class F> double chercher(const boiteSaisie &b, double depart, int sens, F essayer)
+{
+    const double pas = b.pas();
+    const int dernier = int(std::lround((b.maximum - b.minimum) / pas));
+    auto valeur = [&](int j) { return b.valeur(b.minimum + j * pas); };
+    const double rang = (depart - b.minimum) / pas;
+    const int premier =
+        sens > 0 ? int(std::floor(rang + 1e-9)) + 1 : int(std::ceil(rang - 1e-9)) - 1;
+    if (premier < 0 || premier > dernier)
+        return qQNaN();
+    const int ecartMaximal = sens > 0 ? dernier - premier : premier;
+    auto essaiA = [&](int ecart) { return essayer(valeur(premier + sens * ecart)); };
+    int echec = -1, ecart = 0;
+    while (!essaiA(ecart)) {
+        if (ecart == ecartMaximal)
+            return qQNaN();
+        echec = ecart;
+        ecart = std::min(ecart + std::min(ecart + 1, std::max(dernier / 64, 1)), ecartMaximal);
+    }
+    while (ecart - echec > 1) {
+        const int milieu = (echec + ecart) / 2;
+        (essaiA(milieu) ? ecart : echec) = milieu;
+    }
+    return valeur(premier + sens * ecart);
+}
+
+// One change of a box: what it is called in a sentence, once its value is
+// written.
+struct changement
+{
+    double parametresHeliyourte::*champ; // null for the pan count
+    const boiteSaisie *boite;
+    int sens;
+    QString (*phrase)(const QString &valeur);
+
+    double valeurDe(const parametresHeliyourte &p) const
+    {
+        return champ ? p.*champ : double(p.nombrePans);
+    }
+    parametresHeliyourte avec(const parametresHeliyourte &p, double valeur) const
+    {
+        parametresHeliyourte q = p;
+        if (champ)
+            q.*champ = valeur;
+        else
+            q.nombrePans = int(valeur);
+        return q;
+    }
+};
+
+QString phrasePans(const QString &v)
+{
+    return v + QStringLiteral(" ") + QObject::tr("pans");
+}
+QString phraseDiametre(const QString &v)
+{
+    return QObject::tr("un diamètre de") + QStringLiteral(" ") + v + QStringLiteral(" m");
+}
+QString phraseEpaisseur(const QString &v)
+{
+    return QObject::tr("des perches de") + QStringLiteral(" ") + v + QStringLiteral(" cm ")
+           + QObject::tr("d'épaisseur");
+}
+QString phrasePente(const QString &v)
+{
+    return QObject::tr("une pente du toit de") + QStringLiteral(" ") + v + QStringLiteral("°");
+}
+QString phraseTonoo(const QString &v)
+{
+    return QObject::tr("une retombée du tonoo de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+
+QPointF plageDeLaBoite(double minimum, double maximum);
+double depassementAccepte(const parametresHeliyourte &p);
+
+// The changes, each of one box from the values `p`, with which the frame
+// is built (every upright too when `complet`): for each, the value nearest
+// the present one on its side. With `avecDepassement`, a change that moves
+// the top overhang's bounds past the present overhang may come with the
+// overhang that the tab's check then sets, and names it.
+QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
+                                       const QVector<changement> &changements, bool complet = false,
+                                       bool avecDepassement = false)
+{
+    QStringList trouves;
+    for (const changement &c : changements) {
+        auto essayer = [&](double x, double *depassement) {
+            parametresHeliyourte q = c.avec(p, x);
+            if (construit(q, complet))
+                return true;
+            if (!avecDepassement)
+                return false;
+            q.depassementHautPerche = depassementAccepte(q);
+            if (!fini(q.depassementHautPerche) || q.depassementHautPerche == p.depassementHautPerche
+                || !construit(q, complet))
+                return false;
+            if (depassement)
+                *depassement = q.depassementHautPerche;
+            return true;
+        };
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens,
+                                  [&](double x) { return essayer(x, nullptr); });
+        if (!fini(v))
+            continue;
+        double depassement = qQNaN();
+        essayer(v, &depassement);
+        QString phrase = c.phrase(c.boite->texte(v));
+        if (fini(depassement))
+            phrase += QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
+                      + QStringLiteral(" ") + boiteDepassement.texte(depassement)
+                      + QStringLiteral(" cm");
+        trouves << phrase;
+    }
+    return trouves;
+}
+
+// "a", "a ou b", "a, b ou c".
+QString enumeration(const QStringList &termes)
+{
+    if (termes.size() < 2)
+        return termes.join(QString());
+    return QStringList(termes.mid(0, termes.size() - 1)).join(QStringLiteral(", "))
+           + QStringLiteral(" ") + QObject::tr("ou") + QStringLiteral(" ") + termes.last();
+}
+
+// The values of the overhang box (one decimal, 3 to 40 cm) within the open
+// range (minimum, maximum), as the two ends of those values; the first
+// above the second when there are none.
+QPointF plageDeLaBoite(double minimum, double maximum)
+{
+    const boiteSaisie &b = boiteDepassement;
+    const double marge = 1e-7;
+    const double bas = b.valeur(std::max(b.minimum, std::ceil((minimum + marge) * 10) / 10));
+    const double haut = b.valeur(std::min(b.maximum, std::floor((maximum - marge) * 10) / 10));
+    return QPointF(bas, haut);
+}
+
+// The overhang that the tab's check leaves in its box: the present one
+// within its bounds, else the nearest value of the box within them; NaN
+// when there is none.
+double depassementAccepte(const parametresHeliyourte &p)
+{
+    const bornesDepassementPerche bornes(p);
+    const double s = p.depassementHautPerche, to = p.retombeeTonoo;
+    if (!bornes.applicable() || (s < bornes.maximum(to) && s > bornes.minimum(to)))
+        return s;
+    const QPointF plage = plageDeLaBoite(bornes.minimum(to), bornes.maximum(to));
+    if (!(plage.x() <= plage.y()))
+        return qQNaN();
+    return s < plage.x() ? plage.x() : plage.y();
+}
+
+// The same values, when the frame is built with each end; NaN otherwise.
+QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimum, double maximum)
+{
+    const QPointF plage = plageDeLaBoite(minimum, maximum);
+    auto essayer = [&](double s) {
+        parametresHeliyourte q = p;
+        q.depassementHautPerche = s;
+        return construit(q);
+    };
+    if (!(plage.x() <= plage.y()) || !essayer(plage.x()) || !essayer(plage.y()))
+        return QPointF(qQNaN(), qQNaN());
+    return plage;
+}
+
+// The first words of the refusal of a top end.
+QString debutRefusBoutHaut()
+{
+    return QObject::tr("Le bout haut des perches serait taillé à l'envers");
+}
+
+// The other changes that build a frame whose top end is refused: the crown
+// drop and the slope, on the side that mends it.
+QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong)
+{
+    const int sens = tropLong ? 1 : -1;
+    return changementsQuiConstruisent(
+        p, {{&parametresHeliyourte::retombeeTonoo, &boiteTonoo, sens, phraseTonoo},
+            {&parametresHeliyourte::penteToit, &boitePente, -sens, phrasePente}});
+}
+
+QString phraseIssues(const QStringList &issues)
+{
+    return QObject::tr("par exemple avec") + QStringLiteral(" ") + enumeration(issues);
+}
+
+// The sentence on a top end cut inside out, with the overhangs of the box
+// that build the frame, else or besides the other changes that do.
+QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minimum, double maximum,
+                      bool chercherIssues)
+{
+    QString texte =
+        debutRefusBoutHaut() + QStringLiteral(" : ")
+        + (tropLong ? QObject::tr("il monterait au-dessus de la hauteur du tonoo")
+                    : QObject::tr("il s'arrêterait avant que le dessus de la perche atteigne la "
+                                  "hauteur du tonoo, même sur la planche la plus profonde que "
+                                  "permet leur pied"))
+        + QStringLiteral(".");
+    if (!chercherIssues)
+        return texte;
+    const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
+    const QStringList autres = issuesBoutHaut(p, tropLong);
+    if (fini(plage.x())) {
+        texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
+                 + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
+                 + QObject::tr("et") + QStringLiteral(" ") + boiteDepassement.texte(plage.y())
+                 + QStringLiteral(" cm");
+        if (!autres.isEmpty())
+            texte += QStringLiteral(", ") + QObject::tr("ou les perches peuvent être taillées")
+                     + QStringLiteral(" ") + phraseIssues(autres);
+        return texte + QStringLiteral(".");
+    }
+    texte += QStringLiteral(" ")
+             + QObject::tr("Aucun dépassement haut de la case (3 à 40 cm) ne convient");
+    if (!autres.isEmpty())
+        texte += QStringLiteral(" ; ") + QObject::tr("les perches peuvent être taillées")
+                 + QStringLiteral(" ") + phraseIssues(autres);
+    return texte + QStringLiteral(".");
+}
+
+// The seats' changes that build the frame only once its top end is mended
+// too: each seat change with which the frame is built or refused for its
+// top end alone, with the overhang, else the crown drop or the slope, that
+// then builds it.
+QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
+                                   const QVector<changement> &changements)
+{
+    QStringList trouves;
+    for (const changement &c : changements) {
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
+            const essai garde;
+            heliyourte h;
+            appliquerParametres(h, c.avec(p, x));
+            return h.geometrieValide() || h.messageGeometrie().startsWith(debutRefusBoutHaut());
+        });
+        if (!fini(v))
+            continue;
+        parametresHeliyourte q = c.avec(p, v);
+        const QString phrase = c.phrase(c.boite->texte(v));
+        const double s = depassementAccepte(q);
+        if (fini(s)) {
+            q.depassementHautPerche = s;
+            if (construit(q)) {
+                trouves << phrase + QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
+                               + QStringLiteral(" ") + boiteDepassement.texte(s)
+                               + QStringLiteral(" cm");
+                continue;
+            }
+            q.depassementHautPerche = p.depassementHautPerche;
+        }
+        const bornesDepassementPerche bornes(q);
+        const QStringList haut =
+            issuesBoutHaut(q, !(q.depassementHautPerche < bornes.maximum(q.retombeeTonoo)));
+        if (!haut.isEmpty())
+            trouves << phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
+                           + haut.first();
+    }
+    return trouves;
+}
+
+QString phraseEpaisseurCroix(const QString &v)
+{
+    return QObject::tr("une épaisseur des croix de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+QString phraseRetombeeCroix(const QString &v)
+{
+    return QObject::tr("une retombée des croix de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+QString phraseHauteurMur(const QString &v)
+{
+    return QObject::tr("une hauteur des murs de") + QStringLiteral(" ") + v + QStringLiteral(" m");
+}
+
+// The value of the changed box nearest its present one, below or above
+// whatever the change's side, with which the frame is built (the lower one
+// when both are as near); NaN when there is none.
+double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c)
+{
+    const double actuelle = c.valeurDe(p);
+    double v = qQNaN();
+    for (int sens : {-1, 1}) {
+        const double x =
+            chercher(*c.boite, actuelle, sens, [&](double y) { return construit(c.avec(p, y)); });
+        if (fini(x) && !(std::fabs(x - actuelle) >= std::fabs(v - actuelle)))
+            v = x;
+    }
+    return v;
+}
+
+// The end of a refusal of the cross or of upright A: at most two changes
+// of one box each that build the frame, tried in this order: more pans
+// (when `avecPans`), the cross thickness and depth, the poles' thickness,
+// the wall height, each the nearest value of its box (the changes' side
+// is thus left at 0); nothing within a trial frame.
+QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
+{
+    if (essaisEnCours > 0)
+        return QString();
+    QStringList choix;
+    if (avecPans) {
+        const QStringList pans =
+            changementsQuiConstruisent(p, {{nullptr, &boitePans, 1, phrasePans}});
+        if (!pans.isEmpty())
+            choix << QObject::tr("au moins") + QStringLiteral(" ") + pans.first();
+    }
+    const changement boites[] = {
+        {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
+        {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
+        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
+        {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur}};
+    for (const changement &c : boites) {
+        if (choix.size() >= 2)
+            break;
+        const double v = valeurLaPlusProche(p, c);
+        if (fini(v))
+            choix << c.phrase(c.boite->texte(v));
+    }
+    if (choix.isEmpty())
+        return QStringLiteral(" ")
+               + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
+                             "perches ni hauteur des murs ne le permet avec les autres valeurs")
+               + QStringLiteral(".");
+    return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
+           + choix.join(QStringLiteral(", ") + QObject::tr("ou") + QStringLiteral(" "))
+           + QStringLiteral(".");
+}
+
+} // namespace
+
+QString heliyourte::refusCroix() const
+{
+    return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
+                       "de la planche ou se recoupent dans les poteaux")
+           + QStringLiteral(".") + issuesCroixOuMontantA(saisie, false);
+}
+
+// Whether the cross-bar's hole is what leaves the board or meets the hole
+// below it: then thinner crosses would not help, the upright's depth
+// following their thickness.
+QString heliyourte::refusMontantA() const
+{
+    const bool traverse = !ouverturesSeparees({{&trouTraverseA, false}}, epaisseurMontantsAC,
+                                              retombeeMontants, hauteurMur)
+                          || !(trouTraverseA.debut > trouHautA.fin);
+    const QString cause =
+        traverse ? QObject::tr("le trou de la traverse, biaisé par l'angle du pan, est plus large "
+                               "que la planche ou rejoint le trou de croix du haut")
+                 : QObject::tr("les trous des croix, biaisés par l'angle du pan, dépassent le bord "
+                               "de la planche ou se chevauchent");
+    return QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
+                       "pas être taillés")
+           + QStringLiteral(" : ") + cause + QStringLiteral(".")
+           + issuesCroixOuMontantA(saisie, true);
+}
+
 // Why the roof poles cannot be cut, or nothing. Along the board, the wall
-// end's step comes before the upper seat, the foot's cut on the lower edge
-// before the lower seat, the upper seat ends before the lower one starts on
-// both faces (else the board is cut through its whole depth between them),
-// and the top end stands past the seats and the upper edge's crown point
-// with its foot below the crown height. The foot's step must stand above
-// the lower edge: the board must reach down to the top of upright B.
+// end's step comes before the upper seat and the upper seat ends before the
+// lower one starts on both faces (else the board is cut through its whole
+// depth between them), whatever the depth. The board is then as deep as
+// its seats need, or deeper where its foot's step must reach down to the
+// top of upright B or its top end must stand past where the upper outline
+// reaches the crown height; but not so deep that the foot's cut on the
+// lower edge reaches the lower seat. The top end's foot stays below the
+// crown height whatever the depth. Each refusal names changes of the
+// form's boxes that build the frame, found by trying them.
 QString heliyourte::defautPerches() const
 {
-    const sectionPerche &S = section;
-    const bool encoches = S.V12.x() < S.V9.x() && S.V0.x() < S.W1.x() && S.V0.x() < S.V1.x()
-                          && S.V8.x() < S.V2.x() && S.W8.x() < S.W2.x();
-    if (!encoches)
-        return QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
-                           "chevauchent ou dépassent leur pied. Il faut diminuer l'épaisseur "
-                           "des perches ou le nombre de pans, ou augmenter le diamètre")
-               + QStringLiteral(".");
-    if (!(S.V13.x() < S.V0.x())) {
-        // The depth at which the lower edge passes through the step's corner.
-        const double g = inclinaisonPerche;
-        const double necessaire =
-            std::cos(g) * (hauteurMur - S.V13.y() + std::tan(g) * double(S.V13.x()));
-        return QObject::tr("Le pied des perches ne peut pas être taillé : leur retombée de")
-               + QStringLiteral(" ") + QString::number(retombeePercheCalculee * 100, 'f', 1)
-               + QStringLiteral(" cm ")
-               + QObject::tr("ne descend pas jusqu'au haut du montant B, il faudrait")
-               + QStringLiteral(" ") + QString::number(necessaire * 100, 'f', 1)
-               + QStringLiteral(" cm. ")
-               + QObject::tr("Il faut augmenter la pente du toit ou diminuer la retombée des "
-                             "traverses")
-               + QStringLiteral(".");
+    const coupesPerche k = coupesDe(*this);
+    const bool chercherIssues = essaisEnCours == 0;
+    if (!k.siegesSepares || !(k.retombeeSieges < k.retombeeMaximale)) {
+        QString texte = QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
+                                    "chevauchent ou dépassent leur pied")
+                        + QStringLiteral(".");
+        if (!chercherIssues)
+            return texte;
+        // The pan count, the diameter and the pole thickness also shape the
+        // posts: the changes that build them too come first.
+        const QVector<changement> sieges{
+            {nullptr, &boitePans, -1, phrasePans},
+            {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
+            {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
+        QStringList issues;
+        for (bool complet : {true, false})
+            if (issues.isEmpty())
+                issues = changementsQuiConstruisent(saisie, sieges, complet, true);
+        if (issues.isEmpty())
+            issues = changementsQuiConstruisent(
+                saisie,
+                {{&parametresHeliyourte::penteToit, &boitePente, -1, phrasePente},
+                 {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
+                false, true);
+        if (issues.isEmpty())
+            issues = changementsEnDeuxTemps(saisie, sieges);
+        if (issues.isEmpty())
+            return texte + QStringLiteral(" ")
+                   + QObject::tr("Aucun changement du nombre de pans, du diamètre, de l'épaisseur "
+                                 "des perches ou de la pente ne suffit seul")
+                   + QStringLiteral(".");
+        return texte + QStringLiteral(" ") + QObject::tr("Elles peuvent l'être")
+               + QStringLiteral(" ") + phraseIssues(issues) + QStringLiteral(".");
     }
-    const float xSommet = std::max({S.V6.x(), S.V7.x(), S.W7.x(), S.V8.x()});
-    if (!(S.V4.y() < S.V5.y() && xSommet < S.V4.x() && longueurPerche > 0)) {
-        const bornesDepassementPerche bornes(diametre, nombrePans, radiansVersDegres(penteToit),
-                                             epaisseurPerche * 100);
-        const double to = retombeeTonoo * 100;
-        return QObject::tr("Le bout haut des perches serait taillé à l'envers : leur dépassement "
-                           "haut doit rester entre")
-               + QStringLiteral(" ") + QString::number(std::max(bornes.minimum(to), 0.0), 'f', 1)
-               + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
-               + QString::number(bornes.maximum(to), 'f', 1) + QStringLiteral(" cm.");
-    }
+    const double s = depassementHautPerche;
+    const bool tropLong = !(s < k.depassementMaximal);
+    if (tropLong || !(k.retombeeBoutHaut(s) < k.retombeeMaximale) || !(s > 0))
+        return refusBoutHaut(saisie, tropLong, 100 * k.depassementMinimal(),
+                             100 * k.depassementMaximal, chercherIssues);
     return QString();
+}
+
+avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
+{
+    avertissementSaisie a;
+    const bornesDepassementPerche bornes(p);
+    if (!bornes.applicable())
+        return a;
+    const double s = p.depassementHautPerche, to = p.retombeeTonoo;
+    const double maximum = bornes.maximum(to), minimum = bornes.minimum(to);
+    if (s < maximum && s > minimum)
+        return a;
+    heliyourte h;
+    appliquerParametres(h, p);
+    if (h.geometrieValide())
+        return a;
+    const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
+    if (!fini(plage.x())) {
+        // No value of the box builds the frame: say so only when the top end
+        // is what refuses it, as an overhang within its bounds shows.
+        parametresHeliyourte q = p;
+        q.depassementHautPerche = (minimum + maximum) / 2;
+        if (!construit(q))
+            return a;
+    }
+    const bool tropLong = !(s < maximum);
+    a.corriger = true;
+    a.titre = tropLong ? QObject::tr("Dépassement haut de perche trop important")
+                       : QObject::tr("Dépassement haut de perche trop faible");
+    const QString raison =
+        tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
+                 : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
+                               "tonoo avant son bout haut");
+    const QStringList autres = issuesBoutHaut(p, tropLong);
+    if (fini(plage.x())) {
+        a.valeur = tropLong ? plage.y() : plage.x();
+        a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")
+                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
+                  + QObject::tr("et") + QStringLiteral(" ") + boiteDepassement.texte(plage.y())
+                  + QStringLiteral(" cm (") + raison + QStringLiteral(") : ")
+                  + QObject::tr("il est ramené à") + QStringLiteral(" ")
+                  + boiteDepassement.texte(a.valeur) + QStringLiteral(" cm.");
+        if (!autres.isEmpty())
+            a.texte += QStringLiteral(" ") + QObject::tr("Pour garder") + QStringLiteral(" ")
+                       + boiteDepassement.texte(s) + QStringLiteral(" cm, ")
+                       + QObject::tr("les perches peuvent être taillées") + QStringLiteral(" ")
+                       + phraseIssues(autres) + QStringLiteral(".");
+        return a;
+    }
+    a.valeur = s;
+    a.texte = QObject::tr("Aucun dépassement horizontal haut de la perche de la case (3 à 40 cm) "
+                          "ne convient")
+              + QStringLiteral(" (") + raison + QStringLiteral(")");
+    if (autres.isEmpty())
+        a.texte += QStringLiteral(".");
+    else
+        a.texte += QStringLiteral(" : ") + QObject::tr("les perches peuvent être taillées")
+                   + QStringLiteral(" ") + phraseIssues(autres) + QStringLiteral(".");
+    return a;
 }
 
 bool heliyourte::montantARealisable() const

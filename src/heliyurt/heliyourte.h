@@ -7,8 +7,6 @@
 #include <QVector3D>
 #include <QVector>
 
-#include <functional>
-
 // One opening of an upright (a hole, a mortise, a notch) or one piece of
 // upright B. debut and fin are heights above the ground along the post,
 // longueur = fin - debut, largeur the size across the upright's depth,
@@ -96,29 +94,40 @@ int nombreMinimalPans();
 avertissementSaisie verifierNombrePans(int nombrePans);
 
 // The bounds of the roof poles' top overhang (centimetres) on the tab's
-// values: the top end must stay below the crown height and above the
-// pole's lower edge. Only valid from five pans on; otherwise, or when a
-// value makes the angles undefined, neither test ever fails.
+// values, the others fixed: the top end must stay below the crown height
+// (maximum), and stand past the lower seat's end and past the point where
+// the pole's upper outline reaches the crown height, which a deeper board
+// brings nearer, up to the depth at which the foot's cut on the lower edge
+// would reach the lower seat (minimum, mostly zero). Both bounds are open. The cross-bar
+// depth sets how far the foot reaches (the form's 12 cm unless given).
+// Only valid from five pans on; otherwise, or when a value makes the angles
+// undefined, `applicable` is false.
 class bornesDepassementPerche
 {
 public:
     bornesDepassementPerche(double diametre, int nombrePans, double penteDegres,
-                            double epaisseurPercheCm);
-    // s G > t: the overhang reaches above the crown height.
-    avertissementSaisie verifierMaximum(double depassementCm, double retombeeTonooCm) const;
-    // s < H: the overhang stays inside the next pole.
-    avertissementSaisie verifierMinimum(double depassementCm, double retombeeTonooCm) const;
-    // t / G and H, the largest and smallest allowed overhangs.
+                            double epaisseurPercheCm, double retombeeTraverseCm = 12);
+    explicit bornesDepassementPerche(const parametresHeliyourte &p);
+    // The largest and smallest allowed overhangs for this crown drop.
     double maximum(double retombeeTonooCm) const;
     double minimum(double retombeeTonooCm) const;
     bool applicable() const { return valide; }
 
 private:
     bool valide = false;
-    double inclinaison = 0.0; // g
-    double pente = 0.0;       // G = tan g
-    double retombee = 0.0;    // C, metres
+    double pente = 0.0;   // T = tan g, the slope of the pole's edges
+    double seuil = 0.0;   // 2u: the upper seat's length on face V (cm)
+    double portee = 0.0;  // the deepest board over sin g (cm)
+    double portee0 = 0.0; // the part of it that does not follow the crown drop
 };
+
+// The check of the top-overhang box, on the tab's values: nothing to say
+// while the frame accepts the overhang (or is refused for another reason,
+// which its results say); otherwise one warning. When some value of the box
+// (3 to 40 cm, one decimal) is accepted, `valeur` is the accepted one
+// nearest to the user's; when none is, `valeur` keeps the user's value and
+// the text names other changes, with figures, that build the frame.
+avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p);
 
 // Calculation of the heli-yurt frame: a ring of posts (each three uprights
 // A, B, C) on a regular polygon, joined at the top by cross-bars, braced in
@@ -227,6 +236,8 @@ public:
     double coteTonoo = 0.0;
     double decalageAppui = 0.0;
     double inclinaisonPerche = 0.0;
+    // The roof pole's board depth: that of its seats (stage 1), deepened
+    // where its foot step or its top end needs more (stage 7).
     double retombeePercheCalculee = 0.0;
     double longueurAppuiPerche = 0.0;
     double longueurPerche = 0.0;
@@ -309,10 +320,6 @@ private:
     QPointF hauteursDansTranche(const elementPlace &e, bool poteauSuivant, double lo,
                                 double hi) const;
     void ajusterLogementsCroix();
-    parametresHeliyourte parametres() const;
-    double valeurQuiConstruit(const std::function<void(parametresHeliyourte &, double)> &poser,
-                              double actuelle, double min, double max, double pas) const;
-    QString issues(bool avecPans) const;
     bool croixTaillable() const;
     QString refusCroix() const;
     QString refusMontantA() const;
@@ -326,9 +333,9 @@ private:
     // py of the cross length: the reference point carried to the other post.
     double hauteurReportee = 0.0;
     QString m_message;
-    // False in the frames that a refusal tries, so that their own refusals
-    // look for nothing further.
-    bool chercherIssues = true;
+    // The values as the tab gave them, from which the refusals search the
+    // changes that build the frame.
+    parametresHeliyourte saisie;
 };
 
 #endif

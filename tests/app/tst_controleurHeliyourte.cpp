@@ -13,9 +13,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBox>
 
 namespace {
 
@@ -38,6 +40,15 @@ const QString titreTropFaible = QStringLiteral("Dépassement haut de perche trop
 QSpinBox *entier(const QWidget &f, const char *nom)
 {
     return objet<QSpinBox>(f, nom);
+}
+
+// Types `texte` into a box as a person does, and presses Enter.
+void taperEtValider(QAbstractSpinBox *b, const QString &texte)
+{
+    QVERIFY(b);
+    taper(b, texte);
+    QTest::keyClick(b, Qt::Key_Enter);
+    QTest::qWait(20);
 }
 
 // The tab's values as a parameter record.
@@ -137,40 +148,54 @@ private slots:
     }
 
     // The worked examples of the top-overhang check, the other values as
-    // the form starts: one change of the slope.
+    // the form starts: one change of the slope, one warning at most; the
+    // box keeps the user's value while the frame accepts it, else takes
+    // the accepted value nearest it, or keeps it when no value of the box
+    // is accepted.
     void depassement_data()
     {
         QTest::addColumn<int>("pente");
-        QTest::addColumn<QString>("titre");
-        QTest::addColumn<QString>("borne");
-        QTest::addColumn<int>("avertissements");
+        QTest::addColumn<QString>("titre"); // empty: no warning
+        QTest::addColumn<QString>("extrait");
         QTest::addColumn<double>("depassement");
-        // t / G = 6.79: set to 6.78, stored 6.8, still above: warned twice.
-        QTest::newRow("60°") << 60 << titreTropGrand << "6.8" << 2 << 6.8;
-        // H = 88.3, past the box's 40: warned twice, the box at 40.
-        QTest::newRow("5°") << 5 << titreTropFaible << "88.3" << 2 << 40.0;
-        // H = 20.56: set to 20.57, stored 20.6, allowed.
-        QTest::newRow("10°") << 10 << titreTropFaible << "20.6" << 1 << 20.6;
+        QTest::addColumn<bool>("construite");
+        // t / G = 6.79: set to 6.7, accepted.
+        QTest::newRow("60°") << 60 << titreTropGrand << "entre 3.0 et 6.7 cm" << 6.7 << true;
+        // t / G = 2.07, below the box: kept, and the crown drop or the
+        // slope named.
+        QTest::newRow("80°") << 80 << titreTropGrand << "une retombée du tonoo de 48.3 cm" << 10.0
+                             << false;
+        // The board deepens for the top end and the foot: nothing to say.
+        QTest::newRow("5°") << 5 << QString() << QString() << 10.0 << true;
+        QTest::newRow("10°") << 10 << QString() << QString() << 10.0 << true;
+        QTest::newRow("45°") << 45 << QString() << QString() << 10.0 << true;
     }
 
     void depassement()
     {
         QFETCH(int, pente);
         QFETCH(QString, titre);
-        QFETCH(QString, borne);
-        QFETCH(int, avertissements);
+        QFETCH(QString, extrait);
         QFETCH(double, depassement);
+        QFETCH(bool, construite);
         boiteDialogue repondeur;
         fenPrincipale f;
         entier(f, "hlyPenteToit")->setValue(pente);
-        QCOMPARE(repondeur.boites().size(), avertissements);
+        QCOMPARE(repondeur.boites().size(), titre.isEmpty() ? 0 : 1);
         for (const boiteDialogue::Boite &b : repondeur.boites()) {
             QCOMPARE(b.titre, titre);
             QCOMPARE(b.icone, QMessageBox::Warning);
-            QVERIFY2(b.texte.contains(QStringLiteral(" à ") + borne + QStringLiteral(" cm, ")),
-                     qPrintable(b.texte));
+            QVERIFY2(b.texte.contains(extrait), qPrintable(b.texte));
         }
         QCOMPARE(boite(f, "hlyPercheDepassementHaut")->value(), depassement);
+        heliyourte h;
+        appliquerParametres(h, valeursDu(f));
+        QCOMPARE(h.geometrieValide(), construite);
+        // Where no overhang of the box fits, the results row names the
+        // same changes as the warning.
+        if (!construite)
+            QVERIFY2(texteDe(f, "hlyVolume").contains(extrait),
+                     qPrintable(texteDe(f, "hlyVolume")));
         verifierAffichage(f);
     }
 
@@ -180,74 +205,194 @@ private slots:
         boiteDialogue repondeur;
         fenPrincipale f;
         entier(f, "hlyPenteToit")->setValue(60);
+        QCOMPARE(repondeur.boites().size(), 1);
         QCOMPARE(
             repondeur.boites().first().texte,
             QStringLiteral(
-                "Le dépassement horizontal haut de la perche ne peut etre supérieur à 6.8 cm, "
-                "ou alors il faut augmenter la retombée du tonoo, ou diminuer la pente du toit."));
+                "Le dépassement horizontal haut de la perche doit rester entre 3.0 et 6.7 cm "
+                "(au-delà, le bout haut des perches monterait au-dessus du tonoo) : il est ramené "
+                "à 6.7 cm. Pour garder 10.0 cm, les perches peuvent être taillées par exemple avec "
+                "une retombée du tonoo de 14.8 cm ou une pente du toit de 49°."));
         fenPrincipale g;
-        entier(g, "hlyPenteToit")->setValue(10);
+        entier(g, "hlyPenteToit")->setValue(80);
+        QCOMPARE(repondeur.boites().size(), 2);
+        QCOMPARE(repondeur.boites().last().texte,
+                 QStringLiteral("Aucun dépassement horizontal haut de la perche de la case (3 à "
+                                "40 cm) ne convient (au-delà, le bout haut des perches monterait "
+                                "au-dessus du tonoo) : les perches peuvent être taillées par "
+                                "exemple avec une retombée du tonoo de 48.3 cm ou une pente du "
+                                "toit de 49°."));
+        fenPrincipale k;
+        boite(k, "hlyRetombeeTonoo")->setValue(215);
+        QCOMPARE(repondeur.boites().size(), 3);
+        QCOMPARE(repondeur.boites().last().titre, titreTropFaible);
         QCOMPARE(
             repondeur.boites().last().texte,
             QStringLiteral(
-                "Le dépassement horizontal haut de la perche ne peut etre inférieur à 20.6 cm, "
-                "ou alors il faut diminuer la retombée du tonoo, ou augmenter la pente du toit."));
+                "Le dépassement horizontal haut de la perche doit rester entre 13.2 et 40.0 cm (en "
+                "deçà, le dessus de la perche n'atteindrait pas la hauteur du tonoo avant son bout "
+                "haut) : il est ramené à 13.2 cm. Pour garder 10.0 cm, les perches peuvent être "
+                "taillées par exemple avec une retombée du tonoo de 213.4 cm ou une pente du toit "
+                "de 31°."));
+        QCOMPARE(boite(k, "hlyPercheDepassementHaut")->value(), 13.2);
     }
 
     // Every change that moves the overhang's bounds checks it: with a crown
-    // drop of 5 cm, 50 pans lower the upper bound to 9.2 cm; with 20 cm, a
-    // yurt of 1 m raises the lower bound to about 22 cm. The wall height
-    // does not move them and warns of nothing.
+    // drop of 5 cm, 20 pans lower the upper bound below 10 cm; with a
+    // crown drop of 2.15 m (the overhang set to 13.2 cm), a diameter of 7.8 m
+    // or cross-bars of 10 cm raise the lower bound. The wall height does
+    // not move them and warns of nothing.
     void verificationAChaqueBorne_data()
     {
         QTest::addColumn<double>("retombeeTonoo");
-        QTest::addColumn<int>("pans");
-        QTest::addColumn<double>("diametre");
+        QTest::addColumn<int>("pente");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("titre");
-        QTest::newRow("pans") << 5.0 << 50 << 8.0 << titreTropGrand;
-        QTest::newRow("diamètre") << 20.0 << 16 << 1.0 << titreTropFaible;
+        QTest::newRow("pans") << 5.0 << 30 << "hlyNombrePans" << 20.0 << titreTropGrand;
+        QTest::newRow("diamètre") << 215.0 << 30 << "hlyDiametreYourte" << 7.8 << titreTropFaible;
+        QTest::newRow("traverse") << 215.0 << 30 << "hlyRetombeeTraverse" << 10.0
+                                  << titreTropFaible;
     }
 
     void verificationAChaqueBorne()
     {
         QFETCH(double, retombeeTonoo);
-        QFETCH(int, pans);
-        QFETCH(double, diametre);
+        QFETCH(int, pente);
+        QFETCH(QString, nom);
+        QFETCH(double, valeur);
         QFETCH(QString, titre);
         boiteDialogue repondeur;
         fenPrincipale f;
+        entier(f, "hlyPenteToit")->setValue(pente);
         boite(f, "hlyRetombeeTonoo")->setValue(retombeeTonoo);
-        QVERIFY(repondeur.boites().isEmpty());
-        entier(f, "hlyNombrePans")->setValue(pans);
-        boite(f, "hlyDiametreYourte")->setValue(diametre);
-        QVERIFY(!repondeur.boites().isEmpty());
-        QCOMPARE(repondeur.boites().first().titre, titre);
-        const bornesDepassementPerche bornes(diametre, pans, 30, 3);
-        const double s = boite(f, "hlyPercheDepassementHaut")->value();
-        QVERIFY(s <= bornes.maximum(retombeeTonoo) + 0.05
-                && s >= bornes.minimum(retombeeTonoo) - 0.05);
-        const int avertissements = repondeur.boites().size();
+        const int avant = repondeur.boites().size();
+        {
+            heliyourte h;
+            appliquerParametres(h, valeursDu(f));
+            QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        }
+        const QByteArray nomBoite = nom.toLatin1();
+        if (auto *b = boite(f, nomBoite.constData()))
+            b->setValue(valeur);
+        else
+            entier(f, nomBoite.constData())->setValue(int(valeur));
+        QCOMPARE(repondeur.boites().size(), avant + 1);
+        QCOMPARE(repondeur.boites().last().titre, titre);
+        // The overhang set is one the frame accepts.
+        heliyourte h;
+        appliquerParametres(h, valeursDu(f));
+        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
         boite(f, "hlyHauteurMur")->setValue(3);
-        QCOMPARE(repondeur.boites().size(), avertissements);
+        QCOMPARE(repondeur.boites().size(), avant + 1);
         verifierAffichage(f);
     }
 
-    // The overhang corrected for five pans at 60 degrees lies past the
-    // upper bound of fifty pans: raising the pans corrects it again,
-    // and no pole is built with its top end inside out.
-    void pansApresCorrection()
+    // Slope 30° → 5° → 30°, typed into the box as a person does, in the
+    // shown window: no warning, the user's 10 cm kept, the default frame
+    // built again.
+    void allerRetourPente()
     {
         boiteDialogue repondeur;
         fenPrincipale f;
-        entier(f, "hlyNombrePans")->setValue(5);
-        entier(f, "hlyPenteToit")->setValue(60);
-        const bornesDepassementPerche bornes(8, 50, 60, 3);
-        QVERIFY(boite(f, "hlyPercheDepassementHaut")->value() > bornes.maximum(10));
-        const int avant = titrees(repondeur.boites(), titreTropGrand).size();
-        entier(f, "hlyNombrePans")->setValue(50);
-        QVERIFY(titrees(repondeur.boites(), titreTropGrand).size() > avant);
-        QVERIFY(boite(f, "hlyPercheDepassementHaut")->value() <= bornes.maximum(10));
-        verifierAffichage(f);
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(3);
+        const QString volume = texteDe(f, "hlyVolume");
+        for (const char *pente : {"5", "30"}) {
+            taperEtValider(entier(f, "hlyPenteToit"), QString::fromLatin1(pente));
+            QCOMPARE(entier(f, "hlyPenteToit")->value(), QString::fromLatin1(pente).toInt());
+            QVERIFY(repondeur.boites().isEmpty());
+            QCOMPARE(boite(f, "hlyPercheDepassementHaut")->value(), 10.0);
+            heliyourte h;
+            appliquerParametres(h, valeursDu(f));
+            QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        }
+        QCOMPARE(texteDe(f, "hlyVolume"), volume);
+        verifierAffichage(f, 1);
+    }
+
+    // The changes that a refusal's results row and a warning name, typed
+    // into their box in the shown window: the frame is built.
+    void issuesSaisies_data()
+    {
+        QTest::addColumn<QString>("depart"); // box name
+        QTest::addColumn<QString>("valeurDepart");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("motif");
+        // At 80° the row names a crown drop and a slope.
+        QTest::newRow("80°, tonoo") << "hlyPenteToit"
+                                    << "80"
+                                    << "hlyRetombeeTonoo"
+                                    << "une retombée du tonoo de ([0-9.]+) cm";
+        QTest::newRow("80°, pente") << "hlyPenteToit"
+                                    << "80"
+                                    << "hlyPenteToit"
+                                    << "une pente du toit de (\\d+)°";
+        // A yurt of 3 m with 24 pans: its seats overlap; fewer pans or a
+        // larger diameter.
+        QTest::newRow("24 pans, pans") << "hlyNombrePans"
+                                       << "24"
+                                       << "hlyNombrePans"
+                                       << "avec (\\d+) pans";
+        QTest::newRow("24 pans, diamètre") << "hlyNombrePans"
+                                           << "24"
+                                           << "hlyDiametreYourte"
+                                           << "un diamètre de ([0-9.]+) m";
+    }
+
+    void issuesSaisies()
+    {
+        QFETCH(QString, depart);
+        QFETCH(QString, valeurDepart);
+        QFETCH(QString, nom);
+        QFETCH(QString, motif);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(3);
+        if (depart == QStringLiteral("hlyNombrePans"))
+            taperEtValider(boite(f, "hlyDiametreYourte"), QStringLiteral("3"));
+        taperEtValider(f.findChild<QAbstractSpinBox *>(depart), valeurDepart);
+        const QString ligne = texteDe(f, "hlyVolume");
+        const QRegularExpressionMatch m = QRegularExpression(motif).match(ligne);
+        QVERIFY2(m.hasMatch(), qPrintable(ligne));
+        const int avertissements = repondeur.boites().size();
+        taperEtValider(f.findChild<QAbstractSpinBox *>(nom), m.captured(1));
+        QCOMPARE(f.findChild<QAbstractSpinBox *>(nom)->property("value").toDouble(),
+                 m.captured(1).toDouble());
+        QCOMPARE(repondeur.boites().size(), avertissements);
+        heliyourte h;
+        appliquerParametres(h, valeursDu(f));
+        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+        QVERIFY(texteDe(f, "hlyVolume").endsWith(QStringLiteral(" m3 ")));
+    }
+
+    // The ways out that the calculation names stay within the form's boxes
+    // (heliyourte.cpp keeps their ranges and decimals).
+    void boitesDesIssues()
+    {
+        fenPrincipale f;
+        QCOMPARE(entier(f, "hlyNombrePans")->maximum(), 50);
+        QCOMPARE(entier(f, "hlyPenteToit")->minimum(), 5);
+        QCOMPARE(entier(f, "hlyPenteToit")->maximum(), 80);
+        const struct
+        {
+            const char *nom;
+            double minimum, maximum;
+            int decimales;
+        } boites[] = {{"hlyDiametreYourte", 1, 50, 2},
+                      {"hlyEpaisseurPerche", 1, 30, 1},
+                      {"hlyRetombeeTonoo", 5, 500, 1},
+                      {"hlyPercheDepassementHaut", 3, 40, 1}};
+        for (const auto &b : boites) {
+            QCOMPARE(boite(f, b.nom)->minimum(), b.minimum);
+            QCOMPARE(boite(f, b.nom)->maximum(), b.maximum);
+            QCOMPARE(boite(f, b.nom)->decimals(), b.decimales);
+        }
     }
 
     // Three or four pans: the box is raised to five with a warning.

@@ -4,6 +4,7 @@
 #include "dialogueFichier.h"
 #include "fenPrincipale.h"
 #include "traductionBoites.h"
+#include "vuesFormulaire.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -34,26 +35,8 @@ template <typename T> T *objet(const QWidget &f, const char *nom)
     return f.findChild<T *>(QString::fromLatin1(nom));
 }
 
-// Brings the tabs and tool box pages that hold `w` to the front, as a
-// person opens them before typing.
-void montrer(QWidget *w)
-{
-    for (QWidget *page = w; page; page = page->parentWidget()) {
-        for (QWidget *a = page->parentWidget(); a; a = a->parentWidget()) {
-            if (auto *onglets = qobject_cast<QTabWidget *>(a)) {
-                if (onglets->indexOf(page) >= 0)
-                    onglets->setCurrentWidget(page);
-                break;
-            }
-            if (auto *boite = qobject_cast<QToolBox *>(a)) {
-                if (boite->indexOf(page) >= 0)
-                    boite->setCurrentWidget(page);
-                break;
-            }
-        }
-    }
-    QTest::qWait(20);
-}
+using essaisFormulaire::montrer;
+using essaisFormulaire::taper;
 
 bool dansUnPanneau(const QWidget *w)
 {
@@ -61,17 +44,6 @@ bool dansUnPanneau(const QWidget *w)
         if (qobject_cast<const QToolBox *>(a))
             return true;
     return false;
-}
-
-// Selects the text of a box and types `texte` key by key, the decimal
-// point as the box's locale writes it.
-void taper(QAbstractSpinBox *boite, QString texte)
-{
-    montrer(boite);
-    boite->setFocus();
-    boite->selectAll();
-    texte.replace(QLatin1Char('.'), boite->locale().decimalPoint());
-    QTest::keyClicks(boite, texte);
 }
 
 double valeurDe(const QAbstractSpinBox *boite)

@@ -7,11 +7,15 @@
 #include "GLWidget.h"
 #include "boiteDialogue.h"
 
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QList>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBox>
 #include <QWidget>
 
 namespace essaisFormulaire {
@@ -29,6 +33,38 @@ inline QDoubleSpinBox *boite(const QWidget &fenetre, const char *nom)
 inline QString texteDe(const QWidget &fenetre, const char *nom)
 {
     return objet<QLabel>(fenetre, nom)->text();
+}
+
+// Brings the tabs and tool box pages that hold `w` to the front, as a
+// person opens them before typing.
+inline void montrer(QWidget *w)
+{
+    for (QWidget *page = w; page; page = page->parentWidget()) {
+        for (QWidget *a = page->parentWidget(); a; a = a->parentWidget()) {
+            if (auto *onglets = qobject_cast<QTabWidget *>(a)) {
+                if (onglets->indexOf(page) >= 0)
+                    onglets->setCurrentWidget(page);
+                break;
+            }
+            if (auto *boite = qobject_cast<QToolBox *>(a)) {
+                if (boite->indexOf(page) >= 0)
+                    boite->setCurrentWidget(page);
+                break;
+            }
+        }
+    }
+    QTest::qWait(20);
+}
+
+// Selects the text of a box and types `texte` key by key, the decimal
+// point as the box's locale writes it.
+inline void taper(QAbstractSpinBox *boite, QString texte)
+{
+    montrer(boite);
+    boite->setFocus();
+    boite->selectAll();
+    texte.replace(QLatin1Char('.'), boite->locale().decimalPoint());
+    QTest::keyClicks(boite, texte);
 }
 
 // The view placed in one of the tab's view boxes.

@@ -8,7 +8,13 @@ namespace modeleHeliyourte {
 double perche::margeMinimale() const
 {
     return std::min({margeSieges(0), margeSieges(1), margePied, margeBoutHautY, margeBoutHautX,
-                     margePiedSiegeHaut, margePiedSiegeBas, margeMortaise});
+                     margeDepassement, margePiedSiegeHaut, margePiedSiegeBas, margeMortaise});
+}
+
+double perche::margeTaillable() const
+{
+    return std::min({margeSieges(0), margeSieges(1), margeBoutHautY, margeDepassement,
+                     margePiedSiegeHaut, margeMortaise, retombeeMaximale - retombeeMinimale});
 }
 
 // Each pole runs along a side line of the crown polygon, which misses the
@@ -18,8 +24,10 @@ double perche::margeMinimale() const
 // corner, where it lies on the previous pole. Two boards of thickness e
 // crossing at the pan angle a meet over e (1 + cos a) / sin a along the
 // axis of each (face V); on face W the seats are shorter by e / tan a, at
-// the end away from the corner.
-perche modelePerche(const parametresHeliyourte &p)
+// the end away from the corner. The board's upper edge passes through the
+// top of the wall at the post and the start of the upper seat; its lower
+// edge lies the depth over cos g lower, measured upright.
+perche modelePerche(const parametresHeliyourte &p, double retombee)
 {
     perche m;
     const double R = p.diametre / 2, b = M_PI / p.nombrePans, a = 2 * b;
@@ -32,38 +40,61 @@ perche modelePerche(const parametresHeliyourte &p)
     m.X = R * std::cos(b) - m.c / 2;
     m.T = (R - l) * std::tan(s) / m.X;
     const double g = std::atan(m.T);
+    m.g = g;
     m.u = e * (1 + std::cos(a)) / std::sin(a) / 2;
-    // The upper edge passes through the start of the upper seat, the lower
-    // edge through the end of the lower seat, both at the seat height.
-    m.C = (2 * m.u + m.c) * std::sin(g);
     m.siege = h + m.T * (m.X - m.u);
     m.couronne = m.siege + to;
     m.xV6 = m.X - m.u + to / m.T;
-    m.xV3 = m.X + m.c + m.u;
-    m.xV4 = m.xV3 + depassement;
     m.finSiegeHaut[0] = m.X + m.u;
     m.finSiegeHaut[1] = m.X - m.u + e / std::sin(a);
     m.debutSiegeBas[0] = m.X + m.c - m.u;
     m.debutSiegeBas[1] = m.X + m.c - m.u + e / std::tan(a);
     for (int f = 0; f < 2; ++f)
         m.plafonne[f] = m.finSiegeHaut[f] > m.xV6;
+    const double sommet = std::max({m.xV6, m.finSiegeHaut[0], m.finSiegeHaut[1]});
     m.margeBoutHautY = m.couronne - (m.siege + m.T * depassement);
-    m.margeBoutHautX = m.xV4 - std::max({m.xV6, m.finSiegeHaut[0], m.finSiegeHaut[1]});
+    m.margeDepassement = depassement;
 
     // The foot rests on upright B, whose top is the underside of the
     // cross-bar; its step stands where the cross-bar's mortise in upright C
-    // starts, the mortise (pole thickness plus 1 mm of play) centred in the
-    // post's depth of three cross thicknesses plus 5 mm each.
+    // ends on face V. The mortise (pole thickness plus 1 mm of play, across
+    // the bar's axis) is centred, halfway through C's thickness (that of
+    // the crosses), in the post's depth of three cross thicknesses plus
+    // 5 mm each, and slanted by the bar's plan angle: the bar runs from the
+    // middle of C, halfway between C's and B's (the poles') middles, to
+    // that of the next post's A, whose frame is turned by the pan angle.
     const double w = 3 * (ec + 0.005);
-    const double d = (w - (0.001 + e)) / 2;
+    const double milieuC = (ec + e) / 2, L = 2 * R * std::sin(b);
+    const double dx = L - std::cos(a) * milieuC - std::sin(a) * w / 2 - milieuC;
+    const double dy = std::sin(a) * milieuC - std::cos(a) * w / 2 + w / 2;
+    const double biais = std::atan(dy / dx);
+    const double d = w / 2 - ec / 2 * std::tan(biais) - (0.001 + e) / (2 * std::cos(biais));
     const double xPas = w - d, yPas = h - rT;
-    auto bordBas = [&](double x) { return h - m.C / std::cos(g) + m.T * x; };
-    m.margePied = yPas - bordBas(xPas);
-    m.retombeeNecessairePied = std::cos(g) * (rT + m.T * xPas);
     m.margePiedSiegeHaut = (m.X - m.u) - xPas;
-    const double xV0 = (yPas - bordBas(0)) / m.T;
-    m.margePiedSiegeBas = std::min(m.debutSiegeBas[0], m.debutSiegeBas[1]) - xV0;
     m.margeMortaise = d;
+
+    // The depths. A lower edge of depth C passes at height y at
+    // x = (y - h + C / cos g) / T: the lower seat, at the seat height, must
+    // end no nearer than the far side of the crossing pole (X + c + u); the
+    // top end, the overhang past it, beyond the upper outline's crown
+    // point; the step's corner must lie above the edge; the foot's cut, at
+    // the step's height, before the lower seat's start.
+    auto profondeurPourX = [&](double y, double x) { return std::cos(g) * (m.T * x - (y - h)); };
+    m.CSieges = profondeurPourX(m.siege, m.X + m.c + m.u);
+    const double CBoutHaut = profondeurPourX(m.siege, sommet - depassement);
+    m.retombeeNecessairePied = profondeurPourX(yPas, xPas);
+    m.retombeeMinimale = std::max({m.CSieges, CBoutHaut, m.retombeeNecessairePied});
+    m.retombeeMaximale = profondeurPourX(yPas, std::min(m.debutSiegeBas[0], m.debutSiegeBas[1]));
+
+    m.C = std::isnan(retombee) ? m.retombeeMinimale : retombee;
+    auto bordBas = [&](double x) { return h - m.C / std::cos(g) + m.T * x; };
+    auto xSurBordBas = [&](double y) { return (y - bordBas(0)) / m.T; };
+    m.xV3 = xSurBordBas(m.siege);
+    m.xV4 = m.xV3 + depassement;
+    m.margeBoutHautX = m.xV4 - sommet;
+    m.margeSiegeBas = m.xV3 - (m.X + m.c + m.u);
+    m.margePied = yPas - bordBas(xPas);
+    m.margePiedSiegeBas = std::min(m.debutSiegeBas[0], m.debutSiegeBas[1]) - xSurBordBas(yPas);
     return m;
 }
 

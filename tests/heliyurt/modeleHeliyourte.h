@@ -9,6 +9,7 @@
 
 #include <QPointF>
 #include <QVector>
+#include <QtGlobal>
 
 namespace modeleHeliyourte {
 
@@ -18,10 +19,12 @@ namespace modeleHeliyourte {
 struct perche
 {
     double T = 0;        // slope of the pole's edges
+    double g = 0;        // inclination of the pole's edges
     double X = 0;        // run from the post to the crown corner (tenon I)
     double u = 0;        // half the length of each seat on face V
     double c = 0;        // crown side (from I to the hole J)
-    double C = 0;        // board depth
+    double C = 0;        // board depth the margins are taken at
+    double CSieges = 0;  // the depth at which the lower seat ends on the lower edge
     double siege = 0;    // height of both seats
     double couronne = 0; // crown height
     double xV6 = 0;      // where the upper edge reaches the crown height
@@ -43,17 +46,33 @@ struct perche
     // upper outline reaches the crown height on both faces.
     double margeBoutHautY = 0;
     double margeBoutHautX = 0;
+    // The top end stands past the lower seat's end (the overhang itself).
+    double margeDepassement = 0;
     // The foot's step before the upper seat, its cut on the lower edge
     // before the lower seat.
     double margePiedSiegeHaut = 0;
     double margePiedSiegeBas = 0;
+    // The lower seat reaches past the crossing pole: zero at the seats'
+    // own depth, never negative.
+    double margeSiegeBas = 0;
     // The mortise of the cross-bar in upright C is no wider than the post.
     double margeMortaise = 0;
 
+    // The least depth for which the seats, the foot's step and the top end
+    // hold, and the depth at which the foot's cut on the lower edge reaches
+    // the lower seat: the poles can be cut with a board between the two.
+    double retombeeMinimale = 0;
+    double retombeeMaximale = 0;
+
     double margeMinimale() const;
+    // Positive when some board depth cuts the pole: the margins that no
+    // depth changes, and the room between the least and the deepest board.
+    double margeTaillable() const;
 };
 
-perche modelePerche(const parametresHeliyourte &p);
+// The pole cut from a board of depth `retombee` (m); by default the least
+// depth that cuts it, at which the margin that sets that depth is zero.
+perche modelePerche(const parametresHeliyourte &p, double retombee = qQNaN());
 
 // True when the segments ab and cd share a point.
 bool segmentsSeCoupent(QPointF a, QPointF b, QPointF c, QPointF d);

@@ -476,71 +476,103 @@ void tst_heliyourte::verifierNombrePans()
 void tst_heliyourte::bornesDepassement_data()
 {
     QTest::addColumn<int>("pente");
-    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("retombeeTonoo");
     QTest::addColumn<double>("maximum");
-    QTest::addColumn<bool>("tropGrand");
-    QTest::addColumn<bool>("tropFaible");
     // The other values as the form starts: 8 m, 16 pans, poles 3 cm,
-    // overhang 10 cm, crown drop 10 cm.
-    QTest::newRow("30°") << 30 << -25.8 << 20.4 << false << false;
-    QTest::newRow("60°") << 60 << qQNaN() << 6.79 << true << false;
-    QTest::newRow("5°") << 5 << 88.3 << qQNaN() << false << true;
-    QTest::newRow("10°") << 10 << 20.56 << qQNaN() << false << true;
+    // cross-bars 12 cm. The maximum is t / G; the minimum lies far below
+    // zero unless the crown drop is very large.
+    QTest::newRow("30°") << 30 << 10.0 << 20.37;
+    QTest::newRow("60°") << 60 << 10.0 << 6.79;
+    QTest::newRow("5°") << 5 << 10.0 << 134.4;
+    QTest::newRow("80°") << 80 << 10.0 << 2.12;
+    QTest::newRow("30°, tonoo 2.15 m") << 30 << 215.0 << 437.9;
 }
 
+// The bounds are where the calculation starts to refuse the top end: just
+// inside them the frame is built, just outside it is refused for the top
+// end.
 void tst_heliyourte::bornesDepassement()
 {
     QFETCH(int, pente);
-    QFETCH(double, minimum);
+    QFETCH(double, retombeeTonoo);
     QFETCH(double, maximum);
-    QFETCH(bool, tropGrand);
-    QFETCH(bool, tropFaible);
-    const bornesDepassementPerche bornes(8, 16, pente, 3);
+    parametresHeliyourte p;
+    p.penteToit = pente;
+    p.retombeeTonoo = retombeeTonoo;
+    const bornesDepassementPerche bornes(p);
     QVERIFY(bornes.applicable());
-    if (!std::isnan(minimum))
-        QVERIFY2(std::fabs(bornes.minimum(10) - minimum) < 0.05,
-                 QByteArray::number(bornes.minimum(10)).constData());
-    if (!std::isnan(maximum))
-        QVERIFY2(std::fabs(bornes.maximum(10) - maximum) < 0.05,
-                 QByteArray::number(bornes.maximum(10)).constData());
-    const avertissementSaisie haut = bornes.verifierMaximum(10, 10);
-    const avertissementSaisie bas = bornes.verifierMinimum(10, 10);
-    QCOMPARE(haut.corriger, tropGrand);
-    QCOMPARE(bas.corriger, tropFaible);
-    if (tropGrand) {
-        QCOMPARE(haut.titre, QStringLiteral("Dépassement haut de perche trop important"));
-        QVERIFY(haut.texte.contains(QStringLiteral("supérieur à ")
-                                    + QString::number(bornes.maximum(10), 'f', 1)
-                                    + QStringLiteral(" cm, ")));
-        QCOMPARE(haut.valeur, bornes.maximum(10) - 0.01);
+    QVERIFY2(std::fabs(bornes.maximum(retombeeTonoo) - maximum) < 0.05,
+             QByteArray::number(bornes.maximum(retombeeTonoo)).constData());
+    // The old bounds with the same values, from the four-value constructor.
+    const bornesDepassementPerche anciennes(8, 16, pente, 3);
+    QCOMPARE(anciennes.minimum(retombeeTonoo), bornes.minimum(retombeeTonoo));
+    for (double limite : {bornes.minimum(retombeeTonoo), bornes.maximum(retombeeTonoo)}) {
+        const bool haute = limite == bornes.maximum(retombeeTonoo);
+        for (double ecart : {-1e-4, 1e-4}) {
+            p.depassementHautPerche = limite + ecart;
+            const heliyourte h = calculer(p);
+            const bool dedans = (ecart < 0) == haute;
+            QVERIFY2(h.geometrieValide() == dedans, qPrintable(h.messageGeometrie()));
+            if (!dedans)
+                QVERIFY(
+                    h.messageGeometrie().startsWith(QStringLiteral("Le bout haut des perches")));
+        }
     }
-    if (tropFaible) {
-        QCOMPARE(bas.titre, QStringLiteral("Dépassement haut de perche trop faible"));
-        QVERIFY(bas.texte.contains(QStringLiteral("inférieur à ")
-                                   + QString::number(bornes.minimum(10), 'f', 1)
-                                   + QStringLiteral(" cm, ")));
-        QCOMPARE(bas.valeur, bornes.minimum(10) + 0.01);
-    }
-    // The allowed range is as wide as the pole's seat, 2u + c, in centimetres.
-    heliyourte h = calculer(parametresHeliyourte());
-    QVERIFY(std::fabs(bornes.maximum(10) - bornes.minimum(10)
-                      - 100 * (2 * h.decalageAppui + h.coteTonoo))
-            < 1e-6);
+    // The minimum only matters with a large crown drop.
+    QCOMPARE(bornes.minimum(retombeeTonoo) > 0, retombeeTonoo > 100);
 }
 
+// The top-overhang check on the tab's values: one warning or none, the
+// value it sets accepted by the frame and within the box.
 void tst_heliyourte::bornesDepassementAuxEgalites()
 {
-    const bornesDepassementPerche bornes(8, 16, 30, 3);
-    QVERIFY(!bornes.verifierMaximum(bornes.maximum(10), 10).corriger);
-    QVERIFY(!bornes.verifierMinimum(bornes.minimum(10), 10).corriger);
-    QVERIFY(bornes.verifierMaximum(bornes.maximum(10) + 1e-6, 10).corriger);
-    QVERIFY(bornes.verifierMinimum(bornes.minimum(10) - 1e-6, 10).corriger);
+    parametresHeliyourte p;
+    QVERIFY(!verifierDepassementHaut(p).corriger);
+    // 60°: the overhang must stay below 6.79 cm: set to 6.7.
+    p.penteToit = 60;
+    avertissementSaisie a = verifierDepassementHaut(p);
+    QVERIFY(a.corriger);
+    QCOMPARE(a.titre, QStringLiteral("Dépassement haut de perche trop important"));
+    QCOMPARE(a.valeur, 6.7);
+    QVERIFY2(a.texte.contains(QStringLiteral("entre 3.0 et 6.7 cm")), qPrintable(a.texte));
+    p.depassementHautPerche = a.valeur;
+    QVERIFY(calculer(p).geometrieValide());
+    QVERIFY(!verifierDepassementHaut(p).corriger);
+    // 80°: no value of the box fits; the user's value is kept and other
+    // changes are named.
+    p = parametresHeliyourte();
+    p.penteToit = 80;
+    a = verifierDepassementHaut(p);
+    QVERIFY(a.corriger);
+    QCOMPARE(a.valeur, 10.0);
+    QVERIFY2(a.texte.contains(QStringLiteral("retombée du tonoo de"))
+                 && a.texte.contains(QStringLiteral("pente du toit de")),
+             qPrintable(a.texte));
+    // A crown drop of 2.15 m: the overhang must be at least 13.1 cm.
+    p = parametresHeliyourte();
+    p.retombeeTonoo = 215;
+    a = verifierDepassementHaut(p);
+    QVERIFY(a.corriger);
+    QCOMPARE(a.titre, QStringLiteral("Dépassement haut de perche trop faible"));
+    const bornesDepassementPerche bornes(p);
+    QVERIFY(a.valeur > bornes.minimum(215) && a.valeur < bornes.minimum(215) + 0.1 + 1e-9);
+    p.depassementHautPerche = a.valeur;
+    QVERIFY(calculer(p).geometrieValide());
+    // A frame refused for its seats: nothing to say about the overhang.
+    p = parametresHeliyourte();
+    p.diametre = 3;
+    p.penteToit = 80;
+    QVERIFY(calculer(p).messageGeometrie().contains(QStringLiteral("encoches")));
+    QVERIFY(!verifierDepassementHaut(p).corriger);
     // Fewer than five pans: no bounds, no warning.
     for (int n : {3, 4}) {
         const bornesDepassementPerche degenere(8, n, 30, 3);
         QVERIFY(!degenere.applicable());
-        QVERIFY(!degenere.verifierMaximum(40, 5).corriger);
-        QVERIFY(!degenere.verifierMinimum(3, 500).corriger);
+        p = parametresHeliyourte();
+        p.nombrePans = n;
+        p.depassementHautPerche = 40;
+        p.retombeeTonoo = 5;
+        QVERIFY(!verifierDepassementHaut(p).corriger);
     }
 }
 

@@ -28,6 +28,8 @@ private slots:
     void montantBVolume();
     void perchesEmboitees_data();
     void perchesEmboitees();
+    void perchesApprofondies_data();
+    void perchesApprofondies();
     void poteauAssemble();
     void assemblageSansChevauchement_data();
     void assemblageSansChevauchement();
@@ -431,6 +433,51 @@ void tst_heliyourte3d::perchesEmboitees()
         QVERIFY(std::fabs(J.y() - h.section.siege) < 1e-4);
         QVERIFY(std::fabs(std::hypot(J.x(), J.z()) - h.rayonTonoo) < 1e-4);
     }
+}
+
+// Frames whose poles are deeper than their seats need, for their foot's
+// step (gentle slopes) or their top end (a large crown drop, a short
+// overhang), the overhang held in its bounds as the tab does.
+void tst_heliyourte3d::perchesApprofondies_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    struct Ligne
+    {
+        double diametre;
+        int pans, pente;
+        double tonoo, depassement;
+    };
+    const Ligne lignes[] = {{8, 16, 15, 10, 10},  {4, 12, 15, 10, 10}, {6, 12, 15, 10, 10},
+                            {10, 20, 15, 10, 10}, {7, 18, 20, 10, 10}, {3, 14, 30, 10, 10},
+                            {8, 16, 30, 215, 14}, {4, 10, 45, 120, 3}};
+    for (const Ligne &l : lignes) {
+        parametresHeliyourte p;
+        p.diametre = l.diametre;
+        p.nombrePans = l.pans;
+        p.penteToit = l.pente;
+        p.retombeeTonoo = l.tonoo;
+        p.depassementHautPerche = l.depassement;
+        QTest::newRow(QStringLiteral("%1 m, %2 pans, %3°, tonoo %4 cm")
+                          .arg(l.diametre)
+                          .arg(l.pans)
+                          .arg(l.pente)
+                          .arg(l.tonoo)
+                          .toUtf8()
+                          .constData())
+            << p;
+    }
+}
+
+// Their boards, deeper than the seats' depth, enter no other board: the
+// overlap test of the assembled frame on these frames.
+void tst_heliyourte3d::perchesApprofondies()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    const heliyourte h = calculer(parametres);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    QVERIFY(h.retombeePercheCalculee
+            > std::sin(h.inclinaisonPerche) * (2 * h.decalageAppui + h.coteTonoo) + 1e-4);
+    assemblageSansChevauchement();
 }
 
 // The three uprights of a post stand side by side, B in the middle, each

@@ -171,6 +171,24 @@ QStringList defautsDesPieces(const heliyourte &h, const perche &m)
     return defauts;
 }
 
+// What is wrong with the depth of an accepted frame's poles: every cut
+// holds on the printed board, which is the least that cuts, or the next
+// millimetre above where the foot or the top end sets it.
+QStringList defautsDeRetombee(const heliyourte &h, const parametresHeliyourte &p, const perche &m)
+{
+    QStringList defauts;
+    const double C = h.retombeePercheCalculee;
+    const perche coupe = modelePerche(p, C);
+    if (!(coupe.margeMinimale() > 0 && coupe.margeSiegeBas > -1e-7))
+        defauts << QStringLiteral("coupe manquée sur la planche de la perche");
+    // A tenth of a micrometre: the model's angle and the calculation's
+    // differ by rounding.
+    const double tol = 1e-7;
+    if (C < m.retombeeMinimale - tol || C > std::max(m.CSieges + tol, m.retombeeMinimale + 1.05e-3))
+        defauts << QStringLiteral("retombée de perche non minimale");
+    return defauts;
+}
+
 } // namespace
 
 // Just buildable, just not: each refusal at its limit, the limit found from
@@ -194,24 +212,26 @@ void tst_piecesTaillables::limites_data()
     const double b = M_PI / 16;
     paire("sièges", p, p.epaisseurPerche, 100 * 2 * 4 * std::pow(std::tan(b), 2) * std::sin(b), 1,
           QStringLiteral("encoches se chevauchent"));
-    // The foot's step reaches the lower edge when the cross-bar is deeper
-    // by the step's height above that edge.
+    // The foot's step would reach the lower edge of the seats' board when
+    // the cross-bar is deeper by the step's height above that edge: the
+    // board is then deepened, and both frames are built.
     p = defauts;
     paire("pied", p, p.retombeeTraverse, defauts.retombeeTraverse + 100 * m.margePied, 1,
-          QStringLiteral("Le pied des perches"));
+          QString());
     // The top end's foot reaches the crown height.
     p = defauts;
     paire("bout haut, maximum", p, p.depassementHautPerche,
           defauts.depassementHautPerche + 100 * m.margeBoutHautY / m.T, 1,
           QStringLiteral("Le bout haut des perches"));
-    // With a crown drop of 40 cm, the top end must stand past the point
-    // where the upper edge reaches the crown height.
+    // With a crown drop of 2.15 m, the top end must stand past the point
+    // where the upper edge reaches the crown height, even on the deepest
+    // board whose foot's cut stays clear of the lower seat.
     p = defauts;
-    p.retombeeTonoo = 40;
+    p.retombeeTonoo = 215;
     const perche profond = modelePerche(p);
     paire("bout haut, minimum", p, p.depassementHautPerche,
-          p.depassementHautPerche - 100 * profond.margeBoutHautX, -1,
-          QStringLiteral("Le bout haut des perches"));
+          p.depassementHautPerche - 100 * modelePerche(p, profond.retombeeMaximale).margeBoutHautX,
+          -1, QStringLiteral("Le bout haut des perches"));
     // Seven pans: upright A's cross-bar hole, slanted by the pan angle and
     // the bar's plan angle, spans its size (jeu + e) / cos of that slant
     // plus t times its tangent across the board of depth 3 (t + 0.5 cm).
@@ -248,30 +268,34 @@ void tst_piecesTaillables::limites()
     }
     if (motif.isEmpty()) {
         QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
-        QVERIFY(m.margeMinimale() > 0);
+        QVERIFY(m.margeTaillable() > 0);
+        // The board is the least that cuts the pole, to the millimetre above.
+        const perche coupe = modelePerche(parametres, h.retombeePercheCalculee);
+        QVERIFY(coupe.margeMinimale() > 0 && coupe.margeSiegeBas > -1e-7);
+        QVERIFY(h.retombeePercheCalculee <= std::max(m.CSieges, m.retombeeMinimale + 1.05e-3));
         QVERIFY(h.montantARealisable());
         for (int face = 0; face < 2; ++face)
             QVERIFY(polygoneSimple(contourFacePerche(h, face, m.plafonne[face])));
         return;
     }
-    QVERIFY(m.margeMinimale() < 0);
+    QVERIFY(m.margeTaillable() < 0);
     QVERIFY2(h.messageGeometrie().contains(motif), qPrintable(h.messageGeometrie()));
-    if (motif.startsWith(QStringLiteral("Le pied"))) {
-        // The depth the foot needs, as the model finds it.
-        QVERIFY(h.messageGeometrie().contains(
-            QStringLiteral("il faudrait ") + QString::number(100 * m.retombeeNecessairePied, 'f', 1)
-            + QStringLiteral(" cm")));
-    }
     if (motif.startsWith(QStringLiteral("Le bout haut"))) {
-        // The range the overhang must keep, from the model.
-        const double maximum = parametres.depassementHautPerche + 100 * m.margeBoutHautY / m.T;
+        // The range the overhang must keep, from the model: below the crown
+        // height, past the crown point on the deepest board; the values of
+        // the box (3 to 40 cm, one decimal) strictly within.
+        const double s = parametres.depassementHautPerche;
+        const double maximum = s + 100 * m.margeBoutHautY / m.T;
         const double minimum =
-            std::max(parametres.depassementHautPerche - 100 * m.margeBoutHautX, 0.0);
-        QVERIFY2(h.messageGeometrie().contains(
-                     QStringLiteral("entre ") + QString::number(minimum, 'f', 1)
-                     + QStringLiteral(" et ") + QString::number(maximum, 'f', 1)
-                     + QStringLiteral(" cm")),
-                 qPrintable(h.messageGeometrie()));
+            s - 100 * modelePerche(parametres, m.retombeeMaximale).margeBoutHautX;
+        const double bas = std::max(3.0, std::floor(minimum * 10 + 1) / 10);
+        const double haut = std::min(40.0, std::ceil(maximum * 10 - 1) / 10);
+        QVERIFY(bas <= haut);
+        QVERIFY2(
+            h.messageGeometrie().contains(QStringLiteral("entre ") + QString::number(bas, 'f', 1)
+                                          + QStringLiteral(" et ") + QString::number(haut, 'f', 1)
+                                          + QStringLiteral(" cm")),
+            qPrintable(h.messageGeometrie()));
     }
 }
 
@@ -384,7 +408,7 @@ void tst_piecesTaillables::issuesDesRefus()
         double parametresHeliyourte::*champ;
     } boites[] = {{"une épaisseur des croix de ", &parametresHeliyourte::epaisseurCroix},
                   {"une retombée des croix de ", &parametresHeliyourte::retombeeCroix},
-                  {"une épaisseur des perches de ", &parametresHeliyourte::epaisseurPerche},
+                  {"des perches de ", &parametresHeliyourte::epaisseurPerche},
                   {"une hauteur des murs de ", &parametresHeliyourte::hauteurMur}};
     int issues = 0;
     for (const auto &b : boites) {
@@ -437,21 +461,21 @@ void tst_piecesTaillables::grille()
                         const perche m = modelePerche(p);
                         // Frames within a hundredth of a millimetre of a
                         // limit may fall either way.
-                        if (std::fabs(m.margeMinimale()) < 1e-5)
+                        if (std::fabs(m.margeTaillable()) < 1e-5)
                             continue;
                         const heliyourte h = calculer(p);
                         QStringList d;
                         const QString message = h.messageGeometrie();
                         const bool refusePerche =
                             message.startsWith(QStringLiteral("Les perches"))
-                            || message.startsWith(QStringLiteral("Le pied des perches"))
                             || message.startsWith(QStringLiteral("Le bout haut des perches"));
-                        if (refusePerche != (m.margeMinimale() < 0))
+                        if (refusePerche != (m.margeTaillable() < 0))
                             d << (refusePerche ? QStringLiteral("perche refusée à tort")
                                                : QStringLiteral("perche impossible acceptée"));
                         if (h.geometrieValide()) {
                             ++acceptes;
                             d += defautsDesPieces(h, m);
+                            d += defautsDeRetombee(h, p, m);
                         }
                         for (const QString &x : d)
                             if (++defauts[x] <= 3)

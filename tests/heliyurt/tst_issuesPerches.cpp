@@ -1,0 +1,486 @@
+#include "lanceurTests.h"
+
+#include "constructeursHeliyourte.h"
+#include "geometrie.h"
+#include "maillage3D.h"
+#include "modeleHeliyourte.h"
+#include "piece3D.h"
+#include "tablesHeliyourte.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <cmath>
+
+using namespace modeleHeliyourte;
+
+// The roof poles' depth and refusals over the typical yurts: the depth is
+// the least that cuts every pole, a refusal is true against the
+// independent model, and every change a refusal names, entered, builds.
+class tst_issuesPerches : public QObject
+{
+    Q_OBJECT
+private slots:
+    void yourtesTypiques();
+    void issuesExemples_data();
+    void issuesExemples();
+    void issuesGrilleLarge();
+    void retombeeSuitLePied();
+    void retombeePeuDePans_data();
+    void retombeePeuDePans();
+};
+
+namespace {
+
+heliyourte calculer(const parametresHeliyourte &p)
+{
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h;
+}
+
+QString decrire(const parametresHeliyourte &p)
+{
+    return QStringLiteral("D %1, mur %2, %3 pans, %4°, e %5, s %6, tonoo %7")
+        .arg(p.diametre)
+        .arg(p.hauteurMur)
+        .arg(p.nombrePans)
+        .arg(p.penteToit)
+        .arg(p.epaisseurPerche)
+        .arg(p.depassementHautPerche)
+        .arg(p.retombeeTonoo);
+}
+
+// The reason of a refusal, as the table of the closing note counts it.
+QString raison(const heliyourte &h)
+{
+    const QString m = h.messageGeometrie();
+    if (m.isEmpty())
+        return QStringLiteral("construites");
+    if (m.contains(QStringLiteral("encoches se chevauchent")))
+        return QStringLiteral("sièges des perches");
+    if (m.startsWith(QStringLiteral("Le pied des perches")))
+        return QStringLiteral("pied des perches");
+    if (m.startsWith(QStringLiteral("Le bout haut des perches")))
+        return QStringLiteral("bout haut des perches");
+    return QStringLiteral("autre : ") + m.left(40);
+}
+
+bool refusDesPerches(const heliyourte &h)
+{
+    const QString r = raison(h);
+    return r.contains(QStringLiteral("perches"));
+}
+
+// Every change a refusal of the poles names, each applied to the values
+// `p`: after "par exemple avec", changes apart by ", " or " ou ", each of
+// one or two values joined by " et " (a pan count, a diameter, a pole
+// thickness, a slope, a crown drop, an overhang); and the two ends and the
+// middle of an overhang range. Empty changes' names when a term is not
+// understood.
+QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeliyourte &p,
+                                                            const QString &message)
+{
+    QVector<QPair<QString, parametresHeliyourte>> issues;
+    const QRegularExpressionMatch plage =
+        QRegularExpression(QStringLiteral("entre ([0-9.]+) et ([0-9.]+) cm")).match(message);
+    if (plage.hasMatch()) {
+        const double bas = plage.captured(1).toDouble(), haut = plage.captured(2).toDouble();
+        for (double s : {bas, std::round((bas + haut) * 5) / 10, haut}) {
+            parametresHeliyourte q = p;
+            q.depassementHautPerche = s;
+            issues << qMakePair(QStringLiteral("dépassement %1").arg(s), q);
+        }
+    }
+    const int debut = message.indexOf(QStringLiteral("par exemple avec "));
+    if (debut < 0)
+        return issues;
+    QString liste = message.mid(debut + 17);
+    if (liste.endsWith(QLatin1Char('.')))
+        liste.chop(1);
+    const struct
+    {
+        const char *motif;
+        double parametresHeliyourte::*champ;
+    } formes[] = {
+        {"(\\d+) pans", nullptr},
+        {"un diamètre de ([0-9.]+) m", &parametresHeliyourte::diametre},
+        {"des perches de ([0-9.]+) cm d'épaisseur", &parametresHeliyourte::epaisseurPerche},
+        {"une pente du toit de (\\d+)°", &parametresHeliyourte::penteToit},
+        {"une retombée du tonoo de ([0-9.]+) cm", &parametresHeliyourte::retombeeTonoo},
+        {"un dépassement haut de ([0-9.]+) cm", &parametresHeliyourte::depassementHautPerche},
+    };
+    for (const QString &terme : liste.split(QRegularExpression(QStringLiteral(", | ou ")))) {
+        parametresHeliyourte q = p;
+        bool compris = true;
+        for (const QString &partie : terme.split(QStringLiteral(" et "))) {
+            bool trouve = false;
+            for (const auto &f : formes) {
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("^") + QString::fromUtf8(f.motif)
+                                       + QStringLiteral("$"))
+                        .match(partie);
+                if (!m.hasMatch())
+                    continue;
+                trouve = true;
+                if (f.champ)
+                    q.*(f.champ) = m.captured(1).toDouble();
+                else
+                    q.nombrePans = m.captured(1).toInt();
+            }
+            compris = compris && trouve;
+        }
+        issues << qMakePair(compris ? terme : QString(), q);
+    }
+    return issues;
+}
+
+// What is wrong with a refusal of the poles: it names no change, a change
+// lies outside its box, or a change, entered, does not build the frame or
+// is found impossible by the model.
+QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
+{
+    QStringList defauts;
+    const QString message = h.messageGeometrie();
+    const auto issues = issuesNommees(p, message);
+    if (issues.isEmpty())
+        defauts << QStringLiteral("aucune issue (") + decrire(p) + QStringLiteral(") : ") + message;
+    const QRegularExpressionMatch plage =
+        QRegularExpression(QStringLiteral("entre ([0-9.]+) et ([0-9.]+) cm")).match(message);
+    if (plage.hasMatch() && (plage.captured(1).toDouble() < 3 || plage.captured(2).toDouble() > 40))
+        defauts << QStringLiteral("plage hors de la case : ") + message;
+    for (const auto &issue : issues) {
+        if (issue.first.isEmpty()) {
+            defauts << QStringLiteral("issue incomprise : ") + message;
+            continue;
+        }
+        const parametresHeliyourte &q = issue.second;
+        const bool dansLesCases =
+            q.nombrePans >= 5 && q.nombrePans <= 50 && q.diametre >= 1 && q.diametre <= 50
+            && q.epaisseurPerche >= 1 && q.epaisseurPerche <= 30 && q.penteToit >= 5
+            && q.penteToit <= 80 && q.retombeeTonoo >= 5 && q.retombeeTonoo <= 500
+            && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40;
+        const heliyourte k = calculer(q);
+        if (!dansLesCases)
+            defauts << QStringLiteral("issue hors des cases : ") + issue.first;
+        else if (!k.geometrieValide())
+            defauts << QStringLiteral("issue refusée : ") + issue.first + QStringLiteral(" → ")
+                           + k.messageGeometrie();
+        // The model also asks for upright C's cross-bar mortise to fit the
+        // post, which the calculation tells by leaving C out.
+        else if (k.montantCRealisable() && modelePerche(q).margeTaillable() < -1e-5)
+            defauts << QStringLiteral("issue impossible pour le modèle : ") + issue.first
+                           + QStringLiteral(" (") + decrire(q) + QStringLiteral(")");
+    }
+    return defauts;
+}
+
+} // namespace
+
+// D 3 to 10 m, walls of 1.5, 2 and 2.5 m, 8 to 24 pans, slopes 15 to 45°,
+// the form's defaults otherwise: 1,512 yurts. The foot's step refuses none
+// of them: where it needs a deeper board than the seats (gentle slopes),
+// the board deepens. Every refusal of the poles agrees with the model and
+// every change it names builds; every accepted pole is cut from the least
+// board that cuts it. The count by reason is printed.
+void tst_issuesPerches::yourtesTypiques()
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    QMap<QString, int> parRaison;
+    QStringList defauts;
+    int issuesEssayees = 0;
+    for (double diametre = 3; diametre <= 10; diametre += 1)
+        for (double mur : {1.5, 2.0, 2.5})
+            for (int pans = 8; pans <= 24; pans += 2)
+                for (int pente = 15; pente <= 45; pente += 5) {
+                    parametresHeliyourte p;
+                    p.diametre = diametre;
+                    p.hauteurMur = mur;
+                    p.nombrePans = pans;
+                    p.penteToit = pente;
+                    const heliyourte h = calculer(p);
+                    ++parRaison[raison(h)];
+                    const perche m = modelePerche(p);
+                    if (refusDesPerches(h) != (m.margeTaillable() < 0))
+                        defauts << decrire(p) + QStringLiteral(" : le modèle dit ")
+                                       + (m.margeTaillable() < 0 ? "impossible" : "taillable")
+                                       + QStringLiteral(", le calcul ") + raison(h);
+                    if (h.geometrieValide()) {
+                        const perche coupe = modelePerche(p, h.retombeePercheCalculee);
+                        if (!(coupe.margeMinimale() > 0)
+                            || h.retombeePercheCalculee
+                                   > std::max(m.CSieges + 1e-7, m.retombeeMinimale + 1.05e-3))
+                            defauts << decrire(p)
+                                           + QStringLiteral(" : retombée %1 non minimale")
+                                                 .arg(h.retombeePercheCalculee);
+                    } else if (refusDesPerches(h)) {
+                        defauts += defautsDesIssues(p, h);
+                        issuesEssayees += issuesNommees(p, h.messageGeometrie()).size();
+                    }
+                }
+    QStringList tableau;
+    for (auto it = parRaison.begin(); it != parRaison.end(); ++it)
+        tableau << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
+    qInfo().noquote()
+        << QStringLiteral("Yourtes typiques :") << tableau.join(QStringLiteral(", "))
+        << QStringLiteral("; %1 issues essayées, %2 ms").arg(issuesEssayees).arg(chrono.elapsed());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
+    QCOMPARE(parRaison.value(QStringLiteral("pied des perches")), 0);
+    int total = 0;
+    for (int n : parRaison)
+        total += n;
+    QCOMPARE(total, 1512);
+}
+
+void tst_issuesPerches::issuesExemples_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("motif");
+    parametresHeliyourte p;
+    // 50 pans with poles of 1 cm, the thinnest the box takes: refused for
+    // the seats up to about 40 m.
+    for (double d : {9.0, 15.0, 20.0, 30.0}) {
+        p = parametresHeliyourte();
+        p.nombrePans = 50;
+        p.epaisseurPerche = 1;
+        p.diametre = d;
+        QTest::newRow(qPrintable(QStringLiteral("50 pans, 1 cm, %1 m").arg(d)))
+            << p << QStringLiteral("encoches se chevauchent");
+    }
+    // Steep roofs: the top end rises above the crown height; at 80° no
+    // overhang of the box fits.
+    for (int pente : {60, 70, 80}) {
+        p = parametresHeliyourte();
+        p.penteToit = pente;
+        QTest::newRow(qPrintable(QStringLiteral("%1°").arg(pente)))
+            << p << QStringLiteral("Le bout haut des perches");
+    }
+    // A crown drop of 40 cm with the box's largest overhang, and one of
+    // 3 m with its smallest: the top end too high, then too short.
+    p = parametresHeliyourte();
+    p.retombeeTonoo = 40;
+    p.depassementHautPerche = 40;
+    p.penteToit = 60;
+    QTest::newRow("tonoo 40 cm, 60°, 40 cm") << p << QStringLiteral("Le bout haut des perches");
+    p = parametresHeliyourte();
+    p.retombeeTonoo = 300;
+    p.depassementHautPerche = 3;
+    QTest::newRow("tonoo 3 m, 3 cm") << p << QStringLiteral("Le bout haut des perches");
+    p = parametresHeliyourte();
+    p.retombeeTonoo = 500;
+    p.depassementHautPerche = 3;
+    p.diametre = 3;
+    p.nombrePans = 8;
+    QTest::newRow("tonoo 5 m, 3 m, 8 pans") << p << QStringLiteral("Le bout haut des perches");
+    // Thick poles in a small yurt, and many pans in a small one.
+    p = parametresHeliyourte();
+    p.diametre = 1;
+    p.epaisseurPerche = 6;
+    QTest::newRow("perches de 6 cm, 1 m") << p << QStringLiteral("encoches se chevauchent");
+    p = parametresHeliyourte();
+    p.diametre = 3;
+    p.nombrePans = 24;
+    QTest::newRow("3 m, 24 pans") << p << QStringLiteral("encoches se chevauchent");
+}
+
+// Each example is refused for its poles with a sentence naming changes,
+// with figures, within the form's boxes; each, entered, builds.
+void tst_issuesPerches::issuesExemples()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, motif);
+    const heliyourte h = calculer(parametres);
+    QVERIFY2(h.messageGeometrie().contains(motif), qPrintable(h.messageGeometrie()));
+    QVERIFY(modelePerche(parametres).margeTaillable() < 0);
+    const QStringList defauts = defautsDesIssues(parametres, h);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+    // Beyond an overhang range, the crown drop or the slope is named for
+    // the top end, the pan count or the diameter for the seats.
+    const QString m = h.messageGeometrie();
+    if (motif.startsWith(QStringLiteral("Le bout haut")))
+        QVERIFY2(m.contains(QStringLiteral("retombée du tonoo de"))
+                     || m.contains(QStringLiteral("pente du toit de")),
+                 qPrintable(m));
+    else
+        QVERIFY2(m.contains(QStringLiteral(" pans")) || m.contains(QStringLiteral("diamètre de")),
+                 qPrintable(m));
+}
+
+// Over a wider grid, the overhang at the middle of its bounds or at an end
+// of its box: every refusal of the poles names changes that build. The
+// grid keeps to frames whose crosses and uprights A the changes of the
+// poles leave cuttable: from nine pans on (fewer, with these sections,
+// leave upright A's holes too slanted for its board), poles up to 3 cm
+// (thicker ones widen upright B's gap past what the crosses' ends span)
+// and crosses no thicker than the poles.
+void tst_issuesPerches::issuesGrilleLarge()
+{
+    QStringList defauts;
+    int refus = 0;
+    for (double diametre : {1.5, 4.0, 12.0, 30.0, 50.0})
+        for (int pans : {9, 12, 20, 35, 50})
+            for (int pente : {5, 25, 50, 80})
+                for (double epaisseur : {1.0, 2.0, 3.0})
+                    for (double tonoo : {5.0, 60.0, 400.0}) {
+                        parametresHeliyourte p;
+                        p.diametre = diametre;
+                        p.nombrePans = pans;
+                        p.penteToit = pente;
+                        p.epaisseurPerche = epaisseur;
+                        p.epaisseurCroix = std::min(p.epaisseurCroix, epaisseur);
+                        p.retombeeTonoo = tonoo;
+                        p.depassementHautPerche = (pans + pente) % 2 ? 3 : 40;
+                        const heliyourte h = calculer(p);
+                        if (!refusDesPerches(h))
+                            continue;
+                        ++refus;
+                        if (std::fabs(modelePerche(p).margeTaillable()) > 1e-5
+                            && modelePerche(p).margeTaillable() > 0)
+                            defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
+                        defauts += defautsDesIssues(p, h);
+                    }
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY(refus > 200);
+}
+
+// D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the
+// seats need a board of 10.2 cm, the foot's step 13.0 cm: the board is
+// 13.1 cm, the next whole millimetre above, and everything that prints or
+// draws the pole follows.
+void tst_issuesPerches::retombeeSuitLePied()
+{
+    parametresHeliyourte p;
+    p.penteToit = 15;
+    const heliyourte h = calculer(p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    const perche m = modelePerche(p);
+    QVERIFY(std::fabs(m.CSieges - 0.1025) < 5e-4);
+    QVERIFY(std::fabs(m.retombeeNecessairePied - 0.1304) < 5e-4);
+    QCOMPARE(h.retombeePercheCalculee, 0.131);
+    QVERIFY(h.textePerches().contains(QStringLiteral("Retombée : 13.1 cm")));
+    QVERIFY(h.texteDebit().contains(QStringLiteral("retombée : <strong>13.1</strong> cm")));
+    // The board's upper edge, on which V10 lies, at the depth above the
+    // lower edge; the points of the lower edge at zero.
+    QVERIFY(h.tablePerche().contains(QStringLiteral("<strong>V10</strong></td><td>")));
+    QVERIFY(std::fabs(h.contourPercheW[0].y() - 0.131) < 1e-5);
+    for (int i : {4, 11, 12, 13})
+        QVERIFY(std::fabs(h.contourPercheW[i].y()) < 1e-5);
+    QVERIFY(std::fabs(h.contourPercheV[0].y() - 0.131) < 1e-5);
+    // The 3D pole: no vertex lies further than the depth below its upper
+    // edge, and the foot's cut reaches that depth.
+    maillage3D maillage;
+    const construirePerche perche(&maillage, &h);
+    const double g = h.inclinaisonPerche;
+    double profondeur = 0;
+    for (const piece3D *piece : perche.pieces)
+        for (GLuint v = piece->premierSommet; v < piece->premierSommet + piece->nombreSommets;
+             ++v) {
+            const QVector3D s = maillage.sommets.at(int(v));
+            // Section frame: x + centre, y + centre; the upper edge
+            // y = h + tan(g) x.
+            const double x = s.x() + h.centrePercheX, y = s.y() + h.centrePercheY;
+            profondeur = std::max(profondeur, (h.hauteurMur + std::tan(g) * x - y) * std::cos(g));
+        }
+    QVERIFY2(std::fabs(profondeur - 0.131) < 1e-5, QByteArray::number(profondeur).constData());
+    qDeleteAll(perche.pieces);
+}
+
+void tst_issuesPerches::retombeePeuDePans_data()
+{
+    QTest::addColumn<double>("diametre");
+    QTest::addColumn<int>("pans");
+    QTest::addColumn<QString>("imprimee");
+    // 9 m, 7 pans, 30°, poles of 3 cm: 77.1 cm (with five or six pans, at
+    // the form's sections, upright A cannot be cut and the frame is refused).
+    QTest::newRow("9 m, 7 pans") << 9.0 << 7 << "77.1";
+    QTest::newRow("8 m, 7 pans") << 8.0 << 7 << "68.8";
+    QTest::newRow("8 m, 16 pans") << 8.0 << 16 << "20.3";
+    QTest::newRow("8 m, 8 pans") << 8.0 << 8 << "54.2";
+}
+
+// The seats' depth from first principles, in 3D: each pole's upper edge
+// runs from the top of its post, at the wall height, to the corner of the
+// crown polygon nearer it, on the roof cone; the pole lies along that side
+// of the polygon, its faces upright, e thick. Where two poles cross, the
+// one passing nearer its post carries the other, both seats at one height:
+// over the whole plan overlap of the two boards (a parallelogram), the
+// carrying pole's upper edge must stay above that height and the carried
+// pole's lower edge below it. The least depth is thus cos g times the
+// rise, from the overlap's lowest point on the carrying pole's upper edge
+// to its highest on the carried pole's. At 7 pans the crown's side is
+// 1.88 m at 9 m (2 R tan(180°/7) sin(180°/7)), over which the pole rises
+// 0.81 m at an inclination of 23.4°: the board is 77.1 cm deep.
+void tst_issuesPerches::retombeePeuDePans()
+{
+    QFETCH(double, diametre);
+    QFETCH(int, pans);
+    QFETCH(QString, imprimee);
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.nombrePans = pans;
+    const double R = diametre / 2, n = pans, e = p.epaisseurPerche / 100, h = p.hauteurMur;
+    const double pente = p.penteToit * M_PI / 180;
+    // Post k at angle 2 pi k / n. The crown polygon's side lines miss the
+    // centre by R sin(pi / n); the one through post 0 runs toward the
+    // post at pi - 2 pi / n further round, and its crown corners lie at
+    // radius R tan(pi / n).
+    auto poste = [&](double k) {
+        return QPointF(R * std::cos(2 * M_PI * k / n), R * std::sin(2 * M_PI * k / n));
+    };
+    const double l = R * std::tan(M_PI / n);
+    struct ligne
+    {
+        QPointF origine, direction;
+        double pente; // rise per metre of plan run
+    };
+    auto perche = [&](int k) {
+        const QPointF o = poste(k);
+        const QPointF vers = poste(k + n / 2.0 - 1);
+        QPointF d = vers - o;
+        d /= std::hypot(d.x(), d.y());
+        // The corner nearer the post: the point of the line at radius l.
+        const double b = o.x() * d.x() + o.y() * d.y();
+        const double t = -b - std::sqrt(b * b - (R * R - l * l));
+        return ligne{o, d, (R - l) * std::tan(pente) / t};
+    };
+    const ligne A = perche(0), B = perche(1);
+    auto hauteur = [&](const ligne &L, QPointF q) {
+        const QPointF v = q - L.origine;
+        return h + L.pente * (v.x() * L.direction.x() + v.y() * L.direction.y());
+    };
+    // The four corners of the overlap: each face line of A with each of B.
+    auto normale = [](const ligne &L) { return QPointF(-L.direction.y(), L.direction.x()); };
+    QVector<QPointF> coins;
+    for (double da : {-e / 2, e / 2})
+        for (double db : {-e / 2, e / 2}) {
+            const QPointF a0 = A.origine + normale(A) * da, b0 = B.origine + normale(B) * db;
+            const QPointF r = b0 - a0;
+            const double det =
+                A.direction.x() * (-B.direction.y()) + B.direction.x() * A.direction.y();
+            const double t = (r.x() * (-B.direction.y()) + B.direction.x() * r.y()) / det;
+            coins << a0 + A.direction * t;
+        }
+    QPointF centre;
+    for (const QPointF &c : coins)
+        centre += c / 4;
+    // The carrying pole is the lower one at the crossing.
+    const bool aPorte = hauteur(A, centre) < hauteur(B, centre);
+    const ligne &porteuse = aPorte ? A : B, &portee = aPorte ? B : A;
+    double basPorteuse = 1e30, hautPortee = -1e30;
+    for (const QPointF &c : coins) {
+        basPorteuse = std::min(basPorteuse, hauteur(porteuse, c));
+        hautPortee = std::max(hautPortee, hauteur(portee, c));
+    }
+    const double g = std::atan(porteuse.pente);
+    const double profondeur = std::cos(g) * (hautPortee - basPorteuse);
+    const heliyourte calcul = calculer(p);
+    QVERIFY2(
+        std::fabs(calcul.retombeePercheCalculee - profondeur) < 1e-6,
+        qPrintable(QStringLiteral("%1 / %2").arg(calcul.retombeePercheCalculee).arg(profondeur)));
+    QCOMPARE(QString::number(profondeur * 100, 'f', 1), imprimee);
+    QVERIFY(calcul.textePerches().contains(QStringLiteral("Retombée : ") + imprimee
+                                           + QStringLiteral(" cm")));
+}
+
+ENREGISTRER_TEST(tst_issuesPerches)
+#include "tst_issuesPerches.moc"
