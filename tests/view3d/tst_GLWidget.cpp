@@ -138,9 +138,7 @@ void tst_GLWidget::boutonsEtTailles()
     // On screen, over the GL frame, the buttons show their icons: the dark
     // blue edges of the wire cube and the orange faces of the solid one.
     glisser(fenetre.vue, Qt::LeftButton, QPoint(300, 300), QPoint(360, 240));
-    QTest::qWait(100);
-    const QImage ecran = fenetre.windowHandle()->screen()->grabWindow(fenetre.winId()).toImage();
-    garderCapture(ecran, QStringLiteral("vue3d-boutons.png"));
+    QImage ecran;
     auto contient = [&ecran](const QRect &zone, bool (*critere)(QRgb)) {
         for (int y = zone.top(); y <= zone.bottom(); ++y)
             for (int x = zone.left(); x <= zone.right(); ++x)
@@ -152,6 +150,15 @@ void tst_GLWidget::boutonsEtTailles()
     auto orange = [](QRgb c) {
         return qRed(c) > 180 && qGreen(c) > 110 && qGreen(c) < 170 && qBlue(c) < 90;
     };
+    // The screen shows the frame and the buttons once they are painted,
+    // whenever the machine gets to it.
+    QTest::qWaitFor(
+        [&] {
+            ecran = fenetre.windowHandle()->screen()->grabWindow(fenetre.winId()).toImage();
+            return contient(filaire->geometry(), bleuFonce) && contient(plein->geometry(), orange);
+        },
+        delaiAttenteTests);
+    garderCapture(ecran, QStringLiteral("vue3d-boutons.png"));
     QVERIFY(contient(filaire->geometry(), bleuFonce));
     QVERIFY(!contient(filaire->geometry(), orange));
     QVERIFY(contient(plein->geometry(), orange));
