@@ -368,7 +368,7 @@ private slots:
         heliyourte h;
         appliquerParametres(h, valeursDu(f));
         QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
-        QVERIFY(texteDe(f, "hlyVolume").endsWith(QStringLiteral(" m3 ")));
+        QVERIFY(texteDe(f, "hlyVolume").endsWith(QStringLiteral("\u00A0m3 ")));
     }
 
     // The ways out that the calculation names stay within the form's boxes

@@ -34,21 +34,6 @@ heliyourte calculer(const parametresHeliyourte &p)
     return h;
 }
 
-// The number printed after a label: a table's X cell, or a text's value.
-double valeurTable(const QString &table, const char *libelle)
-{
-    return table.section(QLatin1String(libelle) + QStringLiteral("</strong></td><td>"), 1)
-        .section(QLatin1Char('<'), 0, 0)
-        .toDouble();
-}
-
-double valeurApres(const QString &texte, const char *libelle)
-{
-    return texte.section(QLatin1String(libelle) + QStringLiteral(" : "), 1)
-        .section(QLatin1Char(' '), 0, 0)
-        .toDouble();
-}
-
 // The openings of an upright's board, from its foot up: each within the
 // board's depth on both faces, above the foot, below the wall's top and
 // above the one below it.
