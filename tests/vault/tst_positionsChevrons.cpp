@@ -20,29 +20,6 @@ using namespace modeleDecoupe;
 
 namespace {
 
-formulaire formulaireDe(const std::array<double, 17> &v)
-{
-    formulaire f;
-    f.type = int(v[0]);
-    f.beta = v[1];
-    f.profondeur = v[2];
-    f.hauteur = v[3];
-    f.portee = v[4];
-    f.rayon = v[5];
-    f.rangees = int(v[6]);
-    f.epaisseurChevron = v[7];
-    f.retombeeChevron = v[8];
-    f.epaisseurFaitiere = v[9];
-    f.retombeeFaitiere = v[10];
-    f.epaisseurRive = v[11];
-    f.epaisseurSabliere = v[12];
-    f.decalageNoeud = v[13];
-    f.distanceNoeudFaitiere = v[14];
-    f.distanceNoeudSabliere = v[15];
-    f.distanceNoeudRiveGauche = v[16];
-    return f;
-}
-
 QByteArray nom(const formulaire &f)
 {
     return nomDuFormulaire(f).toUtf8() + ", planches " + QByteArray::number(f.retombeeChevron)

@@ -12,29 +12,6 @@ using namespace modeleSolide;
 
 namespace {
 
-formulaire formulaireDe(const std::array<double, 17> &a)
-{
-    formulaire f;
-    f.type = int(a[0]);
-    f.beta = a[1];
-    f.profondeur = a[2];
-    f.hauteur = a[3];
-    f.portee = a[4];
-    f.rayon = a[5];
-    f.rangees = int(a[6]);
-    f.epaisseurChevron = a[7];
-    f.retombeeChevron = a[8];
-    f.epaisseurFaitiere = a[9];
-    f.retombeeFaitiere = a[10];
-    f.epaisseurRive = a[11];
-    f.epaisseurSabliere = a[12];
-    f.decalageNoeud = a[13];
-    f.distanceNoeudFaitiere = a[14];
-    f.distanceNoeudSabliere = a[15];
-    f.distanceNoeudRiveGauche = a[16];
-    return f;
-}
-
 // The seventeen values of the vault, for the messages.
 QByteArray nom(const formulaire &f)
 {
