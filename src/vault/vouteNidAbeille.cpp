@@ -70,6 +70,19 @@ bool penteVersExterieur(const QVector3D &v, const QVector3D &u, const QVector3D 
     return QVector3D::dotProduct(QVector3D::crossProduct(v, u), QVector3D::crossProduct(v, w)) < 0;
 }
 
+// Where the cut line from an outer-arc corner, running down the board at
+// the angle alpha to its y axis (toward +x when s = +1), first meets the
+// circle of radius r about the centre; not a number when it misses it.
+QVector3D finSurIntrados(const QVector3D &debut, double s, double alpha, const QVector3D &centre,
+                         double r)
+{
+    const double dx = s * std::sin(alpha), dy = -std::cos(alpha);
+    const double ax = double(debut.x()) - centre.x(), ay = double(debut.y()) - centre.y();
+    const double b = ax * dx + ay * dy, c = ax * ax + ay * ay - r * r;
+    const double t = -b - std::sqrt(b * b - c);
+    return QVector3D(float(debut.x() + t * dx), float(debut.y() + t * dy), debut.z());
+}
+
 } // namespace
 
 vouteNidAbeille::vouteNidAbeille() = default;
@@ -400,7 +413,8 @@ void vouteNidAbeille::calculerChevronStandard()
     m_pointVC = surFond(m_pointVD, sHaut, alphaHaut, e2);
     m_pointWC = surFond(m_pointWD, sHaut, alphaHaut, -e2);
 
-    // b. Both cut lines of one end get the shorter length.
+    // b. Both cut lines of one end get the shorter length, the end of the
+    // longer one lifted above the plank bottom.
     auto egaliser = [](QVector3D &finV, const QVector3D &debutV, QVector3D &finW,
                        const QVector3D &debutW, double s, double alpha, float z) {
         const double LV = (finV - debutV).length();
@@ -415,6 +429,21 @@ void vouteNidAbeille::calculerChevronStandard()
     egaliser(m_pointVB, m_pointVA, m_pointWB, m_pointWA, sBas, alphaBas, e2);
     egaliser(m_pointVC, m_pointVD, m_pointWC, m_pointWD, sHaut, alphaHaut, e2);
 
+    // 6. Inner arc, through the top face's lower corner so placed.
+    m_rayonIntrados = (m_centreDessus - m_pointVB).length();
+    m_rayonExtrados = r1;
+    m_pointO2 = QVector3D(0, float(m_rayonIntrados - r1), e2);
+
+    // The other three cut lines end where they meet the inner arc: the
+    // board is the ring between the arcs, so that is where its corners are.
+    // The length of step b, taken from the other face, leaves the corner off
+    // the arc (by centimetres on planks a few metres wide), and a cut piece
+    // that kept it would keep wood beyond a boundary that the true corner
+    // lies within.
+    m_pointWB = finSurIntrados(m_pointWA, sBas, alphaBas, m_centreDessus, m_rayonIntrados);
+    m_pointVC = finSurIntrados(m_pointVD, sHaut, alphaHaut, m_centreDessus, m_rayonIntrados);
+    m_pointWC = finSurIntrados(m_pointWD, sHaut, alphaHaut, m_centreDessus, m_rayonIntrados);
+
     // c. Widening the plank where a cut leans outward.
     const float mBas = std::min(m_pointVB.x(), m_pointWB.x());
     if (m_pointA.x() > mBas) {
@@ -428,11 +457,6 @@ void vouteNidAbeille::calculerChevronStandard()
         m_pointD.setX(mHaut);
         m_pointC.setX(mHaut);
     }
-
-    // 6. Inner arc.
-    m_rayonIntrados = (m_centreDessus - m_pointVB).length();
-    m_rayonExtrados = r1;
-    m_pointO2 = QVector3D(0, float(m_rayonIntrados - r1), e2);
 
     // 7. Marks of the faces of rafter 4 on the top face.
     const QVector3D directionMarques = QVector3D::crossProduct(N1, N4);
@@ -697,31 +721,6 @@ solideStandard solideDuStandard(const repereChevron &repere, const std::array<QV
     return s;
 }
 
-// The solid with the standard rafter's corners on its faces where the
-// piece keeps them, as the faces' outlines have them: the standard rafter's
-// end cuts of equal lengths leave some of its corners a little off its
-// arcs.
-solideDecoupe::solide solideSurLesFaces(solideDecoupe::solide s, const repereChevron &repere,
-                                        const std::array<QVector3D, 8> &standard, double e2)
-{
-    for (solideDecoupe::tranche &t : s.tranches)
-        for (int k = 0; k < t.sections.size(); ++k) {
-            if (std::abs(t.hauteurs[k]) != e2)
-                continue;
-            const int b = t.hauteurs[k] > 0 ? coinVA : coinWA;
-            decoupeFace::face &f = t.sections[k];
-            auto standardSi = [&](point2 &p, bool garde, int coin) {
-                if (garde)
-                    p = repere.versPlanche(standard[b + coin]);
-            };
-            standardSi(f.A, f.extrados && f.etiquettesBas.first() == etiquetteBoutBas, coinVA);
-            standardSi(f.B, f.intrados && f.etiquettesBas.last() == etiquetteBoutBas, coinVB);
-            standardSi(f.C, f.intrados && f.etiquettesHaut.last() == etiquetteBoutHaut, coinVC);
-            standardSi(f.D, f.extrados && f.etiquettesHaut.first() == etiquetteBoutHaut, coinVD);
-        }
-    return s;
-}
-
 // The sections of a cut solid on the type's plank: board points moved by
 // (dx, dy), at their heights.
 QVector<tranchePiece> tranchesSurPlanche(const solideDecoupe::solide &solide, double dx, double dy)
@@ -889,8 +888,7 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
             {false, indiceCoin(a), indiceCoin(b), surPlanche(c.second, hauteurs[a])});
     }
     t.debutPlanche = float(debut);
-    t.tranches = tranchesSurPlanche(solideSurLesFaces(piece.solide, repere, standard, faces[0].z),
-                                    -debut, ret);
+    t.tranches = tranchesSurPlanche(piece.solide, -debut, ret);
     const float longueur = float(fin - debut);
     const float e2 = float(faces[0].z);
     t.A = QVector3D(0, float(ret), e2);

@@ -214,36 +214,39 @@ void TestPlanchesTronquees::contoursInchanges_data()
     QTest::addColumn<QVector<double>>("contour");
     // The outlines of the first sill-cut and ridge-cut types at the form's
     // values (radius 6 m for the irregular vault), as they were drawn on the
-    // arcs before every outline became a rigid placement: V then W corners,
-    // x and y of each, in metres.
+    // arcs before every outline became a rigid placement, with the inner
+    // corner that the standard rafter's cut lines of equal lengths had left
+    // off the inner arc (VC on a sill cut, WB on a ridge cut) now where its
+    // cut line meets that arc (up to 0.02 mm away): V then W corners, x and
+    // y of each, in metres.
     QTest::newRow("0, sablière") << 0 << 1
                                  << QVector<double>{0.028140, 0.197595, 0.035409, 0.072522,
-                                                    1.114923, 0.002281, 1.127660, 0.127071,
+                                                    1.114925, 0.002300, 1.127660, 0.127071,
                                                     0.000000, 0.196730, 0.007268, 0.071673,
                                                     1.129268, 0.000000, 1.142006, 0.124790};
     QTest::newRow("0, faîtière") << 0 << 3
                                  << QVector<double>{0.000000, 0.124790, 0.012738, 0.000000,
                                                     1.800304, 0.011750, 1.829306, 0.134039,
-                                                    0.014346, 0.127071, 0.027083, 0.002281,
+                                                    0.014346, 0.127071, 0.027081, 0.002298,
                                                     1.773055, 0.015719, 1.802069, 0.138059};
     QTest::newRow("1, sablière") << 1 << 1
                                  << QVector<double>{0.028603, 0.362580, 0.034546, 0.260884,
-                                                    1.924612, 0.004270, 1.945649, 0.104340,
+                                                    1.924617, 0.004291, 1.945649, 0.104340,
                                                     0.000000, 0.361698, 0.005942, 0.260016,
                                                     1.938540, 0.000000, 1.959576, 0.100071};
     QTest::newRow("1, sablière d'en face")
         << 1 << 3 << QVector<double>{0.000000, 0.100071, 0.021037, 0.000000, 0.350621, 0.091635,
-                                     0.315200, 0.187759, 0.013927, 0.104340, 0.034964, 0.004270,
+                                     0.315200, 0.187759, 0.013927, 0.104340, 0.034959, 0.004293,
                                      0.324378, 0.085091, 0.288974, 0.181167};
     QTest::newRow("2, sablière") << 2 << 1
                                  << QVector<double>{0.027847, 0.198397, 0.091180, 0.044180,
-                                                    1.069230, 0.001446, 1.079090, 0.156421,
+                                                    1.069232, 0.001456, 1.079090, 0.156421,
                                                     0.000000, 0.197827, 0.063255, 0.043799,
                                                     1.083703, 0.000000, 1.093562, 0.154975};
     QTest::newRow("2, faîtière") << 2 << 3
                                  << QVector<double>{0.000000, 0.154975, 0.009859, 0.000000,
                                                     1.652052, 0.012279, 1.731876, 0.160899,
-                                                    0.014472, 0.156421, 0.024332, 0.001446,
+                                                    0.014472, 0.156421, 0.024331, 0.001456,
                                                     1.625194, 0.014555, 1.705121, 0.163368};
 }
 

@@ -6,7 +6,8 @@
 // rafter), no piece holds wood outside the vault, and a vault is refused
 // for rafters coming round the arc exactly when some rafter holds wood
 // beyond the seam opposite the arc's middle. The vaults include planks
-// over a metre wide and arcs whose centre stands above the springing.
+// over a metre wide (up to 3.2 m) and arcs whose centre stands above the
+// springing.
 #include "formulaireVoute.h"
 #include "lanceurTests.h"
 #include "modeleDecoupe.h"
@@ -266,6 +267,17 @@ void TestPositionsChevrons::exemples()
         const typeChevronTronque &t = v.typesChevronsTronques()[ici[0]];
         QVERIFY2(std::abs(t.C.x() - 0.21) < 0.01, qPrintable(QString::number(t.C.x())));
     }
+    // Planks 3.2 m wide: the standard rafter's cut lines given one length
+    // left its inner corners WB and VC 27 mm and 15 mm off the inner arc,
+    // and a piece that kept such a corner lay 11 mm (left row 0, column 0)
+    // and 1.9 mm (right row 1, column 2) outside the vault.
+    for (const auto &valeurs :
+         {std::array<double, 17>{0, 15, 4, 4, 8, 4, 2, 4, 320, 10, 20, 10, 4, 30, 5, 15, 5},
+          std::array<double, 17>{1, 15, 4, 4, 8, 4, 2, 4, 320, 10, 20, 10, 4, 30, 5, 15, 5}}) {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(v, formulaireDe(valeurs));
+        verifier(v, examiner(v), "planches de 3.2 m, type " + QByteArray::number(valeurs[0]));
+    }
     // Planks so wide that the rafters' inner edge passes above the sill
     // under the arc: the lattice would come round onto itself. The refusal
     // names the widest plank that builds; a tenth of a centimetre more is
@@ -303,13 +315,14 @@ void TestPositionsChevrons::grille()
     const bois ordinaire = {4, 20, 10, 20, 10, 4, 30, 5, 15, 5};
     const bois fin = {4, 20, 20, 20, 10, 10, 10, 2, 5, 60};
     const bois large = {4, 150, 10, 20, 10, 4, 30, 5, 15, 5};
+    const bois tresLarge = {4, 320, 10, 20, 10, 4, 30, 5, 15, 5};
     int construites = 0, refusees = 0, positions = 0;
     double pire = 0;
     for (int type : {0, 1, 2})
         for (const section &s : {section{6, 8, 4}, section{6, 5, 3.55}, section{4, 5, 7.03}})
             for (double beta : {15.0, 45.0})
                 for (int rangees : {2, 5, 12})
-                    for (const bois &b : {ordinaire, fin, large}) {
+                    for (const bois &b : {ordinaire, fin, large, tresLarge}) {
                         const formulaire f = formulaireDe(
                             {double(type), beta, 4, s.hauteur, s.portee, s.rayon, double(rangees),
                              b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]});

@@ -77,24 +77,6 @@ bilan examiner(const vouteNidAbeille &v)
         // The 3D piece, in the standard rafter's board frame, mirrored for a
         // left-leaning type.
         const solide s = solideEn(m, gauche, type.positions[0].rangee, type.positions[0].colonne);
-        // The standard rafter's end cuts of equal lengths leave some of its
-        // corners a little off its arcs, and the piece's faces keep those
-        // corners where the cuts leave them: a standard corner is a vertex
-        // of the piece, and the solid's vertex next to it, where the end cut
-        // meets the arc, may be that corner instead.
-        QVector<QPair<v3, double>> coinsStandard;
-        for (int k = 0; k < 8; ++k) {
-            const v3 c = d3(v.coinsChevron()[k]);
-            const bool exterieur = k % coinWA == coinVA || k % coinWA == coinVD;
-            const cylindre &arc = s.cylindres[exterieur ? 0 : 1];
-            coinsStandard << qMakePair(c, std::abs(rayonDe(arc, c) - arc.rayon));
-        }
-        auto pres = [&](const v3 &x, double facteur) {
-            for (const auto &c : coinsStandard)
-                if (len(x - c.first) <= facteur * c.second + ecartAdmis)
-                    return true;
-            return false;
-        };
         maillage3D maillage;
         construireChevronTronque constructeur(&maillage, standard, type);
         if (constructeur.pieces.size() != 6)
@@ -107,14 +89,12 @@ bilan examiner(const vouteNidAbeille &v)
             q.z = gauche ? -q.z : q.z;
             sommets << q;
             const v3 x = rep.versEspace(q);
-            if (!pres(x, 0))
-                hors = std::max({hors, s.depassement(x), s.distanceAuBord(x)});
+            hors = std::max({hors, s.depassement(x), s.distanceAuBord(x)});
         }
         noter(b, hors, b.maillagesHors, b.pireMaillage, nom + ", maillage hors du solide");
         QVector<v3> attendus;
         for (const v3 &x : s.sommets())
-            if (!pres(x, 4))
-                attendus << rep.versPlanche(x);
+            attendus << rep.versPlanche(x);
         noter(b, ecartCoins(attendus, sommets), b.sommetsAbsents, b.pireSommet,
               nom + ", sommet absent du 3D");
     }

@@ -151,6 +151,7 @@ class TestVouteNidAbeille : public QObject
 private slots:
     void conversionDesUnites();
     void exempleChevronStandard();
+    void coinsDuChevronStandard();
     void typesTronques_data();
     void typesTronques();
     void comptesDeChevrons_data();
@@ -254,11 +255,14 @@ void TestVouteNidAbeille::exempleChevronStandard()
                                      std::abs(v.pointVD().y()), std::abs(v.pointWD().y())});
     QCOMPARE(v.largeurPlancheNecessaire(), largeur);
 
-    // The two cut lines of one end have the same length.
-    QVERIFY(std::abs((v.pointVB() - v.pointVA()).length() - (v.pointWB() - v.pointWA()).length())
-            < 1e-5);
-    QVERIFY(std::abs((v.pointVC() - v.pointVD()).length() - (v.pointWC() - v.pointWD()).length())
-            < 1e-5);
+    // Every cut line ends on the inner arc, within the plank, and the
+    // corners keep the board's half-turn symmetry.
+    for (const QVector3D &p : {v.pointVB(), v.pointWB(), v.pointVC(), v.pointWC()}) {
+        QVERIFY(std::abs(std::hypot(p.x(), p.y() + v.rayonExtrados()) - v.rayonIntrados()) < 1e-5);
+        QVERIFY(p.y() > -0.2 - 1e-6 && p.y() < 0);
+    }
+    QVERIFY(std::abs(v.pointVB().x() + v.pointWC().x()) < 1e-4);
+    QVERIFY(std::abs(v.pointWB().x() + v.pointVC().x()) < 1e-4);
 
     // Corners in vault coordinates: the outer ones on the outer arc of
     // their face, every one in the plane of its face.
@@ -277,6 +281,92 @@ void TestVouteNidAbeille::exempleChevronStandard()
     // toward the right edge beam (smaller z).
     QVERIFY(coins[coinVA].x() > coins[coinVD].x());
     QVERIFY(coins[coinVA].z() > coins[coinVD].z());
+}
+
+// The standard rafter's board is the ring between its two arcs, cut by the
+// faces of its neighbours: on each face, every corner lies on its arc (the
+// inner corners too, wide planks included) and on the plane of its end cut,
+// within the plank, and the board's drawing has the lengths of the rafter in
+// the vault.
+void TestVouteNidAbeille::coinsDuChevronStandard()
+{
+    struct section
+    {
+        double hauteur, portee, rayon;
+    };
+    int voutes = 0;
+    double pire = 0;
+    for (int type : {0, 1, 2})
+        for (const section &c :
+             {section{4, 8, 4}, section{6, 5, 3.55}, section{4, 5, 7.03}, section{2, 12, 10}})
+            for (double beta : {15.0, 35.0, 65.0})
+                for (int rangees : {2, 5, 12})
+                    for (double planche : {20.0, 150.0, 320.0}) {
+                        const formulaire f = formulaireDe({double(type), beta, 4, c.hauteur,
+                                                           c.portee, c.rayon, double(rangees), 4,
+                                                           planche, 10, 20, 10, 4, 30, 5, 15, 5});
+                        vouteNidAbeille v;
+                        appliquerCommeLOnglet(v, f);
+                        if (!v.geometrieValide())
+                            continue;
+                        ++voutes;
+                        const QByteArray cas = nomDuFormulaire(f).toUtf8() + ", planches "
+                                               + QByteArray::number(v.retombeeChevron());
+                        const auto &coins = v.coinsChevron();
+                        const QVector3D n = v.normalesChevrons()[0].normalized();
+                        auto ecartArc = [&](int k, double rayon) {
+                            const QVector3D q = coins[k] - v.centresFaces()[k < coinWA ? 0 : 1];
+                            const QVector3D radial = q - QVector3D::dotProduct(q, n) * n;
+                            return std::abs(double(radial.length()) - rayon);
+                        };
+                        double ecart = 0;
+                        for (int b : {coinVA, coinWA}) {
+                            ecart = std::max({ecart, ecartArc(b + coinVA, v.rayonExtrados()),
+                                              ecartArc(b + coinVD, v.rayonExtrados()),
+                                              ecartArc(b + coinVB, v.rayonIntrados()),
+                                              ecartArc(b + coinVC, v.rayonIntrados())});
+                        }
+                        // The four corners of each end in the plane of its cut.
+                        for (const std::array<int, 4> &bout :
+                             {std::array<int, 4>{coinVA, coinVB, coinWA, coinWB},
+                              std::array<int, 4>{coinVD, coinVC, coinWD, coinWC}}) {
+                            const QVector3D normale =
+                                QVector3D::crossProduct(coins[bout[1]] - coins[bout[0]],
+                                                        coins[bout[2]] - coins[bout[0]])
+                                    .normalized();
+                            ecart =
+                                std::max(ecart, std::abs(double(QVector3D::dotProduct(
+                                                    coins[bout[3]] - coins[bout[0]], normale))));
+                        }
+                        QVERIFY2(ecart < 2e-5,
+                                 cas + " : " + QByteArray::number(ecart * 1000) + " mm");
+                        pire = std::max(pire, ecart);
+                        // On the board: within the plank (to a rounding of
+                        // the single-precision points), each cut line as long
+                        // as in the vault.
+                        const double ret = v.retombeeChevron();
+                        const QVector3D debuts[4] = {v.pointVA(), v.pointWA(), v.pointVD(),
+                                                     v.pointWD()};
+                        const QVector3D fins[4] = {v.pointVB(), v.pointWB(), v.pointVC(),
+                                                   v.pointWC()};
+                        const int indices[4][2] = {
+                            {coinVA, coinVB}, {coinWA, coinWB}, {coinVD, coinVC}, {coinWD, coinWC}};
+                        for (int k = 0; k < 4; ++k) {
+                            for (const QVector3D &p : {debuts[k], fins[k]})
+                                QVERIFY2(p.y() <= 1e-5 && p.y() >= -ret - 1e-5
+                                             && p.x() >= v.pointA().x() - 1e-5f
+                                             && p.x() <= v.pointD().x() + 1e-5f,
+                                         cas);
+                            QVERIFY2(
+                                std::abs((fins[k] - debuts[k]).length()
+                                         - (coins[indices[k][1]] - coins[indices[k][0]]).length())
+                                    < 1e-5,
+                                cas);
+                        }
+                    }
+    qInfo("%d voûtes, coins au plus à %.4f mm de leur arc et du plan de leur coupe", voutes,
+          pire * 1000);
+    QVERIFY(voutes > 100);
 }
 
 void TestVouteNidAbeille::typesTronques_data()
