@@ -1058,10 +1058,16 @@ namespace {
 // While a refusal tries other values, the trial calculations do not look
 // for ways out of their own refusals.
 thread_local int essaisEnCours = 0;
+// The trial calculations made so far, which bounds a search.
+thread_local int essaisFaits = 0;
 
 struct essai
 {
-    essai() { ++essaisEnCours; }
+    essai()
+    {
+        ++essaisEnCours;
+        ++essaisFaits;
+    }
     ~essai() { --essaisEnCours; }
     essai(const essai &) = delete;
     essai &operator=(const essai &) = delete;
@@ -1175,6 +1181,10 @@ QString phrasePente(const QString &v)
 {
     return QObject::tr("une pente du toit de") + QStringLiteral(" ") + v + QStringLiteral("°");
 }
+QString phraseDepassement(const QString &v)
+{
+    return QObject::tr("un dépassement haut de") + QStringLiteral(" ") + v + QStringLiteral(" cm");
+}
 QString phraseTonoo(const QString &v)
 {
     return QObject::tr("une retombée du tonoo de") + QStringLiteral(" ") + v
@@ -1183,6 +1193,33 @@ QString phraseTonoo(const QString &v)
 
 QPointF plageDeLaBoite(double minimum, double maximum);
 double depassementAccepte(const parametresHeliyourte &p);
+QStringList issueEnPlusieursBoites(const parametresHeliyourte &p);
+
+// The top overhang with which the frame from `q` is built (every upright
+// too when `complet`): its own, else the one the tab's check then sets in
+// its box; NaN when neither builds it.
+double depassementQuiConstruit(const parametresHeliyourte &q, bool complet = false)
+{
+    if (construit(q, complet))
+        return q.depassementHautPerche;
+    parametresHeliyourte r = q;
+    r.depassementHautPerche = depassementAccepte(q);
+    if (!fini(r.depassementHautPerche) || r.depassementHautPerche == q.depassementHautPerche
+        || !construit(r, complet))
+        return qQNaN();
+    return r.depassementHautPerche;
+}
+
+// The words of a change to the values `q`, followed by the overhang the
+// tab's check sets where the frame needs it.
+QString phraseAvecDepassement(const QString &phrase, const parametresHeliyourte &q)
+{
+    const double s = depassementQuiConstruit(q);
+    if (!fini(s) || s == q.depassementHautPerche)
+        return phrase;
+    return phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
+           + phraseDepassement(boiteDepassement.texte(s));
+}
 
 // The changes, each of one box from the values `p`, with which the frame
 // is built (every upright too when `complet`): for each, the value nearest
@@ -1195,32 +1232,13 @@ QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
 {
     QStringList trouves;
     for (const changement &c : changements) {
-        auto essayer = [&](double x, double *depassement) {
-            parametresHeliyourte q = c.avec(p, x);
-            if (construit(q, complet))
-                return true;
-            if (!avecDepassement)
-                return false;
-            q.depassementHautPerche = depassementAccepte(q);
-            if (!fini(q.depassementHautPerche) || q.depassementHautPerche == p.depassementHautPerche
-                || !construit(q, complet))
-                return false;
-            if (depassement)
-                *depassement = q.depassementHautPerche;
-            return true;
-        };
-        const double v = chercher(*c.boite, c.valeurDe(p), c.sens,
-                                  [&](double x) { return essayer(x, nullptr); });
-        if (!fini(v))
-            continue;
-        double depassement = qQNaN();
-        essayer(v, &depassement);
-        QString phrase = c.phrase(c.boite->texte(v));
-        if (fini(depassement))
-            phrase += QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
-                      + QStringLiteral(" ") + boiteDepassement.texte(depassement)
-                      + QStringLiteral(" cm");
-        trouves << phrase;
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
+            const parametresHeliyourte q = c.avec(p, x);
+            return avecDepassement ? fini(depassementQuiConstruit(q, complet))
+                                   : construit(q, complet);
+        });
+        if (fini(v))
+            trouves << phraseAvecDepassement(c.phrase(c.boite->texte(v)), c.avec(p, v));
     }
     return trouves;
 }
@@ -1311,7 +1329,7 @@ QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minim
     if (!chercherIssues)
         return texte;
     const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
-    const QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
@@ -1324,6 +1342,8 @@ QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minim
     }
     texte += QStringLiteral(" ")
              + QObject::tr("Aucun dépassement haut de la case (3 à 40 cm) ne convient");
+    if (autres.isEmpty())
+        autres = issueEnPlusieursBoites(p);
     if (!autres.isEmpty())
         texte += QStringLiteral(" ; ") + QObject::tr("les perches peuvent être taillées")
                  + QStringLiteral(" ") + phraseIssues(autres);
@@ -1353,9 +1373,8 @@ QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
         if (fini(s)) {
             q.depassementHautPerche = s;
             if (construit(q)) {
-                trouves << phrase + QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
-                               + QStringLiteral(" ") + boiteDepassement.texte(s)
-                               + QStringLiteral(" cm");
+                trouves << phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
+                               + phraseDepassement(boiteDepassement.texte(s));
                 continue;
             }
             q.depassementHautPerche = p.depassementHautPerche;
@@ -1387,18 +1406,103 @@ QString phraseHauteurMur(const QString &v)
 
 // The value of the changed box nearest its present one, below or above
 // whatever the change's side, with which the frame is built (the lower one
-// when both are as near); NaN when there is none.
-double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c)
+// when both are as near), with the overhang the tab's check sets when
+// `avecDepassement`; NaN when there is none.
+double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c,
+                          bool avecDepassement = false)
 {
     const double actuelle = c.valeurDe(p);
     double v = qQNaN();
     for (int sens : {-1, 1}) {
-        const double x =
-            chercher(*c.boite, actuelle, sens, [&](double y) { return construit(c.avec(p, y)); });
+        const double x = chercher(*c.boite, actuelle, sens, [&](double y) {
+            const parametresHeliyourte q = c.avec(p, y);
+            return avecDepassement ? fini(depassementQuiConstruit(q)) : construit(q);
+        });
         if (fini(x) && !(std::fabs(x - actuelle) >= std::fabs(v - actuelle)))
             v = x;
     }
     return v;
+}
+
+// The boxes that a way out in two boxes may change, in the order tried:
+// the sections first, then the pans, the top overhang and the crown drop,
+// the wall height, the slope and the diameter; each on either side of its
+// present value.
+const changement boitesCombinables[] = {
+    {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
+    {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
+    {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
+    {nullptr, &boitePans, 0, phrasePans},
+    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
+    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
+    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
+    {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
+    {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre}};
+
+// What refuses the frame built from `p`: the first words of its refusal,
+// before the colon; empty when it is built.
+QString causeDuRefus(const parametresHeliyourte &p)
+{
+    const essai garde;
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h.messageGeometrie().section(QStringLiteral(" : "), 0, 0);
+}
+
+// A way out changing `boites` boxes (two or three), none of `exclues`, in
+// one term ("a et b"): one box moved to its value nearest the present one,
+// on either side, at which the frame is no longer refused for the same
+// cause; then, from there, the others the same way, the last to its
+// nearest value that builds, with the overhang the tab's check then sets.
+// Empty when none is found before the trials reach `limite`.
+QStringList issueEnBoites(const parametresHeliyourte &p, int boites,
+                          const QVector<const boiteSaisie *> &exclues, int limite)
+{
+    const QString cause = causeDuRefus(p);
+    const QString et = QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ");
+    for (const changement &x : boitesCombinables)
+        for (int sens : {-1, 1}) {
+            if (exclues.contains(x.boite) || essaisFaits > limite)
+                continue;
+            const double v = chercher(*x.boite, x.valeurDe(p), sens, [&](double y) {
+                return causeDuRefus(x.avec(p, y)) != cause;
+            });
+            if (!fini(v))
+                continue;
+            const parametresHeliyourte q = x.avec(p, v);
+            const QString premier = x.phrase(x.boite->texte(v));
+            if (fini(depassementQuiConstruit(q)))
+                return {phraseAvecDepassement(premier, q)};
+            const QVector<const boiteSaisie *> suivantes = exclues + QVector{x.boite};
+            if (boites > 2) {
+                const QStringList suite = issueEnBoites(q, boites - 1, suivantes, limite);
+                if (!suite.isEmpty())
+                    return {premier + et + suite.first()};
+                continue;
+            }
+            for (const changement &y : boitesCombinables) {
+                if (suivantes.contains(y.boite) || essaisFaits > limite)
+                    continue;
+                const double w = valeurLaPlusProche(q, y, true);
+                if (fini(w))
+                    return {premier + et
+                            + phraseAvecDepassement(y.phrase(y.boite->texte(w)), y.avec(q, w))};
+            }
+        }
+    return {};
+}
+
+// The way out in the fewest boxes, two then three, found within a bounded
+// number of trial calculations, so that a refusal stays quick to show.
+QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
+{
+    const int limite = essaisFaits + 10000;
+    for (int boites : {2, 3}) {
+        const QStringList issue = issueEnBoites(p, boites, {}, limite);
+        if (!issue.isEmpty())
+            return issue;
+    }
+    return {};
 }
 
 // The end of a refusal of the cross or of upright A: at most two changes
@@ -1430,6 +1534,8 @@ QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
             choix << c.phrase(c.boite->texte(v));
     }
     if (choix.isEmpty())
+        choix = issueEnPlusieursBoites(p);
+    if (choix.isEmpty())
         return QStringLiteral(" ")
                + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
                              "perches ni hauteur des murs ne le permet avec les autres valeurs")
@@ -1445,7 +1551,7 @@ QString heliyourte::refusCroix() const
 {
     return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
                        "de la planche ou se recoupent dans les poteaux")
-           + QStringLiteral(".") + issuesCroixOuMontantA(saisie, false);
+           + QStringLiteral(".") + issuesCroixOuMontantA(saisie, true);
 }
 
 // Whether the cross-bar's hole is what leaves the board or meets the hole
@@ -1506,6 +1612,8 @@ QString heliyourte::defautPerches() const
         if (issues.isEmpty())
             issues = changementsEnDeuxTemps(saisie, sieges);
         if (issues.isEmpty())
+            issues = issueEnPlusieursBoites(saisie);
+        if (issues.isEmpty())
             return texte + QStringLiteral(" ")
                    + QObject::tr("Aucun changement du nombre de pans, du diamètre, de l'épaisseur "
                                  "des perches ou de la pente ne suffit seul")
@@ -1552,7 +1660,7 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
         tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
                  : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
                                "tonoo avant son bout haut");
-    const QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         a.valeur = tropLong ? plage.y() : plage.x();
         a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")
@@ -1572,6 +1680,8 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
     a.texte = QObject::tr("Aucun dépassement horizontal haut de la perche de la case (3 à 40 cm) "
                           "ne convient")
               + QStringLiteral(" (") + raison + QStringLiteral(")");
+    if (autres.isEmpty())
+        autres = issueEnPlusieursBoites(p);
     if (autres.isEmpty())
         a.texte += QStringLiteral(".");
     else
