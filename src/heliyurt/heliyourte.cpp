@@ -1424,19 +1424,19 @@ double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c,
     return v;
 }
 
-// The boxes that a way out in two boxes may change, in the order tried:
-// the sections first, then the pans, the top overhang and the crown drop,
-// the wall height, the slope and the diameter; each on either side of its
-// present value.
+// The boxes that a way out in several boxes may change, in the order
+// tried: the sections first, then the pans, the slope, the crown drop, the
+// top overhang, the wall height and the diameter; each on either side of
+// its present value.
 const changement boitesCombinables[] = {
     {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
     {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
     {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
     {nullptr, &boitePans, 0, phrasePans},
-    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
-    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
-    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
     {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
+    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
+    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
+    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
     {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre}};
 
 // What refuses the frame built from `p`: the first words of its refusal,

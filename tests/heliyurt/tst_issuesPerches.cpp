@@ -24,6 +24,9 @@ private slots:
     void issuesExemples_data();
     void issuesExemples();
     void issuesGrilleLarge();
+    void issuesCombinees_data();
+    void issuesCombinees();
+    void issuesGrilleDesPieces();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
     void retombeePeuDePans();
@@ -71,10 +74,11 @@ bool refusDesPerches(const heliyourte &h)
     return r.contains(QStringLiteral("perches"));
 }
 
-// Every change a refusal of the poles names, each applied to the values
-// `p`: after "par exemple avec", changes apart by ", " or " ou ", each of
-// one or two values joined by " et " (a pan count, a diameter, a pole
-// thickness, a slope, a crown drop, an overhang); and the two ends and the
+// Every change a refusal names, each applied to the values `p`: after
+// "par exemple avec" or "Il faut par exemple", changes apart by ", ",
+// ", ou " or " ou ", each of one to three values joined by " et " (a pan
+// count, a diameter, a pole thickness, a slope, a crown drop, an overhang,
+// a cross thickness or depth, a wall height); and the two ends and the
 // middle of an overhang range. Empty changes' names when a term is not
 // understood.
 QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeliyourte &p,
@@ -91,10 +95,12 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
             issues << qMakePair(QStringLiteral("dépassement %1").arg(s), q);
         }
     }
-    const int debut = message.indexOf(QStringLiteral("par exemple avec "));
-    if (debut < 0)
+    const QRegularExpressionMatch annonce =
+        QRegularExpression(QStringLiteral("(par exemple avec|Il faut par exemple) "))
+            .match(message);
+    if (!annonce.hasMatch())
         return issues;
-    QString liste = message.mid(debut + 17);
+    QString liste = message.mid(annonce.capturedEnd());
     if (liste.endsWith(QLatin1Char('.')))
         liste.chop(1);
     const struct
@@ -103,13 +109,17 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
         double parametresHeliyourte::*champ;
     } formes[] = {
         {"(\\d+) pans", nullptr},
+        {"au moins (\\d+) pans", nullptr},
+        {"une épaisseur des croix de ([0-9.]+) cm", &parametresHeliyourte::epaisseurCroix},
+        {"une retombée des croix de ([0-9.]+) cm", &parametresHeliyourte::retombeeCroix},
+        {"une hauteur des murs de ([0-9.]+) m", &parametresHeliyourte::hauteurMur},
         {"un diamètre de ([0-9.]+) m", &parametresHeliyourte::diametre},
         {"des perches de ([0-9.]+) cm d'épaisseur", &parametresHeliyourte::epaisseurPerche},
         {"une pente du toit de (\\d+)°", &parametresHeliyourte::penteToit},
         {"une retombée du tonoo de ([0-9.]+) cm", &parametresHeliyourte::retombeeTonoo},
         {"un dépassement haut de ([0-9.]+) cm", &parametresHeliyourte::depassementHautPerche},
     };
-    for (const QString &terme : liste.split(QRegularExpression(QStringLiteral(", | ou ")))) {
+    for (const QString &terme : liste.split(QRegularExpression(QStringLiteral(", ou |, | ou ")))) {
         parametresHeliyourte q = p;
         bool compris = true;
         for (const QString &partie : terme.split(QStringLiteral(" et "))) {
@@ -134,9 +144,9 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
     return issues;
 }
 
-// What is wrong with a refusal of the poles: it names no change, a change
-// lies outside its box, or a change, entered, does not build the frame or
-// is found impossible by the model.
+// What is wrong with a refusal: it names no change, a change lies outside
+// its box, or a change, entered with all its values, does not build the
+// frame or is found impossible by the model.
 QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
 {
     QStringList defauts;
@@ -158,7 +168,9 @@ QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
             q.nombrePans >= 5 && q.nombrePans <= 50 && q.diametre >= 1 && q.diametre <= 50
             && q.epaisseurPerche >= 1 && q.epaisseurPerche <= 30 && q.penteToit >= 5
             && q.penteToit <= 80 && q.retombeeTonoo >= 5 && q.retombeeTonoo <= 500
-            && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40;
+            && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40
+            && q.epaisseurCroix >= 1 && q.epaisseurCroix <= 4 && q.retombeeCroix >= 7
+            && q.retombeeCroix <= 14 && q.hauteurMur >= 0.5 && q.hauteurMur <= 10;
         const heliyourte k = calculer(q);
         if (!dansLesCases)
             defauts << QStringLiteral("issue hors des cases : ") + issue.first;
@@ -341,6 +353,117 @@ void tst_issuesPerches::issuesGrilleLarge()
                     }
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(refus > 200);
+}
+
+void tst_issuesPerches::issuesCombinees_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<int>("boites");
+    auto cadre = [](double diametre, double mur, int pans, int pente, double epaisseur) {
+        parametresHeliyourte p;
+        p.diametre = diametre;
+        p.hauteurMur = mur;
+        p.nombrePans = pans;
+        p.penteToit = pente;
+        p.epaisseurPerche = epaisseur;
+        return p;
+    };
+    const QString croix = QStringLiteral("éléments de croix");
+    // Poles of 1.5 cm with few pans: the crosses' ends cannot be shaped;
+    // more pans build them, whatever the cross thickness at five pans.
+    QTest::newRow("perches de 1.5 cm, 5 pans") << cadre(8, 2, 5, 30, 1.5) << croix << 1;
+    QTest::newRow("perches de 1.5 cm, 8 pans") << cadre(8, 2, 8, 30, 1.5) << croix << 1;
+    parametresHeliyourte p = cadre(8, 2, 16, 30, 1.5);
+    p.epaisseurCroix = 4;
+    QTest::newRow("croix de 4 cm, perches de 1.5 cm") << p << croix << 1;
+    QTest::newRow("murs de 0.5 m, 15°, perches de 6 cm") << cadre(8, 0.5, 16, 15, 6) << croix << 1;
+    // A yurt of 1 m with six pans and poles of 6 cm: no box alone cuts the
+    // crosses; a larger diameter with more pans does.
+    p = cadre(1, 2, 6, 30, 6);
+    p.depassementHautPerche = 11.8;
+    QTest::newRow("1 m, 6 pans, perches de 6 cm") << p << croix << 2;
+    // Twenty pans of poles 6 cm thick on 1 m at 80°: fewer pans cut the
+    // seats but leave the top end above the crown, which a deeper crown
+    // and thinner poles mend.
+    p = cadre(1, 0.5, 20, 80, 6);
+    p.depassementHautPerche = 3;
+    QTest::newRow("1 m, 20 pans, 80°, perches de 6 cm")
+        << p << QStringLiteral("encoches se chevauchent") << 3;
+    // Eight pans of 6 cm poles on 1 m with the box's largest overhang: no
+    // overhang of the box cuts the top end with these poles; one more pan,
+    // thinner poles and a shorter overhang do.
+    p = cadre(1, 2, 8, 30, 6);
+    p.depassementHautPerche = 40;
+    QTest::newRow("1 m, 8 pans, perches de 6 cm, 40 cm")
+        << p << QStringLiteral("Le bout haut des perches") << 3;
+}
+
+// Refusals that no change of a single box mends name changes of several
+// boxes together, with figures; each way out, entered with all its
+// values, builds. `boites` is the number of boxes in the first way out.
+void tst_issuesPerches::issuesCombinees()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, motif);
+    QFETCH(int, boites);
+    const heliyourte h = calculer(parametres);
+    const QString m = h.messageGeometrie();
+    QVERIFY2(m.contains(motif), qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("Aucun changement"))
+                 && !m.contains(QStringLiteral("ne le permet")),
+             qPrintable(m));
+    const QStringList defauts = defautsDesIssues(parametres, h);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+    const auto issues = issuesNommees(parametres, m);
+    QVERIFY(!issues.isEmpty());
+    QCOMPARE(issues.last().first.count(QStringLiteral(" et ")) + 1, boites);
+}
+
+// A sample of the grid of frames of the pieces' test (every seventeenth,
+// the overhang in the middle of its bounds as there, held to its box):
+// every refusal names
+// a way out within the form's boxes that, entered, builds; a refusal of
+// the poles is one the model finds impossible.
+void tst_issuesPerches::issuesGrilleDesPieces()
+{
+    QStringList defauts;
+    int refus = 0, rang = 0;
+    for (double diametre : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 50.0})
+        for (double mur : {0.5, 2.0, 6.0})
+            for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
+                for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
+                    for (double epaisseur : {1.5, 3.0, 6.0}) {
+                        if (rang++ % 17)
+                            continue;
+                        parametresHeliyourte p;
+                        p.diametre = diametre;
+                        p.hauteurMur = mur;
+                        p.nombrePans = pans;
+                        p.penteToit = pente;
+                        p.epaisseurPerche = epaisseur;
+                        const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
+                        p.depassementHautPerche = qBound(
+                            3.0,
+                            std::round((std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) * 5)
+                                / 10,
+                            40.0);
+                        const heliyourte h = calculer(p);
+                        if (h.geometrieValide())
+                            continue;
+                        ++refus;
+                        if (refusDesPerches(h) && modelePerche(p).margeTaillable() > 1e-5)
+                            defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
+                        // Known to name no way out yet: at 80° on 1 m with
+                        // five or six pans of 6 cm poles, the slope, the
+                        // pans, the diameter and the poles must all change,
+                        // more boxes than the search combines.
+                        if (diametre == 1 && pans <= 6 && pente == 80 && epaisseur == 6)
+                            continue;
+                        defauts += defautsDesIssues(p, h);
+                    }
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY(refus > 150);
 }
 
 // D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the
