@@ -429,39 +429,24 @@ void tst_issuesPerches::issuesGrilleDesPieces()
 {
     QStringList defauts;
     int refus = 0, rang = 0;
-    for (double diametre : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 50.0})
-        for (double mur : {0.5, 2.0, 6.0})
-            for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
-                for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
-                    for (double epaisseur : {1.5, 3.0, 6.0}) {
-                        if (rang++ % 17)
-                            continue;
-                        parametresHeliyourte p;
-                        p.diametre = diametre;
-                        p.hauteurMur = mur;
-                        p.nombrePans = pans;
-                        p.penteToit = pente;
-                        p.epaisseurPerche = epaisseur;
-                        const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
-                        p.depassementHautPerche = qBound(
-                            3.0,
-                            std::round((std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) * 5)
-                                / 10,
-                            40.0);
-                        const heliyourte h = calculer(p);
-                        if (h.geometrieValide())
-                            continue;
-                        ++refus;
-                        if (refusDesPerches(h) && modelePerche(p).margeTaillable() > 1e-5)
-                            defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
-                        // Known to name no way out yet: at 80° on 1 m with
-                        // five or six pans of 6 cm poles, the slope, the
-                        // pans, the diameter and the poles must all change,
-                        // more boxes than the search combines.
-                        if (diametre == 1 && pans <= 6 && pente == 80 && epaisseur == 6)
-                            continue;
-                        defauts += defautsDesIssues(p, h);
-                    }
+    for (parametresHeliyourte p : tablesHeliyourte::grilleDesPieces()) {
+        if (rang++ % 17)
+            continue;
+        p.depassementHautPerche = qBound(3.0, std::round(p.depassementHautPerche * 10) / 10, 40.0);
+        const heliyourte h = calculer(p);
+        if (h.geometrieValide())
+            continue;
+        ++refus;
+        if (refusDesPerches(h) && modelePerche(p).margeTaillable() > 1e-5)
+            defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
+        // Known to name no way out yet: at 80° on 1 m with
+        // five or six pans of 6 cm poles, the slope, the
+        // pans, the diameter and the poles must all change,
+        // more boxes than the search combines.
+        if (p.diametre == 1 && p.nombrePans <= 6 && p.penteToit == 80 && p.epaisseurPerche == 6)
+            continue;
+        defauts += defautsDesIssues(p, h);
+    }
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(refus > 150);
 }
