@@ -74,13 +74,20 @@ bool refusDesPerches(const heliyourte &h)
     return r.contains(QStringLiteral("perches"));
 }
 
+// The values of one change: "a", "a et b", "a, b et c".
+QStringList partiesDe(const QString &terme)
+{
+    return terme.split(QRegularExpression(QStringLiteral(", | et ")));
+}
+
 // Every change a refusal names, each applied to the values `p`: after
 // "par exemple avec" or "Il faut par exemple", changes apart by ", ",
-// ", ou " or " ou ", each of one to three values joined by " et " (a pan
-// count, a diameter, a pole thickness, a slope, a crown drop, an overhang,
-// a cross thickness or depth, a wall height); and the two ends and the
-// middle of an overhang range. Empty changes' names when a term is not
-// understood.
+// ", ou " or " ou ", each of one or two values joined by " et "; or, where
+// the list holds no " ou ", one change of values apart by ", " and a last
+// " et " (a pan count, a diameter, a pole thickness, a slope, a crown
+// drop, an overhang, a cross thickness or depth, a wall height, a
+// cross-bar depth); and the two ends and the middle of an overhang range.
+// Empty changes' names when a term is not understood.
 QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeliyourte &p,
                                                             const QString &message)
 {
@@ -113,16 +120,21 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
         {"une épaisseur des croix de ([0-9.]+) cm", &parametresHeliyourte::epaisseurCroix},
         {"une retombée des croix de ([0-9.]+) cm", &parametresHeliyourte::retombeeCroix},
         {"une hauteur des murs de ([0-9.]+) m", &parametresHeliyourte::hauteurMur},
+        {"une retombée des traverses de ([0-9.]+) cm", &parametresHeliyourte::retombeeTraverse},
         {"un diamètre de ([0-9.]+) m", &parametresHeliyourte::diametre},
         {"des perches de ([0-9.]+) cm d'épaisseur", &parametresHeliyourte::epaisseurPerche},
         {"une pente du toit de (\\d+)°", &parametresHeliyourte::penteToit},
         {"une retombée du tonoo de ([0-9.]+) cm", &parametresHeliyourte::retombeeTonoo},
         {"un dépassement haut de ([0-9.]+) cm", &parametresHeliyourte::depassementHautPerche},
     };
-    for (const QString &terme : liste.split(QRegularExpression(QStringLiteral(", ou |, | ou ")))) {
+    const QStringList termes =
+        liste.contains(QStringLiteral(" ou "))
+            ? liste.split(QRegularExpression(QStringLiteral(", ou |, | ou ")))
+            : QStringList{liste};
+    for (const QString &terme : termes) {
         parametresHeliyourte q = p;
         bool compris = true;
-        for (const QString &partie : terme.split(QStringLiteral(" et "))) {
+        for (const QString &partie : partiesDe(terme)) {
             bool trouve = false;
             for (const auto &f : formes) {
                 const QRegularExpressionMatch m =
@@ -170,7 +182,8 @@ QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
             && q.penteToit <= 80 && q.retombeeTonoo >= 5 && q.retombeeTonoo <= 500
             && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40
             && q.epaisseurCroix >= 1 && q.epaisseurCroix <= 4 && q.retombeeCroix >= 7
-            && q.retombeeCroix <= 14 && q.hauteurMur >= 0.5 && q.hauteurMur <= 10;
+            && q.retombeeCroix <= 14 && q.hauteurMur >= 0.5 && q.hauteurMur <= 10
+            && q.retombeeTraverse >= 10 && q.retombeeTraverse <= 20;
         const heliyourte k = calculer(q);
         if (!dansLesCases)
             defauts << QStringLiteral("issue hors des cases : ") + issue.first;
@@ -417,14 +430,16 @@ void tst_issuesPerches::issuesCombinees()
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
     const auto issues = issuesNommees(parametres, m);
     QVERIFY(!issues.isEmpty());
-    QCOMPARE(issues.last().first.count(QStringLiteral(" et ")) + 1, boites);
+    const QString derniere = issues.last().first;
+    QCOMPARE(partiesDe(derniere).size(), boites);
+    // Its values read as one list: "a, b et c".
+    QCOMPARE(derniere.count(QStringLiteral(" et ")), boites > 1 ? 1 : 0);
 }
 
 // A sample of the grid of frames of the pieces' test (every seventeenth,
 // the overhang in the middle of its bounds as there, held to its box):
-// every refusal names
-// a way out within the form's boxes that, entered, builds; a refusal of
-// the poles is one the model finds impossible.
+// every refusal names a way out within the form's boxes that, entered,
+// builds; a refusal of the poles is one the model finds impossible.
 void tst_issuesPerches::issuesGrilleDesPieces()
 {
     QStringList defauts;
@@ -439,12 +454,6 @@ void tst_issuesPerches::issuesGrilleDesPieces()
         ++refus;
         if (refusDesPerches(h) && modelePerche(p).margeTaillable() > 1e-5)
             defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
-        // Known to name no way out yet: at 80° on 1 m with
-        // five or six pans of 6 cm poles, the slope, the
-        // pans, the diameter and the poles must all change,
-        // more boxes than the search combines.
-        if (p.diametre == 1 && p.nombrePans <= 6 && p.penteToit == 80 && p.epaisseurPerche == 6)
-            continue;
         defauts += defautsDesIssues(p, h);
     }
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));

@@ -437,7 +437,8 @@ void tst_piecesTaillables::grille()
             continue;
         const heliyourte h = calculer(p);
         QStringList d;
-        const QString message = h.messageGeometrie();
+        // The reason alone: the ways out are the way-out tests' concern.
+        const QString message = h.raisonDuRefus();
         const bool refusePerche = message.startsWith(QStringLiteral("Les perches"))
                                   || message.startsWith(QStringLiteral("Le bout haut des perches"));
         if (refusePerche != (m.margeTaillable() < 0))
