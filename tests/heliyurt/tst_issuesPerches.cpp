@@ -26,6 +26,7 @@ private slots:
     void issuesGrilleLarge();
     void issuesCombinees_data();
     void issuesCombinees();
+    void issuesDepuisLeDepart();
     void issuesGrilleDesPieces();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
@@ -434,6 +435,42 @@ void tst_issuesPerches::issuesCombinees()
     QCOMPARE(partiesDe(derniere).size(), boites);
     // Its values read as one list: "a, b et c".
     QCOMPARE(derniere.count(QStringLiteral(" et ")), boites > 1 ? 1 : 0);
+}
+
+// At 80° on 1 m, five or six pans of 6 cm poles with the box's smallest
+// overhang: the top end rises above the crown, and the slope, the pans
+// and the diameter must all change, which the bounded search of two or
+// three boxes does not find. The way out is then taken from the form's
+// starting values: it names every box it changes, in one list, and,
+// entered, builds.
+void tst_issuesPerches::issuesDepuisLeDepart()
+{
+    for (double mur : {0.5, 2.0, 6.0})
+        for (int pans : {5, 6}) {
+            parametresHeliyourte p;
+            p.diametre = 1;
+            p.hauteurMur = mur;
+            p.nombrePans = pans;
+            p.penteToit = 80;
+            p.epaisseurPerche = 6;
+            p.depassementHautPerche = 3;
+            const heliyourte h = calculer(p);
+            const QString m = h.messageGeometrie();
+            QVERIFY2(h.raisonDuRefus().startsWith(QStringLiteral("Le bout haut des perches")),
+                     qPrintable(m));
+            QVERIFY2(m.startsWith(h.raisonDuRefus()), qPrintable(m));
+            const QStringList defauts = defautsDesIssues(p, h);
+            QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+            const auto issues = issuesNommees(p, m);
+            QCOMPARE(issues.size(), 1);
+            const QString issue = issues.first().first;
+            QVERIFY2(partiesDe(issue).size() >= 3, qPrintable(m));
+            QVERIFY2(issue.contains(QStringLiteral("pans"))
+                         && issue.contains(QStringLiteral("un diamètre de"))
+                         && issue.contains(QStringLiteral("une pente du toit de")),
+                     qPrintable(m));
+            QCOMPARE(issue.count(QStringLiteral(" et ")), 1);
+        }
 }
 
 // A sample of the grid of frames of the pieces' test (every seventeenth,
