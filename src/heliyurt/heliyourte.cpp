@@ -1558,7 +1558,7 @@ QStringList issueDepuisLeDepart(const parametresHeliyourte &p)
 // else the one from the form's starting values.
 QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
 {
-    const int limite = essaisFaits + 10000;
+    const int limite = essaisFaits + 4000;
     for (int boites : {2, 3}) {
         const QStringList issue = issueEnBoites(p, boites, {}, limite);
         if (!issue.isEmpty())
