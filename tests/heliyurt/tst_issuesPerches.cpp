@@ -392,6 +392,14 @@ void tst_issuesPerches::issuesCombinees_data()
     p.epaisseurCroix = 4;
     QTest::newRow("croix de 4 cm, perches de 1.5 cm") << p << croix << 1;
     QTest::newRow("murs de 0.5 m, 15°, perches de 6 cm") << cadre(8, 0.5, 16, 15, 6) << croix << 1;
+    // Fifty pans of 1 m on walls of 0.5 m under cross-bars of 20 cm: the
+    // band of crosses 14 cm deep does not fit under the cross-bar; a
+    // shallower cross with fewer pans does.
+    p = cadre(1, 0.5, 50, 30, 3);
+    p.retombeeTraverse = 20;
+    p.retombeeCroix = 14;
+    QTest::newRow("croix trop haute pour le pan")
+        << p << QStringLiteral("croix ne tiennent pas") << 2;
     // A yurt of 1 m with six pans and poles of 6 cm: no box alone cuts the
     // crosses; a larger diameter with more pans does.
     p = cadre(1, 2, 6, 30, 6);
