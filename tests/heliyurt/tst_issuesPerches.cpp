@@ -75,6 +75,19 @@ bool refusDesPerches(const heliyourte &h)
     return r.contains(QStringLiteral("perches"));
 }
 
+// A frame of the form's starting values but for its size, pans, slope
+// and pole thickness.
+parametresHeliyourte cadre(double diametre, double mur, int pans, int pente, double epaisseur)
+{
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.hauteurMur = mur;
+    p.nombrePans = pans;
+    p.penteToit = pente;
+    p.epaisseurPerche = epaisseur;
+    return p;
+}
+
 // The values of one change: "a", "a et b", "a, b et c".
 QStringList partiesDe(const QString &terme)
 {
@@ -374,15 +387,6 @@ void tst_issuesPerches::issuesCombinees_data()
     QTest::addColumn<parametresHeliyourte>("parametres");
     QTest::addColumn<QString>("motif");
     QTest::addColumn<int>("boites");
-    auto cadre = [](double diametre, double mur, int pans, int pente, double epaisseur) {
-        parametresHeliyourte p;
-        p.diametre = diametre;
-        p.hauteurMur = mur;
-        p.nombrePans = pans;
-        p.penteToit = pente;
-        p.epaisseurPerche = epaisseur;
-        return p;
-    };
     const QString croix = QStringLiteral("éléments de croix");
     // Poles of 1.5 cm with few pans: the crosses' ends cannot be shaped;
     // more pans build them, whatever the cross thickness at five pans.
@@ -455,12 +459,7 @@ void tst_issuesPerches::issuesDepuisLeDepart()
 {
     for (double mur : {0.5, 2.0, 6.0})
         for (int pans : {5, 6}) {
-            parametresHeliyourte p;
-            p.diametre = 1;
-            p.hauteurMur = mur;
-            p.nombrePans = pans;
-            p.penteToit = 80;
-            p.epaisseurPerche = 6;
+            parametresHeliyourte p = cadre(1, mur, pans, 80, 6);
             p.depassementHautPerche = 3;
             const heliyourte h = calculer(p);
             const QString m = h.messageGeometrie();
