@@ -307,20 +307,31 @@ void heliyourte::reinitialiserResultats()
     *this = vierge;
 }
 
-void heliyourte::abandonner(const QString &raison)
+void heliyourte::abandonner(const refus &r)
 {
     reinitialiserResultats();
-    m_message = raison;
+    m_message = r.raison;
+    m_chercherIssues = r.issues;
+}
+
+QString heliyourte::messageGeometrie() const
+{
+    if (m_chercherIssues) {
+        m_issues = m_chercherIssues();
+        m_chercherIssues = nullptr;
+    }
+    return m_message + m_issues;
 }
 
 void heliyourte::calculer()
 {
     reinitialiserResultats();
     if (nombrePans < nombreMinimalPans()) {
-        abandonner(QObject::tr("L'héliyourte ne peut pas être construite avec moins de")
-                   + QStringLiteral(" ") + QString::number(nombreMinimalPans())
-                   + QStringLiteral(" ") + QObject::tr("pans : le tonoo toucherait les poteaux")
-                   + QStringLiteral("."));
+        abandonner(
+            {QObject::tr("L'héliyourte ne peut pas être construite avec moins de")
+                 + QStringLiteral(" ") + QString::number(nombreMinimalPans()) + QStringLiteral(" ")
+                 + QObject::tr("pans : le tonoo toucherait les poteaux") + QStringLiteral("."),
+             {}});
         return;
     }
     calculerPansTonooPerches();
@@ -331,12 +342,7 @@ void heliyourte::calculer()
     const double dL = hauteurMur - 0.1 - retombeeTraverse;
     const double S = longueurPan + epaisseurMontantB;
     if (dL <= 0 || S * S + dL * dL < 4 * retombeeCroix * retombeeCroix) {
-        abandonner(
-            QObject::tr(
-                "Les croix ne tiennent pas dans les pans : la diagonale d'un pan sous la traverse "
-                "est plus courte que deux fois la retombée des croix. Il faut augmenter la hauteur "
-                "des murs ou le diamètre, diminuer le nombre de pans ou la retombée des croix")
-            + QStringLiteral("."));
+        abandonner(refusBandeCroix());
         return;
     }
     calculerCroix();
@@ -348,8 +354,8 @@ void heliyourte::calculer()
     ajusterLogementsCroix();
     calculerContourPerche();
     calculerCentrePerche();
-    const QString defaut = defautPerches();
-    if (!defaut.isEmpty()) {
+    const refus defaut = defautPerches();
+    if (!defaut.raison.isEmpty()) {
         abandonner(defaut);
         return;
     }
@@ -362,8 +368,9 @@ void heliyourte::calculer()
         return;
     }
     if (!resultatsFinis())
-        abandonner(QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
-                   + QStringLiteral("."));
+        abandonner({QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
+                        + QStringLiteral("."),
+                    {}});
 }
 
 // The outline traced on the cross board is a simple polygon between the
@@ -1055,25 +1062,25 @@ bool heliyourte::resultatsFinis() const
 
 namespace {
 
-// While a refusal tries other values, the trial calculations do not look
-// for ways out of their own refusals.
-thread_local int essaisEnCours = 0;
+// The trial calculations made so far, which bounds a search.
+thread_local int essaisFaits = 0;
 
-struct essai
+// A trial calculation of the frame from the values `p`, counted. Its
+// refusal is read by its reason: asking for its full message would start
+// a search of its own.
+heliyourte essai(const parametresHeliyourte &p)
 {
-    essai() { ++essaisEnCours; }
-    ~essai() { --essaisEnCours; }
-    essai(const essai &) = delete;
-    essai &operator=(const essai &) = delete;
-};
+    ++essaisFaits;
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h;
+}
 
 // Whether the frame is built from the values `p`; when `complet`, with
 // every upright too.
 bool construit(const parametresHeliyourte &p, bool complet = false)
 {
-    const essai garde;
-    heliyourte h;
-    appliquerParametres(h, p);
+    const heliyourte h = essai(p);
     return h.geometrieValide()
            && (!complet
                || (h.montantARealisable() && h.montantBRealisable() && h.montantCRealisable()));
@@ -1102,6 +1109,7 @@ const boiteSaisie boiteDepassement{3, 40, 1};
 const boiteSaisie boiteEpaisseurCroix{1, 4, 1};
 const boiteSaisie boiteRetombeeCroix{7, 14, 1};
 const boiteSaisie boiteHauteurMur{0.5, 10, 2};
+const boiteSaisie boiteRetombeeTraverse{10, 20, 1};
 
 // The value of the box nearest `depart` on the side `sens` (+1 above, -1
 // below) with which `essayer` holds: tried one, two, four... steps away,
@@ -1175,6 +1183,10 @@ QString phrasePente(const QString &v)
 {
     return QObject::tr("une pente du toit de") + QStringLiteral(" ") + v + QStringLiteral("°");
 }
+QString phraseDepassement(const QString &v)
+{
+    return QObject::tr("un dépassement haut de") + QStringLiteral(" ") + v + QStringLiteral(" cm");
+}
 QString phraseTonoo(const QString &v)
 {
     return QObject::tr("une retombée du tonoo de") + QStringLiteral(" ") + v
@@ -1183,6 +1195,41 @@ QString phraseTonoo(const QString &v)
 
 QPointF plageDeLaBoite(double minimum, double maximum);
 double depassementAccepte(const parametresHeliyourte &p);
+QStringList issueEnPlusieursBoites(const parametresHeliyourte &p);
+
+// The top overhang with which the frame from `q` is built (every upright
+// too when `complet`): its own, else the one the tab's check then sets in
+// its box; NaN when neither builds it.
+double depassementQuiConstruit(const parametresHeliyourte &q, bool complet = false)
+{
+    if (construit(q, complet))
+        return q.depassementHautPerche;
+    parametresHeliyourte r = q;
+    r.depassementHautPerche = depassementAccepte(q);
+    if (!fini(r.depassementHautPerche) || r.depassementHautPerche == q.depassementHautPerche
+        || !construit(r, complet))
+        return qQNaN();
+    return r.depassementHautPerche;
+}
+
+// The words of the boxes changed to reach the values `q`, followed by the
+// overhang the tab's check sets where the frame needs it.
+QStringList partiesAvecDepassement(QStringList parties, const parametresHeliyourte &q)
+{
+    const double s = depassementQuiConstruit(q);
+    if (fini(s) && s != q.depassementHautPerche)
+        parties << phraseDepassement(boiteDepassement.texte(s));
+    return parties;
+}
+
+// The boxes of one way out, changed together: "a", "a et b", "a, b et c".
+QString ensemble(const QStringList &parties)
+{
+    if (parties.size() < 2)
+        return parties.join(QString());
+    return QStringList(parties.mid(0, parties.size() - 1)).join(QStringLiteral(", "))
+           + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ") + parties.last();
+}
 
 // The changes, each of one box from the values `p`, with which the frame
 // is built (every upright too when `complet`): for each, the value nearest
@@ -1195,32 +1242,14 @@ QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
 {
     QStringList trouves;
     for (const changement &c : changements) {
-        auto essayer = [&](double x, double *depassement) {
-            parametresHeliyourte q = c.avec(p, x);
-            if (construit(q, complet))
-                return true;
-            if (!avecDepassement)
-                return false;
-            q.depassementHautPerche = depassementAccepte(q);
-            if (!fini(q.depassementHautPerche) || q.depassementHautPerche == p.depassementHautPerche
-                || !construit(q, complet))
-                return false;
-            if (depassement)
-                *depassement = q.depassementHautPerche;
-            return true;
-        };
-        const double v = chercher(*c.boite, c.valeurDe(p), c.sens,
-                                  [&](double x) { return essayer(x, nullptr); });
-        if (!fini(v))
-            continue;
-        double depassement = qQNaN();
-        essayer(v, &depassement);
-        QString phrase = c.phrase(c.boite->texte(v));
-        if (fini(depassement))
-            phrase += QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
-                      + QStringLiteral(" ") + boiteDepassement.texte(depassement)
-                      + QStringLiteral(" cm");
-        trouves << phrase;
+        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
+            const parametresHeliyourte q = c.avec(p, x);
+            return avecDepassement ? fini(depassementQuiConstruit(q, complet))
+                                   : construit(q, complet);
+        });
+        if (fini(v))
+            trouves << ensemble(
+                partiesAvecDepassement({c.phrase(c.boite->texte(v))}, c.avec(p, v)));
     }
     return trouves;
 }
@@ -1296,22 +1325,25 @@ QString phraseIssues(const QStringList &issues)
     return QObject::tr("par exemple avec") + QStringLiteral(" ") + enumeration(issues);
 }
 
-// The sentence on a top end cut inside out, with the overhangs of the box
-// that build the frame, else or besides the other changes that do.
-QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minimum, double maximum,
-                      bool chercherIssues)
+// The sentence on a top end cut inside out.
+QString raisonBoutHaut(bool tropLong)
 {
-    QString texte =
-        debutRefusBoutHaut() + QStringLiteral(" : ")
-        + (tropLong ? QObject::tr("il monterait au-dessus de la hauteur du tonoo")
-                    : QObject::tr("il s'arrêterait avant que le dessus de la perche atteigne la "
-                                  "hauteur du tonoo, même sur la planche la plus profonde que "
-                                  "permet leur pied"))
-        + QStringLiteral(".");
-    if (!chercherIssues)
-        return texte;
+    return debutRefusBoutHaut() + QStringLiteral(" : ")
+           + (tropLong ? QObject::tr("il monterait au-dessus de la hauteur du tonoo")
+                       : QObject::tr("il s'arrêterait avant que le dessus de la perche atteigne "
+                                     "la hauteur du tonoo, même sur la planche la plus profonde "
+                                     "que permet leur pied"))
+           + QStringLiteral(".");
+}
+
+// What follows that sentence: the overhangs of the box that build the
+// frame, else or besides the other changes that do.
+QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double minimum,
+                         double maximum)
+{
+    QString texte;
     const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
-    const QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
@@ -1324,6 +1356,8 @@ QString refusBoutHaut(const parametresHeliyourte &p, bool tropLong, double minim
     }
     texte += QStringLiteral(" ")
              + QObject::tr("Aucun dépassement haut de la case (3 à 40 cm) ne convient");
+    if (autres.isEmpty())
+        autres = issueEnPlusieursBoites(p);
     if (!autres.isEmpty())
         texte += QStringLiteral(" ; ") + QObject::tr("les perches peuvent être taillées")
                  + QStringLiteral(" ") + phraseIssues(autres);
@@ -1340,10 +1374,8 @@ QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
     QStringList trouves;
     for (const changement &c : changements) {
         const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
-            const essai garde;
-            heliyourte h;
-            appliquerParametres(h, c.avec(p, x));
-            return h.geometrieValide() || h.messageGeometrie().startsWith(debutRefusBoutHaut());
+            const heliyourte h = essai(c.avec(p, x));
+            return h.geometrieValide() || h.raisonDuRefus().startsWith(debutRefusBoutHaut());
         });
         if (!fini(v))
             continue;
@@ -1353,9 +1385,8 @@ QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
         if (fini(s)) {
             q.depassementHautPerche = s;
             if (construit(q)) {
-                trouves << phrase + QStringLiteral(" ") + QObject::tr("et un dépassement haut de")
-                               + QStringLiteral(" ") + boiteDepassement.texte(s)
-                               + QStringLiteral(" cm");
+                trouves << phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
+                               + phraseDepassement(boiteDepassement.texte(s));
                 continue;
             }
             q.depassementHautPerche = p.depassementHautPerche;
@@ -1384,21 +1415,159 @@ QString phraseHauteurMur(const QString &v)
 {
     return QObject::tr("une hauteur des murs de") + QStringLiteral(" ") + v + QStringLiteral(" m");
 }
+QString phraseRetombeeTraverse(const QString &v)
+{
+    return QObject::tr("une retombée des traverses de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
 
 // The value of the changed box nearest its present one, below or above
 // whatever the change's side, with which the frame is built (the lower one
-// when both are as near); NaN when there is none.
-double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c)
+// when both are as near), with the overhang the tab's check sets when
+// `avecDepassement`; NaN when there is none.
+double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c,
+                          bool avecDepassement = false)
 {
     const double actuelle = c.valeurDe(p);
     double v = qQNaN();
     for (int sens : {-1, 1}) {
-        const double x =
-            chercher(*c.boite, actuelle, sens, [&](double y) { return construit(c.avec(p, y)); });
+        const double x = chercher(*c.boite, actuelle, sens, [&](double y) {
+            const parametresHeliyourte q = c.avec(p, y);
+            return avecDepassement ? fini(depassementQuiConstruit(q)) : construit(q);
+        });
         if (fini(x) && !(std::fabs(x - actuelle) >= std::fabs(v - actuelle)))
             v = x;
     }
     return v;
+}
+
+// The boxes that a way out in several boxes may change, in the order
+// tried: the sections first, then the pans, the slope, the crown drop, the
+// top overhang, the wall height and the diameter; each on either side of
+// its present value.
+const changement boitesCombinables[] = {
+    {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
+    {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
+    {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
+    {nullptr, &boitePans, 0, phrasePans},
+    {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
+    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
+    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
+    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
+    {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre}};
+
+// What refuses the frame built from `p`: the first words of its refusal,
+// before the colon; empty when it is built.
+QString causeDuRefus(const parametresHeliyourte &p)
+{
+    return essai(p).raisonDuRefus().section(QStringLiteral(" : "), 0, 0);
+}
+
+// A way out changing `boites` boxes (two or three), none of `exclues`, as
+// the words of each box: one box moved to its value nearest the present
+// one, on either side, at which the frame is no longer refused for the
+// same cause; then, from there, the others the same way, the last to its
+// nearest value that builds, with the overhang the tab's check then sets.
+// Empty when none is found before the trials reach `limite`.
+QStringList issueEnBoites(const parametresHeliyourte &p, int boites,
+                          const QVector<const boiteSaisie *> &exclues, int limite)
+{
+    const QString cause = causeDuRefus(p);
+    for (const changement &x : boitesCombinables)
+        for (int sens : {-1, 1}) {
+            if (exclues.contains(x.boite) || essaisFaits > limite)
+                continue;
+            const double v = chercher(*x.boite, x.valeurDe(p), sens, [&](double y) {
+                return causeDuRefus(x.avec(p, y)) != cause;
+            });
+            if (!fini(v))
+                continue;
+            const parametresHeliyourte q = x.avec(p, v);
+            const QString premier = x.phrase(x.boite->texte(v));
+            if (fini(depassementQuiConstruit(q)))
+                return partiesAvecDepassement({premier}, q);
+            const QVector<const boiteSaisie *> suivantes = exclues + QVector{x.boite};
+            if (boites > 2) {
+                const QStringList suite = issueEnBoites(q, boites - 1, suivantes, limite);
+                if (!suite.isEmpty())
+                    return QStringList{premier} + suite;
+                continue;
+            }
+            for (const changement &y : boitesCombinables) {
+                if (suivantes.contains(y.boite) || essaisFaits > limite)
+                    continue;
+                const double w = valeurLaPlusProche(q, y, true);
+                if (fini(w))
+                    return partiesAvecDepassement({premier, y.phrase(y.boite->texte(w))},
+                                                  y.avec(q, w));
+            }
+        }
+    return {};
+}
+
+// The boxes that a way out from the form's starting values may change, in
+// the order their typed values are put back: the size and shape of the
+// yurt first, then the crown, the overhang and the sections.
+const changement boitesDuDepart[] = {
+    {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre},
+    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
+    {nullptr, &boitePans, 0, phrasePans},
+    {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
+    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
+    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
+    {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
+    {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
+    {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
+    {&parametresHeliyourte::retombeeTraverse, &boiteRetombeeTraverse, 0, phraseRetombeeTraverse}};
+
+// A way out that always exists where the form's starting values build the
+// whole frame: every box set to its starting value, then each box's typed
+// value put back where the frame, with every upright, is still built;
+// each box left changed is then moved from its typed value toward the
+// starting one no further than the frame needs. Every step is a
+// calculation that builds, so the boxes named, entered together, build.
+QStringList issueDepuisLeDepart(const parametresHeliyourte &p)
+{
+    const parametresHeliyourte depart;
+    parametresHeliyourte q = p;
+    for (const changement &c : boitesDuDepart)
+        q = c.avec(q, c.valeurDe(depart));
+    if (!construit(q, true))
+        return {};
+    for (const changement &c : boitesDuDepart) {
+        const parametresHeliyourte r = c.avec(q, c.valeurDe(p));
+        if (construit(r, true))
+            q = r;
+    }
+    QStringList parties;
+    for (const changement &c : boitesDuDepart) {
+        const double typee = c.valeurDe(p), v = c.valeurDe(q);
+        if (v == typee)
+            continue;
+        const double w = chercher(*c.boite, typee, v > typee ? 1 : -1,
+                                  [&](double x) { return construit(c.avec(q, x), true); });
+        if (fini(w) && std::fabs(w - typee) < std::fabs(v - typee))
+            q = c.avec(q, w);
+        parties << c.phrase(c.boite->texte(c.valeurDe(q)));
+    }
+    return parties;
+}
+
+// The way out in the fewest boxes, two then three, found within a bounded
+// number of trial calculations, so that a refusal stays quick to show;
+// else the one from the form's starting values.
+QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
+{
+    const int limite = essaisFaits + 4000;
+    for (int boites : {2, 3}) {
+        const QStringList issue = issueEnBoites(p, boites, {}, limite);
+        if (!issue.isEmpty())
+            return {ensemble(issue)};
+    }
+    const QStringList issue = issueDepuisLeDepart(p);
+    if (issue.isEmpty())
+        return {};
+    return {ensemble(issue)};
 }
 
 // The end of a refusal of the cross or of upright A: at most two changes
@@ -1408,8 +1577,6 @@ double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c)
 // is thus left at 0); nothing within a trial frame.
 QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
 {
-    if (essaisEnCours > 0)
-        return QString();
     QStringList choix;
     if (avecPans) {
         const QStringList pans =
@@ -1430,28 +1597,67 @@ QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
             choix << c.phrase(c.boite->texte(v));
     }
     if (choix.isEmpty())
-        return QStringLiteral(" ")
-               + QObject::tr("Aucun nombre de pans, aucune section des croix, épaisseur des "
-                             "perches ni hauteur des murs ne le permet avec les autres valeurs")
-               + QStringLiteral(".");
+        choix = issueEnPlusieursBoites(p);
+    if (choix.isEmpty())
+        return QString();
     return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
            + choix.join(QStringLiteral(", ") + QObject::tr("ou") + QStringLiteral(" "))
            + QStringLiteral(".");
 }
 
+// What follows the refusal of the poles' seats: the changes that build
+// the frame. The pan count, the diameter and the pole thickness also
+// shape the posts: the changes that build them too come first.
+QString issuesDesSieges(const parametresHeliyourte &p)
+{
+    const QVector<changement> sieges{
+        {nullptr, &boitePans, -1, phrasePans},
+        {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
+        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
+    QStringList issues;
+    for (bool complet : {true, false})
+        if (issues.isEmpty())
+            issues = changementsQuiConstruisent(p, sieges, complet, true);
+    if (issues.isEmpty())
+        issues = changementsQuiConstruisent(
+            p,
+            {{&parametresHeliyourte::penteToit, &boitePente, -1, phrasePente},
+             {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
+            false, true);
+    if (issues.isEmpty())
+        issues = changementsEnDeuxTemps(p, sieges);
+    if (issues.isEmpty())
+        issues = issueEnPlusieursBoites(p);
+    if (issues.isEmpty())
+        return QString();
+    return QStringLiteral(" ") + QObject::tr("Elles peuvent l'être") + QStringLiteral(" ")
+           + phraseIssues(issues) + QStringLiteral(".");
+}
+
 } // namespace
 
-QString heliyourte::refusCroix() const
+heliyourte::refus heliyourte::refusBandeCroix() const
 {
-    return QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
-                       "de la planche ou se recoupent dans les poteaux")
-           + QStringLiteral(".") + issuesCroixOuMontantA(saisie, false);
+    const parametresHeliyourte p = saisie;
+    return {QObject::tr("Les croix ne tiennent pas dans les pans : la diagonale d'un pan sous la "
+                        "traverse est plus courte que deux fois la retombée des croix")
+                + QStringLiteral("."),
+            [p] { return issuesCroixOuMontantA(p, false); }};
+}
+
+heliyourte::refus heliyourte::refusCroix() const
+{
+    const parametresHeliyourte p = saisie;
+    return {QObject::tr("Les éléments de croix ne peuvent pas être taillés : leurs bouts sortent "
+                        "de la planche ou se recoupent dans les poteaux")
+                + QStringLiteral("."),
+            [p] { return issuesCroixOuMontantA(p, true); }};
 }
 
 // Whether the cross-bar's hole is what leaves the board or meets the hole
 // below it: then thinner crosses would not help, the upright's depth
 // following their thickness.
-QString heliyourte::refusMontantA() const
+heliyourte::refus heliyourte::refusMontantA() const
 {
     const bool traverse = !ouverturesSeparees({{&trouTraverseA, false}}, epaisseurMontantsAC,
                                               retombeeMontants, hauteurMur)
@@ -1461,64 +1667,41 @@ QString heliyourte::refusMontantA() const
                                "que la planche ou rejoint le trou de croix du haut")
                  : QObject::tr("les trous des croix, biaisés par l'angle du pan, dépassent le bord "
                                "de la planche ou se chevauchent");
-    return QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
-                       "pas être taillés")
-           + QStringLiteral(" : ") + cause + QStringLiteral(".")
-           + issuesCroixOuMontantA(saisie, true);
+    const parametresHeliyourte p = saisie;
+    return {QObject::tr("L'héliyourte ne peut pas être montée sans ses montants A, qui ne peuvent "
+                        "pas être taillés")
+                + QStringLiteral(" : ") + cause + QStringLiteral("."),
+            [p] { return issuesCroixOuMontantA(p, true); }};
 }
 
-// Why the roof poles cannot be cut, or nothing. Along the board, the wall
-// end's step comes before the upper seat and the upper seat ends before the
-// lower one starts on both faces (else the board is cut through its whole
-// depth between them), whatever the depth. The board is then as deep as
-// its seats need, or deeper where its foot's step must reach down to the
-// top of upright B or its top end must stand past where the upper outline
-// reaches the crown height; but not so deep that the foot's cut on the
-// lower edge reaches the lower seat. The top end's foot stays below the
-// crown height whatever the depth. Each refusal names changes of the
+// Why the roof poles cannot be cut, or no reason. Along the board, the
+// wall end's step comes before the upper seat and the upper seat ends
+// before the lower one starts on both faces (else the board is cut through
+// its whole depth between them), whatever the depth. The board is then as
+// deep as its seats need, or deeper where its foot's step must reach down
+// to the top of upright B or its top end must stand past where the upper
+// outline reaches the crown height; but not so deep that the foot's cut on
+// the lower edge reaches the lower seat. The top end's foot stays below
+// the crown height whatever the depth. Each refusal names changes of the
 // form's boxes that build the frame, found by trying them.
-QString heliyourte::defautPerches() const
+heliyourte::refus heliyourte::defautPerches() const
 {
     const coupesPerche k = coupesDe(*this);
-    const bool chercherIssues = essaisEnCours == 0;
-    if (!k.siegesSepares || !(k.retombeeSieges < k.retombeeMaximale)) {
-        QString texte = QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
-                                    "chevauchent ou dépassent leur pied")
-                        + QStringLiteral(".");
-        if (!chercherIssues)
-            return texte;
-        // The pan count, the diameter and the pole thickness also shape the
-        // posts: the changes that build them too come first.
-        const QVector<changement> sieges{
-            {nullptr, &boitePans, -1, phrasePans},
-            {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
-            {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
-        QStringList issues;
-        for (bool complet : {true, false})
-            if (issues.isEmpty())
-                issues = changementsQuiConstruisent(saisie, sieges, complet, true);
-        if (issues.isEmpty())
-            issues = changementsQuiConstruisent(
-                saisie,
-                {{&parametresHeliyourte::penteToit, &boitePente, -1, phrasePente},
-                 {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
-                false, true);
-        if (issues.isEmpty())
-            issues = changementsEnDeuxTemps(saisie, sieges);
-        if (issues.isEmpty())
-            return texte + QStringLiteral(" ")
-                   + QObject::tr("Aucun changement du nombre de pans, du diamètre, de l'épaisseur "
-                                 "des perches ou de la pente ne suffit seul")
-                   + QStringLiteral(".");
-        return texte + QStringLiteral(" ") + QObject::tr("Elles peuvent l'être")
-               + QStringLiteral(" ") + phraseIssues(issues) + QStringLiteral(".");
-    }
+    const parametresHeliyourte p = saisie;
+    if (!k.siegesSepares || !(k.retombeeSieges < k.retombeeMaximale))
+        return {QObject::tr("Les perches ne peuvent pas être taillées : leurs encoches se "
+                            "chevauchent ou dépassent leur pied")
+                    + QStringLiteral("."),
+                [p] { return issuesDesSieges(p); }};
     const double s = depassementHautPerche;
     const bool tropLong = !(s < k.depassementMaximal);
-    if (tropLong || !(k.retombeeBoutHaut(s) < k.retombeeMaximale) || !(s > 0))
-        return refusBoutHaut(saisie, tropLong, 100 * k.depassementMinimal(),
-                             100 * k.depassementMaximal, chercherIssues);
-    return QString();
+    if (tropLong || !(k.retombeeBoutHaut(s) < k.retombeeMaximale) || !(s > 0)) {
+        const double minimum = 100 * k.depassementMinimal(), maximum = 100 * k.depassementMaximal;
+        return {raisonBoutHaut(tropLong), [p, tropLong, minimum, maximum] {
+                    return issuesDuBoutHaut(p, tropLong, minimum, maximum);
+                }};
+    }
+    return {};
 }
 
 avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
@@ -1552,7 +1735,7 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
         tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
                  : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
                                "tonoo avant son bout haut");
-    const QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         a.valeur = tropLong ? plage.y() : plage.x();
         a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")
@@ -1572,6 +1755,8 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
     a.texte = QObject::tr("Aucun dépassement horizontal haut de la perche de la case (3 à 40 cm) "
                           "ne convient")
               + QStringLiteral(" (") + raison + QStringLiteral(")");
+    if (autres.isEmpty())
+        autres = issueEnPlusieursBoites(p);
     if (autres.isEmpty())
         a.texte += QStringLiteral(".");
     else

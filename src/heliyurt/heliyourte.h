@@ -7,6 +7,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <functional>
+
 // One opening of an upright (a hole, a mortise, a notch) or one piece of
 // upright B. debut and fin are heights above the ground along the post,
 // longueur = fin - debut, largeur the size across the upright's depth,
@@ -152,9 +154,13 @@ public:
     void calculer();
 
     // False when the frame cannot be built from the values: every result is
-    // then zero, the lists empty, and messageGeometrie says why in French.
+    // then zero, the lists empty, and messageGeometrie says why in French,
+    // followed by changes of the form's boxes that build the frame. Those
+    // are searched by trial calculations the first time the message is
+    // asked for; raisonDuRefus is the message without them.
     bool geometrieValide() const { return m_message.isEmpty(); }
-    QString messageGeometrie() const { return m_message; }
+    QString messageGeometrie() const;
+    QString raisonDuRefus() const { return m_message; }
     // False when the three pieces of upright B do not all have a positive
     // length (very short pans): that upright cannot be made.
     bool montantBRealisable() const;
@@ -321,18 +327,28 @@ private:
                                 double hi) const;
     void ajusterLogementsCroix();
     bool croixTaillable() const;
-    QString refusCroix() const;
-    QString refusMontantA() const;
+    // A refusal: its reason, and what finds the changes that build the
+    // frame, run only when the full message is asked for.
+    struct refus
+    {
+        QString raison;
+        std::function<QString()> issues;
+    };
+    refus refusBandeCroix() const;
+    refus refusCroix() const;
+    refus refusMontantA() const;
     double anglePlanDepuis(double profondeur) const;
     void calculerContourPerche();
     void calculerCentrePerche();
-    QString defautPerches() const;
+    refus defautPerches() const;
     bool resultatsFinis() const;
-    void abandonner(const QString &raison);
+    void abandonner(const refus &r);
 
     // py of the cross length: the reference point carried to the other post.
     double hauteurReportee = 0.0;
     QString m_message;
+    mutable std::function<QString()> m_chercherIssues;
+    mutable QString m_issues;
     // The values as the tab gave them, from which the refusals search the
     // changes that build the frame.
     parametresHeliyourte saisie;

@@ -172,7 +172,7 @@ pointsMontant heliyourte::planMontantC() const
 QString heliyourte::texteTraverses() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreEntier(nombrePans),
@@ -208,7 +208,7 @@ QString heliyourte::tableTraverse() const
 QString heliyourte::texteCroix() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     const QPointF planche = plancheCroix();
     const double longueurCm = 100.0 * (planche.y() - planche.x());
     return ouvertureParagraphe()
@@ -248,7 +248,7 @@ QString heliyourte::tableCroix() const
 QString heliyourte::textePoteaux() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     const QString ligne = QStringLiteral("<br />") + retrait();
     return ouvertureParagraphe()
            + phraseIlYA(
@@ -319,7 +319,7 @@ QString presentationMontant(int compteMontants, const QString &suite, const QStr
 QString heliyourte::texteMontantA() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     return presentationMontant(
                nombrePans,
                QObject::tr("montants A. Les coordonnées des points sur la face qui va être à "
@@ -351,7 +351,7 @@ QString heliyourte::tableMontantA() const
 QString heliyourte::texteMontantB() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     QString texte =
         ouvertureParagraphe() + QObject::tr("Il y a") + QStringLiteral(" ")
         + nombreEntier(nombrePans) + QStringLiteral(" \"") + QObject::tr("montants B")
@@ -386,7 +386,7 @@ QString heliyourte::texteMontantB() const
 QString heliyourte::texteMontantC() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     return presentationMontant(
                nombrePans,
                QObject::tr("montants C. Les coordonnées des points sur la face qui va être contre "
@@ -429,7 +429,7 @@ QString heliyourte::tableMontantC() const
 QString heliyourte::textePerches() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     return ouvertureParagraphe()
            + phraseIlYA(
                nombreEntier(nombrePans),
@@ -525,7 +525,7 @@ QString planchesMontant(bool realisable, const QString &lettre, int nombrePlanch
 QString heliyourte::texteDebit() const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     const int n = nombrePans;
     const double Vp = n * epaisseurPerche * retombeePercheCalculee * longueurPerche;
     const double LA = longueurMontantsAC();
@@ -612,7 +612,7 @@ QString heliyourte::texteDebit() const
 QString heliyourte::texteAideConstruction(const QString &adresseConcept) const
 {
     if (!geometrieValide())
-        return paragrapheRefus(m_message);
+        return paragrapheRefus(messageGeometrie());
     const QString html = QStringLiteral("<html>");
     QString texte =
         html

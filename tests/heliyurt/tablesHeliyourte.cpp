@@ -104,4 +104,26 @@ QString defautDuCalcul(const heliyourte &h)
     return QString();
 }
 
+QVector<parametresHeliyourte> grilleDesPieces()
+{
+    QVector<parametresHeliyourte> grille;
+    for (double diametre : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 50.0})
+        for (double mur : {0.5, 2.0, 6.0})
+            for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
+                for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
+                    for (double epaisseur : {1.5, 3.0, 6.0}) {
+                        parametresHeliyourte p;
+                        p.diametre = diametre;
+                        p.hauteurMur = mur;
+                        p.nombrePans = pans;
+                        p.penteToit = pente;
+                        p.epaisseurPerche = epaisseur;
+                        const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
+                        p.depassementHautPerche =
+                            (std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) / 2;
+                        grille << p;
+                    }
+    return grille;
+}
+
 } // namespace tablesHeliyourte

@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 Q_DECLARE_METATYPE(parametresHeliyourte)
 
@@ -24,6 +25,12 @@ void extremes();
 // middle piece would be negative and upright C's lower mortise reaches
 // its notch, while the poles and upright A can be made.
 parametresHeliyourte postesEncombres();
+
+// The grid of frames of the pieces' test: diameters 1 to 50 m, walls of
+// 0.5, 2 and 6 m, 5 to 50 pans, slopes 5 to 80°, poles of 1.5, 3 and 6 cm,
+// the top overhang in the middle of its bounds for a crown drop of 10 cm;
+// 5,040 frames, the form's defaults otherwise.
+QVector<parametresHeliyourte> grilleDesPieces();
 
 // The first result that is not a finite number, or a frame refused without
 // a reason; empty when every result is sound.

@@ -24,6 +24,10 @@ private slots:
     void issuesExemples_data();
     void issuesExemples();
     void issuesGrilleLarge();
+    void issuesCombinees_data();
+    void issuesCombinees();
+    void issuesDepuisLeDepart();
+    void issuesGrilleDesPieces();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
     void retombeePeuDePans();
@@ -71,12 +75,33 @@ bool refusDesPerches(const heliyourte &h)
     return r.contains(QStringLiteral("perches"));
 }
 
-// Every change a refusal of the poles names, each applied to the values
-// `p`: after "par exemple avec", changes apart by ", " or " ou ", each of
-// one or two values joined by " et " (a pan count, a diameter, a pole
-// thickness, a slope, a crown drop, an overhang); and the two ends and the
-// middle of an overhang range. Empty changes' names when a term is not
-// understood.
+// A frame of the form's starting values but for its size, pans, slope
+// and pole thickness.
+parametresHeliyourte cadre(double diametre, double mur, int pans, int pente, double epaisseur)
+{
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.hauteurMur = mur;
+    p.nombrePans = pans;
+    p.penteToit = pente;
+    p.epaisseurPerche = epaisseur;
+    return p;
+}
+
+// The values of one change: "a", "a et b", "a, b et c".
+QStringList partiesDe(const QString &terme)
+{
+    return terme.split(QRegularExpression(QStringLiteral(", | et ")));
+}
+
+// Every change a refusal names, each applied to the values `p`: after
+// "par exemple avec" or "Il faut par exemple", changes apart by ", ",
+// ", ou " or " ou ", each of one or two values joined by " et "; or, where
+// the list holds no " ou ", one change of values apart by ", " and a last
+// " et " (a pan count, a diameter, a pole thickness, a slope, a crown
+// drop, an overhang, a cross thickness or depth, a wall height, a
+// cross-bar depth); and the two ends and the middle of an overhang range.
+// Empty changes' names when a term is not understood.
 QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeliyourte &p,
                                                             const QString &message)
 {
@@ -91,10 +116,12 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
             issues << qMakePair(QStringLiteral("dépassement %1").arg(s), q);
         }
     }
-    const int debut = message.indexOf(QStringLiteral("par exemple avec "));
-    if (debut < 0)
+    const QRegularExpressionMatch annonce =
+        QRegularExpression(QStringLiteral("(par exemple avec|Il faut par exemple) "))
+            .match(message);
+    if (!annonce.hasMatch())
         return issues;
-    QString liste = message.mid(debut + 17);
+    QString liste = message.mid(annonce.capturedEnd());
     if (liste.endsWith(QLatin1Char('.')))
         liste.chop(1);
     const struct
@@ -103,16 +130,25 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
         double parametresHeliyourte::*champ;
     } formes[] = {
         {"(\\d+) pans", nullptr},
+        {"au moins (\\d+) pans", nullptr},
+        {"une épaisseur des croix de ([0-9.]+) cm", &parametresHeliyourte::epaisseurCroix},
+        {"une retombée des croix de ([0-9.]+) cm", &parametresHeliyourte::retombeeCroix},
+        {"une hauteur des murs de ([0-9.]+) m", &parametresHeliyourte::hauteurMur},
+        {"une retombée des traverses de ([0-9.]+) cm", &parametresHeliyourte::retombeeTraverse},
         {"un diamètre de ([0-9.]+) m", &parametresHeliyourte::diametre},
         {"des perches de ([0-9.]+) cm d'épaisseur", &parametresHeliyourte::epaisseurPerche},
         {"une pente du toit de (\\d+)°", &parametresHeliyourte::penteToit},
         {"une retombée du tonoo de ([0-9.]+) cm", &parametresHeliyourte::retombeeTonoo},
         {"un dépassement haut de ([0-9.]+) cm", &parametresHeliyourte::depassementHautPerche},
     };
-    for (const QString &terme : liste.split(QRegularExpression(QStringLiteral(", | ou ")))) {
+    const QStringList termes =
+        liste.contains(QStringLiteral(" ou "))
+            ? liste.split(QRegularExpression(QStringLiteral(", ou |, | ou ")))
+            : QStringList{liste};
+    for (const QString &terme : termes) {
         parametresHeliyourte q = p;
         bool compris = true;
-        for (const QString &partie : terme.split(QStringLiteral(" et "))) {
+        for (const QString &partie : partiesDe(terme)) {
             bool trouve = false;
             for (const auto &f : formes) {
                 const QRegularExpressionMatch m =
@@ -134,9 +170,9 @@ QVector<QPair<QString, parametresHeliyourte>> issuesNommees(const parametresHeli
     return issues;
 }
 
-// What is wrong with a refusal of the poles: it names no change, a change
-// lies outside its box, or a change, entered, does not build the frame or
-// is found impossible by the model.
+// What is wrong with a refusal: it names no change, a change lies outside
+// its box, or a change, entered with all its values, does not build the
+// frame or is found impossible by the model.
 QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
 {
     QStringList defauts;
@@ -158,7 +194,10 @@ QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
             q.nombrePans >= 5 && q.nombrePans <= 50 && q.diametre >= 1 && q.diametre <= 50
             && q.epaisseurPerche >= 1 && q.epaisseurPerche <= 30 && q.penteToit >= 5
             && q.penteToit <= 80 && q.retombeeTonoo >= 5 && q.retombeeTonoo <= 500
-            && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40;
+            && q.depassementHautPerche >= 3 && q.depassementHautPerche <= 40
+            && q.epaisseurCroix >= 1 && q.epaisseurCroix <= 4 && q.retombeeCroix >= 7
+            && q.retombeeCroix <= 14 && q.hauteurMur >= 0.5 && q.hauteurMur <= 10
+            && q.retombeeTraverse >= 10 && q.retombeeTraverse <= 20;
         const heliyourte k = calculer(q);
         if (!dansLesCases)
             defauts << QStringLiteral("issue hors des cases : ") + issue.first;
@@ -341,6 +380,128 @@ void tst_issuesPerches::issuesGrilleLarge()
                     }
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(refus > 200);
+}
+
+void tst_issuesPerches::issuesCombinees_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("motif");
+    QTest::addColumn<int>("boites");
+    const QString croix = QStringLiteral("éléments de croix");
+    // Poles of 1.5 cm with few pans: the crosses' ends cannot be shaped;
+    // more pans build them, whatever the cross thickness at five pans.
+    QTest::newRow("perches de 1.5 cm, 5 pans") << cadre(8, 2, 5, 30, 1.5) << croix << 1;
+    QTest::newRow("perches de 1.5 cm, 8 pans") << cadre(8, 2, 8, 30, 1.5) << croix << 1;
+    parametresHeliyourte p = cadre(8, 2, 16, 30, 1.5);
+    p.epaisseurCroix = 4;
+    QTest::newRow("croix de 4 cm, perches de 1.5 cm") << p << croix << 1;
+    QTest::newRow("murs de 0.5 m, 15°, perches de 6 cm") << cadre(8, 0.5, 16, 15, 6) << croix << 1;
+    // Fifty pans of 1 m on walls of 0.5 m under cross-bars of 20 cm: the
+    // band of crosses 14 cm deep does not fit under the cross-bar; a
+    // shallower cross with fewer pans does.
+    p = cadre(1, 0.5, 50, 30, 3);
+    p.retombeeTraverse = 20;
+    p.retombeeCroix = 14;
+    QTest::newRow("croix trop haute pour le pan")
+        << p << QStringLiteral("croix ne tiennent pas") << 2;
+    // A yurt of 1 m with six pans and poles of 6 cm: no box alone cuts the
+    // crosses; a larger diameter with more pans does.
+    p = cadre(1, 2, 6, 30, 6);
+    p.depassementHautPerche = 11.8;
+    QTest::newRow("1 m, 6 pans, perches de 6 cm") << p << croix << 2;
+    // Twenty pans of poles 6 cm thick on 1 m at 80°: fewer pans cut the
+    // seats but leave the top end above the crown, which a deeper crown
+    // and thinner poles mend.
+    p = cadre(1, 0.5, 20, 80, 6);
+    p.depassementHautPerche = 3;
+    QTest::newRow("1 m, 20 pans, 80°, perches de 6 cm")
+        << p << QStringLiteral("encoches se chevauchent") << 3;
+    // Eight pans of 6 cm poles on 1 m with the box's largest overhang: no
+    // overhang of the box cuts the top end with these poles; one more pan,
+    // thinner poles and a shorter overhang do.
+    p = cadre(1, 2, 8, 30, 6);
+    p.depassementHautPerche = 40;
+    QTest::newRow("1 m, 8 pans, perches de 6 cm, 40 cm")
+        << p << QStringLiteral("Le bout haut des perches") << 3;
+}
+
+// Refusals that no change of a single box mends name changes of several
+// boxes together, with figures; each way out, entered with all its
+// values, builds. `boites` is the number of boxes in the first way out.
+void tst_issuesPerches::issuesCombinees()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, motif);
+    QFETCH(int, boites);
+    const heliyourte h = calculer(parametres);
+    const QString m = h.messageGeometrie();
+    QVERIFY2(m.contains(motif), qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("Aucun changement"))
+                 && !m.contains(QStringLiteral("ne le permet")),
+             qPrintable(m));
+    const QStringList defauts = defautsDesIssues(parametres, h);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+    const auto issues = issuesNommees(parametres, m);
+    QVERIFY(!issues.isEmpty());
+    const QString derniere = issues.last().first;
+    QCOMPARE(partiesDe(derniere).size(), boites);
+    // Its values read as one list: "a, b et c".
+    QCOMPARE(derniere.count(QStringLiteral(" et ")), boites > 1 ? 1 : 0);
+}
+
+// At 80° on 1 m, five or six pans of 6 cm poles with the box's smallest
+// overhang: the top end rises above the crown, and the slope, the pans
+// and the diameter must all change, which the bounded search of two or
+// three boxes does not find. The way out is then taken from the form's
+// starting values: it names every box it changes, in one list, and,
+// entered, builds.
+void tst_issuesPerches::issuesDepuisLeDepart()
+{
+    for (double mur : {0.5, 2.0, 6.0})
+        for (int pans : {5, 6}) {
+            parametresHeliyourte p = cadre(1, mur, pans, 80, 6);
+            p.depassementHautPerche = 3;
+            const heliyourte h = calculer(p);
+            const QString m = h.messageGeometrie();
+            QVERIFY2(h.raisonDuRefus().startsWith(QStringLiteral("Le bout haut des perches")),
+                     qPrintable(m));
+            QVERIFY2(m.startsWith(h.raisonDuRefus()), qPrintable(m));
+            const QStringList defauts = defautsDesIssues(p, h);
+            QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+            const auto issues = issuesNommees(p, m);
+            QCOMPARE(issues.size(), 1);
+            const QString issue = issues.first().first;
+            QVERIFY2(partiesDe(issue).size() >= 3, qPrintable(m));
+            QVERIFY2(issue.contains(QStringLiteral("pans"))
+                         && issue.contains(QStringLiteral("un diamètre de"))
+                         && issue.contains(QStringLiteral("une pente du toit de")),
+                     qPrintable(m));
+            QCOMPARE(issue.count(QStringLiteral(" et ")), 1);
+        }
+}
+
+// A sample of the grid of frames of the pieces' test (every seventeenth,
+// the overhang in the middle of its bounds as there, held to its box):
+// every refusal names a way out within the form's boxes that, entered,
+// builds; a refusal of the poles is one the model finds impossible.
+void tst_issuesPerches::issuesGrilleDesPieces()
+{
+    QStringList defauts;
+    int refus = 0, rang = 0;
+    for (parametresHeliyourte p : tablesHeliyourte::grilleDesPieces()) {
+        if (rang++ % 17)
+            continue;
+        p.depassementHautPerche = qBound(3.0, std::round(p.depassementHautPerche * 10) / 10, 40.0);
+        const heliyourte h = calculer(p);
+        if (h.geometrieValide())
+            continue;
+        ++refus;
+        if (refusDesPerches(h) && modelePerche(p).margeTaillable() > 1e-5)
+            defauts << decrire(p) + QStringLiteral(" : refus que le modèle taille");
+        defauts += defautsDesIssues(p, h);
+    }
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY(refus > 150);
 }
 
 // D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the

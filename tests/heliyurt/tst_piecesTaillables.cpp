@@ -429,49 +429,36 @@ void tst_piecesTaillables::grille()
     int acceptes = 0;
     QMap<QString, int> defauts;
     QStringList exemples;
-    for (double diametre : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 50.0})
-        for (double mur : {0.5, 2.0, 6.0})
-            for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
-                for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
-                    for (double epaisseur : {1.5, 3.0, 6.0}) {
-                        parametresHeliyourte p;
-                        p.diametre = diametre;
-                        p.hauteurMur = mur;
-                        p.nombrePans = pans;
-                        p.penteToit = pente;
-                        p.epaisseurPerche = epaisseur;
-                        const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
-                        p.depassementHautPerche =
-                            (std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) / 2;
-                        const perche m = modelePerche(p);
-                        // Frames within a hundredth of a millimetre of a
-                        // limit may fall either way.
-                        if (std::fabs(m.margeTaillable()) < 1e-5)
-                            continue;
-                        const heliyourte h = calculer(p);
-                        QStringList d;
-                        const QString message = h.messageGeometrie();
-                        const bool refusePerche =
-                            message.startsWith(QStringLiteral("Les perches"))
-                            || message.startsWith(QStringLiteral("Le bout haut des perches"));
-                        if (refusePerche != (m.margeTaillable() < 0))
-                            d << (refusePerche ? QStringLiteral("perche refusée à tort")
-                                               : QStringLiteral("perche impossible acceptée"));
-                        if (h.geometrieValide()) {
-                            ++acceptes;
-                            d += defautsDesPieces(h, m);
-                            d += defautsDeRetombee(h, p, m);
-                        }
-                        for (const QString &x : d)
-                            if (++defauts[x] <= 3)
-                                exemples << QStringLiteral("D %1, mur %2, %3 pans, %4°, e %5 : %6")
-                                                .arg(diametre)
-                                                .arg(mur)
-                                                .arg(pans)
-                                                .arg(pente)
-                                                .arg(epaisseur)
-                                                .arg(x);
-                    }
+    for (const parametresHeliyourte &p : tablesHeliyourte::grilleDesPieces()) {
+        const perche m = modelePerche(p);
+        // Frames within a hundredth of a millimetre of a
+        // limit may fall either way.
+        if (std::fabs(m.margeTaillable()) < 1e-5)
+            continue;
+        const heliyourte h = calculer(p);
+        QStringList d;
+        // The reason alone: the ways out are the way-out tests' concern.
+        const QString message = h.raisonDuRefus();
+        const bool refusePerche = message.startsWith(QStringLiteral("Les perches"))
+                                  || message.startsWith(QStringLiteral("Le bout haut des perches"));
+        if (refusePerche != (m.margeTaillable() < 0))
+            d << (refusePerche ? QStringLiteral("perche refusée à tort")
+                               : QStringLiteral("perche impossible acceptée"));
+        if (h.geometrieValide()) {
+            ++acceptes;
+            d += defautsDesPieces(h, m);
+            d += defautsDeRetombee(h, p, m);
+        }
+        for (const QString &x : d)
+            if (++defauts[x] <= 3)
+                exemples << QStringLiteral("D %1, mur %2, %3 pans, %4°, e %5 : %6")
+                                .arg(p.diametre)
+                                .arg(p.hauteurMur)
+                                .arg(p.nombrePans)
+                                .arg(p.penteToit)
+                                .arg(p.epaisseurPerche)
+                                .arg(x);
+    }
     QStringList bilan;
     for (auto it = defauts.begin(); it != defauts.end(); ++it)
         bilan << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
