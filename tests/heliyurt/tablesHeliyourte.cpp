@@ -104,6 +104,17 @@ QString defautDuCalcul(const heliyourte &h)
     return QString();
 }
 
+parametresHeliyourte cadre(double diametre, double mur, int pans, int pente, double epaisseur)
+{
+    parametresHeliyourte p;
+    p.diametre = diametre;
+    p.hauteurMur = mur;
+    p.nombrePans = pans;
+    p.penteToit = pente;
+    p.epaisseurPerche = epaisseur;
+    return p;
+}
+
 QVector<parametresHeliyourte> grilleDesPieces()
 {
     QVector<parametresHeliyourte> grille;
@@ -112,12 +123,7 @@ QVector<parametresHeliyourte> grilleDesPieces()
             for (int pans : {5, 6, 8, 12, 16, 20, 24, 30, 40, 50})
                 for (int pente : {5, 10, 15, 20, 30, 45, 60, 80})
                     for (double epaisseur : {1.5, 3.0, 6.0}) {
-                        parametresHeliyourte p;
-                        p.diametre = diametre;
-                        p.hauteurMur = mur;
-                        p.nombrePans = pans;
-                        p.penteToit = pente;
-                        p.epaisseurPerche = epaisseur;
+                        parametresHeliyourte p = cadre(diametre, mur, pans, pente, epaisseur);
                         const bornesDepassementPerche bornes(diametre, pans, pente, epaisseur);
                         p.depassementHautPerche =
                             (std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) / 2;

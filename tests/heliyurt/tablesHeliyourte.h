@@ -26,6 +26,10 @@ void extremes();
 // its notch, while the poles and upright A can be made.
 parametresHeliyourte postesEncombres();
 
+// A frame of the form's starting values but for its size, pans, slope
+// and pole thickness.
+parametresHeliyourte cadre(double diametre, double mur, int pans, int pente, double epaisseur);
+
 // The grid of frames of the pieces' test: diameters 1 to 50 m, walls of
 // 0.5, 2 and 6 m, 5 to 50 pans, slopes 5 to 80°, poles of 1.5, 3 and 6 cm,
 // the top overhang in the middle of its bounds for a crown drop of 10 cm;

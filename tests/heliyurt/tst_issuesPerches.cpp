@@ -12,6 +12,7 @@
 #include <cmath>
 
 using namespace modeleHeliyourte;
+using tablesHeliyourte::cadre;
 
 // The roof poles' depth and refusals over the typical yurts: the depth is
 // the least that cuts every pole, a refusal is true against the
@@ -73,19 +74,6 @@ bool refusDesPerches(const heliyourte &h)
 {
     const QString r = raison(h);
     return r.contains(QStringLiteral("perches"));
-}
-
-// A frame of the form's starting values but for its size, pans, slope
-// and pole thickness.
-parametresHeliyourte cadre(double diametre, double mur, int pans, int pente, double epaisseur)
-{
-    parametresHeliyourte p;
-    p.diametre = diametre;
-    p.hauteurMur = mur;
-    p.nombrePans = pans;
-    p.penteToit = pente;
-    p.epaisseurPerche = epaisseur;
-    return p;
 }
 
 // The values of one change: "a", "a et b", "a, b et c".
@@ -361,11 +349,8 @@ void tst_issuesPerches::issuesGrilleLarge()
             for (int pente : {5, 25, 50, 80})
                 for (double epaisseur : {1.0, 2.0, 3.0})
                     for (double tonoo : {5.0, 60.0, 400.0}) {
-                        parametresHeliyourte p;
-                        p.diametre = diametre;
-                        p.nombrePans = pans;
-                        p.penteToit = pente;
-                        p.epaisseurPerche = epaisseur;
+                        parametresHeliyourte p = cadre(diametre, parametresHeliyourte().hauteurMur,
+                                                       pans, pente, epaisseur);
                         p.epaisseurCroix = std::min(p.epaisseurCroix, epaisseur);
                         p.retombeeTonoo = tonoo;
                         p.depassementHautPerche = (pans + pente) % 2 ? 3 : 40;
