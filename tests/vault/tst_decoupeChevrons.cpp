@@ -26,25 +26,10 @@ const sections sectionsLarges = {4, 30, 10, 20, 10, 4, 30, 5, 15, 5};
 formulaire formulaireDe(int type, double beta, double profondeur, double hauteur, double portee,
                         double rayon, int rangees, const sections &s)
 {
-    formulaire f;
-    f.type = type;
-    f.beta = beta;
-    f.profondeur = profondeur;
-    f.hauteur = hauteur;
-    f.portee = portee;
-    f.rayon = rayon;
-    f.rangees = rangees;
-    f.epaisseurChevron = s[0];
-    f.retombeeChevron = s[1];
-    f.epaisseurFaitiere = s[2];
-    f.retombeeFaitiere = s[3];
-    f.epaisseurRive = s[4];
-    f.epaisseurSabliere = s[5];
-    f.decalageNoeud = s[6];
-    f.distanceNoeudFaitiere = s[7];
-    f.distanceNoeudSabliere = s[8];
-    f.distanceNoeudRiveGauche = s[9];
-    return f;
+    std::array<double, 17> v{double(type), beta,  profondeur,     hauteur,
+                             portee,       rayon, double(rangees)};
+    std::copy(s.begin(), s.end(), v.begin() + 7);
+    return essaisVoute::formulaireDe(v);
 }
 
 // The vault's form values and its sections, for the messages.
