@@ -367,6 +367,10 @@ void heliyourte::calculer()
         abandonner(refusMontantA());
         return;
     }
+    if (!montantBRealisable() || !montantCRealisable()) {
+        abandonner(refusMontantsBC());
+        return;
+    }
     if (!resultatsFinis())
         abandonner({QObject::tr("Ces valeurs ne permettent pas de calculer l'héliyourte")
                         + QStringLiteral("."),
@@ -1076,14 +1080,10 @@ heliyourte essai(const parametresHeliyourte &p)
     return h;
 }
 
-// Whether the frame is built from the values `p`; when `complet`, with
-// every upright too.
-bool construit(const parametresHeliyourte &p, bool complet = false)
+// Whether the frame, every upright included, is built from the values `p`.
+bool construit(const parametresHeliyourte &p)
 {
-    const heliyourte h = essai(p);
-    return h.geometrieValide()
-           && (!complet
-               || (h.montantARealisable() && h.montantBRealisable() && h.montantCRealisable()));
+    return essai(p).geometrieValide();
 }
 
 // A box of the tab: its range and its number of decimals, the value it
@@ -1197,17 +1197,16 @@ QPointF plageDeLaBoite(double minimum, double maximum);
 double depassementAccepte(const parametresHeliyourte &p);
 QStringList issueEnPlusieursBoites(const parametresHeliyourte &p);
 
-// The top overhang with which the frame from `q` is built (every upright
-// too when `complet`): its own, else the one the tab's check then sets in
-// its box; NaN when neither builds it.
-double depassementQuiConstruit(const parametresHeliyourte &q, bool complet = false)
+// The top overhang with which the frame from `q` is built: its own, else
+// the one the tab's check then sets in its box; NaN when neither builds it.
+double depassementQuiConstruit(const parametresHeliyourte &q)
 {
-    if (construit(q, complet))
+    if (construit(q))
         return q.depassementHautPerche;
     parametresHeliyourte r = q;
     r.depassementHautPerche = depassementAccepte(q);
     if (!fini(r.depassementHautPerche) || r.depassementHautPerche == q.depassementHautPerche
-        || !construit(r, complet))
+        || !construit(r))
         return qQNaN();
     return r.depassementHautPerche;
 }
@@ -1232,20 +1231,19 @@ QString ensemble(const QStringList &parties)
 }
 
 // The changes, each of one box from the values `p`, with which the frame
-// is built (every upright too when `complet`): for each, the value nearest
+// is built: for each, the value nearest
 // the present one on its side. With `avecDepassement`, a change that moves
 // the top overhang's bounds past the present overhang may come with the
 // overhang that the tab's check then sets, and names it.
 QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
-                                       const QVector<changement> &changements, bool complet = false,
+                                       const QVector<changement> &changements,
                                        bool avecDepassement = false)
 {
     QStringList trouves;
     for (const changement &c : changements) {
         const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
             const parametresHeliyourte q = c.avec(p, x);
-            return avecDepassement ? fini(depassementQuiConstruit(q, complet))
-                                   : construit(q, complet);
+            return avecDepassement ? fini(depassementQuiConstruit(q)) : construit(q);
         });
         if (fini(v))
             trouves << ensemble(
@@ -1532,11 +1530,11 @@ QStringList issueDepuisLeDepart(const parametresHeliyourte &p)
     parametresHeliyourte q = p;
     for (const changement &c : boitesDuDepart)
         q = c.avec(q, c.valeurDe(depart));
-    if (!construit(q, true))
+    if (!construit(q))
         return {};
     for (const changement &c : boitesDuDepart) {
         const parametresHeliyourte r = c.avec(q, c.valeurDe(p));
-        if (construit(r, true))
+        if (construit(r))
             q = r;
     }
     QStringList parties;
@@ -1545,7 +1543,7 @@ QStringList issueDepuisLeDepart(const parametresHeliyourte &p)
         if (v == typee)
             continue;
         const double w = chercher(*c.boite, typee, v > typee ? 1 : -1,
-                                  [&](double x) { return construit(c.avec(q, x), true); });
+                                  [&](double x) { return construit(c.avec(q, x)); });
         if (fini(w) && std::fabs(w - typee) < std::fabs(v - typee))
             q = c.avec(q, w);
         parties << c.phrase(c.boite->texte(c.valeurDe(q)));
@@ -1605,25 +1603,60 @@ QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
            + QStringLiteral(".");
 }
 
+// What follows the refusal of uprights B or C: the changes of one box
+// that build the frame, each the nearest value of its box (with the
+// overhang the tab's check then sets), the two nearest against their
+// boxes' ranges named; else a way out in several boxes. The wall height
+// comes first: it gives the crosses of neighbouring pans room in the post.
+QString issuesMontantsBC(const parametresHeliyourte &p)
+{
+    const changement boites[] = {
+        {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
+        {nullptr, &boitePans, 0, phrasePans},
+        {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre},
+        {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
+        {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
+        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
+        {&parametresHeliyourte::retombeeTraverse, &boiteRetombeeTraverse, 0,
+         phraseRetombeeTraverse}};
+    QVector<QPair<double, QString>> trouves;
+    for (const changement &c : boites) {
+        const double v = valeurLaPlusProche(p, c, true);
+        if (!fini(v))
+            continue;
+        const double ecart = std::fabs(v - c.valeurDe(p)) / (c.boite->maximum - c.boite->minimum);
+        trouves << qMakePair(
+            ecart, ensemble(partiesAvecDepassement({c.phrase(c.boite->texte(v))}, c.avec(p, v))));
+    }
+    std::stable_sort(trouves.begin(), trouves.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList choix;
+    for (const auto &t : trouves.mid(0, 2))
+        choix << t.second;
+    if (choix.isEmpty())
+        choix = issueEnPlusieursBoites(p);
+    if (choix.isEmpty())
+        return QString();
+    return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
+           + enumeration(choix) + QStringLiteral(".");
+}
+
 // What follows the refusal of the poles' seats: the changes that build
-// the frame. The pan count, the diameter and the pole thickness also
-// shape the posts: the changes that build them too come first.
+// the frame: fewer pans, a larger diameter or thinner poles, else the
+// slope, else a seat change with which the top end is mended too.
 QString issuesDesSieges(const parametresHeliyourte &p)
 {
     const QVector<changement> sieges{
         {nullptr, &boitePans, -1, phrasePans},
         {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
         {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
-    QStringList issues;
-    for (bool complet : {true, false})
-        if (issues.isEmpty())
-            issues = changementsQuiConstruisent(p, sieges, complet, true);
+    QStringList issues = changementsQuiConstruisent(p, sieges, true);
     if (issues.isEmpty())
         issues = changementsQuiConstruisent(
             p,
             {{&parametresHeliyourte::penteToit, &boitePente, -1, phrasePente},
              {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
-            false, true);
+            true);
     if (issues.isEmpty())
         issues = changementsEnDeuxTemps(p, sieges);
     if (issues.isEmpty())
@@ -1672,6 +1705,29 @@ heliyourte::refus heliyourte::refusMontantA() const
                         "pas être taillés")
                 + QStringLiteral(" : ") + cause + QStringLiteral("."),
             [p] { return issuesCroixOuMontantA(p, true); }};
+}
+
+// Upright B's pieces and upright C's openings lie between the crosses'
+// holes: where the crosses of two neighbouring pans crowd the post, B has
+// no room for its middle piece or C's openings overlap.
+heliyourte::refus heliyourte::refusMontantsBC() const
+{
+    const bool b = !montantBRealisable(), c = !montantCRealisable();
+    QStringList causes;
+    if (b)
+        causes << QObject::tr("les croix de deux pans voisins se chevauchent dans le poteau et ne "
+                              "laissent pas de place à tous les bouts du montant B");
+    if (c)
+        causes << QObject::tr("les entailles du montant C se chevauchent ou dépassent le bord de "
+                              "la planche");
+    const QString montants = b && c ? QObject::tr("ses montants B et C")
+                             : b    ? QObject::tr("ses montants B")
+                                    : QObject::tr("ses montants C");
+    const parametresHeliyourte p = saisie;
+    return {QObject::tr("L'héliyourte ne peut pas être montée sans") + QStringLiteral(" ")
+                + montants + QStringLiteral(", ") + QObject::tr("qui ne peuvent pas être taillés")
+                + QStringLiteral(" : ") + causes.join(QStringLiteral(" ; ")) + QStringLiteral("."),
+            [p] { return issuesMontantsBC(p); }};
 }
 
 // Why the roof poles cannot be cut, or no reason. Along the board, the

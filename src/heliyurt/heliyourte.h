@@ -162,7 +162,8 @@ public:
     QString messageGeometrie() const;
     QString raisonDuRefus() const { return m_message; }
     // False when the three pieces of upright B do not all have a positive
-    // length (very short pans): that upright cannot be made.
+    // length (very short pans): that upright cannot be made. The frame is
+    // then refused, as it is for each of the two checks below.
     bool montantBRealisable() const;
     // False when a hole of upright A reaches past the board's long edge
     // (five or six pans at the usual sections: the holes, slanted by the
@@ -337,6 +338,7 @@ private:
     refus refusBandeCroix() const;
     refus refusCroix() const;
     refus refusMontantA() const;
+    refus refusMontantsBC() const;
     double anglePlanDepuis(double profondeur) const;
     void calculerContourPerche();
     void calculerCentrePerche();

@@ -58,30 +58,14 @@ heliyourte3d::heliyourte3d(QObject *parent, const heliyourte *calcul, bool coule
     construireModele();
 }
 
-// An upright that the texts refuse is neither drawn nor counted; a frame
-// whose uprights A cannot be cut is refused whole.
-bool heliyourte3d::realisable(pieceHeliyourte piece) const
-{
-    switch (piece) {
-    case pieceHeliyourte::MontantB:
-        return calcul->montantBRealisable();
-    case pieceHeliyourte::MontantC:
-        return calcul->montantCRealisable();
-    default:
-        return true;
-    }
-}
-
 void heliyourte3d::construireModele()
 {
     if (calcul->geometrieValide() && modeVue >= 0 && modeVue <= 7) {
         const vueHeliyourte vue = vueHeliyourte(modeVue);
         const proprietesVueHeliyourte &proprietes = proprietesVue(vue);
         if (proprietes.pieceSeule) {
-            if (realisable(proprietes.piece)) {
-                QList<piece3D *> pieces = construirePieces(proprietes.piece);
-                ajouter(pieces, proprietes.piece);
-            }
+            QList<piece3D *> pieces = construirePieces(proprietes.piece);
+            ajouter(pieces, proprietes.piece);
         } else if (vue == vueHeliyourte::Yourte) {
             construireYourte();
         } else {
@@ -139,8 +123,6 @@ void heliyourte3d::construireYourte()
     QList<piece3D *> modeles[7];
     for (int i = 0; i < calcul->nombrePans; ++i) {
         for (pieceHeliyourte piece : ordre) {
-            if (!realisable(piece))
-                continue;
             QList<piece3D *> &modele = modeles[int(piece)];
             QList<piece3D *> pieces;
             if (modele.isEmpty()) {
@@ -242,8 +224,6 @@ void heliyourte3d::construirePoteau()
                     {pieceHeliyourte::MontantC, -cote},
                     {pieceHeliyourte::MontantB, 0.0f}};
     for (const auto &m : montants) {
-        if (!realisable(m.piece))
-            continue;
         QList<piece3D *> pieces = construirePieces(m.piece);
         translaterPieces(pieces, QVector3D(0, 0, m.z));
         ajouter(pieces, m.piece);

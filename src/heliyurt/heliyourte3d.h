@@ -71,7 +71,6 @@ private:
     void placerCroix(QList<piece3D *> &pieces, double plan, double inclinaison,
                      double hauteurReference, double profondeur, double hauteur) const;
     void ajouter(QList<piece3D *> &pieces, pieceHeliyourte piece);
-    bool realisable(pieceHeliyourte piece) const;
 };
 
 #endif

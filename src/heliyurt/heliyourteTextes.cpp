@@ -270,16 +270,6 @@ QString heliyourte::textePoteaux() const
 
 namespace {
 
-// The end of an upright's text: the paragraph of its raw boards, or the
-// one that refuses it when it cannot be made.
-QString planchesOuRefus(bool realisable, const QString &refus, const QString &phrasePlanches,
-                        double epaisseur, double retombee, double longueur)
-{
-    if (!realisable)
-        return ouvertureParagraphe() + refus + QStringLiteral(".</p>");
-    return planchesBrutes(phrasePlanches, epaisseur, retombee, longueur);
-}
-
 // The four corners of an upright's board, then its openings on the outer
 // face up to (not including) the point `fin`, as its table lists them.
 QVector<pointTable> coinsEtOuvertures(const pointsMontant &p, int fin)
@@ -359,13 +349,6 @@ QString heliyourte::texteMontantB() const
         + QObject::tr("Ce ne sont pas vraiment des montants mais trois bouts d'épaisseur et de "
                       "retombée similaires, mais de longueurs différentes")
         + QStringLiteral(".</p>");
-    if (!montantBRealisable())
-        return texte + ouvertureParagraphe()
-               + QObject::tr("Le montant B ne peut pas être réalisé avec ces valeurs : les croix "
-                             "de deux pans voisins se chevauchent dans le poteau et ne laissent "
-                             "pas de place à tous ses bouts. Il faut augmenter le diamètre, "
-                             "diminuer le nombre de pans ou la retombée des croix")
-               + QStringLiteral(".</p>");
     const logementMontant *bouts[3] = {&boutB1, &boutB2, &boutB3};
     const QString ouvertures[3] = {QObject::tr("Le premier bout mesure"),
                                    QObject::tr("Le deuxième bout mesure"),
@@ -396,20 +379,14 @@ QString heliyourte::texteMontantC() const
                QObject::tr("Précisons que les 3 entailles de ce montant sont taillées en biais, "
                            "chacune pour la pièce qui la traverse"),
                {&trouBasC, &encocheHautC, &trouTraverseC})
-           + planchesOuRefus(
-               montantCRealisable(),
-               QObject::tr("Attention : avec ces valeurs, les entailles du montant C se "
-                           "chevauchent ou dépassent le bord de la planche, le montant C ne peut "
-                           "pas être réalisé. Il faut augmenter le diamètre, diminuer le nombre "
-                           "de pans, la retombée des croix ou l'épaisseur des perches"),
-               QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles seront "
-                           "taillées les montants C sont les suivantes"),
-               epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
+           + planchesBrutes(QObject::tr("Les dimensions des planches \"brutes\" dans lesquelles "
+                                        "seront taillées les montants C sont les suivantes"),
+                            epaisseurMontantsAC, retombeeMontants, longueurMontantsAC());
 }
 
 QString heliyourte::tableMontantC() const
 {
-    if (!geometrieValide() || !montantCRealisable())
+    if (!geometrieValide())
         return QString();
     const pointsMontant p = planMontantC();
     // The notch is open on the long edge: its points there are on it.
@@ -503,14 +480,10 @@ QString ligneVolume(const QString &phrase, double volume)
 }
 
 // The boards of one kind of upright: their count, section and length, and
-// their volume; or, when it cannot be made, the sentence saying it is not
-// counted.
-QString planchesMontant(bool realisable, const QString &lettre, int nombrePlanches,
-                        double epaisseur, double retombee, double longueur, double volume,
-                        const QString &refus)
+// their volume.
+QString planchesMontant(const QString &lettre, int nombrePlanches, double epaisseur,
+                        double retombee, double longueur, double volume)
 {
-    if (!realisable)
-        return QStringLiteral("<p>") + refus + QStringLiteral(".</p>");
     return ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>") + lettre
                            + QStringLiteral("</strong>, ") + QObject::tr("il faut"),
                        nombreEntier(nombrePlanches), FinTeteListe::DeuxPointsEspace)
@@ -529,14 +502,9 @@ QString heliyourte::texteDebit() const
     const int n = nombrePans;
     const double Vp = n * epaisseurPerche * retombeePercheCalculee * longueurPerche;
     const double LA = longueurMontantsAC();
-    // A frame is built only with its uprights A.
-    const bool avecC = montantCRealisable();
-    const double VA = n * LA * epaisseurMontantsAC * retombeeMontants;
-    const double VC = avecC ? n * LA * epaisseurMontantsAC * retombeeMontants : 0.0;
-    const double Vac = VA + VC;
+    const double Vac = retombeeMontants * (2 * n * LA * epaisseurMontantsAC);
     const double LB = boutB1.longueur + boutB2.longueur + boutB3.longueur + 0.01;
-    const bool avecB = montantBRealisable();
-    const double Vb = avecB ? n * LB * epaisseurMontantB * retombeeMontants : 0.0;
+    const double Vb = n * LB * epaisseurMontantB * retombeeMontants;
     const double LC = plancheCroix().y() - plancheCroix().x();
     const double Vc = LC * 2 * n * retombeeCroix * epaisseurCroix;
     const double LT = 2 * longueurTenonTraverse + longueurTraverseW;
@@ -551,30 +519,15 @@ QString heliyourte::texteDebit() const
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Poteaux"));
-    if (avecC) {
-        texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
-                                 + QObject::tr("et") + QStringLiteral(" C</strong> ")
-                                 + QObject::tr("ensemble, il faut"),
-                             nombreEntier(2 * n), FinTeteListe::DeuxPointsEspace);
-        texte += lignesSection(epaisseurAccent, epaisseurMontantsAC, retombeeMontants, LA);
-        texte +=
-            ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
-    } else {
-        texte += planchesMontant(true, QStringLiteral("A"), n, epaisseurMontantsAC,
-                                 retombeeMontants, LA, VA, QString());
-        texte += paragrapheVide();
-        texte += planchesMontant(
-            avecC, QStringLiteral("C"), n, epaisseurMontantsAC, retombeeMontants, LA, VC,
-            QObject::tr("Les montants C ne peuvent pas être réalisés avec ces valeurs : leurs "
-                        "entailles se chevauchent ou dépassent le bord de la planche. Le total "
-                        "ci-dessous ne les compte pas"));
-    }
+    texte += ligneCompte(QObject::tr("Pour les montants") + QStringLiteral(" <strong>A ")
+                             + QObject::tr("et") + QStringLiteral(" C</strong> ")
+                             + QObject::tr("ensemble, il faut"),
+                         nombreEntier(2 * n), FinTeteListe::DeuxPointsEspace);
+    texte += lignesSection(epaisseurAccent, epaisseurMontantsAC, retombeeMontants, LA);
+    texte +=
+        ligneVolume(QObject::tr("Ce qui nous donne un débit pour les montants A et C de"), Vac);
     texte += paragrapheVide();
-    texte += planchesMontant(
-        avecB, QStringLiteral("B"), n, epaisseurMontantB, retombeeMontants, LB, Vb,
-        QObject::tr("Les montants B ne peuvent pas être réalisés avec ces valeurs : les croix de "
-                    "deux pans voisins se chevauchent dans les poteaux. Le total ci-dessous ne les "
-                    "compte pas"));
+    texte += planchesMontant(QStringLiteral("B"), n, epaisseurMontantB, retombeeMontants, LB, Vb);
     texte += paragrapheVide();
 
     texte += titreDebit(QObject::tr("Croix"));

@@ -23,7 +23,8 @@ void extremes();
 // across on walls of 0.5 m, 8 pans, 60°, poles and crosses of 1 cm, the
 // cross ends then fitting upright B's gap): upright B's
 // middle piece would be negative and upright C's lower mortise reaches
-// its notch, while the poles and upright A can be made.
+// its notch, while the poles and upright A can be made: the frame is
+// refused for its uprights B and C.
 parametresHeliyourte postesEncombres();
 
 // A frame of the form's starting values but for its size, pans, slope

@@ -25,7 +25,8 @@ private slots:
     void perchesEmboitees_data();
     void perchesEmboitees();
     void croixLimiteeA45Degres();
-    void montantBTropCourt();
+    void montantsBCIrrealisables_data();
+    void montantsBCIrrealisables();
     void croixALaLimite_data();
     void croixALaLimite();
     void refusMotives_data();
@@ -350,17 +351,46 @@ void tst_heliyourte::croixLimiteeA45Degres()
     QVERIFY(std::fabs(2 * h.margeCroix + bande - (h.hauteurMur - h.retombeeTraverse)) < 1e-12);
 }
 
-// Very short pans (1 m across on walls of 0.5 m, 8 pans): the notch of
-// upright C starts below the top of its lower mortise, so the middle piece
-// of upright B would have a negative length and C cannot be made either.
-void tst_heliyourte::montantBTropCourt()
+void tst_heliyourte::montantsBCIrrealisables_data()
 {
-    const heliyourte h = calculer(tablesHeliyourte::postesEncombres());
-    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
-    QVERIFY(h.boutB2.longueur < 0);
-    QVERIFY(!h.montantBRealisable());
-    QVERIFY(!h.montantCRealisable());
-    QVERIFY(h.montantARealisable());
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<QString>("mur");
+    // Very short pans (1 m across on walls of 0.5 m, 8 pans): the notch of
+    // upright C starts below the top of its lower mortise, so the middle
+    // piece of upright B would have a negative length and C cannot be
+    // made either.
+    QTest::newRow("postes encombrés") << tablesHeliyourte::postesEncombres() << "0.76";
+    // The form's values on walls of 0.5 m: B's middle piece would be
+    // -3.8 cm long; walls of 0.65 m make both.
+    QTest::newRow("murs de 0.5 m") << tablesHeliyourte::cadre(8, 0.5, 16, 30, 3) << "0.65";
+}
+
+// A frame whose uprights B and C cannot be cut is refused as one whose
+// uprights A cannot be: nothing of it is given. The sentence names the
+// wall height that makes them, the least of its box: one step lower is
+// refused, and the form's other boxes as typed.
+void tst_heliyourte::montantsBCIrrealisables()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(QString, mur);
+    const heliyourte h = calculer(parametres);
+    QVERIFY(!h.geometrieValide());
+    QVERIFY2(h.raisonDuRefus().startsWith(
+                 QStringLiteral("L'héliyourte ne peut pas être montée sans ses montants B et C")),
+             qPrintable(h.raisonDuRefus()));
+    QCOMPARE(h.volume(), 0.0);
+    QVERIFY(h.contourCroix.isEmpty());
+    QVERIFY2(h.messageGeometrie().contains(QStringLiteral("une hauteur des murs de ") + mur
+                                           + QStringLiteral(" m")),
+             qPrintable(h.messageGeometrie()));
+    parametresHeliyourte p = parametres;
+    p.hauteurMur = mur.toDouble();
+    const heliyourte k = calculer(p);
+    QVERIFY2(k.geometrieValide(), qPrintable(k.messageGeometrie()));
+    QVERIFY(k.montantARealisable() && k.montantBRealisable() && k.montantCRealisable());
+    QVERIFY(k.boutB2.longueur > 0);
+    p.hauteurMur -= 0.01;
+    QVERIFY(calculer(p).raisonDuRefus().contains(QStringLiteral("sans ses montants")));
     const heliyourte defauts = calculer(parametresHeliyourte());
     QVERIFY(defauts.montantBRealisable() && defauts.montantCRealisable());
 }

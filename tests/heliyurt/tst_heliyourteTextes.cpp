@@ -19,10 +19,10 @@ private slots:
     void planchesBrutesParDefaut();
     void debitParDefaut();
     void montantBParDefaut();
-    void montantBIrrealisable();
     void angleDeCoupeDesTraverses_data();
     void angleDeCoupeDesTraverses();
     void guide();
+    void refus_data();
     void refus();
     void plancheCroixCouvreSesBouts();
     void extremes_data();
@@ -284,35 +284,6 @@ void tst_heliyourteTextes::montantBParDefaut()
             <= 0.15);
 }
 
-// 1 m across on walls of 0.5 m with 8 pans: the crosses of two
-// neighbouring pans overlap in the post, so upright B's middle piece would
-// be negative and the lower mortise and the notch of upright C overlap.
-void tst_heliyourteTextes::montantBIrrealisable()
-{
-    heliyourte h;
-    appliquerParametres(h, tablesHeliyourte::postesEncombres());
-    QVERIFY(h.geometrieValide());
-    QVERIFY(h.trouBasC.fin > h.encocheHautC.debut);
-    const QString texte = h.texteMontantB();
-    QVERIFY(texte.contains(QStringLiteral("ne peut pas être réalisé avec ces valeurs")));
-    QVERIFY(!texte.contains(QStringLiteral("bout mesure")));
-    QVERIFY(!texte.contains(QStringLiteral(" -")));
-    // Upright C is refused with its own sentence, neither tabled nor given
-    // a board.
-    QVERIFY(!h.montantCRealisable());
-    QVERIFY(h.texteMontantC().contains(QStringLiteral("le montant C ne peut pas être réalisé")));
-    QVERIFY(!h.texteMontantC().contains(QStringLiteral("Longueur")));
-    QVERIFY(h.tableMontantC().isEmpty());
-    // The timber list counts upright A alone.
-    const QString debit = h.texteDebit();
-    QVERIFY(debit.contains(QStringLiteral("Les montants B ne peuvent pas être réalisés")));
-    QVERIFY(debit.contains(QStringLiteral("Les montants C ne peuvent pas être réalisés")));
-    QVERIFY(debit.contains(QStringLiteral("Pour les montants <strong>A</strong>, il faut "
-                                          "<strong>8</strong> planches")));
-    QVERIFY(!debit.contains(QStringLiteral("A et C")));
-    QVERIFY(!debit.contains(QStringLiteral("<strong>-")));
-}
-
 void tst_heliyourteTextes::angleDeCoupeDesTraverses_data()
 {
     QTest::addColumn<int>("pans");
@@ -389,12 +360,22 @@ void tst_heliyourteTextes::plancheCroixCouvreSesBouts()
     QVERIFY(std::fabs(points.value(QStringLiteral("V3")).first.toDouble() + 2 - longueur) <= 0.1);
 }
 
-void tst_heliyourteTextes::refus()
+void tst_heliyourteTextes::refus_data()
 {
+    QTest::addColumn<parametresHeliyourte>("parametres");
     parametresHeliyourte p;
     p.nombrePans = 4;
+    QTest::newRow("4 pans") << p;
+    // The crosses of neighbouring pans crowd the posts: uprights B and C
+    // cannot be cut, and no text gives a board or a count of them.
+    QTest::newRow("postes encombrés") << tablesHeliyourte::postesEncombres();
+}
+
+void tst_heliyourteTextes::refus()
+{
+    QFETCH(parametresHeliyourte, parametres);
     heliyourte h;
-    appliquerParametres(h, p);
+    appliquerParametres(h, parametres);
     QVERIFY(!h.geometrieValide());
     for (const QString &texte : {h.texteTraverses(), h.texteCroix(), h.textePoteaux(),
                                  h.texteMontantA(), h.texteMontantB(), h.texteMontantC(),

@@ -192,9 +192,9 @@ QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
         else if (!k.geometrieValide())
             defauts << QStringLiteral("issue refusée : ") + issue.first + QStringLiteral(" → ")
                            + k.messageGeometrie();
-        // The model also asks for upright C's cross-bar mortise to fit the
-        // post, which the calculation tells by leaving C out.
-        else if (k.montantCRealisable() && modelePerche(q).margeTaillable() < -1e-5)
+        else if (!k.montantARealisable() || !k.montantBRealisable() || !k.montantCRealisable())
+            defauts << QStringLiteral("issue sans tous ses montants : ") + issue.first;
+        else if (modelePerche(q).margeTaillable() < -1e-5)
             defauts << QStringLiteral("issue impossible pour le modèle : ") + issue.first
                            + QStringLiteral(" (") + decrire(q) + QStringLiteral(")");
     }
@@ -382,32 +382,33 @@ void tst_issuesPerches::issuesCombinees_data()
     QTest::newRow("croix de 4 cm, perches de 1.5 cm") << p << croix << 1;
     QTest::newRow("murs de 0.5 m, 15°, perches de 6 cm") << cadre(8, 0.5, 16, 15, 6) << croix << 1;
     // Fifty pans of 1 m on walls of 0.5 m under cross-bars of 20 cm: the
-    // band of crosses 14 cm deep does not fit under the cross-bar; a
-    // shallower cross with fewer pans does.
+    // band of crosses 14 cm deep does not fit under the cross-bar; a larger
+    // yurt with higher walls and fewer pans leaves room for uprights B and
+    // C too.
     p = cadre(1, 0.5, 50, 30, 3);
     p.retombeeTraverse = 20;
     p.retombeeCroix = 14;
     QTest::newRow("croix trop haute pour le pan")
-        << p << QStringLiteral("croix ne tiennent pas") << 2;
+        << p << QStringLiteral("croix ne tiennent pas") << 3;
     // A yurt of 1 m with six pans and poles of 6 cm: no box alone cuts the
     // crosses; a larger diameter with more pans does.
     p = cadre(1, 2, 6, 30, 6);
     p.depassementHautPerche = 11.8;
     QTest::newRow("1 m, 6 pans, perches de 6 cm") << p << croix << 2;
-    // Twenty pans of poles 6 cm thick on 1 m at 80°: fewer pans cut the
-    // seats but leave the top end above the crown, which a deeper crown
-    // and thinner poles mend.
+    // Twenty pans of poles 6 cm thick on 1 m at 80° on walls of 0.5 m:
+    // the seats, the top end and uprights B and C all need room: a larger
+    // yurt, higher walls, a gentler slope and thinner poles.
     p = cadre(1, 0.5, 20, 80, 6);
     p.depassementHautPerche = 3;
     QTest::newRow("1 m, 20 pans, 80°, perches de 6 cm")
-        << p << QStringLiteral("encoches se chevauchent") << 3;
+        << p << QStringLiteral("encoches se chevauchent") << 4;
     // Eight pans of 6 cm poles on 1 m with the box's largest overhang: no
-    // overhang of the box cuts the top end with these poles; one more pan,
-    // thinner poles and a shorter overhang do.
+    // overhang of the box cuts the top end with these poles; a gentler
+    // slope with thinner poles does.
     p = cadre(1, 2, 8, 30, 6);
     p.depassementHautPerche = 40;
     QTest::newRow("1 m, 8 pans, perches de 6 cm, 40 cm")
-        << p << QStringLiteral("Le bout haut des perches") << 3;
+        << p << QStringLiteral("Le bout haut des perches") << 2;
 }
 
 // Refusals that no change of a single box mends name changes of several

@@ -102,23 +102,14 @@ QStringList defautsDesPieces(const heliyourte &h, const perche &m)
     // No wall of the upper seat rises above the crown height.
     if (h.section.W7.y() > h.hauteurDuTonoo + tol || h.section.V7.y() > h.hauteurDuTonoo + tol)
         defauts << QStringLiteral("siège haut au-dessus du tonoo");
-    // The uprights' openings inside their boards and apart, on both faces;
-    // a refused upright is not tabled.
+    // The uprights' openings inside their boards and apart, on both faces.
     const double w = h.retombeeMontants;
     const struct
     {
         const char *nom;
-        bool realisable;
         pointsMontant plan;
-        QString table;
-    } montants[] = {{"A", h.montantARealisable(), h.planMontantA(), h.tableMontantA()},
-                    {"C", h.montantCRealisable(), h.planMontantC(), h.tableMontantC()}};
+    } montants[] = {{"A", h.planMontantA()}, {"C", h.planMontantC()}};
     for (const auto &mt : montants) {
-        if (!mt.realisable) {
-            if (!mt.table.isEmpty())
-                defauts << QStringLiteral("montant %1 refusé mais tablé").arg(mt.nom);
-            continue;
-        }
         if (!ouverturesSeparees(mt.plan, w, h.hauteurMur))
             defauts << QStringLiteral("ouvertures du montant %1").arg(mt.nom);
         // The top end follows the poles' upper edge across the post.
@@ -127,8 +118,18 @@ QStringList defautsDesPieces(const heliyourte &h, const perche &m)
                            .arg(mt.nom)
                            .arg(mt.plan.V[1].x() - h.hauteurMur - w * m.T);
     }
-    if (!h.montantBRealisable() && h.texteDebit().contains(QStringLiteral("<strong>B</strong>")))
-        defauts << QStringLiteral("montant B refusé mais compté");
+    // Upright B's three pieces, from the foot up to the cross-bar's
+    // mortises, apart and each of some length.
+    const logementMontant *bouts[3] = {&h.boutB1, &h.boutB2, &h.boutB3};
+    double basB = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!(bouts[i]->debut >= basB && bouts[i]->longueur > 0
+              && std::fabs(bouts[i]->fin - bouts[i]->debut - bouts[i]->longueur) < tol))
+            defauts << QStringLiteral("bout %1 du montant B").arg(i + 1);
+        basB = bouts[i]->fin;
+    }
+    if (h.boutB1.debut != 0 || std::fabs(basB - h.planMontantA().V[12].x()) > tol)
+        defauts << QStringLiteral("montant B hors du poteau");
     // The cross element traced on its board: a simple outline between the
     // board's long edges, on a board no longer than the element tip to tip
     // and the 2 cm allowed at each end.
@@ -320,35 +321,37 @@ void tst_piecesTaillables::faceWPlafonnee()
 
 // Upright C at the wall height where its lower mortise reaches its notch
 // (1 m across, 8 pans, 60°, poles of 1 cm, walls between 0.5 m and 1 m):
-// the calculation refuses it exactly where its openings overlap.
+// the calculation refuses the frame exactly where C's openings overlap.
+// Just above the limit C is tabled, its mortise ending a hair below its
+// notch; just below, the frame is refused for its uprights C and no text
+// gives a board of them.
 void tst_piecesTaillables::montantCALaLimite()
 {
     parametresHeliyourte p = tablesHeliyourte::postesEncombres();
-    auto chevauche = [&](double mur) {
+    auto refuse = [&](double mur) {
         p.hauteurMur = mur;
-        const heliyourte h = calculer(p);
-        return h.geometrieValide() && h.trouBasC.fin >= h.encocheHautC.debut;
+        return calculer(p).raisonDuRefus().contains(QStringLiteral("montant C"));
     };
     double bas = 0.5, haut = 1;
-    QVERIFY(chevauche(bas) && !chevauche(haut));
-    while (haut - bas > 1e-5) {
+    QVERIFY(refuse(bas) && !refuse(haut));
+    while (haut - bas > 1e-6) {
         const double milieu = (bas + haut) / 2;
-        (chevauche(milieu) ? bas : haut) = milieu;
+        (refuse(milieu) ? bas : haut) = milieu;
     }
-    for (double mur : {bas - 1e-4, haut + 1e-4}) {
-        p.hauteurMur = mur;
-        const heliyourte h = calculer(p);
-        QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
-        const pointsMontant plan = h.planMontantC();
-        // V5: end of the lower mortise; V8: start of the notch.
-        const bool separees = plan.V[5].x() < plan.V[8].x();
-        QCOMPARE(separees, mur > haut);
-        QCOMPARE(h.montantCRealisable(), separees);
-        QCOMPARE(h.tableMontantC().isEmpty(), !separees);
-        QCOMPARE(
-            h.texteMontantC().contains(QStringLiteral("le montant C ne peut pas être réalisé")),
-            !separees);
-    }
+    p.hauteurMur = haut + 1e-6;
+    const heliyourte h = calculer(p);
+    QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));
+    const pointsMontant plan = h.planMontantC();
+    // V5: end of the lower mortise; V8: start of the notch.
+    const double ecart = plan.V[8].x() - plan.V[5].x();
+    QVERIFY2(ecart > 0 && ecart < 1e-5, QByteArray::number(ecart).constData());
+    QVERIFY(!h.tableMontantC().isEmpty());
+    p.hauteurMur = bas - 1e-6;
+    const heliyourte k = calculer(p);
+    QVERIFY(!k.geometrieValide());
+    QVERIFY(k.tableMontantC().isEmpty());
+    QVERIFY(!k.texteMontantC().contains(QStringLiteral("Longueur")));
+    QVERIFY(k.texteMontantC().contains(k.raisonDuRefus()));
 }
 
 // The ways out that a refusal of the cross or of upright A names: each
@@ -463,8 +466,9 @@ void tst_piecesTaillables::grille()
     for (auto it = defauts.begin(); it != defauts.end(); ++it)
         bilan << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
     QVERIFY2(defauts.isEmpty(), qPrintable((bilan + exemples).join(QLatin1Char('\n'))));
-    // The grid is not empty of accepted frames.
-    QVERIFY2(acceptes > 1000, QByteArray::number(acceptes).constData());
+    // The grid is not empty of accepted frames (its walls of 0.5 m leave
+    // uprights B and C without room in many).
+    QVERIFY2(acceptes > 900, QByteArray::number(acceptes).constData());
 }
 
 ENREGISTRER_TEST(tst_piecesTaillables)
