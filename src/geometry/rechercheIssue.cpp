@@ -203,6 +203,33 @@ issueTrouvee rechercheIssue::resserrer(issueTrouvee issue)
     return issue;
 }
 
+issueTrouvee rechercheIssue::echanger(issueTrouvee issue)
+{
+    bool mieux = !issue.isEmpty();
+    while (mieux && !epuisee()) {
+        mieux = false;
+        for (int k = 0; k < issue.size() && !mieux && !epuisee(); ++k) {
+            issueTrouvee reste = issue;
+            reste.remove(k);
+            const QVector<double> base = valeursAvec(reste);
+            for (int j = 0; j < m_boites.size() && !mieux && !epuisee(); ++j) {
+                if (std::any_of(issue.begin(), issue.end(),
+                                [j](const changementIssue &c) { return c.boite == j; }))
+                    continue;
+                const double w = plusProche(j, base);
+                if (!std::isfinite(w))
+                    continue;
+                const issueTrouvee autre = resserrer(issueTrouvee(reste) << changementIssue{j, w});
+                if (!autre.isEmpty() && plusPres(autre, issue)) {
+                    issue = autre;
+                    mieux = true;
+                }
+            }
+        }
+    }
+    return issue;
+}
+
 void rechercheIssue::enPlusieurs(const issueTrouvee &debut, int reste,
                                  QVector<issueTrouvee> &trouvees)
 {

@@ -89,6 +89,12 @@ public:
     // far as the structure is still built, and left out where its typed
     // value builds.
     issueTrouvee resserrer(issueTrouvee issue);
+    // The same way out made nearer, where it can be, by exchanges: one of
+    // its boxes put back to its typed value and another box, not changed
+    // yet, moved to its nearest value that builds instead, the result
+    // tightened; each exchange that gives a nearer way out is kept, until
+    // none does or the trials reach the limit.
+    issueTrouvee echanger(issueTrouvee issue);
 
     // The typed values with the changes of `issue`.
     QVector<double> valeursAvec(const issueTrouvee &issue) const;

@@ -6,6 +6,7 @@
 #include "heliyourte.h"
 
 #include "geometrie.h"
+#include "rechercheIssue.h"
 
 #include <QObject>
 #include <QStringList>
@@ -1066,109 +1067,21 @@ bool heliyourte::resultatsFinis() const
 
 namespace {
 
-// The trial calculations made so far, which bounds a search.
-thread_local int essaisFaits = 0;
-
-// A trial calculation of the frame from the values `p`, counted. Its
-// refusal is read by its reason: asking for its full message would start
-// a search of its own.
-heliyourte essai(const parametresHeliyourte &p)
-{
-    ++essaisFaits;
-    heliyourte h;
-    appliquerParametres(h, p);
-    return h;
-}
-
 // Whether the frame, every upright included, is built from the values `p`.
 bool construit(const parametresHeliyourte &p)
 {
-    return essai(p).geometrieValide();
+    heliyourte h;
+    appliquerParametres(h, p);
+    return h.geometrieValide();
 }
-
-// A box of the tab: its range and its number of decimals, the value it
-// holds being the one written with them.
-struct boiteSaisie
-{
-    double minimum;
-    double maximum;
-    int decimales;
-    double pas() const { return std::pow(10.0, -decimales); }
-    double valeur(double v) const { return QString::number(v, 'f', decimales).toDouble(); }
-    QString texte(double v) const { return QString::number(v, 'f', decimales); }
-};
-
-// The form's boxes that a way out may name: the pan count from
-// the least the frame takes.
-const boiteSaisie boitePans{5, 50, 0};
-const boiteSaisie boiteDiametre{1, 50, 2};
-const boiteSaisie boiteEpaisseurPerche{1, 30, 1};
-const boiteSaisie boitePente{5, 80, 0};
-const boiteSaisie boiteTonoo{5, 500, 1};
-const boiteSaisie boiteDepassement{3, 40, 1};
-const boiteSaisie boiteEpaisseurCroix{1, 4, 1};
-const boiteSaisie boiteRetombeeCroix{7, 14, 1};
-const boiteSaisie boiteHauteurMur{0.5, 10, 2};
-const boiteSaisie boiteRetombeeTraverse{10, 20, 1};
-
-// The value of the box nearest `depart` on the side `sens` (+1 above, -1
-// below) with which `essayer` holds: tried one, two, four... steps away,
-// the step growing up to a sixty-fourth of the box, then halved between the
-// last that failed and the first that held; NaN when none up to the box's
-// end holds.
-template <class F> double chercher(const boiteSaisie &b, double depart, int sens, F essayer)
-{
-    const double pas = b.pas();
-    const int dernier = int(std::lround((b.maximum - b.minimum) / pas));
-    auto valeur = [&](int j) { return b.valeur(b.minimum + j * pas); };
-    const double rang = (depart - b.minimum) / pas;
-    const int premier =
-        sens > 0 ? int(std::floor(rang + 1e-9)) + 1 : int(std::ceil(rang - 1e-9)) - 1;
-    if (premier < 0 || premier > dernier)
-        return qQNaN();
-    const int ecartMaximal = sens > 0 ? dernier - premier : premier;
-    auto essaiA = [&](int ecart) { return essayer(valeur(premier + sens * ecart)); };
-    int echec = -1, ecart = 0;
-    while (!essaiA(ecart)) {
-        if (ecart == ecartMaximal)
-            return qQNaN();
-        echec = ecart;
-        ecart = std::min(ecart + std::min(ecart + 1, std::max(dernier / 64, 1)), ecartMaximal);
-    }
-    while (ecart - echec > 1) {
-        const int milieu = (echec + ecart) / 2;
-        (essaiA(milieu) ? ecart : echec) = milieu;
-    }
-    return valeur(premier + sens * ecart);
-}
-
-// One change of a box: what it is called in a sentence, once its value is
-// written.
-struct changement
-{
-    double parametresHeliyourte::*champ; // null for the pan count
-    const boiteSaisie *boite;
-    int sens;
-    QString (*phrase)(const QString &valeur);
-
-    double valeurDe(const parametresHeliyourte &p) const
-    {
-        return champ ? p.*champ : double(p.nombrePans);
-    }
-    parametresHeliyourte avec(const parametresHeliyourte &p, double valeur) const
-    {
-        parametresHeliyourte q = p;
-        if (champ)
-            q.*champ = valeur;
-        else
-            q.nombrePans = int(valeur);
-        return q;
-    }
-};
 
 QString phrasePans(const QString &v)
 {
     return v + QStringLiteral(" ") + QObject::tr("pans");
+}
+QString phraseAuMoinsPans(const QString &v)
+{
+    return QObject::tr("au moins") + QStringLiteral(" ") + phrasePans(v);
 }
 QString phraseDiametre(const QString &v)
 {
@@ -1192,73 +1105,180 @@ QString phraseTonoo(const QString &v)
     return QObject::tr("une retombée du tonoo de") + QStringLiteral(" ") + v
            + QStringLiteral(" cm");
 }
+QString phraseEpaisseurCroix(const QString &v)
+{
+    return QObject::tr("une épaisseur des croix de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+QString phraseRetombeeCroix(const QString &v)
+{
+    return QObject::tr("une retombée des croix de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+QString phraseHauteurMur(const QString &v)
+{
+    return QObject::tr("une hauteur des murs de") + QStringLiteral(" ") + v + QStringLiteral(" m");
+}
+QString phraseRetombeeTraverse(const QString &v)
+{
+    return QObject::tr("une retombée des traverses de") + QStringLiteral(" ") + v
+           + QStringLiteral(" cm");
+}
+
+// The form's boxes that a way out may change, in the order in which a way
+// out from the form's starting values puts their typed values back: the
+// size and shape of the yurt first, then the crown, the overhang and the
+// sections. The pan count from the least the frame takes.
+enum boite {
+    Diametre,
+    HauteurMur,
+    Pans,
+    Pente,
+    Tonoo,
+    Depassement,
+    EpaisseurPerche,
+    EpaisseurCroix,
+    RetombeeCroix,
+    RetombeeTraverse,
+    NombreBoites
+};
+
+// The field of each box in the tab's values; none for the pan count.
+double parametresHeliyourte::*const champs[NombreBoites] = {
+    &parametresHeliyourte::diametre,
+    &parametresHeliyourte::hauteurMur,
+    nullptr,
+    &parametresHeliyourte::penteToit,
+    &parametresHeliyourte::retombeeTonoo,
+    &parametresHeliyourte::depassementHautPerche,
+    &parametresHeliyourte::epaisseurPerche,
+    &parametresHeliyourte::epaisseurCroix,
+    &parametresHeliyourte::retombeeCroix,
+    &parametresHeliyourte::retombeeTraverse};
+
+const boiteIssue boites[NombreBoites] = {
+    {1, 50, 2, phraseDiametre},      {0.5, 10, 2, phraseHauteurMur},
+    {5, 50, 0, phrasePans},          {5, 80, 0, phrasePente},
+    {5, 500, 1, phraseTonoo},        {3, 40, 1, phraseDepassement},
+    {1, 30, 1, phraseEpaisseur},     {1, 4, 1, phraseEpaisseurCroix},
+    {7, 14, 1, phraseRetombeeCroix}, {10, 20, 1, phraseRetombeeTraverse}};
+
+const boiteIssue &boiteDepassement = boites[Depassement];
+
+QVector<double> valeursDe(const parametresHeliyourte &p)
+{
+    QVector<double> v;
+    for (int i = 0; i < NombreBoites; ++i)
+        v << (champs[i] ? p.*champs[i] : double(p.nombrePans));
+    return v;
+}
+
+parametresHeliyourte avecValeurs(parametresHeliyourte p, const QVector<double> &v)
+{
+    for (int i = 0; i < NombreBoites; ++i) {
+        if (champs[i])
+            p.*champs[i] = v[i];
+        else
+            p.nombrePans = int(std::lround(v[i]));
+    }
+    return p;
+}
 
 QPointF plageDeLaBoite(double minimum, double maximum);
 double depassementAccepte(const parametresHeliyourte &p);
-QStringList issueEnPlusieursBoites(const parametresHeliyourte &p);
 
-// The top overhang with which the frame from `q` is built: its own, else
-// the one the tab's check then sets in its box; NaN when neither builds it.
-double depassementQuiConstruit(const parametresHeliyourte &q)
+// What refuses the frame built from `q`: the first words of its refusal,
+// before the colon; empty when it is built. With `avecDepassement`, the
+// frame is also built where the overhang that the tab's check then sets
+// in its box builds it.
+QString causeDuRefus(const parametresHeliyourte &q, bool avecDepassement)
 {
-    if (construit(q))
-        return q.depassementHautPerche;
-    parametresHeliyourte r = q;
-    r.depassementHautPerche = depassementAccepte(q);
-    if (!fini(r.depassementHautPerche) || r.depassementHautPerche == q.depassementHautPerche
-        || !construit(r))
-        return qQNaN();
-    return r.depassementHautPerche;
-}
-
-// The words of the boxes changed to reach the values `q`, followed by the
-// overhang the tab's check sets where the frame needs it.
-QStringList partiesAvecDepassement(QStringList parties, const parametresHeliyourte &q)
-{
-    const double s = depassementQuiConstruit(q);
-    if (fini(s) && s != q.depassementHautPerche)
-        parties << phraseDepassement(boiteDepassement.texte(s));
-    return parties;
-}
-
-// The boxes of one way out, changed together: "a", "a et b", "a, b et c".
-QString ensemble(const QStringList &parties)
-{
-    if (parties.size() < 2)
-        return parties.join(QString());
-    return QStringList(parties.mid(0, parties.size() - 1)).join(QStringLiteral(", "))
-           + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ") + parties.last();
-}
-
-// The changes, each of one box from the values `p`, with which the frame
-// is built: for each, the value nearest
-// the present one on its side. With `avecDepassement`, a change that moves
-// the top overhang's bounds past the present overhang may come with the
-// overhang that the tab's check then sets, and names it.
-QStringList changementsQuiConstruisent(const parametresHeliyourte &p,
-                                       const QVector<changement> &changements,
-                                       bool avecDepassement = false)
-{
-    QStringList trouves;
-    for (const changement &c : changements) {
-        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
-            const parametresHeliyourte q = c.avec(p, x);
-            return avecDepassement ? fini(depassementQuiConstruit(q)) : construit(q);
-        });
-        if (fini(v))
-            trouves << ensemble(
-                partiesAvecDepassement({c.phrase(c.boite->texte(v))}, c.avec(p, v)));
+    heliyourte h;
+    appliquerParametres(h, q);
+    if (h.geometrieValide())
+        return QString();
+    if (avecDepassement) {
+        parametresHeliyourte r = q;
+        r.depassementHautPerche = depassementAccepte(q);
+        if (fini(r.depassementHautPerche) && r.depassementHautPerche != q.depassementHautPerche
+            && construit(r))
+            return QString();
     }
-    return trouves;
+    return h.raisonDuRefus().section(QStringLiteral(" : "), 0, 0);
 }
 
-// "a", "a ou b", "a, b ou c".
-QString enumeration(const QStringList &termes)
+// The trials of a search stop at this count, so that a refusal stays quick
+// to show and its sentence is the same on every machine.
+constexpr int essaisAuPlus = 1500;
+
+// The search of the ways out of the frame refused with the tab's values
+// `p`, over the form's boxes; `sens` gives the side on which some boxes
+// are tried (the others on either side), `phrases` other words for some.
+rechercheIssue recherche(const parametresHeliyourte &p, bool avecDepassement,
+                         const QVector<QPair<boite, int>> &sens = {},
+                         const QVector<QPair<boite, QString (*)(const QString &)>> &phrases = {})
 {
-    if (termes.size() < 2)
-        return termes.join(QString());
-    return QStringList(termes.mid(0, termes.size() - 1)).join(QStringLiteral(", "))
-           + QStringLiteral(" ") + QObject::tr("ou") + QStringLiteral(" ") + termes.last();
+    QVector<boiteIssue> b(std::begin(boites), std::end(boites));
+    for (const auto &s : sens)
+        b[s.first].sens = s.second;
+    for (const auto &f : phrases)
+        b[f.first].phrase = f.second;
+    return rechercheIssue(
+        b, valeursDe(p),
+        [p, avecDepassement](const QVector<double> &v) {
+            return causeDuRefus(avecValeurs(p, v), avecDepassement);
+        },
+        essaisAuPlus);
+}
+
+// A way out as its words, with the overhang that the tab's check sets
+// where the frame needs it: every box named, entered together, builds.
+QString phraseIssue(const parametresHeliyourte &p, const rechercheIssue &r, issueTrouvee issue)
+{
+    const parametresHeliyourte q = avecValeurs(p, r.valeursAvec(issue));
+    if (!construit(q)) {
+        const double s = depassementAccepte(q);
+        auto c = std::find_if(issue.begin(), issue.end(),
+                              [](const changementIssue &x) { return x.boite == Depassement; });
+        if (c != issue.end())
+            c->valeur = s;
+        else
+            issue << changementIssue{Depassement, s};
+    }
+    return r.phrase(issue);
+}
+
+// The ways out of one box among `ordre`, each box at its nearest value
+// that builds; where more than `auPlus` are found, the nearest against
+// their boxes' ranges, in the order of `ordre`.
+QStringList issuesDUneBoite(const parametresHeliyourte &p, rechercheIssue &r,
+                            const QVector<int> &ordre, int auPlus = NombreBoites)
+{
+    QVector<issueTrouvee> trouvees = r.uneBoite(ordre);
+    while (trouvees.size() > auPlus)
+        trouvees.erase(std::max_element(
+            trouvees.begin(), trouvees.end(),
+            [&](const issueTrouvee &a, const issueTrouvee &b) { return r.ecart(a) < r.ecart(b); }));
+    QStringList phrases;
+    for (const issueTrouvee &t : trouvees)
+        phrases << phraseIssue(p, r, t);
+    return phrases;
+}
+
+// The nearest way out in the fewest boxes (one, two or three), each
+// named; else the one from the form's starting values; either then made
+// nearer by exchanges of its boxes for others, with trials of their own.
+QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
+{
+    rechercheIssue r = recherche(p, true);
+    issueTrouvee issue = r.laPlusProche(3);
+    if (issue.isEmpty())
+        issue = r.depuis(valeursDe(parametresHeliyourte()));
+    rechercheIssue echanges = recherche(p, true);
+    issue = echanges.echanger(issue);
+    if (issue.isEmpty())
+        return {};
+    return {phraseIssue(p, echanges, issue)};
 }
 
 // The values of the overhang box (one decimal, 3 to 40 cm) within the open
@@ -1266,7 +1286,7 @@ QString enumeration(const QStringList &termes)
 // above the second when there are none.
 QPointF plageDeLaBoite(double minimum, double maximum)
 {
-    const boiteSaisie &b = boiteDepassement;
+    const boiteIssue &b = boiteDepassement;
     const double marge = 1e-7;
     const double bas = b.valeur(std::max(b.minimum, std::ceil((minimum + marge) * 10) / 10));
     const double haut = b.valeur(std::min(b.maximum, std::floor((maximum - marge) * 10) / 10));
@@ -1302,31 +1322,25 @@ QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimu
     return plage;
 }
 
-// The first words of the refusal of a top end.
-QString debutRefusBoutHaut()
-{
-    return QObject::tr("Le bout haut des perches serait taillé à l'envers");
-}
-
-// The other changes that build a frame whose top end is refused: the crown
-// drop and the slope, on the side that mends it.
+// The other changes that build a frame whose top end is refused, keeping
+// its overhang: the crown drop and the slope, on the side that mends it.
 QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong)
 {
     const int sens = tropLong ? 1 : -1;
-    return changementsQuiConstruisent(
-        p, {{&parametresHeliyourte::retombeeTonoo, &boiteTonoo, sens, phraseTonoo},
-            {&parametresHeliyourte::penteToit, &boitePente, -sens, phrasePente}});
+    rechercheIssue r = recherche(p, false, {{Tonoo, sens}, {Pente, -sens}});
+    return issuesDUneBoite(p, r, {Tonoo, Pente});
 }
 
 QString phraseIssues(const QStringList &issues)
 {
-    return QObject::tr("par exemple avec") + QStringLiteral(" ") + enumeration(issues);
+    return QObject::tr("par exemple avec") + QStringLiteral(" ")
+           + rechercheIssue::enumeration(issues);
 }
 
 // The sentence on a top end cut inside out.
 QString raisonBoutHaut(bool tropLong)
 {
-    return debutRefusBoutHaut() + QStringLiteral(" : ")
+    return QObject::tr("Le bout haut des perches serait taillé à l'envers") + QStringLiteral(" : ")
            + (tropLong ? QObject::tr("il monterait au-dessus de la hauteur du tonoo")
                        : QObject::tr("il s'arrêterait avant que le dessus de la perche atteigne "
                                      "la hauteur du tonoo, même sur la planche la plus profonde "
@@ -1362,238 +1376,18 @@ QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double mi
     return texte + QStringLiteral(".");
 }
 
-// The seats' changes that build the frame only once its top end is mended
-// too: each seat change with which the frame is built or refused for its
-// top end alone, with the overhang, else the crown drop or the slope, that
-// then builds it.
-QStringList changementsEnDeuxTemps(const parametresHeliyourte &p,
-                                   const QVector<changement> &changements)
-{
-    QStringList trouves;
-    for (const changement &c : changements) {
-        const double v = chercher(*c.boite, c.valeurDe(p), c.sens, [&](double x) {
-            const heliyourte h = essai(c.avec(p, x));
-            return h.geometrieValide() || h.raisonDuRefus().startsWith(debutRefusBoutHaut());
-        });
-        if (!fini(v))
-            continue;
-        parametresHeliyourte q = c.avec(p, v);
-        const QString phrase = c.phrase(c.boite->texte(v));
-        const double s = depassementAccepte(q);
-        if (fini(s)) {
-            q.depassementHautPerche = s;
-            if (construit(q)) {
-                trouves << phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
-                               + phraseDepassement(boiteDepassement.texte(s));
-                continue;
-            }
-            q.depassementHautPerche = p.depassementHautPerche;
-        }
-        const bornesDepassementPerche bornes(q);
-        const QStringList haut =
-            issuesBoutHaut(q, !(q.depassementHautPerche < bornes.maximum(q.retombeeTonoo)));
-        if (!haut.isEmpty())
-            trouves << phrase + QStringLiteral(" ") + QObject::tr("et") + QStringLiteral(" ")
-                           + haut.first();
-    }
-    return trouves;
-}
-
-QString phraseEpaisseurCroix(const QString &v)
-{
-    return QObject::tr("une épaisseur des croix de") + QStringLiteral(" ") + v
-           + QStringLiteral(" cm");
-}
-QString phraseRetombeeCroix(const QString &v)
-{
-    return QObject::tr("une retombée des croix de") + QStringLiteral(" ") + v
-           + QStringLiteral(" cm");
-}
-QString phraseHauteurMur(const QString &v)
-{
-    return QObject::tr("une hauteur des murs de") + QStringLiteral(" ") + v + QStringLiteral(" m");
-}
-QString phraseRetombeeTraverse(const QString &v)
-{
-    return QObject::tr("une retombée des traverses de") + QStringLiteral(" ") + v
-           + QStringLiteral(" cm");
-}
-
-// The value of the changed box nearest its present one, below or above
-// whatever the change's side, with which the frame is built (the lower one
-// when both are as near), with the overhang the tab's check sets when
-// `avecDepassement`; NaN when there is none.
-double valeurLaPlusProche(const parametresHeliyourte &p, const changement &c,
-                          bool avecDepassement = false)
-{
-    const double actuelle = c.valeurDe(p);
-    double v = qQNaN();
-    for (int sens : {-1, 1}) {
-        const double x = chercher(*c.boite, actuelle, sens, [&](double y) {
-            const parametresHeliyourte q = c.avec(p, y);
-            return avecDepassement ? fini(depassementQuiConstruit(q)) : construit(q);
-        });
-        if (fini(x) && !(std::fabs(x - actuelle) >= std::fabs(v - actuelle)))
-            v = x;
-    }
-    return v;
-}
-
-// The boxes that a way out in several boxes may change, in the order
-// tried: the sections first, then the pans, the slope, the crown drop, the
-// top overhang, the wall height and the diameter; each on either side of
-// its present value.
-const changement boitesCombinables[] = {
-    {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
-    {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
-    {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
-    {nullptr, &boitePans, 0, phrasePans},
-    {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
-    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
-    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
-    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
-    {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre}};
-
-// What refuses the frame built from `p`: the first words of its refusal,
-// before the colon; empty when it is built.
-QString causeDuRefus(const parametresHeliyourte &p)
-{
-    return essai(p).raisonDuRefus().section(QStringLiteral(" : "), 0, 0);
-}
-
-// A way out changing `boites` boxes (two or three), none of `exclues`, as
-// the words of each box: one box moved to its value nearest the present
-// one, on either side, at which the frame is no longer refused for the
-// same cause; then, from there, the others the same way, the last to its
-// nearest value that builds, with the overhang the tab's check then sets.
-// Empty when none is found before the trials reach `limite`.
-QStringList issueEnBoites(const parametresHeliyourte &p, int boites,
-                          const QVector<const boiteSaisie *> &exclues, int limite)
-{
-    const QString cause = causeDuRefus(p);
-    for (const changement &x : boitesCombinables)
-        for (int sens : {-1, 1}) {
-            if (exclues.contains(x.boite) || essaisFaits > limite)
-                continue;
-            const double v = chercher(*x.boite, x.valeurDe(p), sens, [&](double y) {
-                return causeDuRefus(x.avec(p, y)) != cause;
-            });
-            if (!fini(v))
-                continue;
-            const parametresHeliyourte q = x.avec(p, v);
-            const QString premier = x.phrase(x.boite->texte(v));
-            if (fini(depassementQuiConstruit(q)))
-                return partiesAvecDepassement({premier}, q);
-            const QVector<const boiteSaisie *> suivantes = exclues + QVector{x.boite};
-            if (boites > 2) {
-                const QStringList suite = issueEnBoites(q, boites - 1, suivantes, limite);
-                if (!suite.isEmpty())
-                    return QStringList{premier} + suite;
-                continue;
-            }
-            for (const changement &y : boitesCombinables) {
-                if (suivantes.contains(y.boite) || essaisFaits > limite)
-                    continue;
-                const double w = valeurLaPlusProche(q, y, true);
-                if (fini(w))
-                    return partiesAvecDepassement({premier, y.phrase(y.boite->texte(w))},
-                                                  y.avec(q, w));
-            }
-        }
-    return {};
-}
-
-// The boxes that a way out from the form's starting values may change, in
-// the order their typed values are put back: the size and shape of the
-// yurt first, then the crown, the overhang and the sections.
-const changement boitesDuDepart[] = {
-    {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre},
-    {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
-    {nullptr, &boitePans, 0, phrasePans},
-    {&parametresHeliyourte::penteToit, &boitePente, 0, phrasePente},
-    {&parametresHeliyourte::retombeeTonoo, &boiteTonoo, 0, phraseTonoo},
-    {&parametresHeliyourte::depassementHautPerche, &boiteDepassement, 0, phraseDepassement},
-    {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
-    {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
-    {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
-    {&parametresHeliyourte::retombeeTraverse, &boiteRetombeeTraverse, 0, phraseRetombeeTraverse}};
-
-// A way out that always exists where the form's starting values build the
-// whole frame: every box set to its starting value, then each box's typed
-// value put back where the frame, with every upright, is still built;
-// each box left changed is then moved from its typed value toward the
-// starting one no further than the frame needs. Every step is a
-// calculation that builds, so the boxes named, entered together, build.
-QStringList issueDepuisLeDepart(const parametresHeliyourte &p)
-{
-    const parametresHeliyourte depart;
-    parametresHeliyourte q = p;
-    for (const changement &c : boitesDuDepart)
-        q = c.avec(q, c.valeurDe(depart));
-    if (!construit(q))
-        return {};
-    for (const changement &c : boitesDuDepart) {
-        const parametresHeliyourte r = c.avec(q, c.valeurDe(p));
-        if (construit(r))
-            q = r;
-    }
-    QStringList parties;
-    for (const changement &c : boitesDuDepart) {
-        const double typee = c.valeurDe(p), v = c.valeurDe(q);
-        if (v == typee)
-            continue;
-        const double w = chercher(*c.boite, typee, v > typee ? 1 : -1,
-                                  [&](double x) { return construit(c.avec(q, x)); });
-        if (fini(w) && std::fabs(w - typee) < std::fabs(v - typee))
-            q = c.avec(q, w);
-        parties << c.phrase(c.boite->texte(c.valeurDe(q)));
-    }
-    return parties;
-}
-
-// The way out in the fewest boxes, two then three, found within a bounded
-// number of trial calculations, so that a refusal stays quick to show;
-// else the one from the form's starting values.
-QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
-{
-    const int limite = essaisFaits + 4000;
-    for (int boites : {2, 3}) {
-        const QStringList issue = issueEnBoites(p, boites, {}, limite);
-        if (!issue.isEmpty())
-            return {ensemble(issue)};
-    }
-    const QStringList issue = issueDepuisLeDepart(p);
-    if (issue.isEmpty())
-        return {};
-    return {ensemble(issue)};
-}
-
-// The end of a refusal of the cross or of upright A: at most two changes
-// of one box each that build the frame, tried in this order: more pans
-// (when `avecPans`), the cross thickness and depth, the poles' thickness,
-// the wall height, each the nearest value of its box (the changes' side
-// is thus left at 0); nothing within a trial frame.
+// The end of a refusal of the cross or of upright A: the two nearest
+// changes of one box each that build the frame, among more pans (when
+// `avecPans`), the cross thickness and depth, the poles' thickness and the
+// wall height, each the nearest value of its box, named in that order;
+// else the nearest way out in several boxes.
 QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
 {
-    QStringList choix;
-    if (avecPans) {
-        const QStringList pans =
-            changementsQuiConstruisent(p, {{nullptr, &boitePans, 1, phrasePans}});
-        if (!pans.isEmpty())
-            choix << QObject::tr("au moins") + QStringLiteral(" ") + pans.first();
-    }
-    const changement boites[] = {
-        {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
-        {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
-        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
-        {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur}};
-    for (const changement &c : boites) {
-        if (choix.size() >= 2)
-            break;
-        const double v = valeurLaPlusProche(p, c);
-        if (fini(v))
-            choix << c.phrase(c.boite->texte(v));
-    }
+    rechercheIssue r = recherche(p, false, {{Pans, 1}}, {{Pans, phraseAuMoinsPans}});
+    QVector<int> ordre{EpaisseurCroix, RetombeeCroix, EpaisseurPerche, HauteurMur};
+    if (avecPans)
+        ordre.prepend(Pans);
+    QStringList choix = issuesDUneBoite(p, r, ordre, 2);
     if (choix.isEmpty())
         choix = issueEnPlusieursBoites(p);
     if (choix.isEmpty())
@@ -1603,62 +1397,35 @@ QString issuesCroixOuMontantA(const parametresHeliyourte &p, bool avecPans)
            + QStringLiteral(".");
 }
 
-// What follows the refusal of uprights B or C: the changes of one box
-// that build the frame, each the nearest value of its box (with the
-// overhang the tab's check then sets), the two nearest against their
-// boxes' ranges named; else a way out in several boxes. The wall height
+// What follows the refusal of uprights B or C: the two nearest changes of
+// one box each that build the frame (with the overhang the tab's check
+// then sets); else the nearest way out in several boxes. The wall height
 // comes first: it gives the crosses of neighbouring pans room in the post.
 QString issuesMontantsBC(const parametresHeliyourte &p)
 {
-    const changement boites[] = {
-        {&parametresHeliyourte::hauteurMur, &boiteHauteurMur, 0, phraseHauteurMur},
-        {nullptr, &boitePans, 0, phrasePans},
-        {&parametresHeliyourte::diametre, &boiteDiametre, 0, phraseDiametre},
-        {&parametresHeliyourte::retombeeCroix, &boiteRetombeeCroix, 0, phraseRetombeeCroix},
-        {&parametresHeliyourte::epaisseurCroix, &boiteEpaisseurCroix, 0, phraseEpaisseurCroix},
-        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, 0, phraseEpaisseur},
-        {&parametresHeliyourte::retombeeTraverse, &boiteRetombeeTraverse, 0,
-         phraseRetombeeTraverse}};
-    QVector<QPair<double, QString>> trouves;
-    for (const changement &c : boites) {
-        const double v = valeurLaPlusProche(p, c, true);
-        if (!fini(v))
-            continue;
-        const double ecart = std::fabs(v - c.valeurDe(p)) / (c.boite->maximum - c.boite->minimum);
-        trouves << qMakePair(
-            ecart, ensemble(partiesAvecDepassement({c.phrase(c.boite->texte(v))}, c.avec(p, v))));
-    }
-    std::stable_sort(trouves.begin(), trouves.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList choix;
-    for (const auto &t : trouves.mid(0, 2))
-        choix << t.second;
+    rechercheIssue r = recherche(p, true);
+    QStringList choix = issuesDUneBoite(p, r,
+                                        {HauteurMur, Pans, Diametre, RetombeeCroix, EpaisseurCroix,
+                                         EpaisseurPerche, RetombeeTraverse},
+                                        2);
     if (choix.isEmpty())
         choix = issueEnPlusieursBoites(p);
     if (choix.isEmpty())
         return QString();
     return QStringLiteral(" ") + QObject::tr("Il faut par exemple") + QStringLiteral(" ")
-           + enumeration(choix) + QStringLiteral(".");
+           + rechercheIssue::enumeration(choix) + QStringLiteral(".");
 }
 
-// What follows the refusal of the poles' seats: the changes that build
-// the frame: fewer pans, a larger diameter or thinner poles, else the
-// slope, else a seat change with which the top end is mended too.
+// What follows the refusal of the poles' seats: the changes of one box
+// that build the frame (with the overhang the tab's check then sets):
+// fewer pans, a larger diameter or thinner poles, else the slope; else the
+// nearest way out in several boxes.
 QString issuesDesSieges(const parametresHeliyourte &p)
 {
-    const QVector<changement> sieges{
-        {nullptr, &boitePans, -1, phrasePans},
-        {&parametresHeliyourte::diametre, &boiteDiametre, 1, phraseDiametre},
-        {&parametresHeliyourte::epaisseurPerche, &boiteEpaisseurPerche, -1, phraseEpaisseur}};
-    QStringList issues = changementsQuiConstruisent(p, sieges, true);
+    rechercheIssue r = recherche(p, true, {{Pans, -1}, {Diametre, 1}, {EpaisseurPerche, -1}});
+    QStringList issues = issuesDUneBoite(p, r, {Pans, Diametre, EpaisseurPerche});
     if (issues.isEmpty())
-        issues = changementsQuiConstruisent(
-            p,
-            {{&parametresHeliyourte::penteToit, &boitePente, -1, phrasePente},
-             {&parametresHeliyourte::penteToit, &boitePente, 1, phrasePente}},
-            true);
-    if (issues.isEmpty())
-        issues = changementsEnDeuxTemps(p, sieges);
+        issues = issuesDUneBoite(p, r, {Pente});
     if (issues.isEmpty())
         issues = issueEnPlusieursBoites(p);
     if (issues.isEmpty())

@@ -39,6 +39,7 @@ private slots:
     void deuxBoites_data();
     void deuxBoites();
     void resserree();
+    void echangee();
     void depuisDesValeursQuiConstruisent();
     void sensEtBornesDesBoites();
     void rechercheBornee();
@@ -113,6 +114,22 @@ void TestRechercheIssue::resserree()
     QCOMPARE(serree[0].valeur, 7.0);
     const issueTrouvee deux = r.resserrer({{0, 6}, {1, 9}});
     QCOMPARE(r.valeursAvec(deux), (QVector<double>{2, 7}));
+}
+
+// A way out of two boxes, one of them moved far, is exchanged for a nearer
+// one where another box mends the refusal instead; a way out that no
+// exchange brings nearer is kept.
+void TestRechercheIssue::echangee()
+{
+    rechercheIssue r({boite("a"), boite("b"), boite("c")}, {0, 0, 0},
+                     conditions({[](const QVector<double> &v) {
+                         return v[1] >= 1 - 1e-9 && (v[0] >= 8 - 1e-9 || v[2] >= 1 - 1e-9);
+                     }}));
+    const issueTrouvee issue = r.echanger({{0, 8}, {1, 1}});
+    QCOMPARE(r.valeursAvec(issue), (QVector<double>{0, 1, 1}));
+    QCOMPARE(r.phrase(issue), QStringLiteral("b = 1.0 et c = 1.0"));
+    QCOMPARE(r.valeursAvec(r.echanger(issue)), (QVector<double>{0, 1, 1}));
+    QVERIFY(r.echanger({}).isEmpty());
 }
 
 // From values known to build, the typed ones are put back where the

@@ -29,6 +29,9 @@ private slots:
     void issuesCombinees();
     void issuesDepuisLeDepart();
     void issuesGrilleDesPieces();
+    void issuesMursBas();
+    void issuesLesPlusProches_data();
+    void issuesLesPlusProches();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
     void retombeePeuDePans();
@@ -194,11 +197,45 @@ QStringList defautsDesIssues(const parametresHeliyourte &p, const heliyourte &h)
                            + k.messageGeometrie();
         else if (!k.montantARealisable() || !k.montantBRealisable() || !k.montantCRealisable())
             defauts << QStringLiteral("issue sans tous ses montants : ") + issue.first;
+        else if (partiesDe(issue.first).size() > 1 && q.nombrePans != p.nombrePans && [&] {
+                     parametresHeliyourte r = q;
+                     r.nombrePans += q.nombrePans > p.nombrePans ? -1 : 1;
+                     return calculer(r).geometrieValide();
+                 }())
+            defauts << QStringLiteral("un pan plus près construit : ") + issue.first
+                           + QStringLiteral(" (") + decrire(p) + QStringLiteral(")");
         else if (modelePerche(q).margeTaillable() < -1e-5)
             defauts << QStringLiteral("issue impossible pour le modèle : ") + issue.first
                            + QStringLiteral(" (") + decrire(q) + QStringLiteral(")");
     }
     return defauts;
+}
+
+// The boxes a way out changes from the values `p` to `q`, but the top
+// overhang, which the tab's check sets itself, and the sum of their
+// changes against their boxes' ranges.
+QPair<int, double> tailleDeLIssue(const parametresHeliyourte &p, const parametresHeliyourte &q)
+{
+    const struct
+    {
+        double minimum, maximum, typee, nommee;
+    } boites[] = {{1, 50, p.diametre, q.diametre},
+                  {0.5, 10, p.hauteurMur, q.hauteurMur},
+                  {5, 50, double(p.nombrePans), double(q.nombrePans)},
+                  {5, 80, p.penteToit, q.penteToit},
+                  {5, 500, p.retombeeTonoo, q.retombeeTonoo},
+                  {1, 30, p.epaisseurPerche, q.epaisseurPerche},
+                  {1, 4, p.epaisseurCroix, q.epaisseurCroix},
+                  {7, 14, p.retombeeCroix, q.retombeeCroix},
+                  {10, 20, p.retombeeTraverse, q.retombeeTraverse}};
+    int changees = 0;
+    double ecart = 0;
+    for (const auto &b : boites)
+        if (std::fabs(b.nommee - b.typee) > 1e-9) {
+            ++changees;
+            ecart += std::fabs(b.nommee - b.typee) / (b.maximum - b.minimum);
+        }
+    return qMakePair(changees, ecart);
 }
 
 } // namespace
@@ -436,11 +473,11 @@ void tst_issuesPerches::issuesCombinees()
 }
 
 // At 80° on 1 m, five or six pans of 6 cm poles with the box's smallest
-// overhang: the top end rises above the crown, and the slope, the pans
-// and the diameter must all change, which the bounded search of two or
-// three boxes does not find. The way out is then taken from the form's
-// starting values: it names every box it changes, in one list, and,
-// entered, builds.
+// overhang: the top end rises above the crown, and the pans, the diameter
+// and more must change, which the bounded search of two or three boxes
+// does not find. The way out is then taken from the form's starting
+// values and made nearer by exchanges of its boxes: it names every box it
+// changes, in one list, and, entered, builds.
 void tst_issuesPerches::issuesDepuisLeDepart()
 {
     for (double mur : {0.5, 2.0, 6.0})
@@ -459,8 +496,7 @@ void tst_issuesPerches::issuesDepuisLeDepart()
             const QString issue = issues.first().first;
             QVERIFY2(partiesDe(issue).size() >= 3, qPrintable(m));
             QVERIFY2(issue.contains(QStringLiteral("pans"))
-                         && issue.contains(QStringLiteral("un diamètre de"))
-                         && issue.contains(QStringLiteral("une pente du toit de")),
+                         && issue.contains(QStringLiteral("un diamètre de")),
                      qPrintable(m));
             QCOMPARE(issue.count(QStringLiteral(" et ")), 1);
         }
@@ -488,6 +524,97 @@ void tst_issuesPerches::issuesGrilleDesPieces()
     }
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(refus > 150);
+}
+
+// Low walls, where the crosses of neighbouring pans crowd the posts:
+// diameters of 2, 8 and 16 m, walls of 0.5 to 0.65 m, 8, 16 and 24 pans,
+// slopes of 30 and 60°, the overhang in the middle of its bounds. No
+// frame is built without all its uprights, and every way out named,
+// entered with all its boxes, builds the whole frame.
+void tst_issuesPerches::issuesMursBas()
+{
+    QStringList defauts;
+    int refus = 0, construits = 0;
+    for (double diametre : {2.0, 8.0, 16.0})
+        for (double mur : {0.5, 0.55, 0.6, 0.65})
+            for (int pans : {8, 16, 24})
+                for (int pente : {30, 60}) {
+                    parametresHeliyourte p = cadre(diametre, mur, pans, pente, 3);
+                    const bornesDepassementPerche bornes(diametre, pans, pente, 3);
+                    p.depassementHautPerche = qBound(
+                        3.0,
+                        std::round((std::max(bornes.minimum(10), 0.0) + bornes.maximum(10)) * 5)
+                            / 10,
+                        40.0);
+                    const heliyourte h = calculer(p);
+                    if (h.geometrieValide()) {
+                        ++construits;
+                        if (!h.montantARealisable() || !h.montantBRealisable()
+                            || !h.montantCRealisable())
+                            defauts << decrire(p) + QStringLiteral(" : construite sans montant");
+                        continue;
+                    }
+                    ++refus;
+                    defauts += defautsDesIssues(p, h);
+                }
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY2(refus > 20 && construits > 5,
+             qPrintable(QStringLiteral("%1 refus, %2 construites").arg(refus).arg(construits)));
+}
+
+void tst_issuesPerches::issuesLesPlusProches_data()
+{
+    QTest::addColumn<parametresHeliyourte>("parametres");
+    QTest::addColumn<parametresHeliyourte>("autre");
+    // Six pans of 20.75 m on walls of 6.67 m at 48°: seven pans, poles of
+    // 2.9 cm and an overhang of 9.9 cm build, nearer than 28 pans.
+    parametresHeliyourte p = cadre(20.75, 6.67, 6, 48, 3);
+    p.depassementHautPerche = 14.1;
+    parametresHeliyourte q = p;
+    q.nombrePans = 7;
+    q.epaisseurPerche = 2.9;
+    q.depassementHautPerche = 9.9;
+    QTest::newRow("20.75 m, 6 pans") << p << q;
+    // A yurt of 1 m, six pans at 80°, poles of 6 cm: 7.78 m, 12 pans and
+    // 50° build, from the form's starting values; nearer ways out do too.
+    p = cadre(1, 2, 6, 80, 6);
+    q = cadre(7.78, 2, 12, 50, 6);
+    QTest::newRow("1 m, 6 pans, 80°") << p << q;
+    // Walls of 0.5 m with 24 pans of 8 m: walls of 0.65 m with 20 pans
+    // build the poles and uprights B and C.
+    p = cadre(8, 0.5, 24, 30, 3);
+    q = cadre(8, 0.65, 20, 30, 3);
+    QTest::newRow("8 m, murs de 0.5 m, 24 pans") << p << q;
+    // The form's values on walls of 0.5 m: walls of 0.65 m build.
+    p = cadre(8, 0.5, 16, 30, 3);
+    q = cadre(8, 0.65, 16, 30, 3);
+    QTest::newRow("8 m, murs de 0.5 m") << p << q;
+}
+
+// The way out named is the nearest: it changes no more boxes than
+// another one that builds, and when as many, no more against their
+// boxes' ranges. It builds, and so does the other.
+void tst_issuesPerches::issuesLesPlusProches()
+{
+    QFETCH(parametresHeliyourte, parametres);
+    QFETCH(parametresHeliyourte, autre);
+    QVERIFY(calculer(autre).geometrieValide());
+    const heliyourte h = calculer(parametres);
+    const QString m = h.messageGeometrie();
+    const QStringList defauts = defautsDesIssues(parametres, h);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+    const auto issues = issuesNommees(parametres, m);
+    QVERIFY2(!issues.isEmpty(), qPrintable(m));
+    const QPair<int, double> nommee = tailleDeLIssue(parametres, issues.first().second);
+    const QPair<int, double> reference = tailleDeLIssue(parametres, autre);
+    QVERIFY2(nommee.first < reference.first
+                 || (nommee.first == reference.first && nommee.second <= reference.second + 1e-9),
+             qPrintable(m
+                        + QStringLiteral(" (%1 cases, %2 ; l'autre %3 cases, %4)")
+                              .arg(nommee.first)
+                              .arg(nommee.second)
+                              .arg(reference.first)
+                              .arg(reference.second)));
 }
 
 // D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the
