@@ -628,12 +628,13 @@ struct repereChevron
     }
 
     // The boundary as a plane of the board frame (x, y as on the board, z
-    // the height above the board's mid-plane).
-    solideDecoupe::plan planPlanche(const contrainte &c) const
+    // the height above the board's mid-plane), moved out by `marge`.
+    solideDecoupe::plan planPlanche(const contrainte &c, double marge) const
     {
         const double b = produitScalaire(c.n, ey);
         return {produitScalaire(c.n, ex), b, produitScalaire(c.n, ez),
-                produitScalaire(c.n, origine) + haut * b + c.d, etiquetteBord(c.bord)};
+                produitScalaire(c.n, origine) + haut * b + c.d + marge * c.n.longueur(),
+                etiquetteBord(c.bord)};
     }
     // The point's board coordinates and height.
     vecteurDouble versPlanche3D(const QVector3D &p) const
@@ -822,7 +823,33 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
         t.coupesBas |= masqueEtiquettes(face.etiquettesBas);
         t.coupesHaut |= masqueEtiquettes(face.etiquettesHaut);
     }
-    for (int vide = 0; vide < 2; ++vide) {
+    const bool deuxVides = piece.faces[0].vide && piece.faces[1].vide;
+    if (deuxVides) {
+        // A wedge between the faces: its corners are those of its highest
+        // section (V) and of its lowest (W), where the cuts meet.
+        t.faceVide = typeChevronTronque::deuxFacesVides;
+        const solideDecoupe::tranche &haute = piece.solide.tranches.last();
+        const solideDecoupe::tranche &basse = piece.solide.tranches.first();
+        const std::pair<const decoupeFace::face *, double> extremes[2] = {
+            {&haute.sections.last(), haute.hauteurs.last()},
+            {&basse.sections.first(), basse.hauteurs.first()}};
+        for (int f = 0; f < 2; ++f) {
+            const decoupeFace::face &s = *extremes[f].first;
+            const point2 coins[4] = {s.A, s.B, s.C, s.D};
+            const int b = f == 0 ? coinVA : coinWA;
+            for (int k = 0; k < 4; ++k) {
+                plan[b + k] = coins[k];
+                hauteurs[b + k] = extremes[f].second;
+                t.coins[b + k] = repere.versEspace(coins[k], extremes[f].second);
+            }
+        }
+        for (const solideDecoupe::tranche &tranche : piece.solide.tranches)
+            for (const decoupeFace::face &s : tranche.sections) {
+                t.coupesBas |= masqueEtiquettes(s.etiquettesBas);
+                t.coupesHaut |= masqueEtiquettes(s.etiquettesHaut);
+            }
+    }
+    for (int vide = 0; vide < 2 && !deuxVides; ++vide) {
         if (!piece.faces[vide].vide)
             continue;
         t.faceVide = vide;
@@ -958,15 +985,23 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // them.
     const solideStandard solideChevron = solideDuStandard(
         repere, standard, faces[0].centre, interieur, m_rayonIntrados, m_rayonExtrados, e2);
-    auto decouperPiece = [&](const QVector<contrainte> &contraintes) {
-        pieceDecoupee piece = decouper(contraintes, 0.0);
+    auto decouperPiece = [&](const QVector<contrainte> &contraintes, double marge) {
+        pieceDecoupee piece = decouper(contraintes, marge);
         QVector<solideDecoupe::plan> plans = solideChevron.plans;
         for (const contrainte &c : contraintes)
-            plans.append(repere.planPlanche(c));
+            plans.append(repere.planPlanche(c, marge));
         piece.solide = solideDecoupe::decouper(solideChevron.centre, solideChevron.rInterieur,
                                                solideChevron.rExterieur,
                                                solideChevron.demiEpaisseur, plans, ecartArcSolide);
         return piece;
+    };
+    // Whether the boundaries, each moved out by `marge`, leave wood of the
+    // rafter: on a face, or between its faces (a wedge that the cuts take
+    // off both faces); a solid that no outline draws holds wood.
+    auto laisseDuBois = [&](const QVector<contrainte> &contraintes, double marge) {
+        const pieceDecoupee piece = decouperPiece(contraintes, marge);
+        return !piece.faces[0].vide || !piece.faces[1].vide || !piece.solide.traceable
+               || !piece.solide.tranches.isEmpty();
     };
 
     // How one boundary alone meets the rafter of a row or a column: it
@@ -984,9 +1019,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
                     || f.etiquettesHaut.contains(etiquette);
         if (!coupe)
             return rencontre::aucune;
-        const pieceDecoupee etroite = decouper({c}, -ecartArrondi);
-        return etroite.faces[0].vide && etroite.faces[1].vide ? rencontre::dehors
-                                                              : rencontre::coupe;
+        return laisseDuBois({c}, -ecartArrondi) ? rencontre::coupe : rencontre::dehors;
     };
 
     // The boundaries at a row (turn phi from the reference node): the sill
@@ -1099,9 +1132,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
             }
             rangees.append(classer(contraintesRangee(phi0 + i * da)));
             if (std::abs(t - milieu) > PI_SUR_2) {
-                const pieceDecoupee reste =
-                    decouper(auDelaDeLaCouture(phi0 + i * da, t), -ecartArrondi);
-                tourComplet = tourComplet || !reste.faces[0].vide || !reste.faces[1].vide;
+                tourComplet =
+                    tourComplet || laisseDuBois(auDelaDeLaCouture(phi0 + i * da, t), -ecartArrondi);
             }
         }
         if (tourComplet)
@@ -1156,10 +1188,9 @@ bool vouteNidAbeille::calculerChevronsTronques()
                     continue;
                 }
                 const QVector<contrainte> coupent = br.coupent + bc.coupent;
-                const pieceDecoupee reste = decouper(coupent, -ecartArrondi);
-                if (reste.faces[0].vide && reste.faces[1].vide)
+                if (!laisseDuBois(coupent, -ecartArrondi))
                     continue;
-                const pieceDecoupee piece = decouperPiece(coupent);
+                const pieceDecoupee piece = decouperPiece(coupent, 0.0);
                 if (!traceable(piece)) {
                     const QString changement =
                         m_chercherChangement ? changementQuiConstruit() : QString();
@@ -1168,7 +1199,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
                             + changement);
                     return false;
                 }
-                if (piece.faces[0].vide && piece.faces[1].vide)
+                if (piece.faces[0].vide && piece.faces[1].vide && piece.solide.tranches.isEmpty())
                     continue;
                 const int indice =
                     typeDeLaPiece(typeDePiece(piece, coupent, repere, faces, standard, gauche, ret,

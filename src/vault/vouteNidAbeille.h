@@ -64,7 +64,10 @@ struct typeChevronTronque
     // The face (0 top, 1 hidden) of which the cuts leave nothing, -1 for
     // none: the piece is then a wedge, and that face's corners (outline
     // points included, whose z is then their height on the board) lie on
-    // the cuts within the board's thickness.
+    // the cuts within the board's thickness. When the cuts leave nothing of
+    // either face (deuxFacesVides), the wedge lies between them: its
+    // corners V are those of its highest section, W those of its lowest.
+    static constexpr int deuxFacesVides = 2;
     int faceVide = -1;
     // The boundaries that cut the lower and the upper end (masqueBord).
     int coupesBas = 0, coupesHaut = 0;

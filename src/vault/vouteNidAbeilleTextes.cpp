@@ -76,7 +76,14 @@ QString phrasesFacesParticulieres(const typeChevronTronque &t)
 {
     static const char *const noms[8] = {"VA", "VB", "VC", "VD", "WA", "WB", "WC", "WD"};
     QString texte;
-    if (t.faceVide >= 0)
+    if (t.faceVide == typeChevronTronque::deuxFacesVides)
+        texte += u("<br />")
+                 + QObject::tr("Sur les deux faces, la coupe ne laisse pas de bois : ce chevron "
+                               "est un coin taillé dans l'épaisseur de la planche, ses points")
+                 + u(" VA, VB, VC, VD ") + QObject::tr("sont les coins de son dessus et ses points")
+                 + u(" WA, WB, WC, WD ") + QObject::tr("ceux de son dessous, sur les coupes")
+                 + u(".");
+    else if (t.faceVide >= 0)
         texte += u("<br />")
                  + (t.faceVide == 0 ? QObject::tr("Sur la face supérieure")
                                     : QObject::tr("Sur la face cachée"))

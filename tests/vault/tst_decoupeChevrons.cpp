@@ -141,7 +141,7 @@ double longueurDuType(const vouteNidAbeille &v, const typeChevronTronque &t)
 {
     double l = 0;
     for (int face : {0, 1}) {
-        if (t.faceVide == face)
+        if (t.faceVide == face || t.faceVide == typeChevronTronque::deuxFacesVides)
             continue;
         const int b = face == 0 ? coinVA : coinWA;
         const v3 centre = d3(v.centresFaces()[face]);

@@ -5,12 +5,14 @@
 // position holding wood has exactly one piece (a cut type or a whole
 // rafter), no piece holds wood outside the vault, and a vault is refused
 // for rafters coming round the arc exactly when some rafter holds wood
-// beyond the seam opposite the arc's middle. The vaults include planks
+// beyond the seam opposite the arc's middle. Wood counts on the faces and
+// between them, where the cuts take a wedge off both faces. The vaults include planks
 // over a metre wide (up to 3.2 m) and arcs whose centre stands above the
 // springing.
 #include "formulaireVoute.h"
 #include "lanceurTests.h"
 #include "modeleDecoupe.h"
+#include "modeleSolide.h"
 #include "vouteNidAbeille.h"
 
 #include <QMap>
@@ -48,6 +50,20 @@ bool tientDuBois(const modeleDecoupe::voute &m, const std::array<polygone, 2> &f
         if (f.size() >= 3 && aire(f, m.normale) > 1e-9)
             return true;
     return false;
+}
+
+// Whether the rafter at a position holds wood once the vault's planes are
+// moved toward the inside by `marge` (outward when negative): on a face, or
+// between its faces, where a wedge that the cuts take off both faces still
+// has the vertices of a solid.
+bool positionDeBois(const modeleDecoupe::voute &m, bool gauche, int i, int j, double marge)
+{
+    if (tientDuBois(m, pieceAvecMarge(m, gauche, i, j, marge)))
+        return true;
+    modeleSolide::solide s = modeleSolide::solideEn(m, gauche, i, j);
+    for (int k = s.plans.size() - m.plans(gauche, i, j).size(); k < s.plans.size(); ++k)
+        s.plans[k].d -= marge * len(s.plans[k].n);
+    return s.sommets().size() >= 4;
 }
 
 // The model's lattice: for each lean, the rows whose node lies within half a
@@ -141,13 +157,13 @@ bilan examiner(const vouteNidAbeille &v)
                 const QByteArray ou = QByteArray(gauche ? "gauche" : "droite") + ", rangée "
                                       + QByteArray::number(i) + ", colonne "
                                       + QByteArray::number(j);
-                const bool bois = tientDuBois(m, pieceAvecMarge(m, gauche, i, j, 1e-4));
+                const bool bois = positionDeBois(m, gauche, i, j, 1e-4);
                 b.positionsDeBois += bois ? 1 : 0;
                 if (bois && nombre == 0)
                     b.faute(b.sansPiece, ou + " : du bois sans pièce");
                 if (nombre > 1)
                     b.faute(b.plusieurs, ou + " : plusieurs pièces");
-                if (nombre > 0 && !tientDuBois(m, pieceAvecMarge(m, gauche, i, j, -1e-4)))
+                if (nombre > 0 && !positionDeBois(m, gauche, i, j, -1e-4))
                     b.faute(b.horsDuBois, ou + " : une pièce sans bois");
                 // Every corner of the piece (of the whole rafter) within
                 // every plane.
@@ -225,6 +241,7 @@ class TestPositionsChevrons : public QObject
 private slots:
     void exemples();
     void grille();
+    void coinsEntreLesFaces();
 };
 
 void TestPositionsChevrons::exemples()
@@ -266,6 +283,38 @@ void TestPositionsChevrons::exemples()
         QCOMPARE(ici.size(), 1);
         const typeChevronTronque &t = v.typesChevronsTronques()[ici[0]];
         QVERIFY2(std::abs(t.C.x() - 0.21) < 0.01, qPrintable(QString::number(t.C.x())));
+    }
+    // Wedges that the cuts take off both faces, between the sill and the
+    // right edge beam (left row -2, column 5, 37 to 55 mm long) and on a
+    // wide flat irregular vault (right row 0, column 0, 23 cm long): each
+    // has its piece, a type whose corners are those of its highest and its
+    // lowest sections, within the board's thickness.
+    struct coin
+    {
+        std::array<double, 17> valeurs;
+        bool gauche;
+        int rangee, colonne;
+    };
+    for (const coin &c :
+         {coin{{0, 25, 4, 2.5, 5, 4, 12, 6, 30, 20, 20, 10, 10, 50, 20, 30, 40}, true, -2, 5},
+          coin{{0, 35, 3.97, 1.84, 17.61, 0.58, 27, 39.6, 39.3, 182.6, 5.9, 80.9, 0.1, 0.2, 0.1, 0,
+                3.2},
+               false,
+               0,
+               0}}) {
+        vouteNidAbeille v;
+        appliquer(v, formulaireDe(c.valeurs));
+        const QByteArray cas =
+            "coin " + QByteArray::number(c.rangee) + ", " + QByteArray::number(c.colonne);
+        verifier(v, examiner(v), cas);
+        const QVector<int> ici = typesEn(v, c.gauche, c.rangee, c.colonne);
+        QCOMPARE(ici.size(), 1);
+        const typeChevronTronque &t = v.typesChevronsTronques()[ici[0]];
+        QCOMPARE(t.faceVide, typeChevronTronque::deuxFacesVides);
+        const float e2 = float(v.demiEpaisseurChevron());
+        for (const QVector3D &p : t.coinsPlanche())
+            QVERIFY2(std::abs(p.z()) < e2, cas);
+        QVERIFY2(t.D.x() > 0.03f, cas);
     }
     // Planks 3.2 m wide: the standard rafter's cut lines given one length
     // left its inner corners WB and VC 27 mm and 15 mm off the inner arc,
@@ -344,6 +393,41 @@ void TestPositionsChevrons::grille()
                     }
     qInfo("%d voûtes construites, %d refusées, %d positions de bois, pire dépassement %.3f mm",
           construites, refusees, positions, pire * 1000);
+}
+
+// Rafters 40 cm thick and up to 6 cm thick with long node offsets, where
+// the cuts of a sill, the ridge or an edge beam often take a wedge off both
+// faces of a rafter: every position whose wood lies between the faces has
+// its piece.
+void TestPositionsChevrons::coinsEntreLesFaces()
+{
+    struct section
+    {
+        double hauteur, portee, rayon;
+    };
+    using bois = std::array<double, 10>;
+    int construites = 0, entreLesFaces = 0;
+    for (int type : {0, 1, 2})
+        for (const section &s : {section{2.5, 5, 4}, section{4, 5, 7.03}, section{1.84, 17.61, 9}})
+            for (double beta : {15.0, 25.0, 35.0})
+                for (int rangees : {5, 12})
+                    for (const bois &b :
+                         {bois{6, 30, 20, 20, 10, 10, 50, 20, 30, 40},
+                          bois{39.6, 39.3, 182.6, 5.9, 80.9, 0.1, 0.2, 0.1, 0, 3.2}}) {
+                        const formulaire f = formulaireDe(
+                            {double(type), beta, 4, s.hauteur, s.portee, s.rayon, double(rangees),
+                             b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9]});
+                        vouteNidAbeille v;
+                        appliquer(v, f);
+                        if (!v.geometrieValide())
+                            continue;
+                        ++construites;
+                        verifier(v, examiner(v), nom(f));
+                        for (const typeChevronTronque &t : v.typesChevronsTronques())
+                            entreLesFaces += t.faceVide == typeChevronTronque::deuxFacesVides;
+                    }
+    qInfo("%d voûtes construites, %d types de coins entre les faces", construites, entreLesFaces);
+    QVERIFY(entreLesFaces > 0);
 }
 
 ENREGISTRER_TEST(TestPositionsChevrons)

@@ -162,6 +162,12 @@ void TestSolidesTronques::exemples_data()
         << formulaireDe({0, 15, 1.5, 2.5, 5, 4, 5, 6, 30, 20, 20, 10, 10, 30, 5, 15, 5});
     QTest::newRow("coin en biseau")
         << formulaireDe({0, 15, 10, 2.5, 5, 4, 12, 6, 30, 20, 20, 10, 10, 10, 20, 30, 40});
+    // Wedges that the cuts take off both faces (left row -2, column 5;
+    // right row 0, column 0).
+    QTest::newRow("coin entre les faces")
+        << formulaireDe({0, 25, 4, 2.5, 5, 4, 12, 6, 30, 20, 20, 10, 10, 50, 20, 30, 40});
+    QTest::newRow("coin épais entre les faces") << formulaireDe(
+        {0, 35, 3.97, 1.84, 17.61, 0.58, 27, 39.6, 39.3, 182.6, 5.9, 80.9, 0.1, 0.2, 0.1, 0, 3.2});
     QTest::newRow("formulaire") << formulaire();
 }
 

@@ -458,10 +458,11 @@ void TestVouteNidAbeille::typesTronques()
         // The top face at +e/2 and the hidden face at -e/2, but a wedge's
         // face that the cuts leave without wood, whose corners lie on the
         // cuts within the thickness.
+        const bool deuxVides = t.faceVide == typeChevronTronque::deuxFacesVides;
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD})
-            QVERIFY(t.faceVide == 0 ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == e2);
+            QVERIFY(t.faceVide == 0 || deuxVides ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == e2);
         for (const QVector3D &p : {t.WA, t.WB, t.WC, t.WD})
-            QVERIFY(t.faceVide == 1 ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == -e2);
+            QVERIFY(t.faceVide == 1 || deuxVides ? std::abs(p.z()) <= e2 + 1e-6f : p.z() == -e2);
         for (const QVector3D &p : {t.VA, t.VB, t.VC, t.VD, t.WA, t.WB, t.WC, t.WD})
             QVERIFY(p.x() >= -1e-5f && p.x() <= t.D.x() + 1e-5f);
         // A type whose lower end is not cut keeps the standard board's
