@@ -7,6 +7,7 @@
 
 #include "GLWidget.h"
 #include "exportObj.h"
+#include "messagesFichier.h"
 #include "rapportPdf.h"
 #include "sectionsRapport.h"
 
@@ -18,7 +19,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -60,20 +60,20 @@ bool fenPrincipale::ouvrir(const QString &nom)
     projet::valeursFormulaire valeurs = valeursFormulaire();
     QString cause;
     const projet::lecture lecture = projet::ouvrir(nom, valeurs, &cause);
-    const QString fichier =
-        QStringLiteral(" « ") + QDir::toNativeSeparators(nom) + QStringLiteral(" » : ") + cause;
     switch (lecture) {
     case projet::lecture::illisible:
         QMessageBox::warning(this, QObject::tr("Erreur à l'ouverture de la sauvegarde"),
-                             QObject::tr("La sauvegarde n'a pas pu être ouverte") + fichier
-                                 + QStringLiteral("."),
+                             messageEchec(QObject::tr("La sauvegarde n'a pas pu être ouverte")
+                                              + QStringLiteral(" %1"),
+                                          nom, cause),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     case projet::lecture::malFormee:
-        QMessageBox::warning(this, QObject::tr("Erreur à la lecture du fichier sauvegarde"),
-                             QObject::tr("il y a des erreurs dans le fichier") + fichier
-                                 + QStringLiteral("."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        QMessageBox::warning(
+            this, QObject::tr("Erreur à la lecture du fichier sauvegarde"),
+            messageEchec(QObject::tr("Il y a des erreurs dans le fichier") + QStringLiteral(" %1"),
+                         nom, cause),
+            QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     case projet::lecture::lue:
         break;
@@ -89,16 +89,17 @@ bool fenPrincipale::enregistrer(const QString &nom)
     const projet::enTete tete{versionLogiciel(),
                               QString::fromLatin1(parametresProgramme::adresseSiteAuteurs)};
     bool ecrit = false;
+    QString cause;
     {
         const curseurOccupe occupe;
-        ecrit = projet::enregistrer(nom, valeursFormulaire(), tete);
+        ecrit = projet::enregistrer(nom, valeursFormulaire(), tete, &cause);
     }
     if (ecrit)
         return true;
-    QMessageBox::warning(this, QObject::tr("Erreur à l'enregistrement de la sauvegarde"),
-                         QObject::tr("La sauvegarde n'a pas pu être enregistrée")
-                             + QStringLiteral("."),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(
+        this, QObject::tr("Erreur à l'enregistrement de la sauvegarde"),
+        messageEchec(QObject::tr("La sauvegarde %1 n'a pas pu être enregistrée"), nom, cause),
+        QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 
@@ -421,16 +422,19 @@ void fenPrincipale::exporterResultatsPdf()
     if (nom.isEmpty())
         return;
 
-    if (!ecrireRapportPdf(s.onglets, s.vue, s.titre, nom))
-        QMessageBox::warning(this, tr("Erreur à l'enregistrement du compte-rendu"),
-                             tr("Le compte-rendu n'a pas pu être enregistré") + QStringLiteral("."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+    QString cause;
+    if (!ecrireRapportPdf(s.onglets, s.vue, s.titre, nom, cause))
+        QMessageBox::warning(
+            this, tr("Erreur à l'enregistrement du compte-rendu"),
+            messageEchec(tr("Le compte-rendu %1 n'a pas pu être enregistré"), nom, cause),
+            QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 // The report of the structure on the current top tab, with the capture of
-// its main view, composed and written to `nom`; false when writing failed.
+// its main view, composed and written to `nom`; false, with the cause in
+// French, when writing failed.
 bool fenPrincipale::ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const QString &titre,
-                                     const QString &nom)
+                                     const QString &nom, QString &cause)
 {
     const curseurOccupe occupe;
     documentRapport document;
@@ -458,7 +462,7 @@ bool fenPrincipale::ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const Q
         sectionsRapport::geodomeRapport(document, *calculGeodome);
         break;
     }
-    return document.ecrirePdf(nom);
+    return document.ecrirePdf(nom, &cause);
 }
 
 // The main view, shown on its sub-tab's first page and drawn there once it

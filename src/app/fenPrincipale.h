@@ -224,7 +224,7 @@ private:
     // capture on its sub-tab's first page.
     void exporterResultatsPdf();
     bool ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const QString &titre,
-                          const QString &nom);
+                          const QString &nom, QString &cause);
     QImage capturerVuePrincipale(QTabWidget *onglets, GLWidget *vue);
 
     void creerFenetreAPropos();

@@ -1,5 +1,6 @@
 #include "exportObj.h"
 
+#include "messagesFichier.h"
 #include "palette.h"
 
 #include <QFileInfo>
@@ -43,9 +44,14 @@ int codeMaximalUtilise(const QString &texte)
     return maximal;
 }
 
-QString raisonEchec(const QString &nom, const QString &detail)
+QString raisonEchec(const QString &nom, const QString &cause)
 {
-    return QObject::tr("Le fichier %1 n'a pas pu être écrit : %2").arg(nom, detail);
+    return messageEchec(QObject::tr("Le fichier %1 n'a pas pu être écrit"), nom, cause);
+}
+
+QString raisonEchec(const QString &nom, const QSaveFile &fichier)
+{
+    return raisonEchec(nom, causeEchecEcriture(nom, fichier));
 }
 
 bool ecrireTexte(QSaveFile &fichier, const QString &texte)
@@ -87,7 +93,7 @@ bool ecrireObjEtMtl(const QString &nomChoisi, const QString &nomModele,
     const QString nomMtl = nomBaseObj(nomChoisi) + QLatin1String(".mtl");
     QSaveFile obj(nomChoisi);
     if (!obj.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        erreur = raisonEchec(nomChoisi, obj.errorString());
+        erreur = raisonEchec(nomChoisi, obj);
         return false;
     }
     int codeMaximal = -1;
@@ -99,19 +105,19 @@ bool ecrireObjEtMtl(const QString &nomChoisi, const QString &nomModele,
                 return ecrireTexte(obj, lignes);
             });
     if (!ecrit) {
-        erreur = raisonEchec(nomChoisi, obj.errorString());
+        erreur = raisonEchec(nomChoisi, obj);
         obj.cancelWriting();
         return false;
     }
     QSaveFile mtl(nomMtl);
     if (!mtl.open(QIODevice::WriteOnly | QIODevice::Text)
         || !ecrireTexte(mtl, texteMtl(codeMaximal)) || !mtl.commit()) {
-        erreur = raisonEchec(nomMtl, mtl.errorString());
+        erreur = raisonEchec(nomMtl, mtl);
         obj.cancelWriting();
         return false;
     }
     if (!obj.commit()) {
-        erreur = raisonEchec(nomChoisi, obj.errorString());
+        erreur = raisonEchec(nomChoisi, obj);
         return false;
     }
     return true;
@@ -137,7 +143,7 @@ bool enregistrerCapture(const QImage &image, const QString &nomChoisi, QString &
     }
     QSaveFile fichier(nom);
     if (!fichier.open(QIODevice::WriteOnly)) {
-        erreur = raisonEchec(nom, fichier.errorString());
+        erreur = raisonEchec(nom, fichier);
         return false;
     }
     if (!image.save(&fichier, bmp ? "BMP" : "JPG", 100)) {
@@ -146,7 +152,7 @@ bool enregistrerCapture(const QImage &image, const QString &nomChoisi, QString &
         return false;
     }
     if (!fichier.commit()) {
-        erreur = raisonEchec(nom, fichier.errorString());
+        erreur = raisonEchec(nom, fichier);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "projet.h"
 
+#include "messagesFichier.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
@@ -267,19 +269,23 @@ lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cau
     return lecture::lue;
 }
 
-bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete)
+bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete,
+                 QString *cause)
 {
-    if (nom.isEmpty())
-        return false;
     QSaveFile fichier(nom);
-    if (!fichier.open(QIODevice::WriteOnly))
+    const auto echec = [&] {
+        if (cause)
+            *cause = causeEchecEcriture(nom, fichier);
         return false;
+    };
+    if (nom.isEmpty() || !fichier.open(QIODevice::WriteOnly))
+        return echec();
     const QByteArray texteDocument = ecrire(valeurs, tete);
     if (fichier.write(texteDocument) != texteDocument.size()) {
         fichier.cancelWriting();
-        return false;
+        return echec();
     }
-    return fichier.commit();
+    return fichier.commit() || echec();
 }
 
 lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause)
@@ -289,20 +295,18 @@ lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause)
             *cause = pourquoi;
         return genre;
     };
-    const QFileInfo info(nom);
-    if (nom.isEmpty() || !info.exists())
-        return echec(lecture::illisible, QObject::tr("le fichier n'existe pas"));
-    if (info.isDir())
-        return echec(lecture::illisible, QObject::tr("c'est un dossier, pas un fichier"));
     QFile fichier(nom);
+    const QFileInfo info(nom);
+    if (nom.isEmpty() || !info.exists() || info.isDir())
+        return echec(lecture::illisible, causeEchecLecture(nom, fichier));
     if (!fichier.open(QIODevice::ReadOnly))
-        return echec(lecture::illisible, QObject::tr("le fichier ne peut pas être lu"));
+        return echec(lecture::illisible, causeEchecLecture(nom, fichier));
     // A file far larger than any project is refused before it is read.
     if (fichier.size() > tailleMaximale)
         return echec(lecture::malFormee, causeTropGrand());
     const QByteArray contenu = fichier.read(tailleMaximale + 1);
     if (fichier.error() != QFileDevice::NoError)
-        return echec(lecture::illisible, QObject::tr("le fichier ne peut pas être lu"));
+        return echec(lecture::illisible, causeEchecLecture(nom, fichier));
     return lire(contenu, valeurs, cause);
 }
 

@@ -72,9 +72,11 @@ lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cau
 constexpr qint64 tailleMaximale = 1 << 20;
 
 // The file versions: atomic writing (the old file stays whole when writing
-// fails), reading with the size check; `cause` as for lire, and for a file
-// that cannot be opened, why.
-bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete);
+// fails; `cause`, when given, then says why in French), reading with the
+// size check; `cause` as for lire, and for a file that cannot be opened,
+// why.
+bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete,
+                 QString *cause = nullptr);
 lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause = nullptr);
 
 } // namespace projet

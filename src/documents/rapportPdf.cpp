@@ -1,5 +1,7 @@
 #include "rapportPdf.h"
 
+#include "messagesFichier.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QObject>
@@ -367,11 +369,16 @@ void dessinerTranche(QPainter &peintre, QTextDocument &document, qreal haut, qre
 
 } // namespace
 
-bool documentRapport::ecrirePdf(const QString &nomFichier) const
+bool documentRapport::ecrirePdf(const QString &nomFichier, QString *cause) const
 {
     QSaveFile fichier(nomFichier);
-    if (!fichier.open(QIODevice::WriteOnly))
+    const auto echec = [&] {
+        if (cause)
+            *cause = causeEchecEcriture(nomFichier, fichier);
         return false;
+    };
+    if (!fichier.open(QIODevice::WriteOnly))
+        return echec();
     {
         QPdfWriter pdf(&fichier);
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -406,12 +413,12 @@ bool documentRapport::ecrirePdf(const QString &nomFichier) const
             decouperEnPages(coupures, 0, document.size().height(), pdf.height() - 2 * marge);
         QPainter peintre;
         if (!peintre.begin(&pdf))
-            return false;
+            return echec();
         const QFont police = document.defaultFont();
         const QVector<tableAEntete> &tables = coupures.tablesAEntete();
         for (int page = 0; page < pages.size(); ++page) {
             if (page > 0 && !pdf.newPage())
-                return false;
+                return echec();
             const pageRapport &p = pages[page];
             qreal y = 0;
             if (p.entete >= 0) {
@@ -432,5 +439,5 @@ bool documentRapport::ecrirePdf(const QString &nomFichier) const
         }
         peintre.end();
     }
-    return fichier.commit();
+    return fichier.commit() || echec();
 }

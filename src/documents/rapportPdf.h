@@ -52,14 +52,15 @@ public:
 
     // Lays the document out on A4 pages and writes it to `nomFichier`
     // through a save file: false, and the previous file untouched, when any
-    // step fails. A table row, a cell's text and a word are never cut by a
-    // page or a line end, a heading is never left alone at the foot of a
-    // page, and the PDF's title is the report's title. A table that runs
+    // step fails; `cause`, when given, then says why in French. A table
+    // row, a cell's text and a word are never cut by a page or a line end, a
+    // heading is never left alone at the foot of a page, and the PDF's title
+    // is the report's title. A table that runs
     // onto another page keeps at least two rows of its body on either side
     // of the page's end and shows its header row again above them; nothing
     // of a table is printed on a page before the one that holds its first
     // row.
-    bool ecrirePdf(const QString &nomFichier) const;
+    bool ecrirePdf(const QString &nomFichier, QString *cause = nullptr) const;
 
 private:
     QString titreDocument;

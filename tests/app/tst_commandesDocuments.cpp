@@ -140,6 +140,20 @@ void ecrireFichier(const QString &nom, const QByteArray &contenu)
     f.write(contenu);
 }
 
+// A French text with the non-breaking blanks of its quotes and colons.
+QString francais(QString texte)
+{
+    const QChar nb(QChar::Nbsp);
+    return texte.replace(QString::fromUtf8("« "), QString::fromUtf8("«") + nb)
+        .replace(QString::fromUtf8(" »"), nb + QString::fromUtf8("»"))
+        .replace(QStringLiteral(" :"), nb + QStringLiteral(":"));
+}
+
+QString entreGuillemets(const QString &nom)
+{
+    return QString::fromUtf8("« ") + QDir::toNativeSeparators(nom) + QString::fromUtf8(" »");
+}
+
 QString texte(const QWidget &fenetre, const char *nom)
 {
     return fenetre.findChild<QLabel *>(QString::fromLatin1(nom))->text();
@@ -161,6 +175,8 @@ private slots:
     void ouverture_data();
     void ouverture();
     void enregistrementImpossible();
+    void ecrituresImpossibles_data();
+    void ecrituresImpossibles();
 };
 
 void tst_commandesDocuments::allerRetour_data()
@@ -290,8 +306,9 @@ void tst_commandesDocuments::ouverture_data()
 
     const QString ouverture = QString::fromUtf8("Erreur à l'ouverture de la sauvegarde");
     const QString lecture = QString::fromUtf8("Erreur à la lecture du fichier sauvegarde");
-    // %1 stands for the file's full name.
-    const QString erreurs = QString::fromUtf8("il y a des erreurs dans le fichier « %1 » : ");
+    // %1 stands for the file's full name; the quotes and the colon keep
+    // their word.
+    const QString erreurs = QString::fromUtf8("Il y a des erreurs dans le fichier « %1 » : ");
     const QString pasXml = QString::fromUtf8("ce n'est pas un document XML (erreur à la ligne 1).");
     QTest::newRow("fichier absent")
         << QByteArray() << ouverture
@@ -371,7 +388,8 @@ void tst_commandesDocuments::ouverture()
     } else {
         QCOMPARE(boites.boites().size(), 1);
         QCOMPARE(boites.boites().first().titre, titre);
-        QCOMPARE(boites.boites().first().texte, message.arg(QDir::toNativeSeparators(essai)));
+        QCOMPARE(boites.boites().first().texte,
+                 francais(message.arg(QDir::toNativeSeparators(essai))));
         QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
     }
     valeurs attendues = avant;
@@ -389,7 +407,8 @@ void tst_commandesDocuments::ouverture()
              true);
 }
 
-// A save that fails (its folder is gone) says so and writes nothing.
+// A save that fails (its folder is gone) says so, naming the file and the
+// missing folder, and writes nothing.
 void tst_commandesDocuments::enregistrementImpossible()
 {
     auto dossier = std::make_unique<QTemporaryDir>();
@@ -400,6 +419,7 @@ void tst_commandesDocuments::enregistrementImpossible()
         declencher(fenetre, "actionEnregistrer");
     }
     QVERIFY(QFile::exists(courant));
+    const QString chemin = dossier->path();
     dossier.reset();
     boiteDialogue boites;
     dialogueFichier dialogues;
@@ -409,9 +429,75 @@ void tst_commandesDocuments::enregistrementImpossible()
     QCOMPARE(boites.boites().first().titre,
              QString::fromUtf8("Erreur à l'enregistrement de la sauvegarde"));
     QCOMPARE(boites.boites().first().texte,
-             QString::fromUtf8("La sauvegarde n'a pas pu être enregistrée."));
+             francais(QString::fromUtf8("La sauvegarde %1 n'a pas pu être enregistrée : le "
+                                        "dossier %2 n'existe pas.")
+                          .arg(entreGuillemets(courant), entreGuillemets(chemin))));
     QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
     QVERIFY(!QFile::exists(courant));
+}
+
+void tst_commandesDocuments::ecrituresImpossibles_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("phrase"); // %1 the file
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("cause"); // %1 the folder
+    const struct
+    {
+        const char *action, *nom, *titre, *phrase;
+    } commandes[] = {
+        {"actionEnregistrer_sous", "projet.tsl", "Erreur à l'enregistrement de la sauvegarde",
+         "La sauvegarde %1 n'a pas pu être enregistrée"},
+        {"actionExporter_resultats_PDF", "rapport.pdf", "Erreur à l'enregistrement du compte-rendu",
+         "Le compte-rendu %1 n'a pas pu être enregistré"},
+        {"actionExporter_en_format_Obj", "voute.obj", "Erreur à l'export en format Obj",
+         "Le fichier %1 n'a pas pu être écrit"},
+        {"actionExporter_capture_3D", "voute.jpg", "Erreur à l'enregistrement de la capture 3D",
+         "Le fichier %1 n'a pas pu être écrit"},
+    };
+    for (const auto &c : commandes) {
+        QTest::newRow(qPrintable(QString::fromLatin1(c.action) + ", dossier absent"))
+            << c.action << c.nom << QString::fromUtf8(c.titre) << QString::fromUtf8(c.phrase)
+            << "absent" << QString::fromUtf8("le dossier %1 n'existe pas");
+        QTest::newRow(qPrintable(QString::fromLatin1(c.action) + ", fichier pour dossier"))
+            << c.action << c.nom << QString::fromUtf8(c.titre) << QString::fromUtf8(c.phrase)
+            << "fichier" << QString::fromUtf8("%1 n'est pas un dossier");
+    }
+}
+
+// Every write of the "Fichier" menu that fails names, in French, the file
+// and why, and leaves nothing behind.
+void tst_commandesDocuments::ecrituresImpossibles()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, nom);
+    QFETCH(QString, titre);
+    QFETCH(QString, phrase);
+    QFETCH(QString, place);
+    QFETCH(QString, cause);
+    QTemporaryDir dossier;
+    ecrireFichier(dossier.filePath("fichier"), "x");
+    const QString chemin = dossier.filePath(place + "/" + nom);
+
+    fenPrincipale fenetre;
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    boiteDialogue boites;
+    {
+        dialogueFichier dialogues({chemin});
+        declencher(fenetre, qPrintable(action));
+        QCOMPARE(dialogues.dialogues().size(), 1);
+    }
+    QCOMPARE(boites.boites().size(), 1);
+    QCOMPARE(boites.boites().first().titre, titre);
+    QCOMPARE(boites.boites().first().texte,
+             francais(phrase.arg(entreGuillemets(chemin)) + " : "
+                      + cause.arg(entreGuillemets(dossier.filePath(place))) + "."));
+    QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"fichier"});
 }
 
 ENREGISTRER_TEST(tst_commandesDocuments)

@@ -198,8 +198,16 @@ private slots:
         QCOMPARE(r.boites.size(), 1);
         QCOMPARE(r.boites.first().titre,
                  QString::fromUtf8("Erreur à l'enregistrement du compte-rendu"));
+        const QChar nb(QChar::Nbsp);
+        const auto guillemets = [nb](const QString &nom) {
+            return QString::fromUtf8("«") + nb + QDir::toNativeSeparators(nom) + nb
+                   + QString::fromUtf8("»");
+        };
         QCOMPARE(r.boites.first().texte,
-                 QString::fromUtf8("Le compte-rendu n'a pas pu être enregistré."));
+                 QString::fromUtf8("Le compte-rendu %1 n'a pas pu être enregistré%2: %3 n'est "
+                                   "pas un dossier.")
+                     .arg(guillemets(sortie.filePath("occupe/rapport.pdf")), nb,
+                          guillemets(sortie.filePath("occupe"))));
         QCOMPARE(r.boites.first().icone, QMessageBox::Warning);
         QVERIFY(contenu(travail.path()).isEmpty());
         QCOMPARE(contenu(sortie.path()), QStringList{"occupe"});
