@@ -473,6 +473,8 @@ void domenidabeille::reinitialiserResultats()
     anglesRangees.clear();
     rangees.clear();
     typesDeChevrons.clear();
+    typeChevauchant = typeChevauche = 0;
+    profondeurChevauchement = 0.0;
     etat = GeometrieValide;
 }
 
@@ -482,7 +484,12 @@ void domenidabeille::reinitialiserResultats()
 void domenidabeille::abandonner(EtatGeometrie etatFinal)
 {
     const double rayonDonne = rayonCourbure;
+    const int chevauchant = typeChevauchant, chevauche = typeChevauche;
+    const double profondeur = profondeurChevauchement;
     reinitialiserResultats();
+    typeChevauchant = chevauchant;
+    typeChevauche = chevauche;
+    profondeurChevauchement = profondeur;
     rayonCourbure = estFini(rayonDonne) ? rayonDonne : 0.0;
     diametreInterieurSabliere = std::max(0.0, diametreSol - 0.2);
     etat = etatFinal;
@@ -827,6 +834,9 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
         plusPetit = std::min({plusPetit, distance(1, T::VC), distance(1, T::WC)});
     diametreInterieurSabliere = 2.0 * plusPetit;
 
+    if (!chevronsSansChevauchement(geometries))
+        return ChevronsChevauchants;
+
     for (int k = 0; k < gardes; ++k) {
         calculerPlanche(typesDeChevrons[k], geometries[k]);
         if (!planchePorteChevron(typesDeChevrons[k]))
@@ -897,6 +907,125 @@ void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) co
         g.coupesPied.append(
             {face, produitScalaire(normale, face - autre) >= 0.0 ? normale : -1.0 * normale});
     }
+}
+
+// A kept rafter's solid as its pieces are drawn: between its faces,
+// between its arcs and on the inner side of each end cap, the ruled
+// surface that joins the end's cut line on face 1 (from its top corner to
+// its inner corner) to its cut line on face 2. Sampled through its whole
+// body, for the test of rafters running into each other.
+struct domenidabeille::solideChevron
+{
+    const geometrieChevron *g = nullptr;
+    vecteurDouble centre;
+    double rayon = 0.0;
+    QVector<vecteurDouble> points;
+
+    explicit solideChevron(const geometrieChevron &chevron)
+        : g(&chevron)
+    {
+        double debut = std::numeric_limits<double>::infinity(), fin = -debut;
+        for (int arete = 0; arete < 4; ++arete)
+            for (const vecteurDouble &coin : {g->coinsBas[arete], g->coinsHaut[arete]}) {
+                debut = std::min(debut, g->angleDe(coin));
+                fin = std::max(fin, g->angleDe(coin));
+            }
+        const int pas = 48;
+        for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
+            for (double w : {0.0, 0.5, 1.0}) {
+                const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
+                const double rayonArc =
+                    g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
+                for (int i = 0; i <= pas; ++i) {
+                    const double a = debut + (fin - debut) * i / pas;
+                    const vecteurDouble x =
+                        c + rayonArc * (std::cos(a) * g->u + std::sin(a) * g->v);
+                    if (profondeur(x) >= -1e-9)
+                        points.append(x);
+                }
+                for (const vecteurDouble(*bout)[4] : {&g->coinsBas, &g->coinsHaut}) {
+                    const vecteurDouble face1 = (1.0 - r) * (*bout)[1] + r * (*bout)[0];
+                    const vecteurDouble face2 = (1.0 - r) * (*bout)[3] + r * (*bout)[2];
+                    points.append((1.0 - w) * face1 + w * face2);
+                }
+            }
+        for (const vecteurDouble &x : points)
+            centre = centre + (1.0 / points.size()) * x;
+        for (const vecteurDouble &x : points)
+            rayon = std::max(rayon, (x - centre).longueur());
+    }
+
+    // Signed depth of x inside the solid, positive inside.
+    double profondeur(const vecteurDouble &x) const
+    {
+        const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
+        const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
+        const double epaisseur = std::min(std::fabs(s0), std::fabs(s1));
+        const double entreFaces = (s0 > 0.0) != (s1 > 0.0) ? epaisseur : -epaisseur;
+        const vecteurDouble q = x - g->centre;
+        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
+        const double r = std::hypot(px, py);
+        const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
+        const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
+        return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
+                         enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
+    }
+
+    // How far the point (px, py) of the rafter's plane, at the fraction w
+    // of the way from face 1 to face 2, lies on the inner side of the cap
+    // of the end whose corners are `bout`.
+    double enDecaDuBout(const vecteurDouble (&bout)[4], const vecteurDouble (&autre)[4], double w,
+                        double px, double py) const
+    {
+        const vecteurDouble haut = (1.0 - w) * bout[0] + w * bout[2] - g->centre;
+        const vecteurDouble bas = (1.0 - w) * bout[1] + w * bout[3] - g->centre;
+        const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
+        const double hx = produitScalaire(haut, g->u), hy = produitScalaire(haut, g->v);
+        double dx = produitScalaire(bas, g->u) - hx, dy = produitScalaire(bas, g->v) - hy;
+        const double l = std::hypot(dx, dy);
+        if (!(l > 0.0))
+            return std::numeric_limits<double>::infinity();
+        dx /= l;
+        dy /= l;
+        const double cote =
+            dx * (produitScalaire(dedans, g->v) - hy) - dy * (produitScalaire(dedans, g->u) - hx);
+        const double d = dx * (py - hy) - dy * (px - hx);
+        return cote >= 0.0 ? d : -d;
+    }
+};
+
+// No rafter may run into another: every kept type's solid against every
+// copy round the axis of every type near it (its own ring's neighbours,
+// the rows above and below and farther). The deepest overlap beyond half
+// a millimetre names the two types and its depth.
+bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
+{
+    const double tolerance = 6e-3;
+    QVector<solideChevron> solides;
+    for (const geometrieChevron &g : geometries)
+        solides.append(solideChevron(g));
+    double pire = 0.0;
+    for (int j = 0; j < solides.size(); ++j)
+        for (int m = 0; m < nombreLosanges; ++m) {
+            const double angle = m * pasAngulaire;
+            const vecteurDouble centre = solides[j].centre.tourneAutourZ(angle);
+            for (int k = 0; k < solides.size(); ++k) {
+                if (k == j && m == 0)
+                    continue;
+                if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
+                    continue;
+                for (const vecteurDouble &x : solides[k].points) {
+                    const double p = solides[j].profondeur(x.tourneAutourZ(-angle));
+                    if (p > pire) {
+                        pire = p;
+                        typeChevauchant = k;
+                        typeChevauche = j;
+                    }
+                }
+            }
+        }
+    profondeurChevauchement = pire;
+    return !(pire > tolerance);
 }
 
 // The upper end of kept type k, once the types inside the tonoo opening are
@@ -1452,6 +1581,13 @@ QString domenidabeille::messageGeometrie() const
         return QObject::tr(
             "Un type de chevron est trop court pour être taillé, ses deux coupes se croisent : "
             "modifiez la diagonale du dernier losange ou la distance noeud / tonoo");
+    case ChevronsChevauchants:
+        return QObject::tr("Les chevrons de type %1 entreraient de %2 cm dans les chevrons de type "
+                           "%3 : modifiez la diagonale du dernier losange, le décalage du noeud ou "
+                           "le nombre de losanges")
+            .arg(QChar('A' + typeChevauchant))
+            .arg(QString::number(100.0 * profondeurChevauchement, 'f', 1))
+            .arg(QChar('A' + typeChevauche));
     case ChevronsImpossibles:
         return QObject::tr(
             "Les chevrons ne peuvent pas être taillés avec ces valeurs : vérifiez le nombre "

@@ -110,11 +110,12 @@ public:
         ParametresImpossibles, // no rhombus, no height above the sill, tonoo not narrower than the ground
         ProfilImpossible, // the profile circle cannot join the sill and the crown
         ProfilTropHaut, // the profile rises above the crown edge and its rows do not reach the sill
-        RangeesImpossibles, // the rows of nodes do not reach down to the sill
-        RetombeeTropGrande, // the rafter depth exceeds the radius of a rafter
-        TonooInaccessible,  // the rafters of a row never reach the tonoo
-        ChevronTropCourt,   // nothing of a rafter is left between its two end cuts
-        ChevronsImpossibles // the ends of a rafter cannot be cut
+        RangeesImpossibles,  // the rows of nodes do not reach down to the sill
+        RetombeeTropGrande,  // the rafter depth exceeds the radius of a rafter
+        TonooInaccessible,   // the rafters of a row never reach the tonoo
+        ChevronTropCourt,    // nothing of a rafter is left between its two end cuts
+        ChevronsImpossibles, // the ends of a rafter cannot be cut
+        ChevronsChevauchants // the rafters of one type would run into others
     };
 
     domenidabeille();
@@ -195,6 +196,7 @@ public:
 
     struct geometrieChevron;
     struct voisinCoupe;
+    struct solideChevron;
 
 private:
     void reinitialiserResultats();
@@ -211,6 +213,7 @@ private:
     void couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
                         const double surVoisin[4]) const;
     static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
+    bool chevronsSansChevauchement(const QVector<geometrieChevron> &geometries);
     void enregistrerType(const geometrieChevron &g, typeChevronDome &t) const;
     void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;
     bool resultatsFinis() const;
@@ -226,6 +229,10 @@ private:
     double abscisseCentre = 0.0;
     double hauteurCentre = 0.0;
     EtatGeometrie etat = ParametresImpossibles;
+    // The rafters that would run into others: their type, the type they
+    // run into and how deep, in metres.
+    int typeChevauchant = 0, typeChevauche = 0;
+    double profondeurChevauchement = 0.0;
 };
 
 #endif

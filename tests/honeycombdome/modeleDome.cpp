@@ -1007,6 +1007,142 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
     return pire;
 }
 
+namespace {
+
+// A rafter's solid as its pieces are drawn: between its faces, between its
+// arcs and on the inner side of each end cap, the ruled surface that joins
+// the end's cut line on face 1 (from its top to its inner corner) to its
+// cut line on face 2.
+struct SolideChevron
+{
+    chevronModele t;
+    Cadre c;
+    V centre;
+    double rayon = 0;
+    QVector<V> points;
+
+    // Signed depth of x inside the solid, positive inside.
+    double profondeur(V x) const
+    {
+        const double s1 = scal(t.normale, x - t.milieuFace[0]);
+        const double s2 = scal(t.normale, x - t.milieuFace[1]);
+        const double entreFaces = (s1 > 0) != (s2 > 0) ? std::min(std::fabs(s1), std::fabs(s2))
+                                                       : -std::min(std::fabs(s1), std::fabs(s2));
+        const V q = x - t.centre;
+        const double px = scal(q, c.u), py = scal(q, c.v);
+        const double rr = std::hypot(px, py);
+        const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
+        const double w = s1 / (s1 - s2);
+        return std::min({entreFaces, entreArcs, auBout(coinsA, coinsD, w, px, py),
+                         auBout(coinsD, coinsA, w, px, py)});
+    }
+    // How far the point (px, py) of the rafter's plane, at the fraction w
+    // of the way from face 1 to face 2, lies on the inner side of the cap
+    // of the end whose corners are `bout`.
+    double auBout(const int *bout, const int *autre, double w, double px, double py) const
+    {
+        auto plan = [&](V a) {
+            return std::array<double, 2>{scal(a - t.centre, c.u), scal(a - t.centre, c.v)};
+        };
+        const auto haut = plan((1 - w) * t.coins[bout[0]] + w * t.coins[bout[2]]);
+        const auto bas = plan((1 - w) * t.coins[bout[1]] + w * t.coins[bout[3]]);
+        const auto reference = plan(
+            0.25 * (t.coins[autre[0]] + t.coins[autre[1]] + t.coins[autre[2]] + t.coins[autre[3]]));
+        double dx = bas[0] - haut[0], dy = bas[1] - haut[1];
+        const double l = std::hypot(dx, dy);
+        if (!(l > 1e-12))
+            return infini;
+        dx /= l;
+        dy /= l;
+        const double cote = dx * (reference[1] - haut[1]) - dy * (reference[0] - haut[0]);
+        const double d = dx * (py - haut[1]) - dy * (px - haut[0]);
+        return cote >= 0 ? d : -d;
+    }
+};
+
+SolideChevron solide(const chevronModele &t)
+{
+    SolideChevron s;
+    s.t = t;
+    s.c = cadre(t);
+    double debut = infini, fin = -infini;
+    for (const V &coin : t.coins) {
+        const V q = coin - t.centre;
+        const double a = std::atan2(scal(q, s.c.v), scal(q, s.c.u));
+        debut = std::min(debut, a);
+        fin = std::max(fin, a);
+    }
+    // Points through the whole solid: across its section, along its arcs
+    // over the span of its corners, those inside it.
+    const int n = 4, m = 48;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double r = double(i) / n, w = double(j) / n;
+            const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+            const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
+            for (int k = 0; k <= m; ++k) {
+                const double angle = debut + (fin - debut) * k / m;
+                const V x = centre + rayon * (std::cos(angle) * s.c.u + std::sin(angle) * s.c.v);
+                if (s.profondeur(x) >= -1e-9)
+                    s.points.append(x);
+            }
+            for (const int *bout : {coinsA, coinsD}) {
+                const V face1 = (1 - r) * t.coins[bout[1]] + r * t.coins[bout[0]];
+                const V face2 = (1 - r) * t.coins[bout[3]] + r * t.coins[bout[2]];
+                s.points.append((1 - w) * face1 + w * face2);
+            }
+        }
+    for (const V &x : s.points)
+        s.centre = s.centre + (1.0 / s.points.size()) * x;
+    for (const V &x : s.points)
+        s.rayon = std::max(s.rayon, norme(x - s.centre));
+    return s;
+}
+
+} // namespace
+
+chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &types, double pas,
+                                                 int copies)
+{
+    QVector<SolideChevron> solides;
+    for (const chevronModele &t : types)
+        solides.append(solide(t));
+    chevauchementChevrons pire;
+    for (int j = 0; j < solides.size(); ++j)
+        for (int m = 0; m < copies; ++m) {
+            const double angle = m * pas;
+            const SolideChevron &autre = solides[j];
+            const V centre = tourner(autre.centre, angle);
+            for (int k = 0; k < solides.size(); ++k) {
+                if (k == j && m == 0)
+                    continue;
+                const SolideChevron &s = solides[k];
+                if (norme(s.centre - centre) > s.rayon + autre.rayon)
+                    continue;
+                // The points of type k turned back into the frame of copy m
+                // of type j.
+                for (const V &x : s.points) {
+                    const double p = autre.profondeur(tourner(x, -angle));
+                    if (p > pire.profondeur) {
+                        pire.profondeur = p;
+                        pire.type = k;
+                        pire.autre = j;
+                        pire.tour = m > copies / 2 ? m - copies : m;
+                    }
+                }
+            }
+        }
+    return pire;
+}
+
+chevauchementChevrons chevauchementEntreChevrons(const domenidabeille &d)
+{
+    QVector<chevronModele> types;
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        types.append(depuisType(t));
+    return chevauchementEntreChevrons(types, d.pasAngulaire, d.nombreLosanges);
+}
+
 double enfoncementDansTonoo(const domenidabeille &d)
 {
     const double rayon = d.diametreTonoo / 2, basTonoo = d.hauteur - d.retombeeTonoo;

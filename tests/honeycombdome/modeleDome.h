@@ -67,6 +67,21 @@ struct chevauchements
 };
 chevauchements chevauchementsMaximaux(const domenidabeille &d);
 
+// The deepest overlap between the solids of two rafters of the dome: every
+// kept type's solid (its arcs between the ruled surfaces of its two end
+// caps) against every copy round the axis of every type, its own ring's
+// neighbours, the rows above and below and the rows farther away, in
+// metres, with the two types and the turn of the second in ring steps.
+struct chevauchementChevrons
+{
+    double profondeur = 0;
+    int type = -1, autre = -1, tour = 0;
+};
+chevauchementChevrons chevauchementEntreChevrons(const domenidabeille &d);
+// The same for the model's types, copied round the axis by steps of pas.
+chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &types, double pas,
+                                                 int copies);
+
 // How deep, in metres, the ends of the calculation's rafter types (the
 // ruled surface between the four corners of each, as the board and the 3D
 // piece draw it) run inside the tonoo's cylinder: every point of a head

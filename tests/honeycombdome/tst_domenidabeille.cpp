@@ -35,6 +35,8 @@ private slots:
     void grilleDeDomesCourants();
     void domesContreLeModele_data();
     void domesContreLeModele();
+    void chevauchementsRefuses_data();
+    void chevauchementsRefuses();
     void refusConfirmesParLeModele_data();
     void refusConfirmesParLeModele();
     void domeHorsDesDomainesCourants();
@@ -611,13 +613,6 @@ void tst_domenidabeille::domesConstruits_data()
     p.nombreLosanges = 30;
     QTest::newRow("sphérique bas, coupes croisées") << p.corrige() << true << libre;
     p = ParametresDome::defauts(1);
-    p.hauteur = 4;
-    p.diametreSol = 12;
-    p.diametreTonoo = 1.5;
-    p.rayonCourbure = 4;
-    p.nombreLosanges = 20;
-    QTest::newRow("profil plus haut que le tonoo, construit") << p.corrige() << false << libre;
-    p = ParametresDome::defauts(1);
     p.hauteur = 3;
     p.diametreSol = 6;
     p.diametreTonoo = 4;
@@ -749,6 +744,22 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
     return QByteArray();
 }
 
+// The deepest overlap between two rafters that a built dome may keep, in
+// metres.
+const double chevauchementAdmis = 6e-3;
+
+// A dome refused because two rafters would run into each other: the
+// independent model builds that lattice, and its own rafters do run into
+// each other, as deep as the refusal says.
+bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
+{
+    if (d.etatGeometrie() != domenidabeille::ChevronsChevauchants || !modele.construit)
+        return false;
+    const chevauchementChevrons c =
+        chevauchementEntreChevrons(modele.types, modele.pas, d.nombreLosanges);
+    return c.profondeur > chevauchementAdmis - 1e-3;
+}
+
 } // namespace
 
 // Ordinary domes, as a user tries them: the calculation builds exactly the
@@ -780,7 +791,8 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                 QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
                                 const domeModele modele = modeliserDome(p);
                                 if (!d.geometrieValide()) {
-                                    QVERIFY2(!modele.construit, nom + " refusé à tort");
+                                    QVERIFY2(chevauchementConfirme(d, modele) || !modele.construit,
+                                             nom + " refusé à tort");
                                     continue;
                                 }
                                 ++construits;
@@ -795,6 +807,10 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                         + QByteArray::number(std::max(c.chevrons, c.sabliere)));
                                 const QByteArray auTonoo = defautAuTonoo(d, modele);
                                 QVERIFY2(auTonoo.isEmpty(), nom + " " + auTonoo);
+                                const double dedans = chevauchementEntreChevrons(d).profondeur;
+                                QVERIFY2(dedans <= chevauchementAdmis,
+                                         nom + " chevron dans un autre de "
+                                             + QByteArray::number(dedans));
                             }
     QVERIFY(construits > 0);
 }
@@ -810,7 +826,6 @@ void tst_domenidabeille::domesContreLeModele_data()
     QTest::newRow("défauts non sphérique") << ParametresDome::defauts(1);
     QTest::newRow("défauts sphérique") << ParametresDome::defauts(0);
     QTest::newRow("croisement de rangée presque sur le méridien") << dome(1, 6, 9, 3, 7, 40, 6);
-    QTest::newRow("coupes croisées sur l'intrados") << dome(1, 3, 12, 2.5, 4, 30, 6);
     QTest::newRow("pied coupé par la sablière et le voisin") << dome(1, 3, 12, 1.5, 4, 20, 6);
     QTest::newRow("chevron qui entrait dans son voisin") << dome(1, 3, 15, 2.5, 5, 20, 6);
     QTest::newRow("grand dôme, 50 losanges") << dome(1, 8, 15, 3, 8, 50, 6);
@@ -848,6 +863,47 @@ void tst_domenidabeille::domesContreLeModele()
     QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
     const QByteArray auTonoo = defautAuTonoo(d, modele);
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
+    const double dedans = chevauchementEntreChevrons(d).profondeur;
+    QVERIFY2(dedans <= chevauchementAdmis, QByteArray::number(dedans));
+}
+
+// Domes whose rafters would run into each other, a rafter's end through
+// the rafter two rows away or into the next rafter of its own ring: they
+// are refused, the sentence names the two types and the depth, and the
+// independent model's rafters of the same lattice run into each other as
+// deep.
+void tst_domenidabeille::chevauchementsRefuses_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<QString>("types");
+    QTest::newRow("pied dans le chevron deux rangées plus bas")
+        << dome(1, 3, 9, 1.5, 8, 40, 30)
+        << QStringLiteral("type D entreraient de 2.0 cm dans les chevrons de type H");
+    QTest::newRow("chevron dans le suivant de son anneau")
+        << dome(0, 3, 12, 4, 3, 20, 30)
+        << QStringLiteral("type H entreraient de 1.9 cm dans les chevrons de type H");
+    QTest::newRow("chevron dans le voisin de son anneau, 6 m")
+        << dome(0, 6, 6, 4, 3, 20, 30)
+        << QStringLiteral("type L entreraient de 1.9 cm dans les chevrons de type K");
+    QTest::newRow("coupes croisées sur l'intrados")
+        << dome(1, 3, 12, 2.5, 4, 30, 6)
+        << QStringLiteral("type I entreraient de 1.9 cm dans les chevrons de type F");
+    QTest::newRow("profil plus haut que le tonoo")
+        << dome(1, 4, 12, 1.5, 4, 20, 6)
+        << QStringLiteral("type G entreraient de 0.7 cm dans les chevrons de type G");
+}
+
+void tst_domenidabeille::chevauchementsRefuses()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(QString, types);
+    domenidabeille d;
+    p.appliquer(d);
+    QCOMPARE(int(d.etatGeometrie()), int(domenidabeille::ChevronsChevauchants));
+    QVERIFY2(d.messageGeometrie().contains(types), qPrintable(d.messageGeometrie()));
+    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
+    QCOMPARE(d.nombreTypesChevrons(), 0);
+    QVERIFY(chevauchementConfirme(d, modeliserDome(p)));
 }
 
 // Domes refused for each reason are refused by the model too, for the same
