@@ -304,6 +304,16 @@ bool geodome3D::ecrireObj(const ecrivainLignes &ecrire) const
     return construirePieces()->ecrireObj(ecrire);
 }
 
+boiteEnglobante geodome3D::boite() const
+{
+    boiteEnglobante b;
+    for (qint64 i = 0; i < nombreSommets; ++i) {
+        const float *p = sommets[i].position;
+        b.ajouter(QVector3D(p[0], p[1], p[2]));
+    }
+    return b;
+}
+
 bool geodome3D::tientSonDessin() const
 {
     return true;

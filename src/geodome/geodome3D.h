@@ -58,6 +58,8 @@ public:
     // arrays: wire lines when filaire, else filled triangles.
     void dessiner(bool filaire) const override;
     bool tientSonDessin() const override;
+    // The box round the vertices drawn.
+    boiteEnglobante boite() const override;
     // The pieces of the same parts, as the OBJ text writes them.
     std::unique_ptr<piecesGeodome3D> construirePieces() const;
 

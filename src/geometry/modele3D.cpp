@@ -555,22 +555,33 @@ QVector3D directionLongue(const modele3D &modele, const QVector3D &n)
 
 } // namespace
 
+void boiteEnglobante::ajouter(const QVector3D &p)
+{
+    if (vide) {
+        bas = haut = p;
+        vide = false;
+        return;
+    }
+    bas = QVector3D(std::min(bas.x(), p.x()), std::min(bas.y(), p.y()), std::min(bas.z(), p.z()));
+    haut =
+        QVector3D(std::max(haut.x(), p.x()), std::max(haut.y(), p.y()), std::max(haut.z(), p.z()));
+}
+
+boiteEnglobante modele3D::boite() const
+{
+    boiteEnglobante b;
+    pourChaqueSommet(*this, [&b](const QVector3D &p) { b.ajouter(p); });
+    return b;
+}
+
 sphereEnglobante modele3D::sphere() const
 {
     // The middle of the box round the vertices, and the farthest of them.
-    QVector3D bas(HUGE_VALF, HUGE_VALF, HUGE_VALF), haut(-HUGE_VALF, -HUGE_VALF, -HUGE_VALF);
-    bool vide = true;
-    pourChaqueSommet(*this, [&](const QVector3D &p) {
-        bas =
-            QVector3D(std::min(bas.x(), p.x()), std::min(bas.y(), p.y()), std::min(bas.z(), p.z()));
-        haut = QVector3D(std::max(haut.x(), p.x()), std::max(haut.y(), p.y()),
-                         std::max(haut.z(), p.z()));
-        vide = false;
-    });
+    const boiteEnglobante b = boite();
     sphereEnglobante s;
-    if (vide)
+    if (b.vide)
         return s;
-    s.centre = (bas + haut) * 0.5f;
+    s.centre = (b.bas + b.haut) * 0.5f;
     pourChaqueSommet(
         *this, [&s](const QVector3D &p) { s.rayon = std::max(s.rayon, (p - s.centre).length()); });
     return s;

@@ -104,8 +104,20 @@ struct listeDessinee
     const QList<piece3D *> *pieces;
 };
 
-// A sphere holding every vertex of a model, placed by its piece's matrix;
-// radius 0 for a model with no vertex.
+// The box along the model's axes round every vertex of a model, placed by
+// its piece's matrix; empty for a model with no vertex.
+struct boiteEnglobante
+{
+    QVector3D bas;
+    QVector3D haut;
+    bool vide = true;
+
+    // Widens the box to hold p.
+    void ajouter(const QVector3D &p);
+};
+
+// A sphere holding every vertex of a model, placed by its piece's matrix,
+// centred in its box; radius 0 for a model with no vertex.
 struct sphereEnglobante
 {
     QVector3D centre;
@@ -143,6 +155,8 @@ public:
     // Draws every list with the arrays of its store: wire lines when
     // filaire, else filled triangles.
     virtual void dessiner(bool filaire) const;
+    // The box round every vertex drawn.
+    virtual boiteEnglobante boite() const;
     // The sphere round every vertex drawn.
     virtual sphereEnglobante sphere() const;
     // The framing of the model's largest plane face (see cadragePiece).

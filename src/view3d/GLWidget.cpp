@@ -37,6 +37,13 @@ const double margeCadrage = 0.1;
 // Camera angle per pixel of a left drag, model units per pixel of a right drag.
 const double pasRotation = 0.005;
 const double pasTranslation = 0.005;
+// The near plane, and the far plane of a structure that lies well inside it.
+const double planProche = 0.1;
+const double planLointainMinimal = 200.0;
+// The distance of a main view when it opens, and how far one wheel notch
+// moves the camera up to a little beyond it.
+const double distanceOuverture = 10.0;
+const double pasCran = 0.24;
 
 // Brings an angle into [bas, haut], a span of one turn, by whole turns:
 // below bas it moves up, above haut down; a value on a bound stays.
@@ -225,6 +232,10 @@ void GLWidget::reconstruireModele()
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
+    boiteModele = modele ? modele->boite() : boiteEnglobante();
+    // The next frame, at the view's true size, checks that the structure
+    // is in view.
+    cadreAVerifier = true;
     // A view never shown frames its piece when it is shown, at its size.
     if (modeVue != 0 && !cadree && glPret)
         cadrerPiece();
@@ -274,10 +285,100 @@ double GLWidget::distanceCadrage(double rayon) const
 {
     // The half field of the narrower side of the view; the sphere of the
     // piece seen under it, less a tenth for the margin.
-    const double demiVertical = geometrie::PI * demiChampVertical / 180.0;
+    const QPair<double, double> t = tangentesChamp();
+    return rayon * (1.0 + margeCadrage) / std::sin(std::atan(std::min(t.first, t.second)));
+}
+
+QPair<double, double> GLWidget::tangentesChamp() const
+{
+    const double verticale = std::tan(geometrie::PI * demiChampVertical / 180.0);
     const double aspect = height() > 0 && width() > 0 ? double(width()) / height() : 1.0;
-    const double demiHorizontal = std::atan(std::tan(demiVertical) * aspect);
-    return rayon * (1.0 + margeCadrage) / std::sin(std::min(demiVertical, demiHorizontal));
+    return qMakePair(verticale * aspect, verticale);
+}
+
+QVector3D GLWidget::positionOeil() const
+{
+    const double horizontal = std::cos(elevation);
+    return centre
+           + QVector3D(float(distance * horizontal * std::cos(azimut)),
+                       float(distance * std::sin(elevation)),
+                       float(distance * horizontal * std::sin(azimut)));
+}
+
+QMatrix4x4 GLWidget::matriceVue() const
+{
+    // The same transforms, in the same order, as the frame's.
+    QMatrix4x4 m;
+    m.lookAt(positionOeil(), centre, vertical);
+    m.translate(translation);
+    m.rotate(float(rotX / 16.0), 1, 0, 0);
+    m.rotate(float(rotY / 16.0), 0, 1, 0);
+    m.rotate(float(rotZ / 16.0), 0, 0, 1);
+    return m;
+}
+
+QVector<QVector3D> GLWidget::coinsVus() const
+{
+    QVector<QVector3D> coins;
+    if (boiteModele.vide)
+        return coins;
+    const QMatrix4x4 m = matriceVue();
+    const QVector3D &b = boiteModele.bas, &h = boiteModele.haut;
+    for (int i = 0; i < 8; ++i)
+        coins << m.map(
+            QVector3D(i & 1 ? h.x() : b.x(), i & 2 ? h.y() : b.y(), i & 4 ? h.z() : b.z()));
+    return coins;
+}
+
+bool GLWidget::oeilDansLaBoite() const
+{
+    if (boiteModele.vide)
+        return false;
+    // The eye in the model's frame, between the box's faces.
+    bool inversible = false;
+    const QVector3D o = matriceVue().inverted(&inversible).map(QVector3D(0, 0, 0));
+    const QVector3D &b = boiteModele.bas, &h = boiteModele.haut;
+    return inversible && o.x() >= b.x() && o.x() <= h.x() && o.y() >= b.y() && o.y() <= h.y()
+           && o.z() >= b.z() && o.z() <= h.z();
+}
+
+void GLWidget::reculerPourToutVoir()
+{
+    const QVector<QVector3D> coins = coinsVus();
+    const QPair<double, double> t = tangentesChamp();
+    // Backing away along the line of sight from distance to d adds d -
+    // distance to every depth: a corner at (x, y) and depth p is in view,
+    // with the framing's margin, once p - distance + d is at least
+    // |x| (1 + margin) / tangent across, and the same up, and beyond the
+    // near plane.
+    double requise = distance;
+    for (const QVector3D &c : coins) {
+        const double auDelaDuCentre = -double(c.z()) - distance;
+        const double profondeur = std::max(
+            {std::fabs(double(c.x())) * (1.0 + margeCadrage) / t.first,
+             std::fabs(double(c.y())) * (1.0 + margeCadrage) / t.second, 2.0 * planProche});
+        requise = std::max(requise, profondeur - auDelaDuCentre);
+    }
+    if (std::isfinite(requise))
+        distance = requise;
+}
+
+void GLWidget::appliquerProjection()
+{
+    double lointain = planLointainMinimal;
+    for (const QVector3D &c : coinsVus())
+        lointain = std::max(lointain, -double(c.z()) * (1.0 + margeCadrage));
+    if (!std::isfinite(lointain))
+        lointain = planLointainMinimal;
+    // The depth buffer resolves a span of some ten thousand near planes
+    // well: the near plane moves out with a far plane that far.
+    const double proche = std::max(planProche, lointain * 1e-5);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // A view squeezed to no height keeps a finite projection.
+    gluPerspective(2.0 * demiChampVertical, double(width()) / std::max(height(), 1), proche,
+                   lointain);
+    glMatrixMode(GL_MODELVIEW);
 }
 
 QImage GLWidget::capturerImage()
@@ -326,11 +427,7 @@ void GLWidget::initializeGL()
 void GLWidget::resizeGL(int w, int h)
 {
     glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // A view squeezed to no height keeps a finite projection.
-    gluPerspective(2.0 * demiChampVertical, double(w) / std::max(h, 1), 0.1, 200.0);
-    glMatrixMode(GL_MODELVIEW);
+    appliquerProjection();
 }
 
 void GLWidget::paintGL()
@@ -338,6 +435,40 @@ void GLWidget::paintGL()
     placerCamera();
     if (!modele)
         return;
+    dessinerModele();
+    // The first frame of a rebuilt model: where it shows none of its pieces
+    // (the structure beside or behind the camera, or seen from beyond a
+    // vault's end along its inside), the camera backs away until the
+    // structure is whole in view.
+    if (cadreAVerifier) {
+        cadreAVerifier = false;
+        if (!modeleDansLImage()) {
+            reculerPourToutVoir();
+            placerCamera();
+            dessinerModele();
+        }
+    }
+}
+
+bool GLWidget::modeleDansLImage() const
+{
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return true;
+    std::vector<GLubyte> pixels(std::size_t(w) * std::size_t(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const QColor fond = couleurFond.darker(200);
+    const int composantes[3] = {fond.red(), fond.green(), fond.blue()};
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(int(pixels[i + std::size_t(k)]) - composantes[k]) > 2)
+                return true;
+    return false;
+}
+
+void GLWidget::dessinerModele()
+{
     // The model's buffers are made at its first frame, in the view's GL
     // context: a view never shown only rebuilds its model. A model too large
     // for the buffers is drawn from its stores, and a model that holds its
@@ -363,11 +494,10 @@ void GLWidget::placerCamera()
     const GLfloat positionLumiere[4] = {5.0f, -5.0f, 10.0f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, positionLumiere);
 
-    const double horizontal = std::cos(elevation);
-    oeil = centre
-           + QVector3D(float(distance * horizontal * std::cos(azimut)),
-                       float(distance * std::sin(elevation)),
-                       float(distance * horizontal * std::sin(azimut)));
+    if (cadreAVerifier && oeilDansLaBoite())
+        reculerPourToutVoir();
+    appliquerProjection();
+    oeil = positionOeil();
     gluLookAt(oeil.x(), oeil.y(), oeil.z(), centre.x(), centre.y(), centre.z(), vertical.x(),
               vertical.y(), vertical.z());
 
@@ -439,14 +569,19 @@ void GLWidget::setYRotation(double angle)
 
 void GLWidget::changerDistance(double ecart)
 {
-    distance = std::max(distanceMinimale, distance + ecart);
+    // Up to a little beyond the opening distance the steps are fixed; farther
+    // away they grow with the distance, so that a notch covers a tenth of
+    // the way beyond the opening distance: a structure seen from afar is
+    // reached in a few notches, and the camera never overshoots it.
+    const double facteur = std::max(1.0, (distance - distanceOuverture) / (10.0 * pasCran));
+    distance = std::max(distanceMinimale, distance + ecart * facteur);
     updateGL();
 }
 
 void GLWidget::wheelEvent(QWheelEvent *event)
 {
     // Eighths of a degree: one notch (120) away from the user comes 0.24 nearer.
-    changerDistance(-event->angleDelta().y() / 500.0);
+    changerDistance(-event->angleDelta().y() * pasCran / 120.0);
 }
 
 void GLWidget::zoom(int valeurZoom)

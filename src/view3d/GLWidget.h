@@ -6,9 +6,12 @@
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
+#include <QMatrix4x4>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QVector3D>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -30,7 +33,12 @@ class zome;
 // as wireframe under a camera that the user turns, pans and zooms. A
 // detail view's camera frames its piece when the view is first shown and at
 // every rebuild that re-centres it (see cadrerPiece); a main view keeps the
-// camera it was made with, its angles reset by re-centring.
+// camera it was made with, its angles reset by re-centring. Whenever the
+// first frame of a rebuilt model would show none of it, or has the eye
+// inside the box round it, the camera backs away from its look-at point,
+// keeping its angles, until the whole structure is in view; the far plane
+// follows the structure, and the zoom steps grow with the distance (see
+// changerDistance).
 //
 // Each structure brings one constructor, which hands the shared one the
 // way to make its 3D object from its calculation (see fabriquePour); the
@@ -129,8 +137,8 @@ protected:
     void resizeGL(int w, int h) override;
     // The camera and the model transform, then the model.
     void paintGL() override;
-    // Clears the frame, sets the light and the camera, then the model
-    // transform, in model-view mode.
+    // Clears the frame, sets the light, the projection and the camera, then
+    // the model transform, in model-view mode.
     void placerCamera();
 
     // The 3D object shown, a child of the view that goes with it; null
@@ -167,8 +175,34 @@ private:
     // nothing to frame leaves the camera as it is.
     void cadrerPiece();
     double distanceCadrage(double rayon) const;
+    // Moves the camera by ecart times the step factor of its distance.
     void changerDistance(double ecart);
+    // The eye as the camera's distance and angles place it round centre.
+    QVector3D positionOeil() const;
+    // The model's frame as the eye sees it: the camera, then the model
+    // transform.
+    QMatrix4x4 matriceVue() const;
+    // The corners of the model's box in the eye's frame.
+    QVector<QVector3D> coinsVus() const;
+    // The tangents of the half fields, across and up.
+    QPair<double, double> tangentesChamp() const;
+    // The perspective of the view, its far plane beyond the farthest
+    // corner of the model's box.
+    void appliquerProjection();
+    // Whether the eye lies inside the model's box.
+    bool oeilDansLaBoite() const;
+    // Backs the camera away along its line of sight until the whole box is
+    // in view with the framing's margin; a camera that sees it whole stays.
+    void reculerPourToutVoir();
+    // The model, from its buffers or its stores.
+    void dessinerModele();
+    // Whether the frame drawn shows anything but the background.
+    bool modeleDansLImage() const;
 
+    // The box round the model shown, and whether the camera must still be
+    // checked against it since the model was rebuilt.
+    boiteEnglobante boiteModele;
+    bool cadreAVerifier = false;
     // Set once the toolkit has initialised the GL context of a shown view.
     bool glPret;
     // Whether a detail view's camera frames its piece; until then every

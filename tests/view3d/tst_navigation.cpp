@@ -54,6 +54,10 @@ private slots:
     void molette();
     void zoomParCommande();
     void touches();
+    void touchesDeLoin();
+    void planLointain();
+    void reculApresReconstruction_data();
+    void reculApresReconstruction();
 
 private:
     cadreEssai cadre;
@@ -257,6 +261,11 @@ void tst_navigation::molette_data()
     QTest::newRow("un cran en arriere") << 10.0 << -120 << 10.24;
     QTest::newRow("butee proche") << 0.15 << 120 << 0.1;
     QTest::newRow("grand tour en avant") << 10.0 << 120000 << 0.1;
+    // Far away a notch covers a tenth of the way beyond the opening
+    // distance of 10.
+    QTest::newRow("loin un cran en avant") << 100.0 << 120 << 91.0;
+    QTest::newRow("loin un cran en arriere") << 100.0 << -120 << 109.0;
+    QTest::newRow("juste au-dela du pas fixe") << 12.4 << 120 << 12.16;
 }
 
 void tst_navigation::molette()
@@ -305,6 +314,76 @@ void tst_navigation::touches()
         QCOMPARE(vue->azimut, demiPi);
         QCOMPARE(vue->dessins, dessins);
     }
+}
+
+void tst_navigation::touchesDeLoin()
+{
+    vue->distance = 110;
+    QTest::keyClick(vue, Qt::Key_Up);
+    QVERIFY(qAbs(vue->distance - (110 - 0.1 * 100 / 2.4)) < 1e-9);
+}
+
+void tst_navigation::planLointain()
+{
+    // The gate 500 m away is still drawn: the far plane lies beyond it.
+    const QRgb fond = vue->couleurFond.darker(200).rgb();
+    vue->distance = 500;
+    QVERIFY(pixelsHorsFond(vue->capturerImage(), fond) > 0);
+}
+
+void tst_navigation::reculApresReconstruction_data()
+{
+    QTest::addColumn<float>("largeur");
+    QTest::addColumn<float>("hauteur");
+    QTest::addColumn<QVector3D>("centre");
+    QTest::addColumn<bool>("recule");
+
+    // The gate, as it opens: the camera stays.
+    QTest::newRow("vue d'ouverture") << 4.0f << 3.0f << QVector3D(0, 1, 0) << false;
+    // Panned far to the side: nothing of it in view.
+    QTest::newRow("hors de vue") << 4.0f << 3.0f << QVector3D(300, 1, 0) << true;
+    // A gate 200 m wide and 60 m high round the eye.
+    QTest::newRow("autour de l'oeil") << 200.0f << 60.0f << QVector3D(0, 20, -10) << true;
+    // Seen between its posts, under its beam, from beyond its slab: the
+    // eye is outside its box but sees none of it.
+    QTest::newRow("vue entre ses poteaux") << 200.0f << 60.0f << QVector3D(0, 20, 0) << true;
+}
+
+void tst_navigation::reculApresReconstruction()
+{
+    QFETCH(float, largeur);
+    QFETCH(float, hauteur);
+    QFETCH(QVector3D, centre);
+    QFETCH(bool, recule);
+
+    cadre.largeur = largeur;
+    cadre.hauteur = hauteur;
+    // The user's turn, kept by the rebuild.
+    vue->setXRotation(demiPi + 0.2);
+    vue->setYRotation(0.1);
+    vue->centre = centre;
+    vue->mettreAJour(false, GLWidget::garderSelection, 0);
+    const QImage image = vue->capturerImage();
+    QCOMPARE(vue->distance > 10.0, recule);
+    QCOMPARE(vue->azimut, demiPi + 0.2);
+    QCOMPARE(vue->elevation, 0.1);
+    QCOMPARE(vue->centre, centre);
+    // The whole gate in the frame: drawn, and clear of its border.
+    const QRgb fond = vue->couleurFond.darker(200).rgb();
+    QRect zone;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!couleursProches(image.pixel(x, y), fond))
+                zone |= QRect(x, y, 1, 1);
+    QVERIFY(zone.isValid());
+    if (recule)
+        QVERIFY2(zone.left() > 0 && zone.top() > 0 && zone.right() < image.width() - 1
+                     && zone.bottom() < image.height() - 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(zone.x())
+                                .arg(zone.y())
+                                .arg(zone.width())
+                                .arg(zone.height())));
 }
 
 ENREGISTRER_TEST(tst_navigation)
