@@ -12,10 +12,14 @@
 #include "sectionsRapport.h"
 
 #include "curseurOccupe.h"
+#include "domenidabeille.h"
+#include "heliyourte.h"
 #include "parametresProgramme.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 #include "versionLogiciel.h"
+#include "vouteNidAbeille.h"
+#include "zome.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -310,6 +314,53 @@ QString fenPrincipale::demanderNomEcriture(const QString &titre, const QString &
     return dialogue.selectedFiles().first();
 }
 
+// Why structure `structure` (the index of its top tab) cannot be built, in
+// French; empty when it is built.
+QString fenPrincipale::refusStructure(int structure) const
+{
+    switch (structure) {
+    case 0:
+        return calculVoute->geometrieValide() ? QString() : calculVoute->texteErreurGeometrie();
+    case 1:
+        return calculDome->geometrieValide() ? QString() : calculDome->messageGeometrie();
+    case 2:
+        return calculZome->geometrieValide() ? QString() : calculZome->messageZome();
+    case 3:
+        return calculHeliyourte->geometrieValide() ? QString()
+                                                   : calculHeliyourte->messageGeometrie();
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+// Whether a view's model holds a vertex: the model's OBJ text is read up to
+// its first vertex line only.
+bool montreUnePiece(const GLWidget &vue)
+{
+    bool sommet = false;
+    vue.ecrireObj([&sommet](const QString &lignes) {
+        sommet = lignes.startsWith(QLatin1String("v ")) || lignes.contains(QLatin1String("\nv "));
+        return !sommet;
+    });
+    return sommet;
+}
+
+} // namespace
+
+// Why page shows nothing to export or capture, in French: the refusal of
+// its structure, or a view without any piece; empty when it shows one.
+QString fenPrincipale::rienAMontrer(const pageVue3D &page) const
+{
+    const QString refus = refusStructure(page.structure);
+    if (!refus.isEmpty())
+        return refus;
+    if (!montreUnePiece(*page.vue))
+        return tr("la vue ne montre aucune pièce.");
+    return QString();
+}
+
 void fenPrincipale::on_actionExporter_en_format_Obj_triggered()
 {
     const QVector<pageVue3D> pages = pagesExportObj();
@@ -319,6 +370,15 @@ void fenPrincipale::on_actionExporter_en_format_Obj_triggered()
             this, tr("Pas d'export en format Obj 3D possible sur cet onglet"),
             tr("Cette fonction sert juste à exporter les objets 3D en format Wavefront Obj"),
             QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    const QString rien = rienAMontrer(*page);
+    if (!rien.isEmpty()) {
+        QMessageBox::warning(this, tr("Rien à exporter en format Obj"),
+                             espacesInsecables(tr("Aucun fichier n'est écrit, car il n'y a rien "
+                                                  "à exporter : ")
+                                               + rien),
+                             QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     const QString nom = demanderNomEcriture(
@@ -350,6 +410,15 @@ void fenPrincipale::on_actionExporter_capture_3D_triggered()
                 this, tr("Pas de visualisation 3D sur cet onglet"),
                 tr("Cette fonction sert juste à capturer et enregistrer les vues 3D"),
                 QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    const QString rien = rienAMontrer(*page);
+    if (!rien.isEmpty()) {
+        QMessageBox::warning(this, tr("Rien à capturer"),
+                             espacesInsecables(tr("Aucune image n'est écrite, car la vue 3D ne "
+                                                  "montre rien : ")
+                                               + rien),
+                             QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
     // Grabbed before the dialog covers the view.
@@ -438,9 +507,12 @@ bool fenPrincipale::ecrireRapportPdf(QTabWidget *onglets, GLWidget *vue, const Q
 {
     const curseurOccupe occupe;
     documentRapport document;
+    // A structure that cannot be built shows nothing in its view: its
+    // report is its sentence, without a capture.
+    const bool construite = refusStructure(ui->ongletsChoixStructure->currentIndex()).isEmpty();
     document.entete(titre, versionLogiciel(),
                     QString::fromLatin1(parametresProgramme::adresseSiteAuteurs),
-                    capturerVuePrincipale(onglets, vue));
+                    construite ? capturerVuePrincipale(onglets, vue) : QImage());
     switch (ui->ongletsChoixStructure->currentIndex()) {
     case 0:
         sectionsRapport::voute(document, *calculVoute);

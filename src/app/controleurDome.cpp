@@ -190,8 +190,12 @@ void fenPrincipale::afficherResultatsDome()
     ui->dnaSelectionChevron->setCurrentIndex(0);
     ui->dnatableChevronNumeroText->setText(calculDome->tableChevron(0));
     ui->dnaChevronNumeroTexte->setText(calculDome->texteChevron(0));
-    ui->dnaAideConstruction->setHtml(calculDome->texteAideConstruction());
-    ui->dnadebittexte->setHtml(calculDome->texteDebit());
+    // A dome that cannot be built says why on these pages too.
+    const bool construit = calculDome->geometrieValide();
+    ui->dnaAideConstruction->setHtml(construit ? calculDome->texteAideConstruction()
+                                               : calculDome->messageGeometrie());
+    ui->dnadebittexte->setHtml(construit ? calculDome->texteDebit()
+                                         : calculDome->messageGeometrie());
 }
 
 void fenPrincipale::afficherChevronDome(int type)

@@ -196,6 +196,8 @@ private:
     QVector<pageVue3D> pagesExportObj() const;
     QVector<pageVue3D> pagesCapture() const;
     const pageVue3D *pageCourante(const QVector<pageVue3D> &pages) const;
+    QString refusStructure(int structure) const;
+    QString rienAMontrer(const pageVue3D &page) const;
     QString demanderNomEcriture(const QString &titre, const QString &nomPropose,
                                 const QStringList &filtres);
 

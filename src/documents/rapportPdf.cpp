@@ -113,6 +113,8 @@ void documentRapport::entete(const QString &titre, const QString &version,
              + QStringLiteral("</a></em></span></p>");
     texte += QStringLiteral(
         "<p align=right><img height=\"91\" width=\"220\" src=\":/images/zoraVedared\" /></p>");
+    if (vue.isNull())
+        return;
     ajouterImage(QStringLiteral("im1.bmp"),
                  vue.scaled(tailleVue, tailleVue, Qt::KeepAspectRatio, Qt::FastTransformation));
     texte += QStringLiteral("<p><br /><br /></p><p align=center><img src=\"im1.bmp\" /></p>");

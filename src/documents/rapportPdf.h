@@ -35,7 +35,9 @@ public:
     void saut();
 
     // The title block, the footer line with the version and the web site,
-    // the logo and the capture of the main view, which open every report.
+    // the logo and the capture of the main view, which open every report;
+    // a null capture (a structure that cannot be built shows nothing) is
+    // left out.
     void entete(const QString &titre, const QString &version, const QString &adresseSite,
                 const QImage &vue);
 

@@ -77,12 +77,24 @@ void tableImagesTypes(documentRapport &document, const geodome &calcul, int nomb
     document.ajouter(QStringLiteral("</tbody></table>"));
 }
 
+// A structure that cannot be built: its sentence alone, in the place of
+// every section that would show its numbers.
+void refus(documentRapport &document, const QString &phrase)
+{
+    document.saut();
+    document.ajouter(QStringLiteral("<p>") + phrase + QStringLiteral("</p>"));
+}
+
 } // namespace
 
 namespace sectionsRapport {
 
 void voute(documentRapport &document, const vouteNidAbeille &calcul)
 {
+    if (!calcul.geometrieValide()) {
+        refus(document, calcul.texteErreurGeometrie());
+        return;
+    }
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
     document.ajouter(calcul.texteAideConstruction());
     document.titreOrange(QObject::tr("D"), QObject::tr("EBIT"));
@@ -97,6 +109,8 @@ void voute(documentRapport &document, const vouteNidAbeille &calcul)
                        + QObject::tr("Chevrons penchés à gauche"));
     document.ajouter(imageVoute("vna/vnaGauchedeFace"));
     document.ajouter(calcul.tableChevronGauche());
+    if (calcul.nombreTypesChevronsTronques() == 0)
+        return;
     document.titreSuite(QObject::tr("E"), QObject::tr("T LES CHEVRONS TRONQUES"));
     for (int i = 0; i < calcul.nombreTypesChevronsTronques(); ++i) {
         document.sousTitreDeuxPoints(QObject::tr("Chevrons tronqués de Type") + QStringLiteral(" ")
@@ -109,10 +123,16 @@ void voute(documentRapport &document, const vouteNidAbeille &calcul)
 
 void dome(documentRapport &document, const domenidabeille &calcul)
 {
+    if (!calcul.geometrieValide()) {
+        refus(document, calcul.messageGeometrie());
+        return;
+    }
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
     document.ajouter(calcul.texteAideConstruction());
     document.titreOrange(QObject::tr("D"), QObject::tr("EBIT"));
     document.ajouter(calcul.texteDebit());
+    if (calcul.nombreTypesChevrons() == 0)
+        return;
     document.titreNoir(QObject::tr("L"), QObject::tr("ES CHEVRONS"));
     for (int i = 0; i < calcul.nombreTypesChevrons(); ++i) {
         document.sousTitreDeuxPoints(QObject::tr("Chevrons de Type") + QStringLiteral(" ")
@@ -129,13 +149,20 @@ void dome(documentRapport &document, const domenidabeille &calcul)
 
 void zomeRapport(documentRapport &document, const zome &calcul)
 {
+    if (!calcul.geometrieValide()) {
+        refus(document, calcul.messageZome());
+        return;
+    }
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
     document.ajouter(calcul.texteAideConstruction());
     document.titreOrange(QObject::tr("D"), QObject::tr("EBIT"));
     document.ajouter(calcul.texteDebit());
+    // Only the methods that build frames have rows.
+    const int rangees = calcul.listeRangees().size();
+    if (rangees == 0)
+        return;
     document.titreNoir(QObject::tr("L"), QObject::tr("ES CHEVRONS"));
     document.ajouter(imageEmbarquee("zome/zomLosange", 357, 317));
-    const int rangees = calcul.listeRangees().size();
     for (int i = 0; i < rangees; ++i) {
         document.sousTitreDeuxPoints(QObject::tr("Rangée") + QStringLiteral(" n° ")
                                      + QString::number(i + 1));
@@ -149,6 +176,10 @@ void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
                        const toileHeliyourte &toile, double largeurLaize, int orientation,
                        double decalage, const liensHeliyourte &liens)
 {
+    if (!charpente.geometrieValide()) {
+        refus(document, charpente.messageGeometrie());
+        return;
+    }
     const auto imageHly = [](const char *nom) { return imageEmbarquee(nom, 526, 145); };
     document.titreOrange(QObject::tr("M"), QObject::tr("ETHODE DE CONSTRUCTION"));
     document.ajouter(charpente.texteAideConstruction(liens.concept));
@@ -194,6 +225,10 @@ void heliyourteEtToile(documentRapport &document, const heliyourte &charpente,
     document.ajouter(charpente.tableTraverse());
 
     document.titreNoir(QObject::tr("L"), QObject::tr("A TOILE"));
+    if (!toile.decoupable()) {
+        refus(document, toile.messageToile());
+        return;
+    }
     document.ajouter(
         QStringLiteral("<p>")
         + QObject::tr("Les résultats suivants on été obtenus avec les paramètres suivants : <br />"

@@ -135,22 +135,24 @@ void TestExportVues::pagesSansVue_data()
 {
     QTest::addColumn<int>("structure");
     QTest::addColumn<int>("sousOnglet");
-    QTest::addColumn<bool>("captureAussi");
-    QTest::newRow("aide de la voûte") << 0 << 3 << true;
-    QTest::newRow("aide de l'héliyourte") << 3 << 5 << true;
-    QTest::newRow("faces du géodome") << 4 << 1 << true;
-    QTest::newRow("losanges en méthode simple") << 2 << 1 << false;
+    QTest::addColumn<QString>("titreCapture");
+    const QString sansVue = QStringLiteral("Pas de visualisation 3D sur cet onglet");
+    QTest::newRow("aide de la voûte") << 0 << 3 << sansVue;
+    QTest::newRow("aide de l'héliyourte") << 3 << 5 << sansVue;
+    QTest::newRow("faces du géodome") << 4 << 1 << sansVue;
+    QTest::newRow("losanges en méthode simple") << 2 << 1 << QString::fromUtf8("Rien à capturer");
 }
 
 // A page without a model to export says so and opens no dialog; the row
-// page of the simple method is still captured.
+// page of the simple method has a view, which shows no piece: its capture
+// says so too.
 void TestExportVues::pagesSansVue()
 {
     QFETCH(int, structure);
     QFETCH(int, sousOnglet);
-    QFETCH(bool, captureAussi);
+    QFETCH(QString, titreCapture);
     auto *methode = fenetre.findChild<QComboBox *>(QStringLiteral("zomeChoixMethodeConstructive"));
-    methode->setCurrentIndex(captureAussi ? 0 : 1);
+    methode->setCurrentIndex(structure == 2 ? 1 : 0);
     allerA(fenetre, structure, sousOnglet);
     dialogueFichier repondeur;
     boiteDialogue boites;
@@ -159,11 +161,9 @@ void TestExportVues::pagesSansVue()
     QCOMPARE(boites.boites().first().titre,
              QStringLiteral("Pas d'export en format Obj 3D possible sur cet onglet"));
     declencher(fenetre, "actionExporter_capture_3D");
-    QCOMPARE(boites.boites().size(), captureAussi ? 2 : 1);
-    if (captureAussi)
-        QCOMPARE(boites.boites().last().titre,
-                 QStringLiteral("Pas de visualisation 3D sur cet onglet"));
-    QCOMPARE(repondeur.dialogues().size(), captureAussi ? 0 : 1);
+    QCOMPARE(boites.boites().size(), 2);
+    QCOMPARE(boites.boites().last().titre, titreCapture);
+    QCOMPARE(repondeur.dialogues().size(), 0);
 }
 
 void TestExportVues::capture_data()

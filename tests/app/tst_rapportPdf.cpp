@@ -4,14 +4,18 @@
 #include "dialogueFichier.h"
 #include "fenPrincipale.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 
@@ -181,6 +185,87 @@ private slots:
         QVERIFY(vus > 0);
         QCOMPARE(niveauMaximal, niveau);
         QVERIFY(QFile::exists(sortie.filePath(QStringLiteral("rapport.pdf"))));
+    }
+
+    void structureRefusee_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<QString>("resultat"); // the results row's label
+        QTest::addColumn<QStringList>("boites");
+        QTest::addColumn<QVariantList>("valeurs");
+        QTest::newRow("voute, hauteur 0")
+            << 0 << "vnaVolume" << QStringList{"vnaHauteurVoute"} << QVariantList{0.0};
+        QTest::newRow("dome, 6.5 m sur 12 m")
+            << 1 << "dnaVolume" << QStringList{"dnaDiametreSol", "dnaHauteurDome"}
+            << QVariantList{12.0, 6.5};
+        QTest::newRow("zome, échelle 0")
+            << 2 << "zomeVolume" << QStringList{"zomeEchelle"} << QVariantList{0.0};
+        QTest::newRow("heliyourte, 20 m et 50 pans")
+            << 3 << "hlyVolume" << QStringList{"hlyDiametreYourte", "hlyNombrePans"}
+            << QVariantList{20.0, 50};
+    }
+
+    // A structure that cannot be built: its report is its sentence, on one
+    // page, without a capture or a heading of its sections; its guide and
+    // timber pages say it too; its OBJ export and its capture say in French
+    // that there is nothing to write, and write nothing.
+    void structureRefusee()
+    {
+        QFETCH(int, structure);
+        QFETCH(QString, resultat);
+        QFETCH(QStringList, boites);
+        QFETCH(QVariantList, valeurs);
+        fenPrincipale fenetre;
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"))
+            ->setCurrentIndex(structure);
+        {
+            boiteDialogue corrections;
+            for (int i = 0; i < boites.size(); ++i)
+                fenetre.findChild<QAbstractSpinBox *>(boites[i])->setProperty("value", valeurs[i]);
+        }
+        const QString phrase =
+            QTextDocumentFragment::fromHtml(fenetre.findChild<QLabel *>(resultat)->text())
+                .toPlainText()
+                .simplified();
+        QVERIFY2(phrase.contains(QString::fromUtf8("ne peu")), qPrintable(phrase));
+
+        for (QTextEdit *page : fenetre.findChildren<QTextEdit *>()) {
+            const QString nom = page->objectName();
+            if ((nom.contains("AideConstruction") || nom.contains("debit"))
+                && nom.startsWith(QStringList{"vna", "dna", "zome", "hly"}[structure]))
+                QVERIFY2(page->toPlainText().simplified().contains(phrase), qPrintable(nom));
+        }
+
+        QTemporaryDir travail, sortie;
+        const QString pdf = sortie.filePath(QStringLiteral("rapport.pdf"));
+        const resultatCommande r = exporter(fenetre, travail.path(), pdf);
+        QCOMPARE(r.boites.size(), 0);
+        QVERIFY(executer("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+        // Read with the ligatures of the font ("ﬁ") as their letters.
+        const QString texte = executer("pdftotext", {"-raw", pdf, "-"})
+                                  .normalized(QString::NormalizationForm_KC)
+                                  .simplified();
+        QVERIFY2(texte.contains(phrase), qPrintable(texte));
+        QVERIFY(!texte.contains("ETHODE DE CONSTRUCTION"));
+        // The logo only: no capture of an empty view.
+        QCOMPARE(executer("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 3);
+
+        for (const char *action : {"actionExporter_en_format_Obj", "actionExporter_capture_3D"}) {
+            boiteDialogue avis;
+            dialogueFichier dialogues({sortie.filePath(QStringLiteral("vue.obj"))});
+            fenetre.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+            QCOMPARE(dialogues.dialogues().size(), 0);
+            QCOMPARE(avis.boites().size(), 1);
+            QVERIFY(avis.boites().first().titre.startsWith(QStringLiteral("Rien à")));
+            QVERIFY2(QTextDocumentFragment::fromHtml(avis.boites().first().texte)
+                         .toPlainText()
+                         .simplified()
+                         .contains(phrase),
+                     qPrintable(avis.boites().first().texte));
+        }
+        QCOMPARE(contenu(sortie.path()), QStringList{"rapport.pdf"});
     }
 
     // A file that cannot be written says so in French; nothing is left.

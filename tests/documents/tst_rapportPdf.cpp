@@ -112,19 +112,21 @@ structureRapport composer(const QString &nom, documentRapport &document, bool gr
         if (!calcul.geometrieValide())
             qFatal("zome refusé");
         sectionsRapport::zomeRapport(document, calcul);
-        r.tetes << "EBIT"
-                << "ES CHEVRONS";
+        r.tetes << "EBIT";
         if (nom == "zomeLosanges")
-            r.tetes << "Rangée n° 1 :"
+            r.tetes << "ES CHEVRONS"
+                    << "Rangée n° 1 :"
                     << "Rangée n° 9 :";
     } else if (nom == "heliyourte") {
         heliyourte charpente;
         parametresHeliyourte ph;
         if (grand) {
             ph.diametre = 20;
-            ph.nombrePans = 50;
+            ph.nombrePans = 27;
         }
         appliquerParametres(charpente, ph);
+        if (!charpente.geometrieValide())
+            qFatal("héliyourte refusée : %s", qPrintable(charpente.messageGeometrie()));
         parametresToile p;
         p.diametreTonoo = charpente.diametreTonoo();
         toileHeliyourte toile;
@@ -220,6 +222,32 @@ QStringList titres(const QString &html)
     return textes;
 }
 
+// The headings of the markup that nothing follows before the next heading
+// of their level or above, or the end: no text, no picture, no table. A
+// centred heading holds the sub-headings under it.
+QStringList titresVides(const QString &html)
+{
+    const QRegularExpression titre("<p( align=center)?><span style=\"font-size: 1[48]pt; color: "
+                                   "#[0-9a-f]+;\"><strong>(.*?)</p>");
+    const QRegularExpression balises("<(?!img|table)[^>]*>");
+    QVector<QRegularExpressionMatch> trouves;
+    for (auto it = titre.globalMatch(html); it.hasNext();)
+        trouves << it.next();
+    QStringList vides;
+    for (int i = 0; i < trouves.size(); ++i) {
+        const bool centre = !trouves[i].captured(1).isEmpty();
+        int fin = html.size();
+        for (int j = i + 1; j < trouves.size() && fin == html.size(); ++j)
+            if (!centre || !trouves[j].captured(1).isEmpty())
+                fin = trouves[j].capturedStart();
+        QString suite = html.mid(trouves[i].capturedEnd(), fin - trouves[i].capturedEnd());
+        suite.remove(balises).replace("&nbsp;", " ");
+        if (suite.trimmed().isEmpty())
+            vides << trouves[i].captured(2).remove(QRegularExpression("<[^>]*>")).simplified();
+    }
+    return vides;
+}
+
 // Page `page` (1 for the first) of a PDF, drawn at 50 dots per inch.
 QImage pageRendue(const QString &pdf, int page)
 {
@@ -292,6 +320,83 @@ private slots:
             QStringList{"600x300", taille(QImage(":/images/zoraVedared"))} + r.tailles;
         for (const QString &t : attendues)
             QVERIFY2(tailles.contains(t), qPrintable(t + " absent de " + tailles.join(' ')));
+        QCOMPARE(titresVides(document.html()).join("|"), QString());
+    }
+
+    void structureRefusee_data()
+    {
+        QTest::addColumn<QString>("structure");
+        for (const char *s : {"voute", "dome", "zome", "heliyourte", "toile"})
+            QTest::newRow(s) << QString(s);
+    }
+
+    // A structure that cannot be built: its report holds its sentence, and
+    // neither a heading without content nor a count, a table or a picture
+    // of its pieces; a cover that cannot be cut follows its whole frame with
+    // its own sentence.
+    void structureRefusee()
+    {
+        QFETCH(QString, structure);
+        documentRapport document;
+        document.entete("Compte-rendu", "15.03.05", "https://vizudiradi.example/", QImage());
+        QString phrase;
+        if (structure == "voute") {
+            parametresVoute p;
+            p.hauteur = 0;
+            vouteNidAbeille calcul;
+            calcul.setParametres(p);
+            QVERIFY(!calcul.geometrieValide());
+            phrase = calcul.texteErreurGeometrie();
+            sectionsRapport::voute(document, calcul);
+        } else if (structure == "dome") {
+            parametresDome p;
+            p.hauteur = 6.5;
+            p.diametreSol = 12;
+            domenidabeille calcul;
+            calcul.setParametres(p);
+            QVERIFY(!calcul.geometrieValide());
+            phrase = calcul.messageGeometrie();
+            sectionsRapport::dome(document, calcul);
+        } else if (structure == "zome") {
+            parametresZome p;
+            p.echelle = 0;
+            zome calcul;
+            calcul.setParametres(p);
+            QVERIFY(!calcul.geometrieValide());
+            phrase = calcul.messageZome();
+            sectionsRapport::zomeRapport(document, calcul);
+        } else {
+            parametresHeliyourte ph;
+            if (structure == "heliyourte")
+                ph.nombrePans = 4;
+            heliyourte charpente;
+            appliquerParametres(charpente, ph);
+            parametresToile p;
+            p.diametreTonoo = 0.1;
+            p.largeurCouture = 10;
+            toileHeliyourte toile;
+            toile.setParametres(p);
+            QVERIFY(!toile.decoupable());
+            QCOMPARE(charpente.geometrieValide(), structure == "toile");
+            phrase = structure == "toile" ? toile.messageToile() : charpente.messageGeometrie();
+            sectionsRapport::heliyourteEtToile(document, charpente, toile, p.largeurLaize,
+                                               p.orientation, p.decalage, {});
+            QCOMPARE(document.html().contains("ES PERCHES"), structure == "toile");
+        }
+        QVERIFY(!phrase.isEmpty());
+        const QString html = document.html();
+        QVERIFY2(html.contains(phrase), qPrintable(html));
+        QCOMPARE(html.count(phrase), 1);
+        QCOMPARE(titresVides(html), QStringList());
+        QVERIFY(!html.contains("im1.bmp"));
+        if (structure != "toile") {
+            QCOMPARE(titres(html), QStringList{"Compte-rendu"});
+            QVERIFY(!html.contains("<table"));
+            QCOMPARE(html.count("<img"), 1); // the logo
+        }
+        QVERIFY(document.images().isEmpty());
+        QTemporaryDir sortie;
+        QVERIFY(document.ecrirePdf(sortie.filePath("rapport.pdf")));
     }
 
     void miseEnPage_data()
