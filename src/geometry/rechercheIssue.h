@@ -1,0 +1,122 @@
+#ifndef RECHERCHEISSUE_H
+#define RECHERCHEISSUE_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// The search of a way out of a refusal, shared by every structure: the
+// form's boxes that a way out may change, each moved to values it can
+// hold, and trial calculations of the structure, counted so that a search
+// is bounded and its result the same on every machine.
+
+// A box of the form that a way out may change: its range, its number of
+// decimals (the value it holds is the one written with them), the words
+// that name it with a value ("8 pans", "un diamètre de 7.78 m"), and the
+// side on which it is tried (+1 above its value, -1 below, 0 either).
+struct boiteIssue
+{
+    double minimum;
+    double maximum;
+    int decimales;
+    std::function<QString(const QString &valeur)> phrase;
+    int sens = 0;
+
+    double pas() const;
+    // The value the box holds once `v` is written in it.
+    double valeur(double v) const;
+    QString texte(double v) const;
+};
+
+// One box of a way out, with the value found for it.
+struct changementIssue
+{
+    int boite;
+    double valeur;
+};
+// A way out: the boxes changed and their values; empty when none is found.
+using issueTrouvee = QVector<changementIssue>;
+
+class rechercheIssue
+{
+public:
+    // The cause of the refusal of the structure built from one value per
+    // box, in the boxes' order: empty when it is built. Different causes
+    // let the search of several boxes move one box until the cause
+    // changes; a structure with one cause returns any fixed text.
+    using essai = std::function<QString(const QVector<double> &valeurs)>;
+
+    rechercheIssue(QVector<boiteIssue> boites, QVector<double> valeurs, essai e, int limite = 4000);
+
+    const QVector<boiteIssue> &boites() const { return m_boites; }
+    // The values typed in the boxes.
+    const QVector<double> &valeurs() const { return m_valeurs; }
+    // One trial calculation, counted.
+    QString cause(const QVector<double> &v);
+    bool construit(const QVector<double> &v) { return cause(v).isEmpty(); }
+    int essais() const { return m_essais; }
+    // Whether the trials have reached the limit given at construction: the
+    // search of several boxes then stops.
+    bool epuisee() const { return m_essais >= m_limite; }
+
+    // The value of box i nearest its value in `v` on the side `sens` (+1
+    // above, -1 below) for which `tient` holds: tried one, two, four ...
+    // steps away, the step growing up to a sixty-fourth of the box, then
+    // halved between the last that failed and the first that held; NaN
+    // when none up to the box's end holds.
+    double chercher(int i, const QVector<double> &v, int sens,
+                    const std::function<bool(double)> &tient);
+    // The value of box i nearest its value in `v`, on the box's sides,
+    // with which the structure is built (the lower when both are as
+    // near); NaN when there is none.
+    double plusProche(int i, const QVector<double> &v);
+    // The ways out of one box among `boites` (every box when empty), in
+    // that order: each box at its nearest value that builds.
+    QVector<issueTrouvee> uneBoite(const QVector<int> &boites = {});
+    // The nearest way out found: of one box, else two, else three (up to
+    // `boitesAuPlus`), within the limit of trials. Each found is
+    // tightened; the nearest is the one of fewest boxes, then of least
+    // change against the boxes' ranges.
+    issueTrouvee laPlusProche(int boitesAuPlus = 3);
+    // A way out from values `depart` that build (the form's starting
+    // values, say): each typed value put back, box by box in the boxes'
+    // order, where the structure is still built; then tightened. Empty
+    // when `depart` does not build.
+    issueTrouvee depuis(const QVector<double> &depart);
+    // The same way out with each box moved back toward its typed value as
+    // far as the structure is still built, and left out where its typed
+    // value builds.
+    issueTrouvee resserrer(issueTrouvee issue);
+
+    // The typed values with the changes of `issue`.
+    QVector<double> valeursAvec(const issueTrouvee &issue) const;
+    // The size of a way out: the sum of its changes, each against its
+    // box's range.
+    double ecart(const issueTrouvee &issue) const;
+    // The words of each box of a way out, with its value.
+    QStringList mots(const issueTrouvee &issue) const;
+    // The way out as one phrase: "a", "a et b", "a, b et c".
+    QString phrase(const issueTrouvee &issue) const { return ensemble(mots(issue)); }
+
+    static QString ensemble(const QStringList &parties);
+    // Alternatives: "a", "a ou b", "a, b ou c".
+    static QString enumeration(const QStringList &termes);
+
+private:
+    // Whether way out a is nearer than b.
+    bool plusPres(const issueTrouvee &a, const issueTrouvee &b) const;
+    QVector<int> sensDe(int i) const;
+    // The ways out that change `reste` more boxes after those of `debut`,
+    // none of which are changed again, each kept in `trouvees`.
+    void enPlusieurs(const issueTrouvee &debut, int reste, QVector<issueTrouvee> &trouvees);
+
+    QVector<boiteIssue> m_boites;
+    QVector<double> m_valeurs;
+    essai m_essai;
+    int m_limite;
+    int m_essais = 0;
+};
+
+#endif
