@@ -192,12 +192,11 @@ void fenPrincipale::verifierEtActualiserTout()
     on_zomeChoixMethodeConstructive_currentIndexChanged(
         ui->zomeChoixMethodeConstructive->currentIndex());
 
-    // Heli-yurt frame: the pan count and the overhang, then its refresh;
-    // the cover follows from its own values and the frame's.
+    // Heli-yurt frame: the pan count and the overhang, then its refresh,
+    // which refreshes the cover after it.
     verifierNombrePansHeliyourte();
     verifierDepassementPerche();
     actualiserHeliyourte();
-    actualiserToile();
 
     actualiserGeodome();
 }

@@ -3,8 +3,8 @@
 // boxes that move its bounds (diameter, pans, slope, pole thickness, crown
 // drop, cross-bar depth) or the overhang itself, the roof poles'
 // top-overhang check; it rebuilds the eight views and fills the results
-// and texts. The diameter, wall height, pans and slope also feed the
-// cover, refreshed after the frame.
+// and texts. The cover reads the frame (its crown, whether it is built):
+// every refresh of the frame refreshes the cover after it.
 
 #include "fenPrincipale.h"
 
@@ -34,7 +34,6 @@ void fenPrincipale::on_hlyDiametreYourte_valueChanged(double)
 {
     verifierDepassementPerche();
     actualiserHeliyourte();
-    actualiserToile();
 }
 
 void fenPrincipale::on_hlyEpaisseurCroix_valueChanged(double)
@@ -51,7 +50,6 @@ void fenPrincipale::on_hlyEpaisseurPerche_valueChanged(double)
 void fenPrincipale::on_hlyHauteurMur_valueChanged(double)
 {
     actualiserHeliyourte();
-    actualiserToile();
 }
 
 void fenPrincipale::on_hlyNombrePans_valueChanged(int)
@@ -59,14 +57,12 @@ void fenPrincipale::on_hlyNombrePans_valueChanged(int)
     verifierNombrePansHeliyourte();
     verifierDepassementPerche();
     actualiserHeliyourte();
-    actualiserToile();
 }
 
 void fenPrincipale::on_hlyPenteToit_valueChanged(int)
 {
     verifierDepassementPerche();
     actualiserHeliyourte();
-    actualiserToile();
 }
 
 void fenPrincipale::on_hlyPercheDepassementHaut_valueChanged(double)
@@ -129,6 +125,7 @@ void fenPrincipale::actualiserHeliyourte()
           vueHeliyourteMontantA, vueHeliyourteMontantB, vueHeliyourteMontantC, vueHeliyourtePerche})
         vue->mettreAJour(couleursDistinctes, GLWidget::garderSelection, 0);
     afficherResultatsHeliyourte();
+    actualiserToile();
 }
 
 // With fewer than five pans the crown reaches the posts: the box is raised

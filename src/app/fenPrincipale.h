@@ -211,9 +211,8 @@ private:
 
     // Heli-yurt tab (controleurHeliyourte.cpp): the eleven values of the
     // tab to the calculation, the refresh of the frame and its eight views,
-    // the pan-count and top-overhang checks, the displays; the frame's
-    // diameter, wall height, pans and slope feed the cover, refreshed by
-    // actualiserToile after the frame.
+    // the pan-count and top-overhang checks, the displays; every refresh
+    // of the frame ends with the cover's (actualiserToile), which reads it.
     parametresHeliyourte parametresFormulaireHeliyourte() const;
     void transmettreParametresHeliyourte();
     void actualiserHeliyourte();

@@ -1,6 +1,7 @@
 #include "toileHeliyourte.h"
 
 #include "geometrie.h"
+#include "polygone.h"
 
 #include <QLineF>
 #include <QObject>
@@ -98,6 +99,20 @@ QVector<double> partiesArc(double debut, double ouverture, bool antihoraire)
     }
     parties.append(ouverture - fait);
     return parties;
+}
+
+// The parts of an arc cut once more, ecart from its start along the arc.
+void couperArc(QVector<double> &parties, double ecart)
+{
+    double fait = 0.0;
+    for (int j = 0; j < parties.size(); ++j) {
+        if (ecart > fait + 1e-12 && ecart < fait + parties[j] - 1e-12) {
+            parties.insert(j + 1, fait + parties[j] - ecart);
+            parties[j] = ecart - fait;
+            return;
+        }
+        fait += parties[j];
+    }
 }
 
 // The parts of a simple counter-clockwise polygon on one side of the line
@@ -756,11 +771,9 @@ double toileHeliyourte::aireMorceauPlan(const morceauToile &m) const
         const pointToile &b = m.contour[(i + 1) % n];
         const int type = m.typesAretes.value(i, int(TypeArete::Droite));
         if (type == int(TypeArete::ArcExterieur))
-            s += rayonExterieur * rayonExterieur
-                 * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+            s += rayonExterieur * rayonExterieur * ouvertureSurLeToit(a, b, type);
         else if (type == int(TypeArete::ArcInterieur))
-            s -= rayonInterieur * rayonInterieur
-                 * ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type);
+            s -= rayonInterieur * rayonInterieur * ouvertureSurLeToit(a, b, type);
         else
             s += a.x * b.y - b.x * a.y;
     }
@@ -1111,6 +1124,30 @@ double toileHeliyourte::ouvertureArete(QPointF centre, QPointF p, QPointF q, int
     return ecartAngulaire(a0, a1, type == int(TypeArete::ArcInterieur));
 }
 
+double toileHeliyourte::ouvertureSurLeToit(const pointToile &p, const pointToile &q, int type) const
+{
+    const bool exterieur = type == int(TypeArete::ArcExterieur);
+    const double debut = exterieur ? debutArcExterieur : debutArcInterieur;
+    const double ouverture = exterieur ? ouvertureArcExterieur : ouvertureArcInterieur;
+    // Where the roof closes on itself the crown circle is roof twice over
+    // near the seam: a place on it does not tell the layer, and the edge is
+    // read from its two ends alone.
+    if (recouvrement || !(ouverture < DEUX_PI))
+        return ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
+    // Where a point lies along the roof's arc, from its start; one that
+    // rounding puts in the opening between the straight edges is at the
+    // nearer end.
+    const auto place = [debut, ouverture](const pointToile &a) {
+        double u = std::fmod(angleDuPoint(a.x, a.y) - debut, DEUX_PI);
+        if (u < 0)
+            u += DEUX_PI;
+        if (u > ouverture)
+            u = u - ouverture < DEUX_PI - u ? ouverture : 0.0;
+        return u;
+    };
+    return std::max(0.0, exterieur ? place(q) - place(p) : place(p) - place(q));
+}
+
 morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
 {
     morceauToile m;
@@ -1129,11 +1166,17 @@ morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
             continue;
         const bool exterieur = type == int(TypeArete::ArcExterieur);
         const double rayon = exterieur ? rayonExterieur : rayonInterieur;
-        const double ouverture =
-            ouvertureArete(QPointF(), QPointF(p.x, p.y), QPointF(q.x, q.y), type);
+        const double ouverture = ouvertureSurLeToit(p, q, type);
         const double sens = exterieur ? 1.0 : -1.0;
         double debut = angleDuPoint(p.x, p.y);
-        const QVector<double> parties = partiesArc(debut, ouverture, exterieur);
+        QVector<double> parties = partiesArc(debut, ouverture, exterieur);
+        // Where the straight edges cross just off the crown circle, the
+        // crown's tangents touch it under their crossing: a corner of the
+        // tangents there would stand out across both edges.
+        if (!exterieur && recouvrement)
+            couperArc(parties,
+                      ecartAngulaire(debut, angleDuPoint(croisementBords.x(), croisementBords.y()),
+                                     true));
         for (int j = 0; j < parties.size(); ++j) {
             const double partie = parties[j];
             const int v = nombreCordes(rayon, partie);
@@ -1227,6 +1270,25 @@ void toileHeliyourte::ajouterBandesCouture(morceauToile &m) const
 
 namespace {
 
+// Where a piece's letter stands: the mean of its outline's corners when it
+// lies inside the piece, else (a curved or hooked piece) the point of the
+// piece farthest from its outline.
+QPointF placeDeLaLettre(const QVector<pointToile> &contour)
+{
+    QVector<QPointF> coins;
+    QPointF moyenne;
+    for (const pointToile &p : contour) {
+        coins.append(QPointF(p.x, p.y));
+        moyenne += coins.last();
+    }
+    if (coins.isEmpty())
+        return QPointF();
+    moyenne /= coins.size();
+    if (polygone::contient(coins, moyenne))
+        return moyenne;
+    return polygone::poleInaccessibilite(coins, 0.5);
+}
+
 // Drops every point that lies on the next one within a micrometre (an edge
 // of no length, where a line passes through a corner, the two found along
 // different roads): the next point keeps its edge.
@@ -1259,6 +1321,7 @@ void toileHeliyourte::decouperMorceaux()
             continue;
         }
         placerDansSonCadre(m);
+        m.lettre = placeDeLaLettre(m.contourPlan);
         ajouterBandesCouture(m);
         gardes.append(plan);
         morceauxDecoupes.append(m);
@@ -1268,26 +1331,15 @@ void toileHeliyourte::decouperMorceaux()
 
 QPointF toileHeliyourte::centreMorceau(int i) const
 {
-    if (i < 0 || i >= morceauxDecoupes.size() || morceauxDecoupes[i].contour.isEmpty())
+    if (i < 0 || i >= morceauxDecoupes.size())
         return QPointF();
-    double sx = 0, sy = 0;
-    for (const pointToile &p : morceauxDecoupes[i].contour) {
-        sx += p.x;
-        sy += p.y;
-    }
-    const int n = morceauxDecoupes[i].contour.size();
-    return QPointF(sx / n, sy / n);
+    const morceauToile &m = morceauxDecoupes[i];
+    return m.lettre + QPointF(m.decalageX, m.decalageY);
 }
 
 QPointF toileHeliyourte::centreMorceauPlan(int i) const
 {
-    if (i < 0 || i >= morceauxDecoupes.size() || morceauxDecoupes[i].contourPlan.isEmpty())
+    if (i < 0 || i >= morceauxDecoupes.size())
         return QPointF();
-    double sx = 0, sy = 0;
-    for (const pointToile &p : morceauxDecoupes[i].contourPlan) {
-        sx += p.x;
-        sy += p.y;
-    }
-    const int n = morceauxDecoupes[i].contourPlan.size();
-    return QPointF(sx / n, sy / n);
+    return morceauxDecoupes[i].lettre;
 }

@@ -67,6 +67,9 @@ struct morceauToile
     // Height on the developed roof of the strip line that the lower edge of
     // the piece's fabric width follows.
     double ligneBasse = 0.0;
+    // Cut list only: where the piece's letter stands on the developed roof,
+    // inside its chord outline.
+    QPointF lettre;
 };
 
 // A band of the cover that no table row describes. Its pieces are then
@@ -149,6 +152,8 @@ public:
     // a cover without pieces writes so on the piece's strip.
     void dessinerPlanGeneral(QPaintDevice *support, int inutilise = 0) const;
     void dessinerMorceau(QPaintDevice *support, int i) const;
+    // Where the letter of piece i stands, inside the piece: in its own
+    // frame, and on the developed roof; (0, 0) for an index out of range.
     QPointF centreMorceau(int i) const;
     QPointF centreMorceauPlan(int i) const;
 
@@ -257,6 +262,10 @@ private:
     // The sweep of the arc edge of a piece from p to q, about centre, in the
     // direction of its kind; 0 between points that coincide up to rounding.
     static double ouvertureArete(QPointF centre, QPointF p, QPointF q, int type);
+    // The sweep of the arc edge of a plan piece from p to q, read along the
+    // roof's own arc of that kind: from the inner ends of the two straight
+    // edges, however near, the inner arc runs the whole way round.
+    double ouvertureSurLeToit(const pointToile &p, const pointToile &q, int type) const;
 
     // Drawing helpers
     void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;

@@ -58,6 +58,12 @@ void peindreFond(QPainter &p, const QRect &cadre)
     p.setBrush(Qt::NoBrush);
 }
 
+// A piece's letter centred on its place inside the piece.
+void ecrireLettre(QPainter &p, QPoint place, const QString &lettre)
+{
+    p.drawText(QRect(place.x() - 60, place.y() - 30, 120, 60), Qt::AlignCenter, lettre);
+}
+
 } // namespace
 
 // Writes the whole number k with its baseline's left end at (x, y), as
@@ -129,8 +135,7 @@ void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
         p.setPen(stylo(couleurPalette(i + 2), 2));
         p.setFont(police(18, true));
         const QPointF c = centreMorceauPlan(i);
-        const QPoint lettre = pixel(c.x(), c.y());
-        p.drawText(lettre.x() - 14, lettre.y() + 5, rapport::lettreType(i));
+        ecrireLettre(p, pixel(c.x(), c.y()), rapport::lettreType(i));
         const int n = m.contour.size();
         for (int j = 0; j < n; ++j) {
             const pointToile &a = m.contour[j];
@@ -145,8 +150,7 @@ void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
             const bool exterieur = type == int(TypeArete::ArcExterieur);
             const pointToile &depart = exterieur ? a : b;
             dessinerArc(p, origine, s * (exterieur ? rayonExterieur : rayonInterieur),
-                        angleDuPoint(depart.x, depart.y),
-                        ouvertureArete(QPointF(), QPointF(a.x, a.y), QPointF(b.x, b.y), type),
+                        angleDuPoint(depart.x, depart.y), ouvertureSurLeToit(a, b, type),
                         exterieur ? PAS_EXTERIEUR : PAS_INTERIEUR);
         }
     }
@@ -206,8 +210,7 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     p.setPen(stylo(couleurPalette(i + 2), 2));
     p.setFont(police(18, true));
     const QPointF c = centreMorceau(i);
-    const QPoint lettre = pixel(c.x(), c.y());
-    p.drawText(lettre.x() - 14, lettre.y() + 5, rapport::lettreType(i));
+    ecrireLettre(p, pixel(c.x(), c.y()), rapport::lettreType(i));
     const int n = m.contour.size();
     const QPointF origine(m.decalageX, m.decalageY);
     for (int j = 0; j < n; ++j) {

@@ -433,32 +433,30 @@ private slots:
         verifierAffichage(f);
     }
 
-    // The diameter, wall height, pans and slope feed the cover, which is
-    // refreshed after the frame (its piece list filled again, the first
-    // piece chosen); the other boxes leave the cover as it was.
+    // Every box of the tab changes the frame, which the cover reads (its
+    // crown, whether it is built): the cover is refreshed after the frame
+    // (its piece list filled again, the first piece chosen).
     void rafraichissementToile_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<double>("valeur");
-        QTest::addColumn<bool>("toile");
-        QTest::newRow("diamètre") << "hlyDiametreYourte" << 9.0 << true;
-        QTest::newRow("hauteur des murs") << "hlyHauteurMur" << 2.5 << true;
-        QTest::newRow("pans") << "hlyNombrePans" << 18.0 << true;
-        QTest::newRow("pente") << "hlyPenteToit" << 32.0 << true;
-        QTest::newRow("épaisseur perche") << "hlyEpaisseurPerche" << 3.5 << false;
-        QTest::newRow("retombée perches") << "hlyRetombeePerches" << 25.0 << false;
-        QTest::newRow("dépassement haut") << "hlyPercheDepassementHaut" << 12.0 << false;
-        QTest::newRow("retombée tonoo") << "hlyRetombeeTonoo" << 12.0 << false;
-        QTest::newRow("retombée traverse") << "hlyRetombeeTraverse" << 14.0 << false;
-        QTest::newRow("épaisseur croix") << "hlyEpaisseurCroix" << 3.0 << false;
-        QTest::newRow("retombée croix") << "hlyRetombeeCroix" << 12.0 << false;
+        QTest::newRow("diamètre") << "hlyDiametreYourte" << 9.0;
+        QTest::newRow("hauteur des murs") << "hlyHauteurMur" << 2.5;
+        QTest::newRow("pans") << "hlyNombrePans" << 18.0;
+        QTest::newRow("pente") << "hlyPenteToit" << 32.0;
+        QTest::newRow("épaisseur perche") << "hlyEpaisseurPerche" << 3.5;
+        QTest::newRow("retombée perches") << "hlyRetombeePerches" << 25.0;
+        QTest::newRow("dépassement haut") << "hlyPercheDepassementHaut" << 12.0;
+        QTest::newRow("retombée tonoo") << "hlyRetombeeTonoo" << 12.0;
+        QTest::newRow("retombée traverse") << "hlyRetombeeTraverse" << 14.0;
+        QTest::newRow("épaisseur croix") << "hlyEpaisseurCroix" << 3.0;
+        QTest::newRow("retombée croix") << "hlyRetombeeCroix" << 12.0;
     }
 
     void rafraichissementToile()
     {
         QFETCH(QString, nom);
         QFETCH(double, valeur);
-        QFETCH(bool, toile);
         boiteDialogue repondeur;
         fenPrincipale f;
         auto *morceaux = objet<QComboBox>(f, "hlyToileChoixMorceau");
@@ -470,7 +468,7 @@ private slots:
         else
             entier(f, nomBoite.constData())->setValue(int(valeur));
         QVERIFY(repondeur.boites().isEmpty());
-        QCOMPARE(morceaux->currentIndex(), toile ? 0 : 1);
+        QCOMPARE(morceaux->currentIndex(), 0);
         // The frame is refreshed in every case.
         verifierAffichage(f);
     }

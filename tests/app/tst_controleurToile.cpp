@@ -1,18 +1,23 @@
 #include "lanceurTests.h"
 
 #include "boiteDialogue.h"
+#include "dialogueFichier.h"
 #include "fenPrincipale.h"
 #include "heliyourte.h"
 #include "parametresProgramme.h"
 #include "toileHeliyourte.h"
 #include "vuesFormulaire.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <memory>
@@ -137,6 +142,26 @@ void parcourirPages(fenPrincipale &f, const QString &nom)
         if (!dossier.isEmpty())
             vue.save(dossier + QString("/%1%2.png").arg(nom).arg(page));
     }
+}
+
+// The text of the PDF report of the heli-yurt tab, written through the
+// menu command and read back in the order its pages draw it.
+QString texteDuRapport(fenPrincipale &f)
+{
+    auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+    for (int i = 0; i < onglets->count(); ++i)
+        if (onglets->widget(i)->isAncestorOf(objet<QTabWidget>(f, "ongletsHeliyourte")))
+            onglets->setCurrentIndex(i);
+    QTemporaryDir sortie;
+    const QString pdf = sortie.filePath(QStringLiteral("rapport.pdf"));
+    {
+        dialogueFichier dialogues({pdf});
+        f.findChild<QAction *>(QStringLiteral("actionExporter_resultats_PDF"))->trigger();
+    }
+    QProcess lecteur;
+    lecteur.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    lecteur.waitForFinished(-1);
+    return QString::fromUtf8(lecteur.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -295,6 +320,56 @@ private slots:
             verifierPages(f, 0);
             changer(false);
             QCOMPARE(liste->count(), 0);
+        }
+    }
+
+    // Every box of the frame decides whether it is built, so the cover's
+    // pages and report follow each of them: a refused slope mended by the
+    // crown drop gives a cover again; poles too thick take it away.
+    void suitLOssature()
+    {
+        struct sequence
+        {
+            QString nom;
+            std::function<void(fenPrincipale &)> saisir;
+            bool construite;
+        };
+        const QList<sequence> sequences = {
+            {"pente puis retombee du tonoo",
+             [](fenPrincipale &f) {
+                 objet<QSpinBox>(f, "hlyPenteToit")->setValue(80);
+                 QVERIFY(!cadreDuFormulaire(f)->geometrieValide());
+                 QVERIFY(texteDe(f, "hlyToileMorceauTable")
+                             .contains(QString::fromUtf8("l'ossature de l'héliyourte")));
+                 boite(f, "hlyRetombeeTonoo")->setValue(48.3);
+             },
+             true},
+            {"perches epaisses",
+             [](fenPrincipale &f) { boite(f, "hlyEpaisseurPerche")->setValue(12); }, false},
+        };
+        const QString refus =
+            QString::fromUtf8("l'ossature de l'héliyourte ne peut pas être construite");
+        for (const sequence &s : sequences) {
+            boiteDialogue repondeur;
+            fenPrincipale f;
+            f.resize(1400, 900);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            s.saisir(f);
+            QCOMPARE(cadreDuFormulaire(f)->geometrieValide(), s.construite);
+            verifierPages(f, 0);
+            const int morceaux = objet<QComboBox>(f, "hlyToileChoixMorceau")->count();
+            QVERIFY2((morceaux > 0) == s.construite, qPrintable(s.nom));
+            for (const QString &page :
+                 {texteDe(f, "hlyToileMorceauTable"),
+                  objet<QTextBrowser>(f, "hlyExplicationToile")->toPlainText()})
+                QVERIFY2(page.contains(refus) != s.construite, qPrintable(s.nom + ": " + page));
+            const QString rapport = texteDuRapport(f);
+            QVERIFY2(
+                rapport.contains(QString::fromUtf8("Corrigez d'abord les valeurs de l'ossature"))
+                    != s.construite,
+                qPrintable(s.nom));
+            QCOMPARE(rapport.count(QStringLiteral("Morceau ")), morceaux);
         }
     }
 

@@ -361,6 +361,15 @@ double modeleToile::aireDoubleCouche() const
     return s;
 }
 
+double modeleToile::ecartCroisementBords() const
+{
+    // Before the turn the first edge lies on y = h1; the second is the
+    // line y = h2 turned by the cone's angle A. (x, h1) turned back by A
+    // lies on y = h2 where -x sin A + h1 cos A = h2.
+    const double x = (hauteurPremier * std::cos(angleCone) - hauteurSecond) / std::sin(angleCone);
+    return std::hypot(x, hauteurPremier) - rayonInterieur;
+}
+
 comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
                                int echantillons)
 {
@@ -507,6 +516,18 @@ QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double dia
         if (s < 1e-4)
             defauts << QString("aire: %1 cm2").arg(s * 1e4) + nom;
         somme += s;
+        // The crown is open: its centre and a ring of points just inside
+        // its circle lie in no piece.
+        for (int k = 0; k <= 16; ++k) {
+            const double r = k == 0 ? 0.0 : 0.99 * R2, u = 2.0 * PI * k / 16;
+            if (dedans(p.contourPlan, r * std::cos(u), r * std::sin(u))) {
+                defauts << "tonoo: the crown opening lies under the piece" + nom;
+                break;
+            }
+        }
+        const QPointF lettre = t.centreMorceauPlan(i);
+        if (!dedans(p.contourPlan, lettre.x(), lettre.y()))
+            defauts << "lettre: the piece's letter on the plan lies outside it" + nom;
     }
     const double toit = m.aire();
     if (std::abs(somme - toit) > 0.005 * toit)

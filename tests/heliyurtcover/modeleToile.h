@@ -72,6 +72,10 @@ struct modeleToile
     double rayonDoubleCouche() const;
     // The area of that doubled part, by integration over the radius.
     double aireDoubleCouche() const;
+    // How far from the crown circle the lines of the two straight edges
+    // cross: positive outside it (the roof then lies twice over itself
+    // there), negative inside.
+    double ecartCroisementBords() const;
 };
 
 // How many random points of the plan, away from every boundary, lie under
@@ -90,7 +94,7 @@ comptageCouches compterCouches(const toileHeliyourte &t, const casToile &c, doub
 
 // Every fault the checks find on a computed cover, one short line each
 // starting with the fault's key ("laize", "tonoo", "simple", "aire",
-// "couverture", "refus", "nombre").
+// "couverture", "lettre", "refus", "nombre").
 QStringList defautsToile(const toileHeliyourte &t, const casToile &c, double diametreTonoo,
                          int echantillons);
 

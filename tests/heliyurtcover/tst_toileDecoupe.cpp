@@ -22,6 +22,7 @@ private slots:
     void exemples();
     void balayage();
     void doubleCouche();
+    void bordsPresDuTonoo();
     void secondeCoucheEnChutes();
     void refus_data();
     void refus();
@@ -108,6 +109,12 @@ void tst_toileDecoupe::exemples_data()
     // at a steep orientation.
     QTest::newRow("seconde couche, 8 m") << cas(18, 8, 13, 20, 89, 0, 0, 19.3);
     QTest::newRow("seconde couche, 12 m") << cas(11, 12, 20, 1.4, 87, 0, 0, 18.2);
+    // The two straight edges meet a few micrometres inside the crown
+    // circle: the crown's arc from one edge to the other is a whole turn.
+    QTest::newRow("bords joints dans le tonoo") << cas(12, 5.19, 22, 3.6, -35, -1.1, 1, 2.4);
+    // They cross a fifth of a millimetre outside it: the crown's tangents
+    // stay under their crossing.
+    QTest::newRow("bords croises au bord du tonoo") << cas(13, 18.62, 14, 2.8, 12, -1.2, 1, 16.7);
 }
 
 void tst_toileDecoupe::exemples()
@@ -188,6 +195,41 @@ void tst_toileDecoupe::doubleCouche()
     QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
                                              .arg(bilan.size())
                                              .arg(recouvrants)
+                                             .arg(bilan.mid(0, 5).join("\n"))));
+}
+
+// Covers whose straight edges meet within a millimetre of the crown
+// circle, inside or outside it, the diameter found to the box's centimetre
+// for drawn slopes, pans, seams and fabrics: the crown stays open, every
+// outline is simple, each letter lies in its piece.
+void tst_toileDecoupe::bordsPresDuTonoo()
+{
+    std::mt19937 alea(47);
+    int dedans = 0, dehors = 0;
+    QStringList bilan;
+    for (int i = 0; i < 120; ++i) {
+        casToile c = tirage(alea);
+        c.nombrePans = std::max(5, c.nombrePans);
+        for (int centimetres = 100; centimetres <= 5000; ++centimetres) {
+            c.diametre = centimetres / 100.0;
+            const double tonoo = diametreTonooGeometrique(c);
+            const modeleToile m(c, tonoo);
+            const double ecart = m.ecartCroisementBords();
+            if (!m.constructible() || !(std::abs(ecart) < 1e-3))
+                continue;
+            ++(ecart < 0 ? dedans : dehors);
+            const QStringList defauts = defautsToile(calcul(c, tonoo), c, tonoo, 200);
+            if (!defauts.isEmpty())
+                bilan << QString("%1 (%2 mm) -> %3")
+                             .arg(c.nom())
+                             .arg(ecart * 1e3)
+                             .arg(defauts.first());
+        }
+    }
+    QVERIFY2(dedans > 100 && dehors > 100, qPrintable(QString("%1 %2").arg(dedans).arg(dehors)));
+    QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
+                                             .arg(bilan.size())
+                                             .arg(dedans + dehors)
                                              .arg(bilan.mid(0, 5).join("\n"))));
 }
 
