@@ -1,5 +1,5 @@
 // Times of the heli-yurt tab, at the form's defaults and at 50 pans on a
-// yurt of 50 m: the calculation, the 3D model of each of the eight views,
+// yurt of 50 m: the slowest refusals' searches, the calculation, the 3D model of each of the eight views,
 // the whole frame's OBJ text, every report text, and a whole tab refresh
 // through the real form (the views are not shown, so they rebuild their
 // models without drawing).
@@ -94,8 +94,36 @@ void BM_heliyourte_rafraichissementOnglet(benchmark::State &etat)
     }
 }
 
+// A refusal and the search of its way out, as the tab shows it: a yurt
+// of 1 m with six pans of 6 cm poles at 80° (ways out of several boxes,
+// then their exchanges), and one of 50 m with forty pans on walls of
+// 0.55 m, the slowest of a grid of low-walled frames.
+void BM_heliyourte_refus(benchmark::State &etat)
+{
+    parametresHeliyourte p;
+    p.epaisseurPerche = 6;
+    p.penteToit = 80;
+    if (etat.range(0) == 0) {
+        p.diametre = 1;
+        p.nombrePans = 6;
+    } else {
+        p.diametre = 50;
+        p.hauteurMur = 0.55;
+        p.nombrePans = 40;
+    }
+    qint64 caracteres = 0;
+    for (auto _ : etat) {
+        heliyourte h;
+        appliquerParametres(h, p);
+        caracteres = h.messageGeometrie().size();
+        benchmark::DoNotOptimize(caracteres);
+    }
+    etat.counters["caracteres"] = double(caracteres);
+}
+
 } // namespace
 
+BENCHMARK(BM_heliyourte_refus)->ArgName("cas")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_heliyourte_setParametres)
     ->ArgName("forme")
     ->DenseRange(0, 1)

@@ -1207,16 +1207,19 @@ QString causeDuRefus(const parametresHeliyourte &q, bool avecDepassement)
     return h.raisonDuRefus().section(QStringLiteral(" : "), 0, 0);
 }
 
-// The trials of a search stop at this count, so that a refusal stays quick
-// to show and its sentence is the same on every machine.
-constexpr int essaisAuPlus = 1500;
+// The trials of a search stop at these counts, so that a refusal stays
+// quick to show and its sentence is the same on every machine: the search
+// of the nearest way out, and the exchanges that make it nearer.
+constexpr int essaisAuPlus = 1000;
+constexpr int essaisEchanges = 1500;
 
 // The search of the ways out of the frame refused with the tab's values
 // `p`, over the form's boxes; `sens` gives the side on which some boxes
 // are tried (the others on either side), `phrases` other words for some.
 rechercheIssue recherche(const parametresHeliyourte &p, bool avecDepassement,
                          const QVector<QPair<boite, int>> &sens = {},
-                         const QVector<QPair<boite, QString (*)(const QString &)>> &phrases = {})
+                         const QVector<QPair<boite, QString (*)(const QString &)>> &phrases = {},
+                         int limite = essaisAuPlus)
 {
     QVector<boiteIssue> b(std::begin(boites), std::end(boites));
     for (const auto &s : sens)
@@ -1228,7 +1231,7 @@ rechercheIssue recherche(const parametresHeliyourte &p, bool avecDepassement,
         [p, avecDepassement](const QVector<double> &v) {
             return causeDuRefus(avecValeurs(p, v), avecDepassement);
         },
-        essaisAuPlus);
+        limite);
 }
 
 // A way out as its words, with the overhang that the tab's check sets
@@ -1274,7 +1277,7 @@ QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
     issueTrouvee issue = r.laPlusProche(3);
     if (issue.isEmpty())
         issue = r.depuis(valeursDe(parametresHeliyourte()));
-    rechercheIssue echanges = recherche(p, true);
+    rechercheIssue echanges = recherche(p, true, {}, {}, essaisEchanges);
     issue = echanges.echanger(issue);
     if (issue.isEmpty())
         return {};
