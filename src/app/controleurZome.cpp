@@ -129,22 +129,21 @@ void fenPrincipale::actualiserZome()
     afficherResultatsZome();
 }
 
+// Each check reads all the tab's values: the value it writes back is one
+// with which the zome is built where there is one.
 void fenPrincipale::verifierOrdreZome()
 {
-    corriger(this, ::verifierOrdreZome(ui->zomeNombreOrdre->value()), ui->zomeNombreOrdre);
+    corriger(this, ::verifierOrdreZome(parametresZomeDuFormulaire()), ui->zomeNombreOrdre);
 }
 
 void fenPrincipale::verifierRangeesZome()
 {
-    corriger(this, ::verifierRangeesZome(ui->zomeRangees->value(), ui->zomeNombreOrdre->value()),
-             ui->zomeRangees);
+    corriger(this, ::verifierRangeesZome(parametresZomeDuFormulaire()), ui->zomeRangees);
 }
 
 void fenPrincipale::verifierNombreFormeZome()
 {
-    corriger(this,
-             ::verifierNombreFormeZome(ui->zomeNombreForme->value(), ui->zomeNombreOrdre->value()),
-             ui->zomeNombreForme);
+    corriger(this, ::verifierNombreFormeZome(parametresZomeDuFormulaire()), ui->zomeNombreForme);
 }
 
 void fenPrincipale::afficherResultatsZome()

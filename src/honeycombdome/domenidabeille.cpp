@@ -1,5 +1,7 @@
 #include "domenidabeille.h"
 
+#include "issuesDome.h"
+
 #include <QMatrix4x4>
 #include <QObject>
 #include <QVector4D>
@@ -402,6 +404,7 @@ void domenidabeille::setParametres(int typeDome, double hauteur, double diametre
 
 void domenidabeille::setParametres(const parametresDome &p)
 {
+    saisie = p;
     hauteur = p.hauteur;
     diametreSol = p.diametreSol;
     diametreTonoo = p.diametreTonoo;
@@ -476,6 +479,8 @@ void domenidabeille::reinitialiserResultats()
     typeChevauchant = typeChevauche = 0;
     profondeurChevauchement = 0.0;
     etat = GeometrieValide;
+    issueCherchee = false;
+    issue.clear();
 }
 
 // Nothing of a computation that failed is kept: the results are those of a
@@ -1548,6 +1553,21 @@ domenidabeille::EtatGeometrie domenidabeille::etatGeometrie() const
 }
 
 QString domenidabeille::messageGeometrie() const
+{
+    const QString raison = raisonDuRefus();
+    if (raison.isEmpty())
+        return raison;
+    if (!issueCherchee) {
+        issue = chercherIssueDome(saisie).phrase;
+        issueCherchee = true;
+    }
+    if (issue.isEmpty())
+        return raison;
+    return raison + QStringLiteral(". ") + QObject::tr("Le dôme se construit par exemple avec")
+           + QStringLiteral(" ") + issue + QStringLiteral(".");
+}
+
+QString domenidabeille::raisonDuRefus() const
 {
     switch (etat) {
     case GeometrieValide:

@@ -131,10 +131,15 @@ public:
     void calculer();
 
     // False when the dome cannot be built from the parameters; every result
-    // is then empty or zero and messageGeometrie says why, in French.
+    // is then empty or zero and messageGeometrie says why, in French, and
+    // names a change of the form's boxes that builds it (searched the first
+    // time it is asked). raisonDuRefus gives the reason alone.
     bool geometrieValide() const;
     EtatGeometrie etatGeometrie() const;
     QString messageGeometrie() const;
+    QString raisonDuRefus() const;
+    // The values last set, as the tab gave them.
+    const parametresDome &parametres() const { return saisie; }
 
     double volume() const;
     double surfaceDeToit() const;
@@ -233,6 +238,10 @@ private:
     // run into and how deep, in metres.
     int typeChevauchant = 0, typeChevauche = 0;
     double profondeurChevauchement = 0.0;
+    parametresDome saisie;
+    // The way out named by messageGeometrie, once searched.
+    mutable bool issueCherchee = false;
+    mutable QString issue;
 };
 
 #endif

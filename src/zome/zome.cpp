@@ -1,5 +1,7 @@
 #include "zome.h"
 
+#include "issuesZome.h"
+
 #include "geometrie.h"
 #include "rapport.h"
 
@@ -134,9 +136,96 @@ correctionZome verifierNombreFormeZome(double nombreForme, int nombreOrdre)
     c.necessaire = true;
     c.valeur = centiemes / 100.0;
     c.titre = QObject::tr("Nombre de forme trop petit");
-    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être supérieur à")
-              + QStringLiteral(" ") + rapport::nombre(borne, 2) + QStringLiteral(".");
+    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être au moins égal à")
+              + QStringLiteral(" ") + rapport::nombre(c.valeur, 2) + QStringLiteral(".");
     return c;
+}
+
+namespace {
+
+bool construit(const parametresZome &p)
+{
+    return causeRefusZome(p).isEmpty();
+}
+
+// The check's correction `c` of a box (its range and decimals), replaced,
+// when the zome from `p` with the check's value is refused once `suite`
+// has run, by the value nearest it on the side `sens` with which it is
+// built; the text then says so.
+correctionZome corrigerVersConstruit(correctionZome c, const parametresZome &p,
+                                     const boiteIssue &boite, int sens,
+                                     const std::function<void(parametresZome &, double)> &ecrire,
+                                     const std::function<parametresZome(parametresZome)> &suite)
+{
+    if (!c.necessaire)
+        return c;
+    auto tient = [&](double v) {
+        parametresZome q = p;
+        ecrire(q, v);
+        return construit(suite(q));
+    };
+    if (tient(c.valeur))
+        return c;
+    rechercheIssue recherche({boite}, {c.valeur},
+                             [](const QVector<double> &) { return QString(); });
+    const double v = recherche.chercher(0, {c.valeur}, sens, tient);
+    if (!std::isfinite(v))
+        return c;
+    c.texte += QStringLiteral(" ") + QObject::tr("Il est mis à") + QStringLiteral(" ")
+               + boite.texte(v) + QStringLiteral(", ")
+               + QObject::tr("la valeur la plus proche avec laquelle le zome se construit")
+               + QStringLiteral(".");
+    c.valeur = v;
+    return c;
+}
+
+// The shape number that the tab's check sets from `p`, or p's own.
+parametresZome apresForme(parametresZome p)
+{
+    const correctionZome c = verifierNombreFormeZome(p);
+    if (c.necessaire)
+        p.nombreForme = c.valeur;
+    return p;
+}
+
+// The rows, then the shape number, that the tab's checks set from `p`.
+parametresZome apresRangees(parametresZome p)
+{
+    const correctionZome c = verifierRangeesZome(p);
+    if (c.necessaire)
+        p.rangees = int(c.valeur);
+    return apresForme(p);
+}
+
+} // namespace
+
+correctionZome verifierOrdreZome(const parametresZome &p)
+{
+    return corrigerVersConstruit(
+        verifierOrdreZome(p.nombreOrdre), p, {3, 99, 0, nullptr}, 1,
+        [](parametresZome &q, double v) { q.nombreOrdre = int(v); }, apresRangees);
+}
+
+correctionZome verifierRangeesZome(const parametresZome &p)
+{
+    // The shape number's correction follows with the bound alone: the
+    // search of a shape that builds is the shape check's own.
+    return corrigerVersConstruit(
+        verifierRangeesZome(p.rangees, p.nombreOrdre), p, {2, 50, 0, nullptr}, -1,
+        [](parametresZome &q, double v) { q.rangees = int(v); },
+        [](parametresZome q) {
+            const correctionZome c = verifierNombreFormeZome(q.nombreForme, q.nombreOrdre);
+            if (c.necessaire)
+                q.nombreForme = c.valeur;
+            return q;
+        });
+}
+
+correctionZome verifierNombreFormeZome(const parametresZome &p)
+{
+    return corrigerVersConstruit(
+        verifierNombreFormeZome(p.nombreForme, p.nombreOrdre), p, {0, 99.99, 2, nullptr}, 1,
+        [](parametresZome &q, double v) { q.nombreForme = v; }, [](parametresZome q) { return q; });
 }
 
 zome::zome() = default;
@@ -144,6 +233,7 @@ zome::zome() = default;
 void zome::setParametres(int methodeChoisie, int ordre, double forme, double echelleM,
                          int nombreRangees, double epaisseurCm, double retombeeCm)
 {
+    saisie = {methodeChoisie, ordre, forme, echelleM, nombreRangees, epaisseurCm, retombeeCm};
     methode = methodeChoisie;
     nombreOrdre = ordre;
     nombreForme = forme;
@@ -172,6 +262,21 @@ zome::EtatZome zome::etatZome() const
 
 QString zome::messageZome() const
 {
+    const QString raison = raisonDuRefus();
+    if (raison.isEmpty())
+        return raison;
+    if (!issueCherchee) {
+        issue = chercherIssueZome(saisie).phrase;
+        issueCherchee = true;
+    }
+    if (issue.isEmpty())
+        return raison;
+    return raison + QStringLiteral(" ") + QObject::tr("Le zome se construit par exemple avec")
+           + QStringLiteral(" ") + issue + QStringLiteral(".");
+}
+
+QString zome::raisonDuRefus() const
+{
     switch (etat) {
     case ZomeValide:
         return QString();
@@ -189,7 +294,8 @@ QString zome::messageZome() const
         return QObject::tr(
                    "Le zome ne peut pas être construit : avec ce nombre d'ordre, le nombre de "
                    "forme doit être supérieur à")
-               + QStringLiteral(" ") + rapport::nombre(cotangente(PI / nombreOrdre), 2)
+               + QStringLiteral(" ")
+               + rapport::nombre(std::floor(cotangente(PI / nombreOrdre) * 100.0) / 100.0, 2)
                + QObject::tr(", sinon le zome n'a pas de hauteur.");
     case ChevronsImpossibles:
         return QObject::tr(
@@ -203,6 +309,8 @@ QString zome::messageZome() const
 
 void zome::reinitialiserResultats()
 {
+    issueCherchee = false;
+    issue.clear();
     hauteurTotale = 0.0;
     diametreInscrit = 0.0;
     diametreCirconscrit = 0.0;

@@ -84,10 +84,18 @@ struct correctionZome
 // The tab's input checks. The order needs at least three faces a row. The
 // rows cannot exceed the order. The shape number must lie at least 0.2
 // above cot(PI / n); the value written back is that bound rounded up to the
-// box's two decimals, so that it passes the check it answers.
+// box's two decimals, so that it passes the check it answers, and so is the
+// bound the warning writes.
 correctionZome verifierOrdreZome(int nombreOrdre);
 correctionZome verifierRangeesZome(int rangees, int nombreOrdre);
 correctionZome verifierNombreFormeZome(double nombreForme, int nombreOrdre);
+// The same checks on all the tab's values: the value written back is the
+// one nearest the check's with which the zome is built, once the checks
+// that follow in the tab have run (the rows and shape after the order, the
+// shape after the rows); the check's own when none is.
+correctionZome verifierOrdreZome(const parametresZome &p);
+correctionZome verifierRangeesZome(const parametresZome &p);
+correctionZome verifierNombreFormeZome(const parametresZome &p);
 // cot(PI / n) + 0.2; not a number for n = 0.
 double borneNombreFormeZome(int nombreOrdre);
 
@@ -126,7 +134,13 @@ public:
     // is then zero or empty and messageZome says why, in French.
     bool geometrieValide() const;
     EtatZome etatZome() const;
+    // The refusal's sentence, then a change of the form's boxes that builds
+    // the zome (searched the first time it is asked); raisonDuRefus gives
+    // the sentence alone.
     QString messageZome() const;
+    QString raisonDuRefus() const;
+    // The values last set, as the tab gave them.
+    const parametresZome &parametres() const { return saisie; }
 
     double hauteur() const;
     double diametreSol() const;
@@ -195,6 +209,11 @@ private:
     double longueurBruteMaximale() const;
 
     EtatZome etat = OrdreTropPetit;
+    // The values last set, as the tab gave them, and the way out named by
+    // messageZome once searched.
+    parametresZome saisie;
+    mutable bool issueCherchee = false;
+    mutable QString issue;
 };
 
 #endif

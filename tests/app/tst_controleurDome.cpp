@@ -5,7 +5,9 @@
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
 #include "fenPrincipale.h"
+#include "issuesDome.h"
 #include "rapport.h"
+#include "saisieIssue.h"
 #include "vuesFormulaire.h"
 
 #include <QAction>
@@ -101,6 +103,55 @@ class tst_controleurDome : public QObject
     Q_OBJECT
 
 private slots:
+    // H 6.5 m and 12 m on the ground: the way out the results row names,
+    // typed into its boxes in the shown window, builds the dome; the
+    // search's boxes are the form's.
+    void issueSaisie_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("non sphérique") << 1;
+        QTest::newRow("sphérique") << 0;
+    }
+
+    void issueSaisie()
+    {
+        QFETCH(int, type);
+        QStringList noms = {"dnaNbreLosangesHorizontal",
+                            "dnaDiagonaleDernierLosange",
+                            "dnaRayonCourbureDome",
+                            "dnaDecalageNoeud",
+                            "dnaDistanceNoeudTonoo",
+                            "dnaRetombeeChevron",
+                            "dnaEpaisseurChevron",
+                            "dnaHauteurDome",
+                            "dnaDiametreSol",
+                            "dnaDiametreTonoo",
+                            "dnaEpaisseurSabliere"};
+        if (type == 0)
+            noms.removeAt(2);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(1);
+        objet<QComboBox>(f, "dnaChoixTypeDome")->setCurrentIndex(type);
+        verifierBoitesDuFormulaire(f, boitesIssueDome(type), noms);
+        taper(boite(f, "dnaHauteurDome"), QStringLiteral("6.5"));
+        QTest::keyClick(boite(f, "dnaHauteurDome"), Qt::Key_Enter);
+        taper(boite(f, "dnaDiametreSol"), QStringLiteral("12"));
+        QTest::keyClick(boite(f, "dnaDiametreSol"), Qt::Key_Enter);
+        auto refuse = calculDuFormulaire(f);
+        QVERIFY(!refuse->geometrieValide());
+        const QString ligne = texteDe(f, "dnaVolume");
+        QCOMPARE(ligne, refuse->messageGeometrie());
+        const int avertissements = repondeur.boites().size();
+        saisirIssue(f, boitesIssueDome(type), noms, refuse->parametres(), ligne);
+        QCOMPARE(repondeur.boites().size(), avertissements);
+        QVERIFY2(calculDuFormulaire(f)->geometrieValide(), qPrintable(texteDe(f, "dnaVolume")));
+        verifierAffichage(f);
+    }
+
     void constructionSansAvertissement()
     {
         boiteDialogue repondeur;

@@ -3,7 +3,9 @@
 #include "GLWidget.h"
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
+#include "issuesZome.h"
 #include "rapport.h"
+#include "saisieIssue.h"
 #include "vuesFormulaire.h"
 #include "zome.h"
 #include "zome3D.h"
@@ -241,8 +243,8 @@ private slots:
         QCOMPARE(repondeur.boites().first().titre, titreForme);
         const double borne = 1.0 / std::tan(3.14159265 / ordre) + 0.2;
         QCOMPARE(repondeur.boites().first().texte,
-                 QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ")
-                     + QString::number(borne, 'f', 2) + QStringLiteral("."));
+                 QStringLiteral("Le nombre de forme, dans notre cas, doit être au moins égal à ")
+                     + QString::number(corrigee, 'f', 2) + QStringLiteral("."));
         QCOMPARE(boite(f, "zomeNombreForme")->value(), corrigee);
         QVERIFY(boite(f, "zomeNombreForme")->value() >= borne);
         verifierAffichage(f);
@@ -269,6 +271,64 @@ private slots:
         QCOMPARE(entier(f, "zomeNombreOrdre")->value(), 3);
         QCOMPARE(entier(f, "zomeRangees")->value(), 3);
         QVERIFY(calculDuFormulaire(f)->geometrieValide());
+        verifierAffichage(f);
+    }
+
+    // With the rhombi, order 2 typed: the order and the rows the checks
+    // set build the zome.
+    void ordreTropPetitLosanges()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        methode(f)->setCurrentIndex(0);
+        entier(f, "zomeNombreOrdre")->setValue(2);
+        QCOMPARE(titrees(repondeur.boites(), titreOrdre).size(), 1);
+        QVERIFY(entier(f, "zomeNombreOrdre")->value() >= 3);
+        QVERIFY2(calculDuFormulaire(f)->geometrieValide(),
+                 qPrintable(calculDuFormulaire(f)->messageZome()));
+        verifierAffichage(f);
+    }
+
+    // The way out that the results row names, typed into its boxes in the
+    // shown window, builds the zome; the search's boxes are the form's.
+    void issueSaisie_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::addColumn<double>("retombee");
+        QTest::newRow("échelle 0") << 0.0 << 20.0;
+        QTest::newRow("échelle 0.01") << 0.01 << 20.0;
+        QTest::newRow("planches profondes") << 0.1 << 300.0;
+    }
+
+    void issueSaisie()
+    {
+        QFETCH(double, echelle);
+        QFETCH(double, retombee);
+        const QStringList noms = {"zomeEchelle",
+                                  "zomeEpaisseurChevronMethode1",
+                                  "zomeRetombeeChevronMethode1",
+                                  "zomeNombreForme",
+                                  "zomeRangees",
+                                  "zomeNombreOrdre"};
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(2);
+        methode(f)->setCurrentIndex(0);
+        verifierBoitesDuFormulaire(f, boitesIssueZome(methodeLosanges), noms);
+        taper(boite(f, "zomeEchelle"), QString::number(echelle, 'f', 2));
+        QTest::keyClick(boite(f, "zomeEchelle"), Qt::Key_Enter);
+        taper(boite(f, "zomeRetombeeChevronMethode1"), QString::number(retombee, 'f', 1));
+        QTest::keyClick(boite(f, "zomeRetombeeChevronMethode1"), Qt::Key_Enter);
+        auto refuse = calculDuFormulaire(f);
+        QVERIFY(!refuse->geometrieValide());
+        const QString ligne = texteDe(f, "zomeVolume");
+        QCOMPARE(ligne, refuse->messageZome());
+        saisirIssue(f, boitesIssueZome(methodeLosanges), noms, refuse->parametres(), ligne);
+        QVERIFY(repondeur.boites().isEmpty());
+        QVERIFY2(calculDuFormulaire(f)->geometrieValide(), qPrintable(texteDe(f, "zomeVolume")));
         verifierAffichage(f);
     }
 
@@ -342,9 +402,11 @@ private slots:
         verifierAffichage(f);
 
         methode(f)->setCurrentIndex(0);
-        QCOMPARE(texteDe(f, "zomeVolume"),
-                 QStringLiteral("Les losanges ne peuvent pas être construits : les planches sont "
-                                "trop épaisses ou trop larges pour ces losanges."));
+        QVERIFY(texteDe(f, "zomeVolume")
+                    .startsWith(QStringLiteral("Les losanges ne peuvent pas être construits : les "
+                                               "planches sont trop épaisses ou trop larges pour "
+                                               "ces losanges. Le zome se construit par exemple "
+                                               "avec")));
         verifierAffichage(f);
         QCOMPARE(repondeur.boites().size(), 1);
     }

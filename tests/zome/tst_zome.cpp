@@ -525,9 +525,10 @@ void tst_zome::retombeeAuSommet()
         ouverture = std::min(ouverture, modele.rayonInscritFace(j, r));
     QVERIFY(ouverture * echelleInterieure <= 0.04);
     QCOMPARE(int(cadres.etatZome()), int(zome::ChevronsImpossibles));
-    QCOMPARE(cadres.messageZome(),
+    QCOMPARE(cadres.raisonDuRefus(),
              QStringLiteral("Les losanges ne peuvent pas être construits : les planches sont "
                             "trop épaisses ou trop larges pour ces losanges."));
+    QVERIFY(cadres.messageZome().startsWith(cadres.raisonDuRefus()));
 }
 
 // A frame of rafters that fill their face, in a zome built before with
@@ -610,9 +611,10 @@ void tst_zome::verificationForme()
     const correctionZome c = verifierNombreFormeZome(borne - 0.5, n);
     QVERIFY(c.necessaire);
     QCOMPARE(c.titre, QStringLiteral("Nombre de forme trop petit"));
-    QCOMPARE(c.texte, QStringLiteral("Le nombre de forme, dans notre cas, doit être supérieur à ")
-                          + QString::number(borne, 'f', 2) + QStringLiteral("."));
     const double boite = QString::number(c.valeur, 'f', 2).toDouble();
+    QCOMPARE(c.texte,
+             QStringLiteral("Le nombre de forme, dans notre cas, doit être au moins égal à ")
+                 + QString::number(boite, 'f', 2) + QStringLiteral("."));
     QCOMPARE(boite, c.valeur);
     QVERIFY(c.valeur >= borne);
     QVERIFY(c.valeur - 0.01 < borne);
