@@ -340,6 +340,12 @@ private slots:
                                            << "24"
                                            << "hlyDiametreYourte"
                                            << "un diamètre de ([0-9.]+) m";
+        // Walls of 0.5 m leave uprights B and C no room between the
+        // crosses of neighbouring pans: higher walls.
+        QTest::newRow("murs de 0.5 m") << "hlyHauteurMur"
+                                       << "0.5"
+                                       << "hlyHauteurMur"
+                                       << "une hauteur des murs de ([0-9.]+) m";
     }
 
     void issuesSaisies()
