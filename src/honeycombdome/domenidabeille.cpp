@@ -161,6 +161,10 @@ struct domenidabeille::geometrieChevron
     int aretesSurSabliere = 0, aretesSurTonoo = 0;
     // The edges that the saw cut on the tonoo stops.
     bool surTonoo[4] = {};
+    // The heights of the lowest and highest points of the end on that saw
+    // cut.
+    double plusBasSurTonoo = std::numeric_limits<double>::infinity();
+    double plusHautSurTonoo = -std::numeric_limits<double>::infinity();
     // The planes that cut the foot, their normals towards the head: the
     // face of the rafter below that the edges meet, the sill top.
     QVector<std::pair<vecteurDouble, vecteurDouble>> coupesPied;
@@ -1128,6 +1132,7 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
 
     double angles[4];
     bool surPlan[4];
+    double plusBas = std::numeric_limits<double>::infinity(), plusHaut = -plusBas;
     // How far the end on the saw cut at offset s along m stays outside the
     // cylinder (negative inside it; infinite when the rafter above takes
     // the whole end).
@@ -1163,6 +1168,12 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         }
         if (!bout.isEmpty())
             plusPres = std::min(plusPres, plusPresDeLAxe(bout, m));
+        plusBas = std::numeric_limits<double>::infinity();
+        plusHaut = -plusBas;
+        for (const vecteurDouble &p : bout) {
+            plusBas = std::min(plusBas, p.z);
+            plusHaut = std::max(plusHaut, p.z);
+        }
         return plusPres - rayonTonoo;
     };
 
@@ -1215,6 +1226,8 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         return;
     }
     g.aretesSurTonoo = 0;
+    g.plusBasSurTonoo = plusBas;
+    g.plusHautSurTonoo = plusHaut;
     for (int arete = 0; arete < 4; ++arete) {
         g.anglesHaut[arete] = angles[arete];
         g.coinsHaut[arete] = g.point(arete, angles[arete]);
@@ -1279,10 +1292,30 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
     t.aretesSurTonoo = g.aretesSurTonoo;
     // The corners of the cut on the tonoo, as the piece keeps them.
     t.jeuTonoo = 0.0;
+    t.descenteSousTonoo = 0.0;
+    t.depassementTonoo = 0.0;
     for (int arete = 0; arete < 4; ++arete)
         if (g.surTonoo[arete])
             t.jeuTonoo =
                 std::max(t.jeuTonoo, g.coinsHaut[arete].rayonHorizontal() - 0.5 * diametreTonoo);
+    // The end of a head cut on the tonoo alone is the quadrilateral of its
+    // corners; where the rafter above cuts the head too, the part of the
+    // end on the saw cut reaches between the corners, where that rafter's
+    // face crosses it.
+    double plusBas = std::numeric_limits<double>::infinity(), plusHaut = -plusBas;
+    for (int arete = 0; arete < 4; ++arete)
+        if (g.surTonoo[arete]) {
+            plusBas = std::min(plusBas, g.coinsHaut[arete].z);
+            plusHaut = std::max(plusHaut, g.coinsHaut[arete].z);
+        }
+    if (g.aretesSurTonoo > 0 && g.aretesSurTonoo < 4) {
+        plusBas = std::min(plusBas, g.plusBasSurTonoo);
+        plusHaut = std::max(plusHaut, g.plusHautSurTonoo);
+    }
+    if (g.aretesSurTonoo > 0) {
+        t.descenteSousTonoo = std::max(0.0, hauteur - retombeeTonoo - plusBas);
+        t.depassementTonoo = std::max(0.0, plusHaut - hauteur);
+    }
     if (g.aretesSurTonoo > 0)
         t.troncature = 1;
     else if (g.aretesSurSabliere > 0)

@@ -66,6 +66,12 @@ struct typeChevronDome
     // the end's point nearest the axis: how far its corners stand off the
     // ring, in metres.
     double jeuTonoo = 0.0;
+    // How far the end on that saw cut reaches below the foot of the tonoo,
+    // whose depth is retombeeTonoo: the height of the ring's foot above the
+    // lowest point of that end, in metres (0 where it all faces the ring).
+    double descenteSousTonoo = 0.0;
+    // How far it rises above the top of the tonoo, at the dome's height.
+    double depassementTonoo = 0.0;
     double retombeePlanche = 0.0;
     double longueurPlanche = 0.0;
     double epaisseurPlanche = 0.0;

@@ -162,6 +162,44 @@ QString domenidabeille::texteAideConstruction() const
         + separateurPhrases()
         + QObject::tr("Les chevrons finaux y arrivent avec un intervalle régulier de")
         + valeurGuide(nombre(espacementTonoo, 1), " cm.</p>");
+    // The heads cut on the tonoo: the largest gap left at their corners and
+    // the deepest reach below the ring's foot, with the types concerned.
+    double jeu = 0.0, descente = 0.0, depassement = 0.0;
+    int typeJeu = -1, typeDescente = -1, typeDepassement = -1;
+    for (int k = 0; k < typesDeChevrons.size(); ++k) {
+        const typeChevronDome &t = typesDeChevrons[k];
+        if (t.aretesSurTonoo == 0)
+            continue;
+        if (typeJeu < 0 || t.jeuTonoo > jeu) {
+            jeu = t.jeuTonoo;
+            typeJeu = k;
+        }
+        if (typeDescente < 0 || t.descenteSousTonoo > descente) {
+            descente = t.descenteSousTonoo;
+            typeDescente = k;
+        }
+        if (typeDepassement < 0 || t.depassementTonoo > depassement) {
+            depassement = t.depassementTonoo;
+            typeDepassement = k;
+        }
+    }
+    if (typeJeu >= 0)
+        texte += ouvertureParagraphe()
+                 + QObject::tr("Chaque tête coupée sur le Tonoo le touche ; le plus grand jeu "
+                               "laissé à ses angles est de")
+                 + valeurEnLigne(centimetres(jeu, 1)) + QStringLiteral("cm ")
+                 + QObject::tr("(chevrons de type") + QStringLiteral(" ") + lettreType(typeJeu)
+                 + QStringLiteral(")") + separateurPhrases()
+                 + QObject::tr("La coupe qui descend le plus bas passe de")
+                 + valeurEnLigne(centimetres(descente, 1)) + QStringLiteral("cm ")
+                 + QObject::tr("sous le bas du Tonoo, dont la retombée est de")
+                 + valeurEnLigne(centimetres(retombeeTonoo, 1)) + QStringLiteral("cm ")
+                 + QObject::tr("(chevrons de type") + QStringLiteral(" ") + lettreType(typeDescente)
+                 + QStringLiteral(")") + separateurPhrases()
+                 + QObject::tr("Celle qui monte le plus haut dépasse de")
+                 + valeurEnLigne(centimetres(depassement, 1)) + QStringLiteral("cm ")
+                 + QObject::tr("le haut du Tonoo (chevrons de type") + QStringLiteral(" ")
+                 + lettreType(typeDepassement) + QStringLiteral(").</p>");
     texte += paragrapheSaut();
 
     texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
@@ -339,6 +377,16 @@ QString domenidabeille::texteChevron(int i) const
         coupes << QObject::tr("Leur coupe droite sur le Tonoo ne le touche qu'en un point et "
                               "laisse aux angles un jeu d'au plus")
                       + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
+    // A cut that reaches below the ring's foot bears on nothing there.
+    if (t.aretesSurTonoo > 0 && t.descenteSousTonoo > 0.001)
+        coupes << QObject::tr("Leur coupe sur le Tonoo descend de")
+                      + valeurEnLigne(centimetres(t.descenteSousTonoo, 1)) + QStringLiteral("cm ")
+                      + QObject::tr("sous le bas du Tonoo, dont la retombée est de")
+                      + valeurEnLigne(centimetres(retombeeTonoo, 1)) + QStringLiteral("cm");
+    if (t.aretesSurTonoo > 0 && t.depassementTonoo > 0.001)
+        coupes << QObject::tr("Leur coupe sur le Tonoo dépasse de")
+                      + valeurEnLigne(centimetres(t.depassementTonoo, 1)) + QStringLiteral("cm ")
+                      + QObject::tr("le haut du Tonoo");
     for (const QString &coupe : coupes)
         texte += coupe + QStringLiteral(". ");
     if (!coupes.isEmpty())
@@ -425,5 +473,14 @@ QString domenidabeille::tableChevron(int i) const
     texte += rangee("WC", c[T::WC], "q3", l[T::q3], "n3", l[T::n3]);
     texte += QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide()
              + QStringLiteral("</tr>") + fermetureTable();
+    // Under the points of a head cut on the tonoo, what a builder checks
+    // there: the gap at its corners and how far it reaches below the ring.
+    if (t.aretesSurTonoo > 0)
+        texte += QStringLiteral("<p>") + QObject::tr("Coupe sur le Tonoo : jeu aux angles")
+                 + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm, ")
+                 + QObject::tr("descente sous le bas du Tonoo")
+                 + valeurEnLigne(centimetres(t.descenteSousTonoo, 1)) + QStringLiteral("cm, ")
+                 + QObject::tr("dépassement au-dessus du Tonoo")
+                 + valeurEnLigne(centimetres(t.depassementTonoo, 1)) + QStringLiteral("cm.</p>");
     return texte;
 }

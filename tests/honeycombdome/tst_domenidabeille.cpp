@@ -700,7 +700,8 @@ ParametresDome dome(int type, double hauteur, double sol, double tonoo, double r
 // highest kept type ends on the tonoo alone; every head cut on the tonoo
 // touches it (what its cuts leave of the end stands off the cylinder by
 // less than 0.1 mm), with its corners off the cylinder by no more than the
-// gap the type states, which is the largest of them; no point of any end
+// gap the type states, which is the largest of them, and reach below the
+// ring's foot and above its top by what the type states; no point of any end
 // lies more than 0.1 mm inside the tonoo. Empty when all holds.
 QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
 {
@@ -708,6 +709,7 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
     if (d.typesDeChevrons[types - 1].aretesSurTonoo != 4)
         return "le type du haut ne finit pas sur le tonoo";
     const double rayonTonoo = d.diametreTonoo / 2;
+    const double basTonoo = d.hauteur - d.retombeeTonoo;
     for (int k = 0; k < types; ++k) {
         const typeChevronDome &t = d.typesDeChevrons[k];
         if (t.aretesSurTonoo == 0)
@@ -718,7 +720,7 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                    + QByteArray::number(modele.types[k].appuiTonoo);
         const bool basEstA = t.pencheAGauche == 0;
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
-        double jeu = 0;
+        double jeu = 0, descente = 0, depassement = 0;
         for (int c : haut) {
             const QVector3D &coin = t.coins3D[c];
             // On either face of the rafter above: the lattice can bring
@@ -731,9 +733,23 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                                 || std::fabs(QVector3D::dotProduct(v.normale, coin - face))
                                        < 1e-5 * (1 + t.rayonExtrados);
             }
-            if (!surVoisin)
+            if (!surVoisin) {
                 jeu = std::max(jeu, rayonHorizontal(coin) - rayonTonoo);
+                descente = std::max(descente, basTonoo - coin.z());
+                depassement = std::max(depassement, coin.z() - d.hauteur);
+            }
         }
+        // A head cut on the tonoo alone reaches lowest at a corner; where
+        // the rafter above cuts it too, the saw cut's end may reach lower
+        // between the corners.
+        if (t.aretesSurTonoo == 4 ? !proche(descente, t.descenteSousTonoo, 1e-5)
+                                  : !(t.descenteSousTonoo >= descente - 1e-5))
+            return type + " descente " + QByteArray::number(t.descenteSousTonoo) + " / "
+                   + QByteArray::number(descente);
+        if (t.aretesSurTonoo == 4 ? !proche(depassement, t.depassementTonoo, 1e-5)
+                                  : !(t.depassementTonoo >= depassement - 1e-5))
+            return type + " dépassement " + QByteArray::number(t.depassementTonoo) + " / "
+                   + QByteArray::number(depassement);
         if (!proche(jeu, t.jeuTonoo, 1e-5))
             return type + " jeu " + QByteArray::number(t.jeuTonoo) + " / "
                    + QByteArray::number(jeu);

@@ -18,6 +18,7 @@ private slots:
     void guideParametres_data();
     void guideParametres();
     void guideEspacements();
+    void guideCoupesSurLeTonoo();
     void guideImages();
     void debit();
     void listeDesTypes();
@@ -209,6 +210,52 @@ void tst_domenidabeilleTextes::guideEspacements()
           "cm.</p>")));
 }
 
+// The guide gives the largest gap left at the corners of the heads cut on
+// the tonoo and the deepest reach of a head below the ring's foot, each
+// with its type.
+void tst_domenidabeilleTextes::guideCoupesSurLeTonoo()
+{
+    ParametresDome p = ParametresDome::defauts(1);
+    p.hauteur = 7;
+    p.diametreSol = 13.5;
+    p.diametreTonoo = 3.5;
+    p.rayonCourbure = 4.5;
+    p.nombreLosanges = 25;
+    p.decalageNoeud = 0;
+    for (const ParametresDome &dome : {ParametresDome::defauts(1), p.corrige()}) {
+        const domenidabeille d = calcule(dome);
+        QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+        int jeu = -1, descente = -1, haut = -1;
+        for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
+            const typeChevronDome &t = d.typesDeChevrons[k];
+            if (t.aretesSurTonoo == 0)
+                continue;
+            if (jeu < 0 || t.jeuTonoo > d.typesDeChevrons[jeu].jeuTonoo)
+                jeu = k;
+            if (descente < 0 || t.descenteSousTonoo > d.typesDeChevrons[descente].descenteSousTonoo)
+                descente = k;
+            if (haut < 0 || t.depassementTonoo > d.typesDeChevrons[haut].depassementTonoo)
+                haut = k;
+        }
+        QVERIFY(jeu >= 0);
+        const QString phrase =
+            u("Chaque tête coupée sur le Tonoo le touche ; le plus grand jeu laissé à ses angles "
+              "est de <strong>")
+            + QString::number(d.typesDeChevrons[jeu].jeuTonoo * 100, 'f', 1)
+            + u("</strong> cm (chevrons de type ") + QChar('A' + jeu) + u(").<br />") + u(R5)
+            + u(" La coupe qui descend le plus bas passe de <strong>")
+            + QString::number(d.typesDeChevrons[descente].descenteSousTonoo * 100, 'f', 1)
+            + u("</strong> cm sous le bas du Tonoo, dont la retombée est de <strong>20.0</strong> "
+                "cm (chevrons de type ")
+            + QChar('A' + descente) + u(").<br />") + u(R5)
+            + u(" Celle qui monte le plus haut dépasse de <strong>")
+            + QString::number(d.typesDeChevrons[haut].depassementTonoo * 100, 'f', 1)
+            + u("</strong> cm le haut du Tonoo (chevrons de type ") + QChar('A' + haut)
+            + u(").</p>");
+        QVERIFY2(d.texteAideConstruction().contains(phrase), qPrintable(phrase));
+    }
+}
+
 void tst_domenidabeilleTextes::guideImages()
 {
     const QString guide = calcule(ParametresDome::defauts(1)).texteAideConstruction();
@@ -313,6 +360,47 @@ void tst_domenidabeilleTextes::listeDesTypes()
     QCOMPARE(liste.last(), u("31 chevrons de type ") + QChar(65 + liste.size() - 1));
 }
 
+namespace {
+
+// The same for a head that rises more than a millimetre above the ring.
+QString depassement(const typeChevronDome &t)
+{
+    if (!(t.depassementTonoo > 0.001))
+        return QString();
+    return u(" Leur coupe sur le Tonoo dépasse de <strong>")
+           + QString::number(t.depassementTonoo * 100, 'f', 1)
+           + u("</strong> cm le haut du Tonoo.");
+}
+
+// The sentence of a head cut on the tonoo that reaches more than a
+// millimetre below the ring's foot, from its leading blank; empty otherwise.
+QString descente(const typeChevronDome &t)
+{
+    if (!(t.descenteSousTonoo > 0.001))
+        return depassement(t);
+    return u(" Leur coupe sur le Tonoo descend de <strong>")
+           + QString::number(t.descenteSousTonoo * 100, 'f', 1)
+           + u("</strong> cm sous le bas du Tonoo, dont la retombée est de <strong>20.0</strong> "
+               "cm.")
+           + depassement(t);
+}
+
+// What the point table of a type says under its points of a head cut on
+// the tonoo: the gap at its corners and its reach below the ring.
+QString noteTonoo(const typeChevronDome &t)
+{
+    if (t.aretesSurTonoo == 0)
+        return QString();
+    return u("<p>Coupe sur le Tonoo : jeu aux angles <strong>")
+           + QString::number(t.jeuTonoo * 100, 'f', 1)
+           + u("</strong> cm, descente sous le bas du Tonoo <strong>")
+           + QString::number(t.descenteSousTonoo * 100, 'f', 1)
+           + u("</strong> cm, dépassement au-dessus du Tonoo <strong>")
+           + QString::number(t.depassementTonoo * 100, 'f', 1) + u("</strong> cm.</p>");
+}
+
+} // namespace
+
 void tst_domenidabeilleTextes::texteChevronPhrases()
 {
     const domenidabeille d = calcule(ParametresDome::defauts(1));
@@ -332,7 +420,8 @@ void tst_domenidabeilleTextes::texteChevronPhrases()
     QVERIFY(haut.jeuTonoo > 0.001);
     const QString jeu = u(" Leur coupe droite sur le Tonoo ne le touche qu'en un point et laisse "
                           "aux angles un jeu d'au plus <strong>")
-                        + QString::number(haut.jeuTonoo * 100, 'f', 1) + u("</strong> cm.</p>");
+                        + QString::number(haut.jeuTonoo * 100, 'f', 1) + u("</strong> cm.")
+                        + descente(haut) + u("</p>");
     QVERIFY2(d.texteChevron(dernier).startsWith(
                  u("<p>Il y a <strong>31</strong> chevrons de type ") + QChar(65 + dernier)
                  + (haut.pencheAGauche ? u(". Ces chevrons sont penchés à gauche. Ils sont "
@@ -425,7 +514,8 @@ void tst_domenidabeilleTextes::tableChevronGroupes()
                                + QString::number(d.typesDeChevrons[i].coins[7].x() * 100, 'f', 1)
                                + u("</td><td>")
                                + QString::number(d.typesDeChevrons[i].coins[7].y() * 100, 'f', 1)
-                               + u("</td><td></td><td></td><td></td></tr></tbody></table>")));
+                               + u("</td><td></td><td></td><td></td></tr></tbody></table>")
+                               + noteTonoo(d.typesDeChevrons[i])));
         const QVector<QStringList> lignes = lignesDeTable(table);
         QCOMPARE(lignes.size(), 13);
         QCOMPARE(lignes[0].size(), 9);
