@@ -52,35 +52,105 @@ bool tranchesFinies(const typeChevronTronque &t)
     return true;
 }
 
+// Angle between u and v in [0, PI], from their cross and dot products.
+double angleEntre(const vecteurDouble &u, const vecteurDouble &v)
+{
+    return std::atan2(produitVectoriel(u, v).longueur(), produitScalaire(u, v));
+}
+
+// Centre of the circle through a, b and c, worked out from a.
+vecteurDouble centreDuCercle(const vecteurDouble &a, const vecteurDouble &b, const vecteurDouble &c)
+{
+    const vecteurDouble u = b - a, w = c - a;
+    const vecteurDouble n = produitVectoriel(u, w);
+    const double deuxNn = 2.0 * produitScalaire(n, n);
+    return a
+           + (1.0 / deuxNn)
+                 * (produitScalaire(u, u) * produitVectoriel(w, n)
+                    + produitScalaire(w, w) * produitVectoriel(n, u));
+}
+
+// The line common to the planes (P1, N1) and (P2, N2) cut with the sphere
+// (centre, r): the crossing nearer P1. The line's point nearest P1 and the
+// root of the smaller size keep every digit when the radius is kilometres
+// and the chord a metre; not a number when the line misses the sphere.
+vecteurDouble coinPlansSphere(const vecteurDouble &P1, const vecteurDouble &N1,
+                              const vecteurDouble &P2, const vecteurDouble &N2,
+                              const vecteurDouble &centre, double r)
+{
+    const vecteurDouble u = produitVectoriel(N1, N2);
+    const double uu = produitScalaire(u, u);
+    const double h2 = produitScalaire(N2, P2 - P1);
+    // The point of both planes nearest P1.
+    const vecteurDouble x0 = P1 + (h2 / uu) * produitVectoriel(u, N1);
+    const vecteurDouble sens = (1.0 / std::sqrt(uu)) * u;
+    const vecteurDouble q = x0 - centre;
+    const double b = produitScalaire(q, sens), l = q.longueur();
+    const double c = (l - r) * (l + r);
+    const double racine = std::sqrt(b * b - c);
+    const double grande = b > 0 ? -b - racine : -b + racine;
+    const double t = grande != 0 ? c / grande : 0.0;
+    return x0 + t * sens;
+}
+
 // Board point of an outer-arc corner K on a face whose middle is M: the
 // chord |M - K| turned into the central angle of the arc of radius r.
-QVector3D pointPlancheArc(const QVector3D &coin, const QVector3D &milieu, double r, bool boutBas,
-                          double z)
+vecteurDouble pointPlancheArc(const vecteurDouble &coin, const vecteurDouble &milieu, double r,
+                              bool boutBas, double z)
 {
-    const double rapport = std::clamp(double((milieu - coin).length()) / (2.0 * r), -1.0, 1.0);
-    const double phi = 2.0 * std::asin(rapport);
+    const double demiSinus = std::min(1.0, (milieu - coin).longueur() / (2.0 * r));
+    const double phi = 2.0 * std::asin(demiSinus);
     const double x = r * std::sin(phi);
-    return QVector3D(float(boutBas ? -x : x), float(r * std::cos(phi) - r), float(z));
+    // r cos phi - r without the difference of nearly equal numbers.
+    return vecteurDouble(boutBas ? -x : x, -2.0 * r * demiSinus * demiSinus, z);
 }
 
 // An end cut leans outward when v lies between u and w, i.e. when u and w
 // lie on opposite sides of v in their common plane.
-bool penteVersExterieur(const QVector3D &v, const QVector3D &u, const QVector3D &w)
+bool penteVersExterieur(const vecteurDouble &v, const vecteurDouble &u, const vecteurDouble &w)
 {
-    return QVector3D::dotProduct(QVector3D::crossProduct(v, u), QVector3D::crossProduct(v, w)) < 0;
+    return produitScalaire(produitVectoriel(v, u), produitVectoriel(v, w)) < 0;
+}
+
+// Where the line from `debut` first meets the circle of radius r about the
+// centre, along the direction d (unit, in the board plane); not a number
+// when it misses it.
+vecteurDouble rencontreCercle(const vecteurDouble &debut, double dx, double dy,
+                              const vecteurDouble &centre, double r)
+{
+    const double ax = debut.x - centre.x, ay = debut.y - centre.y;
+    const double l = std::hypot(ax, ay);
+    const double b = ax * dx + ay * dy, c = (l - r) * (l + r);
+    const double racine = std::sqrt(b * b - c);
+    // The first crossing, -b - racine, kept exact when it is small.
+    const double t = b < 0 ? c / (-b + racine) : -b - racine;
+    return vecteurDouble(debut.x + t * dx, debut.y + t * dy, debut.z);
 }
 
 // Where the cut line from an outer-arc corner, running down the board at
 // the angle alpha to its y axis (toward +x when s = +1), first meets the
-// circle of radius r about the centre; not a number when it misses it.
-QVector3D finSurIntrados(const QVector3D &debut, double s, double alpha, const QVector3D &centre,
-                         double r)
+// circle of radius r about the centre.
+vecteurDouble finSurIntrados(const vecteurDouble &debut, double s, double alpha,
+                             const vecteurDouble &centre, double r)
 {
-    const double dx = s * std::sin(alpha), dy = -std::cos(alpha);
-    const double ax = double(debut.x()) - centre.x(), ay = double(debut.y()) - centre.y();
-    const double b = ax * dx + ay * dy, c = ax * ax + ay * ay - r * r;
-    const double t = -b - std::sqrt(b * b - c);
-    return QVector3D(float(debut.x() + t * dx), float(debut.y() + t * dy), debut.z());
+    return rencontreCercle(debut, s * std::sin(alpha), -std::cos(alpha), centre, r);
+}
+
+// The crossing with the larger y of the line through a and b with the
+// circle of radius r about the centre; not a number when it misses it.
+vecteurDouble croisementDroiteCercle(const vecteurDouble &a, const vecteurDouble &b,
+                                     const vecteurDouble &centre, double r)
+{
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    const double dx = (b.x - a.x) / l, dy = (b.y - a.y) / l;
+    const double ax = a.x - centre.x, ay = a.y - centre.y;
+    const double la = std::hypot(ax, ay);
+    const double p = ax * dx + ay * dy, c = (la - r) * (la + r);
+    const double racine = std::sqrt(p * p - c);
+    const double grande = p > 0 ? -p - racine : -p + racine;
+    const double t1 = grande, t2 = grande != 0 ? c / grande : 0.0;
+    const double t = a.y + t1 * dy > a.y + t2 * dy ? t1 : t2;
+    return vecteurDouble(a.x + t * dx, a.y + t * dy, a.z);
 }
 
 } // namespace
@@ -224,10 +294,10 @@ void vouteNidAbeille::echouer(const QString &raison)
                     + raison + QStringLiteral(".");
 }
 
-QVector3D vouteNidAbeille::pointArc(double angle, double z) const
+vecteurDouble vouteNidAbeille::pointArc(double angle, double z) const
 {
-    return QVector3D(float(m_param.rayon * std::cos(angle) + m_centreArc.x()),
-                     float(m_param.rayon * std::sin(angle) + m_centreArc.y()), float(z));
+    return vecteurDouble(m_param.rayon * std::cos(angle) + m_cx,
+                         m_param.rayon * std::sin(angle) + m_cy, z);
 }
 
 bool vouteNidAbeille::calculerArcEtGrille()
@@ -247,24 +317,37 @@ bool vouteNidAbeille::calculerArcEtGrille()
         echouer(QObject::tr("les rives sont plus épaisses que la profondeur de la voûte"));
         return false;
     }
-    const QVector2D springingGauche(float(-P / 2), float(S));
-    const QVector2D pointFaitiere(float(F / 2), float(H));
-    const QVector2D springingDroit(float(P / 2), float(S));
-
+    // The arc in double precision: its radius reaches kilometres on flat
+    // vaults, where a centre in single precision would move the arc by
+    // centimetres.
     if (m_param.typeVoute == 2) {
-        const QVector2D plus = centreArcRayonPlus(pointFaitiere, springingDroit, m_param.rayon);
-        const QVector2D moins = centreArcRayonMoins(pointFaitiere, springingDroit, m_param.rayon);
-        m_centreArc = plus.x() < moins.x() ? plus : moins;
+        // The circle of the given radius through the ridge edge and the
+        // springing: of its two centres, the one with the smaller x.
+        const double ax = F / 2, ay = H, bx = P / 2, by = S;
+        const double mx = 0.5 * (ax + bx), my = 0.5 * (ay + by);
+        const double demiCorde = 0.5 * std::hypot(bx - ax, by - ay);
+        const double R = m_param.rayon;
+        const double fleche = std::sqrt((R - demiCorde) * (R + demiCorde));
+        const double ux = -(by - ay) / (2 * demiCorde), uy = (bx - ax) / (2 * demiCorde);
+        const double signe = ux > 0 ? -1.0 : 1.0;
+        m_cx = mx + signe * fleche * ux;
+        m_cy = my + signe * fleche * uy;
     } else {
-        m_param.rayon = rayonCercle3Points2D(springingGauche, pointFaitiere, springingDroit);
-        m_centreArc = centreCercle3Points2D(springingGauche, pointFaitiere, springingDroit);
+        // Through (-P/2, S), (F/2, H) and (P/2, S): the centre on x = 0,
+        // at the height where it is as far from the springing as from the
+        // ridge edge (no difference of nearly equal squares).
+        const double h = H - S;
+        m_cx = 0;
+        m_cy = S + ((F / 2 - P / 2) * (F / 2 + P / 2) + h * h) / (2 * h);
+        m_param.rayon = std::hypot(P / 2, S - m_cy);
     }
-    const double cx = m_centreArc.x(), cy = m_centreArc.y();
+    m_centreArc = QVector2D(float(m_cx), float(m_cy));
+    const double cx = m_cx, cy = m_cy;
     m_angleDepart = std::atan((S - cy) / (P / 2 - cx));
     if (m_param.typeVoute == 1)
         m_angleFin = PI - m_angleDepart;
     else
-        m_angleFin = angleDroite2D(m_centreArc, pointFaitiere);
+        m_angleFin = std::atan2(H - cy, F / 2 - cx);
     m_angleArc = m_angleFin - m_angleDepart;
     if (!estFini(m_param.rayon) || m_param.rayon <= 0 || !estFini(cx) || !estFini(cy)
         || !estFini(m_angleArc) || m_angleArc <= 0) {
@@ -307,7 +390,7 @@ bool vouteNidAbeille::calculerArcEtGrille()
     const double t0 = m_angleNoeudSabliere, D = m_demiPasAngulaire, pz = m_pasProfondeur;
     const double delta = d * std::sin(bp) / (2 * R);
     const double h = d * std::cos(bp) / 2;
-    auto &n = m_noeuds;
+    auto &n = m_noeudsExacts;
     n[0] = pointArc(t0, 0);                       // 1: N0
     n[1] = pointArc(t0 - delta, h);               // 2: lower end of N0
     n[2] = pointArc(t0 + delta, -h);              // 3: upper end of N0
@@ -323,7 +406,7 @@ bool vouteNidAbeille::calculerArcEtGrille()
     n[12] = pointArc(t0 - 2 * D - delta, h);      // 13
     n[13] = pointArc(t0 - 2 * D - delta, h - pz); // 14
     n[14] = pointArc(t0 - D, -pz / 2);            // 15
-    m_noeudReference = n[0];
+    m_noeudReference = n[0].enSimple();
 
     // The five rafters around N0, each the circle through three node
     // points; the order of the points fixes the orientation of the normals.
@@ -340,99 +423,81 @@ bool vouteNidAbeille::calculerArcEtGrille()
     };
     for (int k = 0; k < 5; ++k) {
         const chevronAutour &c = chevrons[k];
-        m_centresChevrons[k] = centreCercle3Points(n[c.premier], n[c.milieu], n[c.troisieme]);
-        m_rayonsChevrons[k] = rayonCercle3Points(n[c.premier], n[c.milieu], n[c.troisieme]);
-        m_normalesChevrons[k] =
-            normalePlan3Points(n[c.normaleA], m_centresChevrons[k], n[c.normaleB]);
+        m_centresExacts[k] = centreDuCercle(n[c.premier], n[c.milieu], n[c.troisieme]);
+        m_rayonsChevrons[k] = (m_centresExacts[k] - n[c.premier]).longueur();
+        m_normalesExactes[k] =
+            produitVectoriel(m_centresExacts[k] - n[c.normaleA], n[c.normaleB] - n[c.normaleA])
+                .normalise();
+        m_normalesChevrons[k] = m_normalesExactes[k].enSimple();
     }
     return true;
 }
 
 void vouteNidAbeille::calculerChevronStandard()
 {
-    const float e2 = float(m_param.demiEpaisseurChevron);
+    const double e2 = m_param.demiEpaisseurChevron;
     const double ret = m_param.retombeeChevron;
     const double r1 = m_rayonsChevrons[0];
-    const QVector3D N1 = m_normalesChevrons[0], N2 = m_normalesChevrons[1],
-                    N3 = m_normalesChevrons[2], N4 = m_normalesChevrons[3];
-    const QVector3D c1 = m_centresChevrons[0];
+    const vecteurDouble N1 = m_normalesExactes[0], N2 = m_normalesExactes[1],
+                        N3 = m_normalesExactes[2], N4 = m_normalesExactes[3];
+    const vecteurDouble c1 = m_centresExacts[0];
 
     // 1. Faces of the standard rafter and of its neighbours.
-    const QVector3D F1p = m_noeudReference + N1 * e2, F1m = m_noeudReference - N1 * e2;
-    const QVector3D c1p = c1 + N1 * e2, c1m = c1 - N1 * e2;
-    m_facesMilieu = {F1p, F1m};
-    m_centresFaces = {c1p, c1m};
-    const QVector3D F2p = m_noeuds[10] + N2 * e2;
-    const QVector3D F3p = m_noeuds[3] + N3 * e2;
-    const QVector3D F4p = m_noeuds[14] + N4 * e2, F4m = m_noeuds[14] - N4 * e2;
+    const vecteurDouble F1p = m_noeudsExacts[0] + e2 * N1, F1m = m_noeudsExacts[0] - e2 * N1;
+    const vecteurDouble c1p = c1 + e2 * N1, c1m = c1 - e2 * N1;
+    m_facesMilieuExactes = {F1p, F1m};
+    m_centresFacesExacts = {c1p, c1m};
+    const vecteurDouble F2p = m_noeudsExacts[10] + e2 * N2;
+    const vecteurDouble F3p = m_noeudsExacts[3] + e2 * N3;
+    const vecteurDouble F4p = m_noeudsExacts[14] + e2 * N4, F4m = m_noeudsExacts[14] - e2 * N4;
 
     // 2. Outer-arc corners where the neighbours' faces cut the board.
-    auto &coins = m_coinsChevron;
-    coins[coinVD] = intersectionDroiteSphere(F1p, N1, F3p, N3, c1p, r1);
-    coins[coinWD] = intersectionDroiteSphere(F1m, N1, F3p, N3, c1m, r1);
-    coins[coinVA] = intersectionDroiteSphere(F1p, N1, F2p, N2, c1p, r1);
-    coins[coinWA] = intersectionDroiteSphere(F1m, N1, F2p, N2, c1m, r1);
-    const QVector3D croisementS = intersectionDroiteSphere(F1p, N1, F4p, N4, c1p, r1);
-    const QVector3D croisementQ = intersectionDroiteSphere(F1p, N1, F4m, N4, c1p, r1);
+    auto &coins = m_coinsExacts;
+    coins[coinVD] = coinPlansSphere(F1p, N1, F3p, N3, c1p, r1);
+    coins[coinWD] = coinPlansSphere(F1m, N1, F3p, N3, c1m, r1);
+    coins[coinVA] = coinPlansSphere(F1p, N1, F2p, N2, c1p, r1);
+    coins[coinWA] = coinPlansSphere(F1m, N1, F2p, N2, c1m, r1);
+    const vecteurDouble croisementS = coinPlansSphere(F1p, N1, F4p, N4, c1p, r1);
+    const vecteurDouble croisementQ = coinPlansSphere(F1p, N1, F4m, N4, c1p, r1);
 
     // 3. Their places in the board frame.
-    m_pointVA = pointPlancheArc(coins[coinVA], F1p, r1, true, e2);
-    m_pointVD = pointPlancheArc(coins[coinVD], F1p, r1, false, e2);
-    m_pointWA = pointPlancheArc(coins[coinWA], F1m, r1, true, -e2);
-    m_pointWD = pointPlancheArc(coins[coinWD], F1m, r1, false, -e2);
+    const vecteurDouble VA = pointPlancheArc(coins[coinVA], F1p, r1, true, e2);
+    const vecteurDouble VD = pointPlancheArc(coins[coinVD], F1p, r1, false, e2);
+    const vecteurDouble WA = pointPlancheArc(coins[coinWA], F1m, r1, true, -e2);
+    const vecteurDouble WD = pointPlancheArc(coins[coinWD], F1m, r1, false, -e2);
 
     // 4. First plank.
-    const float xmin = std::min(m_pointVA.x(), m_pointWA.x());
-    const float xmax = std::max(m_pointVD.x(), m_pointWD.x());
-    m_longueurPlanche = double(xmax) - double(xmin);
-    m_pointA = QVector3D(xmin, 0, e2);
-    m_pointB = QVector3D(xmin, float(-ret), e2);
-    m_pointC = QVector3D(xmax, float(-ret), e2);
-    m_pointD = QVector3D(xmax, 0, e2);
-    m_pointO1 = QVector3D(0, 0, e2);
-    m_pointO3 = QVector3D(0, float(-ret), e2);
-    m_centreDessus = QVector3D(0, float(-r1), e2);
-    m_centreDessous = QVector3D(0, float(-r1), -e2);
+    double xmin = std::min(VA.x, WA.x);
+    double xmax = std::max(VD.x, WD.x);
+    m_longueurPlanche = xmax - xmin;
+    const vecteurDouble centre(0, -r1, e2);
 
     // 5. End cuts, along the lines where the neighbours' faces meet the
     // board; v points from the outer arc toward the centre (board -y).
-    const QVector3D v = c1p - F1p;
-    const QVector3D directionBas = QVector3D::crossProduct(N2, N1);
-    const QVector3D directionHaut = QVector3D::crossProduct(N1, N3);
-    const double alphaBas = angleEntreVecteurs(v, directionBas);
-    const double alphaHaut = angleEntreVecteurs(v, directionHaut);
+    const vecteurDouble v = c1p - F1p;
+    const vecteurDouble directionBas = produitVectoriel(N2, N1);
+    const vecteurDouble directionHaut = produitVectoriel(N1, N3);
+    const double alphaBas = angleEntre(v, directionBas);
+    const double alphaHaut = angleEntre(v, directionHaut);
     const double sBas = penteVersExterieur(v, c1p - coins[coinVA], directionBas) ? -1.0 : 1.0;
     const double sHaut = penteVersExterieur(v, c1p - coins[coinVD], directionHaut) ? 1.0 : -1.0;
 
-    // a. First ends on the plank bottom.
-    auto surFond = [ret](const QVector3D &coin, double s, double alpha, float z) {
-        return QVector3D(float(coin.x() + s * (ret + coin.y()) * std::tan(alpha)), float(-ret), z);
+    // a. The top face's lower cut line first ends on the plank bottom, or
+    // b. where the hidden face's is shorter, at that length; the inner arc
+    // passes through that end.
+    auto surFond = [ret](const vecteurDouble &coin, double s, double alpha) {
+        return vecteurDouble(coin.x + s * (ret + coin.y) * std::tan(alpha), -ret, coin.z);
     };
-    m_pointVB = surFond(m_pointVA, sBas, alphaBas, e2);
-    m_pointWB = surFond(m_pointWA, sBas, alphaBas, -e2);
-    m_pointVC = surFond(m_pointVD, sHaut, alphaHaut, e2);
-    m_pointWC = surFond(m_pointWD, sHaut, alphaHaut, -e2);
-
-    // b. Both cut lines of one end get the shorter length, the end of the
-    // longer one lifted above the plank bottom.
-    auto egaliser = [](QVector3D &finV, const QVector3D &debutV, QVector3D &finW,
-                       const QVector3D &debutW, double s, double alpha, float z) {
-        const double LV = (finV - debutV).length();
-        const double LW = (finW - debutW).length();
-        if (LW > LV)
-            finW = QVector3D(float(debutW.x() + s * LV * std::sin(alpha)),
-                             float(debutW.y() - LV * std::cos(alpha)), -z);
-        else
-            finV = QVector3D(float(debutV.x() + s * LW * std::sin(alpha)),
-                             float(debutV.y() - LW * std::cos(alpha)), z);
-    };
-    egaliser(m_pointVB, m_pointVA, m_pointWB, m_pointWA, sBas, alphaBas, e2);
-    egaliser(m_pointVC, m_pointVD, m_pointWC, m_pointWD, sHaut, alphaHaut, e2);
+    vecteurDouble VB = surFond(VA, sBas, alphaBas);
+    const vecteurDouble WBfond = surFond(WA, sBas, alphaBas);
+    const double LV = (VB - VA).longueur(), LW = (WBfond - WA).longueur();
+    if (LW <= LV)
+        VB = vecteurDouble(VA.x + sBas * LW * std::sin(alphaBas), VA.y - LW * std::cos(alphaBas),
+                           e2);
 
     // 6. Inner arc, through the top face's lower corner so placed.
-    m_rayonIntrados = (m_centreDessus - m_pointVB).length();
+    m_rayonIntrados = std::hypot(VB.x, VB.y + r1);
     m_rayonExtrados = r1;
-    m_pointO2 = QVector3D(0, float(m_rayonIntrados - r1), e2);
 
     // The other three cut lines end where they meet the inner arc: the
     // board is the ring between the arcs, so that is where its corners are.
@@ -440,60 +505,70 @@ void vouteNidAbeille::calculerChevronStandard()
     // the arc (by centimetres on planks a few metres wide), and a cut piece
     // that kept it would keep wood beyond a boundary that the true corner
     // lies within.
-    m_pointWB = finSurIntrados(m_pointWA, sBas, alphaBas, m_centreDessus, m_rayonIntrados);
-    m_pointVC = finSurIntrados(m_pointVD, sHaut, alphaHaut, m_centreDessus, m_rayonIntrados);
-    m_pointWC = finSurIntrados(m_pointWD, sHaut, alphaHaut, m_centreDessus, m_rayonIntrados);
+    const vecteurDouble WB = finSurIntrados(WA, sBas, alphaBas, centre, m_rayonIntrados);
+    const vecteurDouble VC = finSurIntrados(VD, sHaut, alphaHaut, centre, m_rayonIntrados);
+    const vecteurDouble WC = finSurIntrados(WD, sHaut, alphaHaut, centre, m_rayonIntrados);
 
     // c. Widening the plank where a cut leans outward.
-    const float mBas = std::min(m_pointVB.x(), m_pointWB.x());
-    if (m_pointA.x() > mBas) {
-        m_longueurPlanche += double(m_pointA.x()) - double(mBas);
-        m_pointA.setX(mBas);
-        m_pointB.setX(mBas);
-    }
-    const float mHaut = std::max(m_pointVC.x(), m_pointWC.x());
-    if (mHaut > m_pointD.x()) {
-        m_longueurPlanche += double(mHaut) - double(m_pointD.x());
-        m_pointD.setX(mHaut);
-        m_pointC.setX(mHaut);
-    }
+    xmin = std::min({xmin, VB.x, WB.x});
+    xmax = std::max({xmax, VC.x, WC.x});
+    m_longueurPlanche = xmax - xmin;
+    const float fe2 = float(e2);
+    m_pointA = QVector3D(float(xmin), 0, fe2);
+    m_pointB = QVector3D(float(xmin), float(-ret), fe2);
+    m_pointC = QVector3D(float(xmax), float(-ret), fe2);
+    m_pointD = QVector3D(float(xmax), 0, fe2);
+    m_pointO1 = QVector3D(0, 0, fe2);
+    m_pointO2 = QVector3D(0, float(m_rayonIntrados - r1), fe2);
+    m_pointO3 = QVector3D(0, float(-ret), fe2);
+    m_centreDessus = QVector3D(0, float(-r1), fe2);
+    m_centreDessous = QVector3D(0, float(-r1), -fe2);
+    m_pointVA = VA.enSimple();
+    m_pointVB = VB.enSimple();
+    m_pointVC = VC.enSimple();
+    m_pointVD = VD.enSimple();
+    m_pointWA = WA.enSimple();
+    m_pointWB = WB.enSimple();
+    m_pointWC = WC.enSimple();
+    m_pointWD = WD.enSimple();
 
     // 7. Marks of the faces of rafter 4 on the top face.
-    const QVector3D directionMarques = QVector3D::crossProduct(N1, N4);
-    const double alphaMarques = angleEntreVecteurs(v, directionMarques);
+    const vecteurDouble directionMarques = produitVectoriel(N1, N4);
+    const double alphaMarques = angleEntre(v, directionMarques);
     const double sMarques = penteVersExterieur(v, c1p - croisementS, directionMarques) ? 1.0 : -1.0;
-    auto marques = [&](const QVector3D &croisement, std::array<QVector3D, 4> &points) {
-        const double l2 = double((croisement - F1p).lengthSquared());
-        const double phi =
-            std::acos(std::clamp((r1 * r1 + r1 * r1 - l2) / (r1 * r1 + r1 * r1), -1.0, 1.0));
-        const QVector3D p1(float(r1 * std::sin(phi)), float(-(r1 - r1 * std::cos(phi))), e2);
+    auto marques = [&](const vecteurDouble &croisement, std::array<QVector3D, 4> &points) {
+        const double phi = 2.0 * std::asin(std::min(1.0, (croisement - F1p).longueur() / (2 * r1)));
+        const vecteurDouble p1(r1 * std::sin(phi), -2 * r1 * std::pow(std::sin(0.5 * phi), 2), e2);
         const double tanAlpha = std::tan(alphaMarques);
-        points[1] = p1;
-        points[0] = QVector3D(float(p1.x() + sMarques * p1.y() * tanAlpha), 0, e2);
-        points[3] =
-            QVector3D(float(p1.x() + sMarques * (p1.y() + ret) * tanAlpha), float(-ret), e2);
-        points[2] = intersectionDroiteCercle(points[0], points[3], m_centreDessus, m_rayonIntrados);
+        const vecteurDouble p0(p1.x + sMarques * p1.y * tanAlpha, 0, e2);
+        const vecteurDouble p3(p1.x + sMarques * (p1.y + ret) * tanAlpha, -ret, e2);
+        points = {p0.enSimple(), p1.enSimple(),
+                  croisementDroiteCercle(p0, p3, centre, m_rayonIntrados).enSimple(),
+                  p3.enSimple()};
     };
     marques(croisementS, m_pointsS);
     marques(croisementQ, m_pointsQ);
 
     // 8. Plank-bottom corners in vault coordinates.
-    const QVector3D sensBas = directionBas.normalized();
-    const QVector3D sensHaut = directionHaut.normalized();
-    coins[coinVB] = coins[coinVA] + (m_pointVB - m_pointVA).length() * sensBas;
-    coins[coinWB] = coins[coinWA] + (m_pointWB - m_pointWA).length() * sensBas;
-    coins[coinVC] = coins[coinVD] + (m_pointVC - m_pointVD).length() * sensHaut;
-    coins[coinWC] = coins[coinWD] + (m_pointWC - m_pointWD).length() * sensHaut;
-    const float creux = float(r1 - m_rayonIntrados);
-    m_milieuIntradosDessus = F1p + creux * (c1p - F1p).normalized();
-    m_milieuIntradosDessous = F1m + creux * (c1m - F1m).normalized();
+    const vecteurDouble sensBas = directionBas.normalise();
+    const vecteurDouble sensHaut = directionHaut.normalise();
+    coins[coinVB] = coins[coinVA] + (VB - VA).longueur() * sensBas;
+    coins[coinWB] = coins[coinWA] + (WB - WA).longueur() * sensBas;
+    coins[coinVC] = coins[coinVD] + (VC - VD).longueur() * sensHaut;
+    coins[coinWC] = coins[coinWD] + (WC - WD).longueur() * sensHaut;
+    const double creux = r1 - m_rayonIntrados;
+    m_milieuIntradosDessus = (F1p + creux * (c1p - F1p).normalise()).enSimple();
+    m_milieuIntradosDessous = (F1m + creux * (c1m - F1m).normalise()).enSimple();
+    for (int k = 0; k < 8; ++k)
+        m_coinsChevron[k] = coins[k].enSimple();
+    m_facesMilieu = {F1p.enSimple(), F1m.enSimple()};
+    m_centresFaces = {c1p.enSimple(), c1m.enSimple()};
 
     // Plank width: from the plank's top line down to the lowest end of the
     // outer arc.
-    const double hautA = m_pointA.y(), hautD = m_pointD.y();
     m_largeurPlancheNecessaire =
-        std::max({std::abs(hautA - m_pointVA.y()), std::abs(hautA - m_pointWA.y()),
-                  std::abs(hautD - m_pointVD.y()), std::abs(hautD - m_pointWD.y())});
+        std::max({std::abs(double(m_pointVA.y())), std::abs(double(m_pointWA.y())),
+                  std::abs(double(m_pointVD.y())), std::abs(double(m_pointWD.y()))});
 }
 
 bool vouteNidAbeille::calculerEtendues()
@@ -512,14 +587,13 @@ bool vouteNidAbeille::calculerEtendues()
     // Angular reach: the angles about the arc axis from the node to the
     // lower-end corners; depth reach: how far the upper-end corners go
     // toward -z from the node.
-    const QVector3D centre(m_centreArc.x(), m_centreArc.y(), 0);
-    const QVector3D versNoeud(m_noeudReference.x() - centre.x(), m_noeudReference.y() - centre.y(),
-                              0);
+    const auto &exacts = m_coinsExacts;
+    const vecteurDouble noeud = m_noeudsExacts[0];
+    const vecteurDouble versNoeud(noeud.x - m_cx, noeud.y - m_cy, 0);
     auto angle = [&](int k) {
-        return angleEntreVecteurs(QVector3D(c[k].x() - centre.x(), c[k].y() - centre.y(), 0),
-                                  versNoeud);
+        return angleEntre(vecteurDouble(exacts[k].x - m_cx, exacts[k].y - m_cy, 0), versNoeud);
     };
-    auto profondeur = [&](int k) { return -double(c[k].z()) - double(m_noeudReference.z()); };
+    auto profondeur = [&](int k) { return -exacts[k].z - noeud.z; };
     const auto angles = std::minmax({angle(coinWA), angle(coinVA), angle(coinWB), angle(coinVB)});
     const auto profondeurs = std::minmax(
         {profondeur(coinVD), profondeur(coinWD), profondeur(coinVC), profondeur(coinWC)});
@@ -598,18 +672,18 @@ struct repereChevron
     vecteurDouble origine, ex, ey, ez;
     double haut = 0;
 
-    point2 versPlanche(const QVector3D &p) const
+    point2 versPlanche(const vecteurDouble &p) const
     {
-        const vecteurDouble q = relatif(p);
+        const vecteurDouble q = p - origine;
         return {produitScalaire(q, ex), produitScalaire(q, ey) - haut};
     }
     // Height of a point above the board's mid-plane.
-    double hauteur(const QVector3D &p) const { return produitScalaire(relatif(p), ez); }
-    QVector3D versEspace(point2 p, double z) const
+    double hauteur(const vecteurDouble &p) const { return produitScalaire(p - origine, ez); }
+    vecteurDouble versEspaceExact(point2 p, double z) const
     {
-        const double y = p.y + haut;
-        return (origine + p.x * ex + y * ey + z * ez).enSimple();
+        return origine + p.x * ex + (p.y + haut) * ey + z * ez;
     }
+    QVector3D versEspace(point2 p, double z) const { return versEspaceExact(p, z).enSimple(); }
     // The half-plane of the face at board height z that the boundary
     // keeps, moved out by `marge`; none (false) when the boundary is
     // parallel to the face and keeps all of it.
@@ -637,14 +711,11 @@ struct repereChevron
                 etiquetteBord(c.bord)};
     }
     // The point's board coordinates and height.
-    vecteurDouble versPlanche3D(const QVector3D &p) const
+    vecteurDouble versPlanche3D(const vecteurDouble &p) const
     {
         const point2 q = versPlanche(p);
         return vecteurDouble(q.x, q.y, hauteur(p));
     }
-
-private:
-    vecteurDouble relatif(const QVector3D &p) const { return vecteurDouble(p) - origine; }
 };
 
 // One face of the standard rafter on its board: the arcs' centre, its end
@@ -701,9 +772,10 @@ bool traceable(const pieceDecoupee &piece)
 // of its solid stay this close to the arc.
 constexpr double ecartArcSolide = 0.0001;
 
-solideStandard solideDuStandard(const repereChevron &repere, const std::array<QVector3D, 8> &coins,
-                                point2 centre, point2 interieur, double rInterieur,
-                                double rExterieur, double demiEpaisseur)
+solideStandard solideDuStandard(const repereChevron &repere,
+                                const std::array<vecteurDouble, 8> &coins, point2 centre,
+                                point2 interieur, double rInterieur, double rExterieur,
+                                double demiEpaisseur)
 {
     solideStandard s;
     s.centre = centre;
@@ -784,10 +856,11 @@ bool memesTypes(const typeChevronTronque &a, const typeChevronTronque &b)
 typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrainte> &coupent,
                                const repereChevron &repere,
                                const std::array<faceStandard, 2> &faces,
-                               const std::array<QVector3D, 8> &standard, bool gauche, double ret,
-                               bool sansFaitiere)
+                               const std::array<vecteurDouble, 8> &standard, bool gauche,
+                               double ret, bool sansFaitiere)
 {
     typeChevronTronque t;
+    std::array<vecteurDouble, 8> espace;
     std::array<point2, 8> plan;
     std::array<double, 8> hauteurs;
     std::array<std::array<bool, 4>, 2> standards{};
@@ -805,8 +878,8 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
                         face.intrados && face.etiquettesHaut.last() == etiquetteBoutHaut,
                         face.extrados && face.etiquettesHaut.first() == etiquetteBoutHaut};
         for (int k = 0; k < 4; ++k) {
-            t.coins[b + k] =
-                standards[f][k] ? standard[b + k] : repere.versEspace(coins[k], faces[f].z);
+            espace[b + k] =
+                standards[f][k] ? standard[b + k] : repere.versEspaceExact(coins[k], faces[f].z);
             plan[b + k] = standards[f][k] ? repere.versPlanche(standard[b + k]) : coins[k];
             hauteurs[b + k] = faces[f].z;
         }
@@ -840,7 +913,7 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
             for (int k = 0; k < 4; ++k) {
                 plan[b + k] = coins[k];
                 hauteurs[b + k] = extremes[f].second;
-                t.coins[b + k] = repere.versEspace(coins[k], extremes[f].second);
+                espace[b + k] = repere.versEspaceExact(coins[k], extremes[f].second);
             }
         }
         for (const solideDecoupe::tranche &tranche : piece.solide.tranches)
@@ -855,9 +928,9 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
         t.faceVide = vide;
         const int bv = vide == 0 ? coinVA : coinWA, bp = vide == 0 ? coinWA : coinVA;
         for (int k = 0; k < 4; ++k) {
-            QVector3D coin = t.coins[bp + k];
+            vecteurDouble coin = espace[bp + k];
             if (standards[1 - vide][k]) {
-                const vecteurDouble de(standard[bp + k]), a(standard[bv + k]);
+                const vecteurDouble &de = standard[bp + k], &a = standard[bv + k];
                 double part = 1;
                 for (const contrainte &c : coupent) {
                     const double g0 = produitScalaire(c.n, de) + c.d,
@@ -865,13 +938,15 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
                     if (g1 < 0 && g0 >= 0)
                         part = std::min(part, g0 / (g0 - g1));
                 }
-                coin = (de + part * (a - de)).enSimple();
+                coin = de + part * (a - de);
             }
-            t.coins[bv + k] = coin;
+            espace[bv + k] = coin;
             plan[bv + k] = repere.versPlanche(coin);
             hauteurs[bv + k] = repere.hauteur(coin);
         }
     }
+    for (int k = 0; k < 8; ++k)
+        t.coins[k] = espace[k].enSimple();
     if (sansFaitiere && (t.coupesHaut & masqueBord(bordCoupe::sabliere))) {
         t.coupesHaut &= ~masqueBord(bordCoupe::sabliere);
         t.coupesHaut |= masqueBord(bordCoupe::faitiere);
@@ -929,32 +1004,32 @@ typeChevronTronque typeDePiece(const pieceDecoupee &piece, const QVector<contrai
 
 bool vouteNidAbeille::calculerChevronsTronques()
 {
-    const double R = m_param.rayon, cx = m_centreArc.x(), cy = m_centreArc.y();
+    const double R = m_param.rayon, cx = m_cx, cy = m_cy;
     const double s = m_angleDepart, e = m_angleFin;
     const double W = m_param.profondeur - 2 * m_param.epaisseurRive;
     const double da = m_pasAngulaire, pz = m_pasProfondeur;
     const double e2 = m_param.demiEpaisseurChevron, ret = m_param.retombeeChevron;
 
     repereChevron repere;
-    repere.origine = vecteurDouble(m_noeudReference);
-    repere.ez = vecteurDouble(m_normalesChevrons[0]).normalise();
+    repere.origine = m_noeudsExacts[0];
+    repere.ez = m_normalesExactes[0].normalise();
     {
-        const vecteurDouble y(m_facesMilieu[0] - m_centresFaces[0]);
+        const vecteurDouble y = m_facesMilieuExactes[0] - m_centresFacesExacts[0];
         const double composante = produitScalaire(y, repere.ez);
         repere.ey = (y - composante * repere.ez).normalise();
         repere.ex = produitVectoriel(repere.ey, repere.ez);
         repere.haut = 0;
-        if (repere.versPlanche(m_coinsChevron[coinVD]).x < 0)
+        if (repere.versPlanche(m_coinsExacts[coinVD]).x < 0)
             repere.ex = vecteurDouble(-repere.ex.x, -repere.ex.y, -repere.ex.z);
-        repere.haut = repere.versPlanche(m_facesMilieu[0]).y;
+        repere.haut = repere.versPlanche(m_facesMilieuExactes[0]).y;
     }
-    const auto &standard = m_coinsChevron;
+    const auto &standard = m_coinsExacts;
     // A point well inside the standard board: the middle between its arcs.
     const point2 interieur = {0.0, 0.5 * (m_rayonIntrados - m_rayonExtrados)};
     std::array<faceStandard, 2> faces;
     for (int f = 0; f < 2; ++f) {
         const int b = f == 0 ? coinVA : coinWA;
-        faces[f].centre = repere.versPlanche(m_centresFaces[f]);
+        faces[f].centre = repere.versPlanche(m_centresFacesExacts[f]);
         faces[f].bas = decoupeFace::demiPlanPar(repere.versPlanche(standard[b + coinVA]),
                                                 repere.versPlanche(standard[b + coinVB]), interieur,
                                                 etiquetteBoutBas);
@@ -1050,8 +1125,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // straight cut), of the outline or of the faces as they are clipped
     // (where the end cuts meet the arcs); the rounding is added.
     double atteinte = 0;
-    for (const QVector3D &c : standard)
-        atteinte = std::max(atteinte, double((c - m_noeudReference).length()));
+    for (const vecteurDouble &c : standard)
+        atteinte = std::max(atteinte, (c - m_noeudsExacts[0]).longueur());
     {
         const pieceDecoupee entiere = decouper({}, 0.0);
         for (int f = 0; f < 2; ++f) {
@@ -1059,7 +1134,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
             for (const point2 &p : {face.A, face.B, face.C, face.D})
                 atteinte = std::max(
                     atteinte,
-                    double((repere.versEspace(p, faces[f].z) - m_noeudReference).length()));
+                    (repere.versEspaceExact(p, faces[f].z) - m_noeudsExacts[0]).longueur());
         }
     }
     atteinte += 1e-4 * atteinte + ecartArrondi;
@@ -1246,9 +1321,10 @@ int vouteNidAbeille::typeDeLaPiece(const typeChevronTronque &piece, int rangee, 
         } else if (t.genre == droiteHautFaitiere) {
             m_angleCoupeFaitiere = angleEntreVecteurs(c[coinVC] - c[coinVD], QVector3D(0, 0, 1));
         } else if (t.genre == droiteBasRiveGauche) {
-            const QVector3D axe(m_centreArc.x(), m_centreArc.y(), c[coinVA].z());
-            m_profondeurRive =
-                m_param.rayon - std::min((axe - c[coinWB]).length(), (axe - c[coinVB]).length());
+            const vecteurDouble axe(m_cx, m_cy, c[coinVA].z());
+            m_profondeurRive = m_param.rayon
+                               - std::min((axe - vecteurDouble(c[coinWB])).longueur(),
+                                          (axe - vecteurDouble(c[coinVB])).longueur());
         }
     }
     return indice;
@@ -1349,7 +1425,7 @@ double vouteNidAbeille::volume() const
     const double H = m_param.hauteur, F = m_param.epaisseurFaitiere, P = m_param.portee,
                  S = m_param.epaisseurSabliere;
     const double R = m_param.rayon, a = m_angleArc;
-    const double cx = m_centreArc.x(), cy = m_centreArc.y();
+    const double cx = m_cx, cy = m_cy;
     double section;
     if (m_param.typeVoute == 1) {
         // One arc from springing to springing: the strip under the springing

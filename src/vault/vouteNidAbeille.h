@@ -2,6 +2,7 @@
 #define VOUTENIDABEILLE_H
 
 #include "genresChevrons.h"
+#include "vecteurDouble.h"
 
 #include <QString>
 #include <QStringList>
@@ -339,7 +340,7 @@ private:
     void echouer(const QString &raison);
     bool resultatsFinis() const;
 
-    QVector3D pointArc(double angle, double z) const;
+    vecteurDouble pointArc(double angle, double z) const;
     // The index of the type of the same piece of its lean, made from the
     // piece first found at grid position (row, column) when there is none.
     int typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne);
@@ -407,13 +408,21 @@ private:
     double m_angleNoeudSabliere = 0;
     int m_nombrePasProfondeur = 0;
     QVector3D m_noeudReference;
-    // The fifteen node points around the reference node (index 0 is the
-    // reference node itself), and the circle of each of the five rafters
-    // around it (index 0 is the standard rafter).
-    std::array<QVector3D, 15> m_noeuds;
-    std::array<QVector3D, 5> m_centresChevrons;
+    // The radius and the normal of each of the five rafters around the
+    // reference node (index 0 is the standard rafter).
     std::array<double, 5> m_rayonsChevrons{};
     std::array<QVector3D, 5> m_normalesChevrons;
+
+    // In double precision, from which every corner, cut and board point is
+    // worked out and the single-precision points are stored: the arc's
+    // centre, the fifteen node points around the reference node (index 0
+    // is the reference node itself), the centres and normals of the five
+    // rafters around it and the standard rafter's faces and corners.
+    double m_cx = 0, m_cy = 0;
+    std::array<vecteurDouble, 15> m_noeudsExacts;
+    std::array<vecteurDouble, 5> m_centresExacts, m_normalesExactes;
+    std::array<vecteurDouble, 2> m_facesMilieuExactes, m_centresFacesExacts;
+    std::array<vecteurDouble, 8> m_coinsExacts;
 
     // Standard rafter
     std::array<QVector3D, 2> m_facesMilieu;

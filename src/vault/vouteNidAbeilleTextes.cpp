@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <initializer_list>
+
 using namespace rapport;
 using geometrie::DEUX_PI;
 using geometrie::PI;
@@ -48,6 +50,23 @@ double angleTracage(const QVector3D &versExtrados)
 double angleCoupe(const QVector3D &normaleBout)
 {
     return radiansVersDegres(PI_SUR_2 - angleEntreVecteurs(QVector3D(0, 0, -1), normaleBout));
+}
+
+// The normal of an end's cut, across x along: of its edges across the
+// board's thickness and along the cut, the pair whose cross product is the
+// largest, so that an edge shrunk to a point (a wedge's corner that the
+// cut leaves on the other face) leaves the cut defined.
+QVector3D normaleDuBout(std::initializer_list<QVector3D> travers,
+                        std::initializer_list<QVector3D> leLong)
+{
+    QVector3D meilleure;
+    for (const QVector3D &a : travers)
+        for (const QVector3D &b : leLong) {
+            const QVector3D n = QVector3D::crossProduct(a, b);
+            if (n.lengthSquared() > meilleure.lengthSquared())
+                meilleure = n;
+        }
+    return meilleure;
 }
 
 // One row of a point table whose right-hand column may hold no point.
@@ -565,8 +584,17 @@ QString vouteNidAbeille::texteChevronTronque(int i) const
     const typeChevronTronque &t = m_typesChevronsTronques.at(i);
     const int n = nombreChevronsDuType(i);
 
-    const double coupeGauche = angleCoupe(QVector3D::crossProduct(t.WA - t.VA, t.VB - t.VA));
-    const double coupeDroite = angleCoupe(QVector3D::crossProduct(t.VC - t.VD, t.WD - t.VD));
+    // An end that the cuts shrink to an edge or a point (a sliver of a
+    // wedge) has no bevel of its own: the standard rafter's end is given.
+    const QVector3D boutBas = normaleDuBout({t.WA - t.VA, t.WB - t.VB}, {t.VB - t.VA, t.WB - t.WA});
+    const QVector3D boutHaut =
+        normaleDuBout({t.WD - t.VD, t.WC - t.VC}, {t.VC - t.VD, t.WC - t.WD});
+    const double coupeGauche = angleCoupe(
+        boutBas.isNull() ? QVector3D::crossProduct(m_pointWA - m_pointVA, m_pointVB - m_pointVA)
+                         : boutBas);
+    const double coupeDroite = angleCoupe(
+        boutHaut.isNull() ? QVector3D::crossProduct(m_pointVC - m_pointVD, m_pointWD - m_pointVD)
+                          : -boutHaut);
     const double tracageGauche = angleTracage(t.VA - t.VB);
     const double tracageDroite = angleTracage(t.VD - t.VC);
 

@@ -587,7 +587,8 @@ void TestVouteNidAbeille::volumeEtSurfaceDeToit()
     } else {
         const double section = H * F + S * (P - F) + R * R * a + (cx - F / 2) * (H - cy)
                                - 2 * (cx - F / 2) * (S - cy) - (P / 2 - cx) * (S - cy);
-        QVERIFY(std::abs(v.volume() - section * L) < 1e-9 * v.volume());
+        // The centre as read, in single precision.
+        QVERIFY(std::abs(v.volume() - section * L) < 1e-6 * v.volume());
         QVERIFY(std::abs(v.surfaceDeToit() - a * R * 2 * L) < 1e-9 * v.surfaceDeToit());
     }
 }
