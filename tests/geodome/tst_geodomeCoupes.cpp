@@ -28,6 +28,8 @@ private slots:
     void exemples();
     void grilleDeCoupes();
     void grilleTourneeEtPetite();
+    void retraitsDansLesTextes_data();
+    void retraitsDansLesTextes();
 };
 
 namespace {
@@ -953,6 +955,59 @@ void tst_geodomeCoupes::grilleTourneeEtPetite()
             }
         }
     verifierCoupes(coupes);
+}
+
+void tst_geodomeCoupes::retraitsDansLesTextes_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<int>("montants");
+    QTest::addColumn<int>("connecteurs");
+    QTest::addColumn<QString>("metrage");
+    QTest::addColumn<QStringList>("phrases");
+    // Ten ear struts of 0.979 m and five tips no longer counted: 168.05 m
+    // of timber were listed.
+    QTest::newRow("icosaedre 2V H 5.25 sabliere")
+        << cas(2, 2, 0, 5.25, 1) << 65 << 26 << QStringLiteral("158.25")
+        << QStringList{QStringLiteral("laisserait 10 montant(s) ne bordant aucune face"),
+                       QStringLiteral("5 connecteur(s) qui ne tenaient que ces montants")};
+    QTest::newRow("tetraedre (3,3) H 5.25 sabliere")
+        << cas(0, 3, 3, 5.25, 1) << 93 << 37 << QStringLiteral("189.04")
+        << QStringList{QStringLiteral("laisserait 6 face(s) pendre devant la couverture"),
+                       QStringLiteral("laisserait 15 montant(s)"),
+                       QStringLiteral("6 connecteur(s)")};
+    // Without the sill the three legs of the corner, which carry no face,
+    // stay in the lists.
+    QTest::newRow("tetraedre 2V H 5.25")
+        << cas(0, 2, 0, 5.25, 0) << 9 << 7 << QStringLiteral("34.16") << QStringList();
+}
+
+// The struts and connectors the sill leaves without a face are in no
+// count, total or table, and the texts say how many went.
+void tst_geodomeCoupes::retraitsDansLesTextes()
+{
+    QFETCH(parametresGeodome, p);
+    QFETCH(int, montants);
+    QFETCH(int, connecteurs);
+    QFETCH(QString, metrage);
+    QFETCH(QStringList, phrases);
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.aretes.size(), montants);
+    QCOMPARE(g.sommets.size(), connecteurs);
+    QCOMPARE(QString::number(g.metrageLineaire(), 'f', 2), metrage);
+    int parTypes = 0;
+    for (const typeSommet &t : g.typesSommets)
+        parTypes += t.sommets.size();
+    QCOMPARE(parTypes, connecteurs);
+    const QString table = g.tableMontants();
+    QVERIFY(table.contains(QStringLiteral(">") + QString::number(montants) + QStringLiteral("<")));
+    QVERIFY(table.contains(metrage + QStringLiteral(" m")));
+    QVERIFY(g.texteMontants().contains(QStringLiteral("<strong> ") + metrage));
+    const QString textes = g.texteMontants() + g.texteSommets() + g.texteFaces();
+    for (const QString &phrase : phrases)
+        QVERIFY2(textes.contains(phrase), qPrintable(phrase));
+    if (phrases.isEmpty())
+        QVERIFY(!textes.contains(QStringLiteral("La sablière horizontale")));
 }
 
 ENREGISTRER_TEST(tst_geodomeCoupes)
