@@ -117,15 +117,16 @@ void geodome::viderResultats()
     indexAretes.vider();
     indexFaces.vider();
     indexTypesFaces.vider();
-    premierTypeSeau.clear();
-    typeSuivantLongueur.clear();
-    longueursTypes.clear();
+    typesParLongueur.clear();
     indexTypesSommets.clear();
     indexTypesFermes.clear();
     anneauxTypes.clear();
     sommetsFusionnes = 0;
     montantsFusionnes = 0;
     facesRetirees = 0;
+    facesPendantes = 0;
+    montantsSansFace = 0;
+    connecteursSansMontant = 0;
     rayonSol = 0;
     hauteurDome = diametre;
 }
@@ -185,8 +186,9 @@ void geodome::calculer()
     orienterTriangles(triangles);
     poserSabliere();
     fusionnerSabliere(triangles);
-    classerAretes();
     ajouterFaces(triangles);
+    classerAretes();
+    typerFaces();
     mesurerTypesFaces();
     classerSommets();
     listesTypesSommets();

@@ -217,11 +217,16 @@ public:
     QVector<typeSommet> typesSommets;
     // What the horizontal sill took away: border vertices that it laid on
     // another one (merged into it, with the struts that joined them or
-    // doubled another), and the faces it laid flat on the sill or folded
-    // under their neighbours.
+    // doubled another), the faces it laid flat on the sill or folded under
+    // their neighbours, the faces it left standing in front of the roof or
+    // hanging off it by their corners alone, and the struts left bounding no
+    // face with the connectors they alone held.
     int sommetsFusionnes = 0;
     int montantsFusionnes = 0;
     int facesRetirees = 0;
+    int facesPendantes = 0;
+    int montantsSansFace = 0;
+    int connecteursSansMontant = 0;
 
 private:
     // The paragraphs saying what the horizontal sill merged or took away;
@@ -288,14 +293,21 @@ private:
     bool versExterieur(const triangle &t) const;
     void fusionnerSabliere(std::vector<triangle> &triangles);
     std::vector<int> sommetsConfondus() const;
-    void renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles);
+    int renumeroterSommets(const std::vector<int> &cible, const std::vector<bool> &aretesGardees,
+                           std::vector<triangle> &triangles);
     void retirerFacesSabliere(std::vector<triangle> &triangles);
-    int seauLongueur(double longueur) const;
+    void garderUnExemplaire(std::vector<triangle> &triangles) const;
+    void retirerFacesDevant(std::vector<triangle> &triangles);
+    std::vector<bool> garderToitRelie(std::vector<triangle> &triangles);
+    void retirerMontantsSansFace(const std::vector<bool> &gardees,
+                                 std::vector<triangle> &triangles);
+    std::vector<double> sensibilitesAngles() const;
     void classerAretes();
     void deuxVoisinsCommuns(int a, int b, int &c1, int &c2) const;
     std::vector<triangle> passeFaces() const;
     void ajouterFaces(const std::vector<triangle> &triangles);
     void ajouterFace(int a, int b, int c);
+    void typerFaces();
     void ordreCanonique(int a, int b, int c, int ordre[3]) const;
     void mesurerTypesFaces();
     // The struts of every vertex (its neighbours, in edge order) and its
@@ -345,12 +357,8 @@ private:
     indexEntiers indexAretes;
     indexEntiers indexFaces;
     indexEntiers indexTypesFaces;
-    // Edge types by bucket of their length: the first type of each bucket,
-    // then each type's next type in its bucket (-1 ends the chain), and
-    // each type's length.
-    std::vector<int> premierTypeSeau;
-    std::vector<int> typeSuivantLongueur;
-    std::vector<double> longueursTypes;
+    // Edge types by their length.
+    std::multimap<double, int> typesParLongueur;
     // Each vertex type's ring, and the types by the smallest rotation of it.
     std::vector<anneauSommet> anneauxTypes;
     std::map<std::vector<int>, std::vector<int>> indexTypesSommets;

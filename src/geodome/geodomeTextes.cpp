@@ -106,6 +106,26 @@ QString geodome::texteSabliere() const
                         "couverture et ne sont pas comptées")
                 .arg(facesRetirees),
             ".</p>");
+    if (facesPendantes > 0)
+        texte += paragrapheGeo(
+            QObject::tr("La sablière horizontale laisserait %1 face(s) pendre devant la "
+                        "couverture, tenue(s) par leurs seuls sommets sans arête commune avec "
+                        "elle : elles ne font pas partie de la couverture et ne sont pas comptées")
+                .arg(facesPendantes),
+            ".</p>");
+    if (montantsSansFace > 0)
+        texte += paragrapheGeo(
+            QObject::tr("La sablière horizontale laisserait %1 montant(s) ne bordant aucune face "
+                        "de la couverture : ils ne font pas partie du géodome et ne sont comptés "
+                        "ni dans les arêtes ni dans le métrage linéaire")
+                .arg(montantsSansFace),
+            ".</p>");
+    if (connecteursSansMontant > 0)
+        texte += paragrapheGeo(
+            QObject::tr("%1 connecteur(s) qui ne tenaient que ces montants ne font pas partie du "
+                        "géodome non plus")
+                .arg(connecteursSansMontant),
+            ".</p>");
     return texte;
 }
 

@@ -8,13 +8,17 @@
 #include <QVector3D>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <set>
 
 namespace {
 
-// Edges whose lengths differ by less than this are of one type.
+// Edges whose lengths differ by less than this are of one type, unless the
+// difference moves an angle of their faces by more than the second figure
+// (radians).
 constexpr double ecartLongueurs = 0.001;
+const double ecartAnglesCote = degresVersRadians(0.1) / 3;
 
 long long cleTriplet(int a, int b, int c)
 {
@@ -47,6 +51,56 @@ std::array<int, 3> trier(int a, int b, int c)
         std::swap(a, b);
     return {a, b, c};
 }
+
+// A vertex in double precision, for the angles the rows print and
+// the edge types heed.
+vecteurDouble versDouble(const sommetGeo &s)
+{
+    return vecteurDouble(double(s.x), double(s.y), double(s.z));
+}
+
+// Projected directions that differ by less than this are one direction.
+constexpr double memeDirection = 1e-9;
+// Two faces whose turns about a vertex share less than this (radians) do not
+// overlap: the single-precision corners blur a shared strut's direction by
+// far less.
+constexpr double recouvrementNegligeable = 1e-4;
+
+// The clockwise angle from direction a to direction b, in [0, 2 PI), a
+// direction met again giving 0.
+double angleHoraire(double a, double b)
+{
+    double e = std::remainder(a - b, 2 * geometrie::PI);
+    if (std::abs(e) < memeDirection)
+        return 0;
+    return e < 0 ? e + 2 * geometrie::PI : e;
+}
+
+// The plane square to a vertex's radius from the sphere centre, seen from
+// outside: a direction in it is an angle turning counter-clockwise.
+struct repereTangent
+{
+    vecteurDouble e1, e2;
+
+    repereTangent(const vecteurDouble &p, const vecteurDouble &centre)
+    {
+        const vecteurDouble normale = (p - centre).normalise();
+        const vecteurDouble axe =
+            std::abs(normale.z) < 0.9 ? vecteurDouble(0, 0, 1) : vecteurDouble(1, 0, 0);
+        e1 = produitVectoriel(axe, normale).normalise();
+        e2 = produitVectoriel(normale, e1);
+    }
+
+    double direction(const vecteurDouble &d) const
+    {
+        return std::atan2(produitScalaire(d, e2), produitScalaire(d, e1));
+    }
+
+    vecteurDouble vecteur(double direction) const
+    {
+        return std::cos(direction) * e1 + std::sin(direction) * e2;
+    }
+};
 
 int modulo6(int d)
 {
@@ -496,7 +550,8 @@ bool geodome::versExterieur(const triangle &t) const
 // between three border vertices flat on the sill plane, and may fold a face
 // under its neighbours: such vertices become one (the first), the struts
 // that joined them or now double another go, and the triangles that lost a
-// corner, lie flat or turned over are no faces.
+// corner, lie flat or turned over are no faces. What the roof then holds
+// only by corners, and the struts and connectors no face uses, go too.
 void geodome::fusionnerSabliere(std::vector<triangle> &triangles)
 {
     if (sabliereHorizontale != 1)
@@ -505,8 +560,11 @@ void geodome::fusionnerSabliere(std::vector<triangle> &triangles)
     for (int v = 0; v < int(cible.size()); ++v)
         sommetsFusionnes += cible[v] != v;
     if (sommetsFusionnes > 0)
-        renumeroterSommets(cible, triangles);
+        montantsFusionnes = renumeroterSommets(cible, {}, triangles);
+    garderUnExemplaire(triangles);
     retirerFacesSabliere(triangles);
+    retirerFacesDevant(triangles);
+    retirerMontantsSansFace(garderToitRelie(triangles), triangles);
 }
 
 // For each vertex, the first border vertex at the same point (itself when none).
@@ -530,12 +588,16 @@ std::vector<int> geodome::sommetsConfondus() const
     return cible;
 }
 
-// Each vertex joins its target, the others keep their order. A vertex keeps
-// its own slots, renumbered, a slot that would name itself or a neighbour
-// twice emptied; a merged vertex's neighbours fill the free slots of the
-// vertex it joins (the edges list them all). The struts that joined merged
-// vertices or double another go.
-void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<triangle> &triangles)
+// Each vertex joins its target (-1: it goes), the others keep their order.
+// A vertex keeps its own slots, renumbered, a slot that would name itself,
+// a neighbour twice or a strut that goes emptied; a merged vertex's
+// neighbours fill the free slots of the vertex it joins (the edges list
+// them all). The struts that join merged vertices, double another, lose an
+// end or are not kept (an empty list keeps them all) go; their number is
+// returned.
+int geodome::renumeroterSommets(const std::vector<int> &cible,
+                                const std::vector<bool> &aretesGardees,
+                                std::vector<triangle> &triangles)
 {
     const int n = sommets.size();
     std::vector<int> nouveau(n, -1);
@@ -547,8 +609,10 @@ void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<tria
             std::fill(gardes.last().voisins, gardes.last().voisins + 6, -1);
         }
     for (int v = 0; v < n; ++v)
-        nouveau[v] = nouveau[cible[v]];
+        nouveau[v] = cible[v] < 0 ? -1 : nouveau[cible[v]];
     for (int v = 0; v < n; ++v) {
+        if (nouveau[v] < 0)
+            continue;
         int *cases = gardes[nouveau[v]].voisins;
         for (int d = 0; d < 6; ++d) {
             const int w = sommets[v].voisins[d] < 0 ? -1 : nouveau[sommets[v].voisins[d]];
@@ -562,12 +626,15 @@ void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<tria
     sommets = gardes;
     QVector<arete> liees;
     indexAretes.vider();
-    std::set<std::pair<int, int>> vues;
+    indexEntiers vues;
+    vues.reserver(aretes.size());
     std::vector<int> compte(sommets.size(), 0);
-    for (const arete &a : aretes) {
+    for (int k = 0; k < aretes.size(); ++k) {
+        const arete &a = aretes[k];
         const int s1 = std::min(nouveau[a.sommet1], nouveau[a.sommet2]);
         const int s2 = std::max(nouveau[a.sommet1], nouveau[a.sommet2]);
-        if (s1 == s2 || !vues.insert({s1, s2}).second)
+        if (s1 < 0 || s1 == s2 || (!aretesGardees.empty() && !aretesGardees[k])
+            || vues.place(clePaire(s1, s2), liees.size()) != liees.size())
             continue;
         if (recherche == Recherche::Indexee)
             indexAretes.place(clePaire(s1, s2), liees.size());
@@ -575,14 +642,21 @@ void geodome::renumeroterSommets(const std::vector<int> &cible, std::vector<tria
         ++compte[s1];
         ++compte[s2];
     }
-    montantsFusionnes = aretes.size() - liees.size();
+    const int retires = aretes.size() - liees.size();
     aretes = liees;
-    for (int v = 0; v < sommets.size(); ++v)
+    for (int v = 0; v < sommets.size(); ++v) {
+        int *cases = sommets[v].voisins;
+        for (int d = 0; d < 6; ++d)
+            if (cases[d] >= 0
+                && vues.trouver(clePaire(std::min(v, cases[d]), std::max(v, cases[d]))) < 0)
+                cases[d] = -1;
         sommets[v].nbVoisins = compte[v];
+    }
     for (triangle &t : triangles)
         for (int &c : t)
             c = nouveau[c];
     indexerGrille();
+    return retires;
 }
 
 // The triangles that lost a corner to a merge, or that the sill laid flat
@@ -604,51 +678,246 @@ void geodome::retirerFacesSabliere(std::vector<triangle> &triangles)
     triangles.erase(std::remove_if(triangles.begin(), triangles.end(), perdu), triangles.end());
 }
 
-// Buckets of the edge-type index beyond the last share it.
-constexpr int plusDeSeaux = 1 << 22;
-
-// The bucket of the edge-type index that holds a length, one edge-type
-// width wide. No strut is longer than the diameter: every vertex stays
-// within the sphere, the sill's included.
-int geodome::seauLongueur(double longueur) const
+// A triangle met again from another of its struts is one face: its first
+// meeting stays, where it gives the face its id.
+void geodome::garderUnExemplaire(std::vector<triangle> &triangles) const
 {
-    const double b = std::floor(std::max(0.0, longueur) / ecartLongueurs);
-    return int(std::min(b, double(premierTypeSeau.size() - 3)));
+    indexEntiers vus;
+    vus.reserver(triangles.size());
+    std::vector<triangle> uniques;
+    uniques.reserve(triangles.size());
+    for (const triangle &t : triangles) {
+        const triangle c = trier(t[0], t[1], t[2]);
+        const int premier = int(uniques.size());
+        if (vus.place(cleTriplet(c[0], c[1], c[2]), premier) == premier)
+            uniques.push_back(t);
+    }
+    triangles.swap(uniques);
 }
 
+// Where the sill turns over the face of a corner of the solid, the corner's
+// two other faces stand in front of the roof beyond. Around each vertex the
+// sill moved or links to, seen along its radius, the faces take turns of
+// the plane; where two overlap, the one farther from the centre along the
+// middle of their overlap stands in front and goes, until none overlaps.
+void geodome::retirerFacesDevant(std::vector<triangle> &triangles)
+{
+    const vecteurDouble centre(centreSphere[0], centreSphere[1], centreSphere[2]);
+    std::vector<bool> pres(sommets.size(), false);
+    for (int v = 0; v < sommets.size(); ++v)
+        if (sommets[v].bord) {
+            pres[v] = true;
+            for (int w : sommets[v].voisins)
+                if (w >= 0)
+                    pres[w] = true;
+        }
+    for (bool retrait = true; retrait;) {
+        retrait = false;
+        std::vector<std::vector<int>> facesDe(sommets.size());
+        for (int t = 0; t < int(triangles.size()); ++t)
+            for (int c : triangles[t])
+                if (pres[c])
+                    facesDe[c].push_back(t);
+        std::vector<bool> devant(triangles.size(), false);
+        for (int v = 0; v < sommets.size(); ++v) {
+            if (facesDe[v].size() < 2)
+                continue;
+            const vecteurDouble pv = versDouble(sommets[v]);
+            const repereTangent repere(pv, centre);
+            // Each face's turn: from the corner after v, counter-clockwise.
+            std::vector<double> debut, ouverture;
+            for (int t : facesDe[v]) {
+                const triangle &f = triangles[t];
+                const int c = f[0] == v ? 0 : (f[1] == v ? 1 : 2);
+                const double a = repere.direction(versDouble(sommets[f[(c + 1) % 3]]) - pv);
+                const double b = repere.direction(versDouble(sommets[f[(c + 2) % 3]]) - pv);
+                debut.push_back(a);
+                ouverture.push_back(angleHoraire(b, a));
+            }
+            const auto eloignement = [&](int t, const vecteurDouble &p) {
+                const triangle &f = triangles[t];
+                const vecteurDouble a = versDouble(sommets[f[0]]);
+                const vecteurDouble n =
+                    produitVectoriel(versDouble(sommets[f[1]]) - a, versDouble(sommets[f[2]]) - a);
+                return produitScalaire(n, a - centre) / produitScalaire(n, p - centre);
+            };
+            const int n = int(facesDe[v].size());
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const int ti = facesDe[v][i], tj = facesDe[v][j];
+                    if (i == j || devant[ti] || devant[tj])
+                        continue;
+                    // Face j starts inside face i's turn.
+                    const double d = angleHoraire(debut[j], debut[i]);
+                    const double commun = std::min(ouverture[i] - d, ouverture[j]);
+                    if (d >= ouverture[i] || commun <= recouvrementNegligeable)
+                        continue;
+                    const vecteurDouble p =
+                        pv
+                        + 1e-3 * std::sqrt(produitScalaire(pv - centre, pv - centre))
+                              * repere.vecteur(debut[j] + commun / 2);
+                    devant[eloignement(ti, p) > eloignement(tj, p) ? ti : tj] = true;
+                    retrait = true;
+                }
+        }
+        for (int t = 0; t < int(triangles.size()); ++t)
+            facesPendantes += devant[t];
+        int k = 0;
+        triangles.erase(std::remove_if(triangles.begin(), triangles.end(),
+                                       [&devant, &k](const triangle &) { return devant[k++]; }),
+                        triangles.end());
+    }
+}
+
+// Where the sill turned over the one face of a corner of the solid between
+// two others, these two may hang off the roof by two corners, sharing no
+// strut with it: the roof is the largest set of faces joined by their
+// struts (the first found among equals), the faces outside it go. Gives
+// for each strut whether it bounds a face kept.
+std::vector<bool> geodome::garderToitRelie(std::vector<triangle> &triangles)
+{
+    const int n = int(triangles.size());
+    std::vector<int> parent(n);
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto racine = [&parent](int t) {
+        while (parent[t] != t)
+            t = parent[t] = parent[parent[t]];
+        return t;
+    };
+    std::vector<std::array<int, 3>> cotes(n);
+    std::vector<int> premiereFace(aretes.size(), -1);
+    for (int t = 0; t < n; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const int a = chercherArete(triangles[t][k], triangles[t][(k + 1) % 3]);
+            cotes[t][k] = a;
+            if (a < 0)
+                continue;
+            if (premiereFace[a] < 0)
+                premiereFace[a] = t;
+            else
+                parent[racine(t)] = racine(premiereFace[a]);
+        }
+    std::vector<int> taille(n, 0);
+    for (int t = 0; t < n; ++t)
+        ++taille[racine(t)];
+    int toit = -1;
+    for (int t = 0; t < n; ++t)
+        if (toit < 0 || taille[racine(t)] > taille[toit])
+            toit = racine(t);
+    std::vector<triangle> gardes;
+    gardes.reserve(n);
+    std::vector<bool> aretesGardees(aretes.size(), false);
+    for (int t = 0; t < n; ++t) {
+        if (racine(t) != toit) {
+            ++facesPendantes;
+            continue;
+        }
+        gardes.push_back(triangles[t]);
+        for (int a : cotes[t])
+            if (a >= 0)
+                aretesGardees[a] = true;
+    }
+    triangles.swap(gardes);
+    return aretesGardees;
+}
+
+// The struts that bound no face kept (the two sides of a flat face the sill
+// took away, those of the faces hanging off the roof, a strut whose faces
+// are under the ground) and the connectors they alone held are not part of
+// the dome.
+void geodome::retirerMontantsSansFace(const std::vector<bool> &gardees,
+                                      std::vector<triangle> &triangles)
+{
+    montantsSansFace = int(std::count(gardees.begin(), gardees.end(), false));
+    if (montantsSansFace == 0)
+        return;
+    std::vector<int> avant(sommets.size(), 0), apres(sommets.size(), 0);
+    for (int k = 0; k < aretes.size(); ++k)
+        for (int s : {aretes[k].sommet1, aretes[k].sommet2}) {
+            ++avant[s];
+            apres[s] += gardees[k];
+        }
+    std::vector<int> cible(sommets.size());
+    for (int v = 0; v < sommets.size(); ++v) {
+        const bool seul = avant[v] > 0 && apres[v] == 0;
+        cible[v] = seul ? -1 : v;
+        connecteursSansMontant += seul;
+    }
+    renumeroterSommets(cible, gardees, triangles);
+}
+
+// For each strut, how fast its length turns the angles of its faces: the
+// largest derivative, in radians per metre, of an angle of one of its
+// faces by its length (infinite for a face of no area). With the side a
+// opposite the angle A and the sides b, c, dA/da = a / 2K, and the angles at
+// its ends move by b cos C / 2K and c cos B / 2K, K the face's area: for
+// the side PQ of the face PQR, the largest of PQ.PQ, PQ.PR and QP.QR over
+// PQ times twice the area.
+std::vector<double> geodome::sensibilitesAngles() const
+{
+    std::vector<double> sensibilite(aretes.size(), 0.0);
+    for (const faceGeo &f : faces) {
+        const vecteurDouble p[3] = {versDouble(sommets[f.sommets[0]]),
+                                    versDouble(sommets[f.sommets[1]]),
+                                    versDouble(sommets[f.sommets[2]])};
+        const vecteurDouble n = produitVectoriel(p[1] - p[0], p[2] - p[0]);
+        const double deuxAires = std::sqrt(produitScalaire(n, n));
+        // The dot product of the two sides at each corner.
+        double coin[3];
+        for (int k = 0; k < 3; ++k)
+            coin[k] = produitScalaire(p[(k + 1) % 3] - p[k], p[(k + 2) % 3] - p[k]);
+        for (int k = 0; k < 3; ++k) {
+            if (f.aretes[k] < 0)
+                continue;
+            const double a = coin[k], b = coin[(k + 1) % 3];
+            const double carre = a + b;
+            const double s =
+                deuxAires > 0 && carre > 0
+                    ? std::max({carre, std::abs(a), std::abs(b)}) / (std::sqrt(carre) * deuxAires)
+                    : std::numeric_limits<double>::infinity();
+            double &actuelle = sensibilite[f.aretes[k]];
+            actuelle = std::max(actuelle, s);
+        }
+    }
+    return sensibilite;
+}
+
+// A strut joins the first type, in id order, whose length differs from its
+// own by less than a millimetre and whose length, put for its own, moves no
+// angle of its faces by more than a third of the tenth of a degree: the
+// angles the tables list from the three sides' type lengths then hold
+// within a tenth of a degree for every face.
 void geodome::classerAretes()
 {
-    if (recherche == Recherche::Indexee)
-        premierTypeSeau.assign(
-            size_t(std::clamp(diametre / ecartLongueurs, 0.0, double(plusDeSeaux))) + 6, -1);
+    const std::vector<double> sensibilite = sensibilitesAngles();
     for (int k = 0; k < aretes.size(); ++k) {
         const double longueur = (positionSommet(sommets[aretes[k].sommet1])
                                  - positionSommet(sommets[aretes[k].sommet2]))
                                     .length();
+        const auto accepte = [&](double longueurType) {
+            const double ecart = std::abs(longueurType - longueur);
+            return ecart < ecartLongueurs && !(ecart * sensibilite[k] > ecartAnglesCote);
+        };
         int type = -1;
         if (recherche == Recherche::Lineaire) {
             for (int t = 0; t < typesAretes.size() && type < 0; ++t)
-                if (std::abs(typesAretes[t].longueur - longueur) < ecartLongueurs)
+                if (accepte(typesAretes[t].longueur))
                     type = t;
         } else {
-            // The first type in id order among those near enough; each
-            // lies in a bucket within two of the length's.
-            const int seau = seauLongueur(longueur);
-            for (int b = std::max(0, seau - 2); b <= seau + 2; ++b)
-                for (int t = premierTypeSeau[b]; t >= 0; t = typeSuivantLongueur[t])
-                    if (std::abs(longueursTypes[t] - longueur) < ecartLongueurs
-                        && (type < 0 || t < type))
-                        type = t;
+            // The first type in id order among those whose length lies
+            // near enough, each within the millimetre and within the
+            // length change the angles allow.
+            const double portee = std::min(ecartLongueurs, ecartAnglesCote / sensibilite[k]);
+            const auto fin = typesParLongueur.upper_bound(longueur + portee);
+            for (auto it = typesParLongueur.lower_bound(longueur - portee); it != fin; ++it)
+                if (accepte(it->first) && (type < 0 || it->second < type))
+                    type = it->second;
         }
         if (type < 0) {
             type = typesAretes.size();
             typesAretes.append(typeArete{longueur, {}});
-            if (recherche == Recherche::Indexee) {
-                int &premier = premierTypeSeau[seauLongueur(longueur)];
-                typeSuivantLongueur.push_back(premier);
-                longueursTypes.push_back(longueur);
-                premier = type;
-            }
+            if (recherche == Recherche::Indexee)
+                typesParLongueur.emplace(longueur, type);
         }
         typesAretes[type].aretes.append(k);
         aretes[k].type = type;
@@ -749,6 +1018,7 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
     ordre[2] = versQ ? P : Q;
 }
 
+// The face with its struts; its type comes once the struts have theirs.
 void geodome::ajouterFace(int a, int b, int c)
 {
     if (chercherFace(a, b, c) != -1)
@@ -756,38 +1026,48 @@ void geodome::ajouterFace(int a, int b, int c)
     faceGeo face;
     ordreCanonique(a, b, c, face.sommets);
     const int *s = face.sommets;
-    int t[3];
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
         face.aretes[k] = chercherArete(s[k], s[(k + 1) % 3]);
-        t[k] = face.aretes[k] < 0 ? -1 : aretes[face.aretes[k]].type;
-    }
-    const int id = faces.size();
-    face.type = chercherTypeFace(t[0], t[1], t[2]);
-    if (face.type == -1) {
-        face.type = typesFaces.size();
-        typeFace type;
-        cleTypeFace(t[0], t[1], t[2], type.typesCotes);
-        if (recherche == Recherche::Indexee)
-            indexTypesFaces.place(
-                cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]), face.type);
-        typesFaces.append(type);
-    }
-    typeFace &type = typesFaces[face.type];
-    type.faces.append(id);
-    const int *cle = type.typesCotes;
-    if (cle[0] == cle[1] && cle[1] == cle[2])
-        face.orientation = 4;
-    else if (t[0] == cle[0] && t[1] == cle[1] && t[2] == cle[2])
-        face.orientation = 1;
-    else if (t[1] == cle[0] && t[2] == cle[1] && t[0] == cle[2])
-        face.orientation = 2;
-    else
-        face.orientation = 3;
+    face.type = -1;
+    face.orientation = 0;
     if (recherche == Recherche::Indexee) {
         const triangle cle = trier(s[0], s[1], s[2]);
-        indexFaces.place(cleTriplet(cle[0], cle[1], cle[2]), id);
+        indexFaces.place(cleTriplet(cle[0], cle[1], cle[2]), faces.size());
     }
     faces.append(face);
+}
+
+// Each face, in id order, of the type of its sides' edge types.
+void geodome::typerFaces()
+{
+    for (int id = 0; id < faces.size(); ++id) {
+        faceGeo &face = faces[id];
+        int t[3];
+        for (int k = 0; k < 3; ++k)
+            t[k] = face.aretes[k] < 0 ? -1 : aretes[face.aretes[k]].type;
+        face.type = chercherTypeFace(t[0], t[1], t[2]);
+        if (face.type == -1) {
+            face.type = typesFaces.size();
+            typeFace type;
+            cleTypeFace(t[0], t[1], t[2], type.typesCotes);
+            if (recherche == Recherche::Indexee)
+                indexTypesFaces.place(
+                    cleTriplet(type.typesCotes[0], type.typesCotes[1], type.typesCotes[2]),
+                    face.type);
+            typesFaces.append(type);
+        }
+        typeFace &type = typesFaces[face.type];
+        type.faces.append(id);
+        const int *cle = type.typesCotes;
+        if (cle[0] == cle[1] && cle[1] == cle[2])
+            face.orientation = 4;
+        else if (t[0] == cle[0] && t[1] == cle[1] && t[2] == cle[2])
+            face.orientation = 1;
+        else if (t[1] == cle[0] && t[2] == cle[1] && t[0] == cle[2])
+            face.orientation = 2;
+        else
+            face.orientation = 3;
+    }
 }
 
 void geodome::mesurerTypesFaces()
@@ -809,12 +1089,6 @@ void geodome::mesurerTypesFaces()
 // ---------------------------------------------------------------- vertex types
 
 namespace {
-
-// A vertex in double precision, for the angles the rows print.
-vecteurDouble versDouble(const sommetGeo &s)
-{
-    return vecteurDouble(double(s.x), double(s.y), double(s.z));
-}
 
 // The angle between two struts, in [0, PI].
 double angleEntre(const vecteurDouble &u, const vecteurDouble &w)
@@ -961,19 +1235,6 @@ geodome::anneauSommet geodome::versAnneau(const anneauFerme &a) const
 
 namespace {
 
-// Projected directions that differ by less than this are one direction.
-constexpr double memeDirection = 1e-9;
-
-// The clockwise angle from direction a to direction b, in [0, 2 PI), a
-// direction met again giving 0.
-double angleHoraire(double a, double b)
-{
-    double e = std::remainder(a - b, 2 * geometrie::PI);
-    if (std::abs(e) < memeDirection)
-        return 0;
-    return e < 0 ? e + 2 * geometrie::PI : e;
-}
-
 // A run of struts joined by faces, clockwise.
 struct eventail
 {
@@ -994,18 +1255,13 @@ struct eventail
 geodome::anneauSommet geodome::anneauOuvert(int v, const incidences &inc) const
 {
     const vecteurDouble pv = versDouble(sommets[v]);
-    const vecteurDouble normale =
-        (pv - vecteurDouble(centreSphere[0], centreSphere[1], centreSphere[2])).normalise();
-    const vecteurDouble axe =
-        std::abs(normale.z) < 0.9 ? vecteurDouble(0, 0, 1) : vecteurDouble(1, 0, 0);
-    const vecteurDouble e1 = produitVectoriel(axe, normale).normalise();
-    const vecteurDouble e2 = produitVectoriel(normale, e1);
+    const repereTangent repere(pv,
+                               vecteurDouble(centreSphere[0], centreSphere[1], centreSphere[2]));
     const int *voisinsV = inc.voisins.data() + inc.debutVoisins[v];
     const int n = inc.debutVoisins[v + 1] - inc.debutVoisins[v];
     std::vector<double> direction(n);
     for (int k = 0; k < n; ++k) {
-        const vecteurDouble d = versDouble(sommets[voisinsV[k]]) - pv;
-        direction[k] = std::atan2(produitScalaire(d, e2), produitScalaire(d, e1));
+        direction[k] = repere.direction(versDouble(sommets[voisinsV[k]]) - pv);
     }
     const auto place = [voisinsV, n](int w) {
         return int(std::find(voisinsV, voisinsV + n, w) - voisinsV);

@@ -27,6 +27,8 @@ private slots:
     void recherchesIndexeesCommeLineaires();
     void calculsRepetesIdentiques();
     void sabliereHorizontale();
+    void typesAuxAnglesJustes_data();
+    void typesAuxAnglesJustes();
     void anglesAlphaDesSommetsComplets();
     void rotationSansEffetHorsIcosaedre();
     void modeAffichageSansEffet();
@@ -399,6 +401,69 @@ void tst_geodome::sabliereHorizontale()
     sans.setParametres(p);
     QCOMPARE(sans.rayonSol, g.rayonSol);
     QCOMPARE(sans.sommets.size(), g.sommets.size());
+}
+
+void tst_geodome::typesAuxAnglesJustes_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<double>("ecartDansUnType"); // the widest spread of lengths in one type, mm
+    // On a 1.3 m sphere struts a millimetre apart meet at angles up to 1.9
+    // degrees apart: they are of several types.
+    parametresGeodome petit = parametres(2, 6, 0, 1.3, 0.8216);
+    petit.angleRotation = 15;
+    petit.sabliereHorizontale = 1;
+    QTest::newRow("icosaedre 6V D 1.3 sabliere") << petit << 0.1;
+    // On a 7 m sphere, sill struts 0.9 mm apart meet at the same angles:
+    // they stay of one type.
+    parametresGeodome grand = parametres(2, 4, 0, 7, 2.94);
+    grand.angleRotation = 15;
+    grand.sabliereHorizontale = 1;
+    QTest::newRow("icosaedre 4V D 7 sabliere") << grand << 0.85;
+}
+
+// Every face's angles, measured at its corners, are the ones its type lists
+// from its sides' type lengths within a tenth of a degree; the millimetre
+// grouping of lengths holds where it keeps them so.
+void tst_geodome::typesAuxAnglesJustes()
+{
+    QFETCH(parametresGeodome, p);
+    QFETCH(double, ecartDansUnType);
+    geodome g;
+    g.setParametres(p);
+    verifierTypesAretes(g);
+    double ecart = 0;
+    for (const typeArete &t : g.typesAretes) {
+        double plusCourt = 1e9, plusLong = 0;
+        for (int k : t.aretes) {
+            const double l = (positionSommet(g.sommets[g.aretes[k].sommet1])
+                              - positionSommet(g.sommets[g.aretes[k].sommet2]))
+                                 .length();
+            plusCourt = std::min(plusCourt, l);
+            plusLong = std::max(plusLong, l);
+        }
+        ecart = std::max(ecart, 1000 * (plusLong - plusCourt));
+    }
+    if (ecartDansUnType < 0.5)
+        QVERIFY2(ecart < ecartDansUnType, qPrintable(QString::number(ecart)));
+    else
+        QVERIFY2(ecart > ecartDansUnType, qPrintable(QString::number(ecart)));
+    for (const faceGeo &f : g.faces) {
+        const typeFace &T = g.typesFaces[f.type];
+        const int r = f.orientation == 2 ? 1 : (f.orientation == 3 ? 2 : 0);
+        const double listes[3] = {T.angle1, T.angle2, T.angle3};
+        for (int k = 0; k < 3; ++k) {
+            const QVector3D c = positionSommet(g.sommets[f.sommets[(k + r) % 3]]);
+            const QVector3D u = positionSommet(g.sommets[f.sommets[(k + r + 1) % 3]]) - c;
+            const QVector3D w = positionSommet(g.sommets[f.sommets[(k + r + 2) % 3]]) - c;
+            const double angle = std::atan2(double(QVector3D::crossProduct(u, w).length()),
+                                            double(QVector3D::dotProduct(u, w)));
+            QVERIFY2(std::abs(angle - listes[k]) < 0.1 * M_PI / 180,
+                     qPrintable(QStringLiteral("f%1: %2 au lieu de %3")
+                                    .arg(f.type)
+                                    .arg(listes[k] * 180 / M_PI)
+                                    .arg(angle * 180 / M_PI)));
+        }
+    }
 }
 
 // Around a complete vertex the projected angles close the turn, the face

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <utility>
 
 // The geodesic 3D model: pieces per display mode, their colours and codes,
@@ -26,6 +27,7 @@ private slots:
     void piecesParMode();
     void couleursDistinctes();
     void sommetSansType();
+    void sabliereSansMontantSeul();
     void montantsFermes_data();
     void montantsFermes();
     void noeudFerme();
@@ -140,6 +142,32 @@ void tst_geodome3D::couleursDistinctes()
         QCOMPARE(modele.listePieces1[k]->couleur[1], float(c.greenF()));
         QCOMPARE(couleurPalette(types[k]), c);
     }
+}
+
+// The sill lays five ears of the icosahedron 2V flat: the model holds the
+// 40 faces, the 65 struts that bound them and the 26 connectors, none of
+// the 10 ear struts nor of their 5 tips; every strut piece stands on a
+// side of a face.
+void tst_geodome3D::sabliereSansMontantSeul()
+{
+    parametresGeodome p;
+    p.frequenceA = 2;
+    p.hauteur = 5.25;
+    p.sabliereHorizontale = 1;
+    p.modeAffichage = int(ModeAffichageGeodome::Tout);
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.faces.size(), 40);
+    QCOMPARE(g.aretes.size(), 65);
+    QCOMPARE(g.sommets.size(), 26);
+    piecesGeodome3D modele(&g, false, 0, 0);
+    QCOMPARE(modele.listePieces1.size(), 2 * 40 + 65 + 26);
+    std::set<std::pair<int, int>> cotes;
+    for (const faceGeo &f : g.faces)
+        for (int k = 0; k < 3; ++k)
+            cotes.insert(std::minmax(f.sommets[k], f.sommets[(k + 1) % 3]));
+    for (const arete &a : g.aretes)
+        QVERIFY(cotes.count({a.sommet1, a.sommet2}));
 }
 
 // A single point above the ground has no neighbour and no vertex type: its

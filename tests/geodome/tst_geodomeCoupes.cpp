@@ -27,7 +27,9 @@ private slots:
     void exemples_data();
     void exemples();
     void grilleDeCoupes();
-    void angleBrechePliee();
+    void grilleTourneeEtPetite();
+    void retraitsDansLesTextes_data();
+    void retraitsDansLesTextes();
 };
 
 namespace {
@@ -134,10 +136,63 @@ struct modeleDome
     double hauteurDome = 0;
     double rayonSol = 0;
     int nombreGroupes = 0;
-    int fusions = 0;       // vertices merged into another by the sill
-    int facesRetirees = 0; // faces laid flat or turned over by the sill
+    int fusions = 0;                // vertices merged into another by the sill
+    int facesRetirees = 0;          // faces laid flat or turned over by the sill
+    int facesPendantes = 0;         // faces off the largest roof joined by struts
+    int montantsSansFace = 0;       // struts then bounding no face
+    int connecteursSansMontant = 0; // vertices that had only such struts
     bool sphereSaine = false;
 };
+
+// Under the sill the roof is the largest set of faces joined by struts, each
+// face reached from a face of it across a strut; the struts that bound no
+// face of it, and the vertices left without a strut, are not part of the
+// dome.
+void garderToit(modeleDome &m)
+{
+    std::map<paire, std::vector<triplet>> parArete;
+    for (const triplet &f : m.faces)
+        for (int k = 0; k < 3; ++k)
+            parArete[triePaire(f[k], f[(k + 1) % 3])].push_back(f);
+    std::set<triplet> toit, vus;
+    for (const triplet &depart : m.faces) {
+        if (vus.count(depart))
+            continue;
+        std::set<triplet> morceau{depart};
+        std::vector<triplet> pile{depart};
+        vus.insert(depart);
+        while (!pile.empty()) {
+            const triplet f = pile.back();
+            pile.pop_back();
+            for (int k = 0; k < 3; ++k)
+                for (const triplet &autre : parArete[triePaire(f[k], f[(k + 1) % 3])])
+                    if (vus.insert(autre).second) {
+                        morceau.insert(autre);
+                        pile.push_back(autre);
+                    }
+        }
+        if (morceau.size() > toit.size())
+            toit = morceau;
+    }
+    m.facesPendantes = int(m.faces.size() - toit.size());
+    m.faces = toit;
+    std::set<paire> aretes;
+    for (const triplet &f : toit)
+        for (int k = 0; k < 3; ++k)
+            aretes.insert(triePaire(f[k], f[(k + 1) % 3]));
+    std::set<int> avant, apres;
+    for (const paire &a : m.aretes)
+        avant.insert(a.begin(), a.end());
+    for (const paire &a : aretes)
+        apres.insert(a.begin(), a.end());
+    m.montantsSansFace = int(m.aretes.size() - aretes.size());
+    m.aretes = aretes;
+    for (int &groupe : m.groupe)
+        if (groupe >= 0 && avant.count(groupe) && !apres.count(groupe))
+            groupe = -1;
+    m.connecteursSansMontant = int(avant.size() - apres.size());
+    m.nombreGroupes -= m.connecteursSansMontant;
+}
 
 modeleDome modeler(const geodome &g, const parametresGeodome &p)
 {
@@ -228,6 +283,8 @@ modeleDome modeler(const geodome &g, const parametresGeodome &p)
         for (int w : voisins[k])
             if (dessus[k] && dessus[w] && m.groupe[k] != m.groupe[w])
                 m.aretes.insert(triePaire(m.groupe[k], m.groupe[w]));
+    if (sabliere)
+        garderToit(m);
     return m;
 }
 
@@ -516,6 +573,14 @@ bool verifierLignes(const geodome &g, defauts &d)
     return multiples == 0;
 }
 
+QString liste(const QVector<int> &nombres)
+{
+    QStringList textes;
+    for (int n : nombres)
+        textes.append(QString::number(n));
+    return textes.join(QLatin1Char(' '));
+}
+
 // The texts: where the border passes a vertex again, what the sill merged
 // and took away, and never a missing type written as one.
 void verifierTextes(const geodome &g, const modeleDome &m, bool bordSimple, defauts &d)
@@ -523,20 +588,138 @@ void verifierTextes(const geodome &g, const modeleDome &m, bool bordSimple, defa
     const QString passages = QStringLiteral("Le bord du géodome passe plus d'une fois");
     if (!bordSimple != g.texteSommets().contains(passages))
         noter(d, QStringLiteral("bord non simple"), QString());
-    if (g.sommetsFusionnes != m.fusions || g.facesRetirees != m.facesRetirees)
+    const QVector<int> calcules{g.sommetsFusionnes, g.facesRetirees, g.facesPendantes,
+                                g.montantsSansFace, g.connecteursSansMontant};
+    const QVector<int> attendus{m.fusions, m.facesRetirees, m.facesPendantes, m.montantsSansFace,
+                                m.connecteursSansMontant};
+    if (calcules != attendus)
         noter(d, QStringLiteral("retraits de la sablière"),
-              QStringLiteral("%1 sommets, %2 faces au lieu de %3, %4")
-                  .arg(g.sommetsFusionnes)
-                  .arg(g.facesRetirees)
-                  .arg(m.fusions)
-                  .arg(m.facesRetirees));
-    const bool retraits = m.fusions > 0 || m.facesRetirees > 0;
+              QStringLiteral("%1 au lieu de %2").arg(liste(calcules)).arg(liste(attendus)));
+    const bool retraits =
+        std::any_of(attendus.begin(), attendus.end(), [](int n) { return n > 0; });
     for (const QString &texte : {g.texteFaces(), g.texteMontants(), g.texteSommets()})
         if (texte.contains(QStringLiteral("La sablière horizontale")) != retraits)
             noter(d, QStringLiteral("sablière non dite"), QString());
     for (const QString &texte : {g.tableSommets(false), g.tableFaces(false)})
         if (texte.contains(QStringLiteral("f-1")) || texte.contains(QStringLiteral("a-1")))
             noter(d, QStringLiteral("f-1 dans un texte"), QString());
+}
+
+// The roof: no two faces at a vertex overlap seen along its radius from the
+// centre, and, under the sill, the faces are one set joined by struts,
+// every strut bounds a face and every connector holds a strut.
+void verifierToit(const geodome &g, defauts &d)
+{
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    std::vector<std::vector<int>> facesDe(g.sommets.size());
+    std::map<paire, std::vector<int>> facesDeArete;
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const int *s = g.faces[f].sommets;
+        for (int k = 0; k < 3; ++k) {
+            facesDe[s[k]].push_back(f);
+            facesDeArete[triePaire(s[k], s[(k + 1) % 3])].push_back(f);
+        }
+    }
+    const auto tour = [](double a) { return a - 2 * M_PI * std::floor(a / (2 * M_PI)); };
+    for (int v = 0; v < g.sommets.size(); ++v) {
+        const point pv = position(g.sommets[v]);
+        const point rayon = moins(pv, centre);
+        const point axe = std::abs(rayon[2]) < 0.9 * norme(rayon) ? point{0, 0, 1} : point{1, 0, 0};
+        const point e1 = vectoriel(axe, rayon), e2 = vectoriel(rayon, e1);
+        const auto direction = [&](int w) {
+            const point c = moins(position(g.sommets[w]), pv);
+            return std::atan2(scalaire(c, e2) / norme(e2), scalaire(c, e1) / norme(e1));
+        };
+        // Each face's sector about v, counter-clockwise from outside.
+        std::vector<std::pair<double, double>> secteurs;
+        for (int f : facesDe[v]) {
+            const int *s = g.faces[f].sommets;
+            const int c = s[0] == v ? 0 : (s[1] == v ? 1 : 2);
+            const double a = direction(s[(c + 1) % 3]);
+            secteurs.push_back({a, tour(direction(s[(c + 2) % 3]) - a)});
+        }
+        for (size_t i = 0; i < secteurs.size(); ++i)
+            for (size_t j = 0; j < secteurs.size(); ++j)
+                if (i != j
+                    && tour(secteurs[j].first - secteurs[i].first) < secteurs[i].second - 1e-4)
+                    noter(d, QStringLiteral("face devant une autre"),
+                          QStringLiteral("f%1 f%2").arg(facesDe[v][i]).arg(facesDe[v][j]));
+    }
+    if (g.sabliereHorizontale != 1)
+        return;
+    std::set<int> toit;
+    std::vector<int> pile;
+    if (!g.faces.isEmpty())
+        pile.push_back(0);
+    while (!pile.empty()) {
+        const int f = pile.back();
+        pile.pop_back();
+        if (!toit.insert(f).second)
+            continue;
+        const int *s = g.faces[f].sommets;
+        for (int k = 0; k < 3; ++k)
+            for (int autre : facesDeArete[triePaire(s[k], s[(k + 1) % 3])])
+                pile.push_back(autre);
+    }
+    if (int(toit.size()) != g.faces.size())
+        noter(d, QStringLiteral("toit en morceaux"),
+              QStringLiteral("%1 faces reliees sur %2").arg(toit.size()).arg(g.faces.size()));
+    std::vector<int> montants(g.sommets.size(), 0);
+    for (const arete &a : g.aretes) {
+        ++montants[a.sommet1];
+        ++montants[a.sommet2];
+        if (!facesDeArete.count(triePaire(a.sommet1, a.sommet2)))
+            noter(d, QStringLiteral("montant sans face"),
+                  QStringLiteral("%1-%2").arg(a.sommet1).arg(a.sommet2));
+    }
+    for (int v = 0; v < g.sommets.size() && g.sommets.size() > 1; ++v)
+        if (montants[v] == 0)
+            noter(d, QStringLiteral("connecteur sans montant"), QString::number(v));
+}
+
+// The angle at corner c of the triangle (c, p, q).
+double angleAuSommet(const geodome &g, int c, int p, int q)
+{
+    const point u = moins(position(g.sommets[p]), position(g.sommets[c]));
+    const point w = moins(position(g.sommets[q]), position(g.sommets[c]));
+    return std::atan2(norme(vectoriel(u, w)), scalaire(u, w));
+}
+
+// Every strut within a millimetre of its type's length, every face within
+// a tenth of a degree of its type's three angles at the corners they are
+// listed for.
+void verifierTypes(const geodome &g, defauts &d)
+{
+    for (int t = 0; t < g.typesAretes.size(); ++t)
+        for (int a : g.typesAretes[t].aretes) {
+            const double l = norme(moins(position(g.sommets[g.aretes[a].sommet1]),
+                                         position(g.sommets[g.aretes[a].sommet2])));
+            if (std::abs(l - g.typesAretes[t].longueur) >= 0.001)
+                noter(d, QStringLiteral("longueur du type"),
+                      QStringLiteral("a%1: %2 au lieu de %3")
+                          .arg(t)
+                          .arg(l)
+                          .arg(g.typesAretes[t].longueur));
+        }
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const faceGeo &face = g.faces[f];
+        const typeFace &T = g.typesFaces[face.type];
+        // Side k of the type is side k + r of the face; its first angle is
+        // at the face's corner r, between the type's sides 0 and 2.
+        const int r = face.orientation == 2 ? 1 : (face.orientation == 3 ? 2 : 0);
+        const double listes[3] = {T.angle1, T.angle2, T.angle3};
+        const int *s = face.sommets;
+        for (int k = 0; k < 3; ++k) {
+            const double reel =
+                angleAuSommet(g, s[(k + r) % 3], s[(k + r + 1) % 3], s[(k + r + 2) % 3]);
+            if (std::abs(reel - listes[k]) > degresVersRadians(0.1))
+                noter(d, QStringLiteral("angle du type"),
+                      QStringLiteral("f%1: %2 au lieu de %3 degres")
+                          .arg(face.type)
+                          .arg(radiansVersDegres(listes[k]))
+                          .arg(radiansVersDegres(reel)));
+        }
+    }
 }
 
 defauts verifierDome(const parametresGeodome &p)
@@ -551,18 +734,21 @@ defauts verifierDome(const parametresGeodome &p)
     verifierAretes(g, m, groupeDe, d);
     verifierFaces(g, m, groupeDe, d);
     verifierTextes(g, m, verifierLignes(g, d), d);
+    verifierToit(g, d);
+    verifierTypes(g, d);
     return d;
 }
 
 QString nomCas(const parametresGeodome &p)
 {
     const char *noms[] = {"tetraedre", "octaedre", "icosaedre"};
-    return QStringLiteral("%1 %2,%3 D %4 H %5%6")
+    return QStringLiteral("%1 %2,%3 D %4 H %5%6%7")
         .arg(QLatin1String(noms[p.solideBase]))
         .arg(p.frequenceA)
         .arg(p.frequenceB)
         .arg(p.diametre)
         .arg(p.hauteur)
+        .arg(p.angleRotation ? QStringLiteral(" angle %1").arg(p.angleRotation) : QString())
         .arg(p.sabliereHorizontale ? QStringLiteral(" sabliere") : QString());
 }
 
@@ -606,65 +792,65 @@ void tst_geodomeCoupes::exemples_data()
     QTest::addColumn<int>("faces");
     QTest::addColumn<double>("toit");
     QTest::addColumn<double>("hauteur");
-    QTest::addColumn<int>("fusionnes");
-    QTest::addColumn<int>("retirees");
+    // What the sill takes away: vertices merged, faces laid flat or folded,
+    // faces hanging off the roof, struts bounding no face, connectors left
+    // without a strut.
+    QTest::addColumn<QVector<int>>("retraits");
     QTest::addColumn<QStringList>("rangees"); // empty: not listed
+    const QVector<int> aucun{0, 0, 0, 0, 0};
     // The floor triangle of the three vertices round the top corner is no
     // face: the three faces of the corner alone.
-    QTest::newRow("tetraedre 2V H 1.5") << cas(0, 2, 0, 1.5, 0) << 3 << 15.27 << 1.48 << 0 << 0
+    QTest::newRow("tetraedre 2V H 1.5") << cas(0, 2, 0, 1.5, 0) << 3 << 15.27 << 1.48 << aucun
                                         << QStringList{QStringLiteral("3 x a0 a1 a0 | f0 f0")};
     // Two mirror-image border connectors, five of each, each clockwise
     // from its gap.
     QTest::newRow("icosaedre 2V H 3.75")
-        << cas(2, 2, 0, 3.75, 0) << 40 << 71.45 << 3.5 << 0 << 0
+        << cas(2, 2, 0, 3.75, 0) << 40 << 71.45 << 3.5 << aucun
         << QStringList{QStringLiteral("5 x a0 a0 a1 a0 | f1 f0 f0"),
                        QStringLiteral("5 x a0 a1 a0 a0 | f0 f0 f1")};
     // Four struts on the border vertices, all four listed.
     QTest::newRow("icosaedre 2V H 5.5")
-        << cas(2, 2, 0, 5.5, 0) << 60 << 107.18 << 5.34 << 0 << 0
+        << cas(2, 2, 0, 5.5, 0) << 60 << 107.18 << 5.34 << aucun
         << QStringList{QStringLiteral("5 x a1 a1 a1 a1 | f0 f0 f0"),
                        QStringLiteral("5 x a1 a0 a0 a1 | f0 f1 f0")};
     // The equator lies on the ground: none of its 16 points is a vertex,
     // the border is the ring above it.
     QTest::newRow("octaedre 4V H 3.5")
-        << cas(1, 4, 0, 3.5, 0) << 36 << 44.49 << 2.39 << 0 << 0 << QStringList();
+        << cas(1, 4, 0, 3.5, 0) << 36 << 44.49 << 2.39 << aucun << QStringList();
     QTest::newRow("octaedre 4V H 3.5 sabliere")
-        << cas(1, 4, 0, 3.5, 1) << 36 << 48.88 << 2.39 << 0 << 0 << QStringList();
+        << cas(1, 4, 0, 3.5, 1) << 36 << 48.88 << 2.39 << aucun << QStringList();
     // The sill lays each upper border vertex on the one under it.
     QTest::newRow("tetraedre 2V H 4.75 sabliere")
-        << cas(0, 2, 0, 4.75, 1) << 3 << 42.44 << 4.67 << 3 << 0
+        << cas(0, 2, 0, 4.75, 1) << 3 << 42.44 << 4.67 << QVector<int>{3, 0, 0, 0, 0}
         << QStringList{QStringLiteral("3 x a0 a0 a0 | f0 f0")};
     // The sill, at the height of the centre, lays four faces flat: neither
-    // stored twice nor counted in the roof. The four congruent vertices of
-    // the equator, whose two sill struts project onto one direction, are of
-    // one type with their three faces.
+    // stored twice nor counted in the roof, and their two other sides and
+    // tip, which no face uses, not part of the dome. The four congruent
+    // vertices of the equator are of one type with their three faces.
     QTest::newRow("octaedre (2,1) H 4.25 sabliere")
-        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << 0 << 4
-        << QStringList{QStringLiteral("4 x a7 a2 a4 a5 a6 | f2 f1 f3 vide"),
-                       QStringLiteral("4 x a8 a5 a3 a7 | vide f3 f2"),
-                       QStringLiteral("4 x a6 a8 | vide")};
-    // The sill folds a sill strut, whose flat face it took away, under the
-    // standing face of the vertices next to it: that face is in their rows.
+        << cas(1, 2, 1, 4.25, 1) << 16 << 61.83 << 3.5 << QVector<int>{0, 4, 0, 8, 4}
+        << QStringList{QStringLiteral("4 x a6 a2 a4 a5 | f2 f1 f3"),
+                       QStringLiteral("4 x a5 a3 a6 | f3 f2")};
+    // The sill lays five ears flat on it: their struts and tips go, the
+    // vertices next to them keep their faces alone.
     QTest::newRow("icosaedre 2V H 5.25 sabliere")
-        << cas(2, 2, 0, 5.25, 1) << 40 << 98.37 << 5.07 << 0 << 5
-        << QStringList{QStringLiteral("5 x a3 a3 | vide"),
-                       QStringLiteral("5 x a3 a4 a2 a5 a4 | vide f3 f2 f5"),
-                       QStringLiteral("5 x a3 a4 a5 a2 a4 | vide f5 f4 f3")};
-    // The sill folds the faces of a corner of the solid under a kept face:
-    // both are in the rows of the vertices they meet.
+        << cas(2, 2, 0, 5.25, 1) << 40 << 98.37 << 5.07 << QVector<int>{0, 5, 0, 10, 5}
+        << QStringList{QStringLiteral("5 x a3 a2 a4 a3 | f3 f2 f5"),
+                       QStringLiteral("5 x a3 a4 a2 a3 | f5 f4 f3")};
+    // The sill turns over the face of each lower corner of the solid
+    // between its two others, which would then hang in front of the roof by
+    // two corners: they go, with their five struts and two connectors.
     QTest::newRow("tetraedre (3,3) H 5.25 sabliere")
-        << cas(0, 3, 3, 5.25, 1) << 63 << 101.86 << 5.14 << 0 << 3
+        << cas(0, 3, 3, 5.25, 1) << 57 << 101.22 << 5.14 << QVector<int>{0, 3, 6, 15, 6}
         << QStringList{QStringLiteral("3 x a14 a11 a8 a9 a13 | f14 f8 f7 f12"),
-                       QStringLiteral("3 x a16 a17 a13 a10 a15 | f16 vide f12 f11"),
-                       QStringLiteral("3 x a16 a0 a16 | f17 f16"),
+                       QStringLiteral("3 x a13 a10 a15 | f12 f11"),
                        QStringLiteral("3 x a13 a9 a8 a11 a14 | f10 f9 f13 f15"),
                        QStringLiteral("3 x a14 a12 a14 | f15 f14"),
-                       QStringLiteral("3 x a15 a10 a13 a17 a16 | f11 f10 vide f17"),
-                       QStringLiteral("3 x a17 a0 a17 | f16 f17")};
+                       QStringLiteral("3 x a15 a10 a13 | f11 f10")};
     // The border passes twice by the vertices round the top corner, whose
     // struts to the vertices under them have no face on either side.
     QTest::newRow("tetraedre 2V H 4.9")
-        << cas(0, 2, 0, 4.9, 0) << 3 << 15.27 << 4.67 << 0 << 0
+        << cas(0, 2, 0, 4.9, 0) << 3 << 15.27 << 4.67 << aucun
         << QStringList{QStringLiteral("3 x a1 a0 a1 a0 | vide f0 f0"), QStringLiteral("1 x a1 | "),
                        QStringLiteral("1 x a1 | "), QStringLiteral("1 x a1 | ")};
 }
@@ -677,8 +863,7 @@ void tst_geodomeCoupes::exemples()
     QFETCH(int, faces);
     QFETCH(double, toit);
     QFETCH(double, hauteur);
-    QFETCH(int, fusionnes);
-    QFETCH(int, retirees);
+    QFETCH(QVector<int>, retraits);
     QFETCH(QStringList, rangees);
     const defauts d = verifierDome(p);
     QStringList resume;
@@ -690,41 +875,36 @@ void tst_geodomeCoupes::exemples()
     QCOMPARE(g.faces.size(), faces);
     QCOMPARE(QString::number(g.surfaceDeToit(), 'f', 2), QString::number(toit, 'f', 2));
     QCOMPARE(QString::number(g.hauteurReelle(), 'f', 2), QString::number(hauteur, 'f', 2));
-    QCOMPARE(g.sommetsFusionnes, fusionnes);
-    QCOMPARE(g.facesRetirees, retirees);
+    QCOMPARE((QVector<int>{g.sommetsFusionnes, g.facesRetirees, g.facesPendantes,
+                           g.montantsSansFace, g.connecteursSansMontant}),
+             retraits);
     if (!rangees.isEmpty())
         QCOMPARE(rangeesOuvertes(g), rangees);
     for (const sommetGeo &s : g.pointsSphere)
         QVERIFY(s.z == 0.0f || std::abs(s.z) > 1e-5 * p.diametre);
 }
 
-// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,1), (1,2), (2,2),
-// (3,3), heights from a fifth of the diameter to the diameter, with and
-// without sill.
-void tst_geodomeCoupes::grilleDeCoupes()
+namespace {
+
+// Every cut of a list against the model, the faults counted by kind with
+// a few examples.
+void verifierCoupes(const std::vector<parametresGeodome> &coupes)
 {
-    const int frequences[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
-                                 {2, 1}, {1, 2}, {2, 2}, {3, 3}};
     std::map<QString, int> parGenre;
     std::map<QString, QStringList> exemples;
-    int total = 0, sains = 0;
-    for (int solide = 0; solide < 3; ++solide)
-        for (const auto &f : frequences)
-            for (int h = 0; h <= 32; ++h)
-                for (int sabliere = 0; sabliere < 2; ++sabliere) {
-                    const parametresGeodome p = cas(solide, f[0], f[1], 1.4 + 0.175 * h, sabliere);
-                    const defauts d = verifierDome(p);
-                    ++total;
-                    sains += d.empty();
-                    for (const auto &e : d) {
-                        ++parGenre[e.first];
-                        if (exemples[e.first].size() < 4)
-                            exemples[e.first].append(nomCas(p) + QStringLiteral(": ")
-                                                     + e.second.join(QStringLiteral(", ")));
-                    }
-                }
+    int sains = 0;
+    for (const parametresGeodome &p : coupes) {
+        const defauts d = verifierDome(p);
+        sains += d.empty();
+        for (const auto &e : d) {
+            ++parGenre[e.first];
+            if (exemples[e.first].size() < 4)
+                exemples[e.first].append(nomCas(p) + QStringLiteral(": ")
+                                         + e.second.join(QStringLiteral(", ")));
+        }
+    }
     if (qEnvironmentVariableIsSet("VIZU_BILAN_COUPES")) {
-        qInfo().noquote() << QStringLiteral("%1 coupes, %2 saines").arg(total).arg(sains);
+        qInfo().noquote() << QStringLiteral("%1 coupes, %2 saines").arg(coupes.size()).arg(sains);
         for (const auto &e : parGenre)
             qInfo().noquote() << e.first << e.second << "\n   "
                               << exemples[e.first].join(QStringLiteral("\n    "));
@@ -736,32 +916,98 @@ void tst_geodomeCoupes::grilleDeCoupes()
     QVERIFY2(parGenre.empty(), qPrintable(resume.join(QStringLiteral("\n"))));
 }
 
-// Where the sill folds a sill strut under a standing face, the vertex seen
-// along its radius shows the strut inside the face: the gaps of its row
-// take the true angle between their two struts (9.0 degrees between the
-// sill strut and the face's edge, 153.0 across the dome's opening for the
-// mirror-image vertex), the face its full 80.7 degrees.
-void tst_geodomeCoupes::angleBrechePliee()
+const int frequencesGrille[][2] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
+                                   {2, 1}, {1, 2}, {2, 2}, {3, 3}};
+
+} // namespace
+
+// Every cut of a grid: 3 solids, frequencies 2 to 6 and (2,1), (1,2), (2,2),
+// (3,3), heights from a fifth of the diameter to the diameter, with and
+// without sill.
+void tst_geodomeCoupes::grilleDeCoupes()
 {
-    geodome g;
-    g.setParametres(cas(2, 2, 0, 5.25, 1));
-    QStringList breches, faces;
-    for (const typeSommet &T : g.typesSommets) {
-        if (T.complet || T.typesFacesAutour.count(-1) == T.typesFacesAutour.size())
-            continue;
-        for (int k = 0; k < T.typesFacesAutour.size(); ++k) {
-            const QString alpha = QString::number(radiansVersDegres(T.anglesAlpha[k]), 'f', 1);
-            if (T.typesFacesAutour[k] >= 0) {
-                faces.append(alpha);
-                continue;
+    std::vector<parametresGeodome> coupes;
+    for (int solide = 0; solide < 3; ++solide)
+        for (const auto &f : frequencesGrille)
+            for (int h = 0; h <= 32; ++h)
+                for (int sabliere = 0; sabliere < 2; ++sabliere)
+                    coupes.push_back(cas(solide, f[0], f[1], 1.4 + 0.175 * h, sabliere));
+    verifierCoupes(coupes);
+}
+
+// Sill cuts of the icosahedron turned, and of the three solids on a small
+// sphere, where struts of lengths within a millimetre meet at angles apart.
+void tst_geodomeCoupes::grilleTourneeEtPetite()
+{
+    std::vector<parametresGeodome> coupes;
+    for (const auto &f : frequencesGrille)
+        for (int h = 0; h <= 12; ++h) {
+            for (int angle : {15, 37, -61}) {
+                parametresGeodome p = cas(2, f[0], f[1], 1.4 + 0.45 * h, 1);
+                p.angleRotation = angle;
+                coupes.push_back(p);
             }
-            QCOMPARE(T.anglesAlpha[k], T.anglesFaces[k]);
-            breches.append(alpha);
+            for (int solide = 0; solide < 3; ++solide) {
+                parametresGeodome p = cas(solide, f[0], f[1], 0.26 + 0.085 * h, 1);
+                p.diametre = 1.3;
+                p.angleRotation = 15;
+                coupes.push_back(p);
+            }
         }
-    }
-    breches.sort();
-    QCOMPARE(breches, (QStringList{QStringLiteral("153.0"), QStringLiteral("9.0")}));
-    QVERIFY(faces.contains(QStringLiteral("80.7")));
+    verifierCoupes(coupes);
+}
+
+void tst_geodomeCoupes::retraitsDansLesTextes_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<int>("montants");
+    QTest::addColumn<int>("connecteurs");
+    QTest::addColumn<QString>("metrage");
+    QTest::addColumn<QStringList>("phrases");
+    // Ten ear struts of 0.979 m and five tips no longer counted: 168.05 m
+    // of timber were listed.
+    QTest::newRow("icosaedre 2V H 5.25 sabliere")
+        << cas(2, 2, 0, 5.25, 1) << 65 << 26 << QStringLiteral("158.25")
+        << QStringList{QStringLiteral("laisserait 10 montant(s) ne bordant aucune face"),
+                       QStringLiteral("5 connecteur(s) qui ne tenaient que ces montants")};
+    QTest::newRow("tetraedre (3,3) H 5.25 sabliere")
+        << cas(0, 3, 3, 5.25, 1) << 93 << 37 << QStringLiteral("189.04")
+        << QStringList{QStringLiteral("laisserait 6 face(s) pendre devant la couverture"),
+                       QStringLiteral("laisserait 15 montant(s)"),
+                       QStringLiteral("6 connecteur(s)")};
+    // Without the sill the three legs of the corner, which carry no face,
+    // stay in the lists.
+    QTest::newRow("tetraedre 2V H 5.25")
+        << cas(0, 2, 0, 5.25, 0) << 9 << 7 << QStringLiteral("34.16") << QStringList();
+}
+
+// The struts and connectors the sill leaves without a face are in no
+// count, total or table, and the texts say how many went.
+void tst_geodomeCoupes::retraitsDansLesTextes()
+{
+    QFETCH(parametresGeodome, p);
+    QFETCH(int, montants);
+    QFETCH(int, connecteurs);
+    QFETCH(QString, metrage);
+    QFETCH(QStringList, phrases);
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.aretes.size(), montants);
+    QCOMPARE(g.sommets.size(), connecteurs);
+    QCOMPARE(QString::number(g.metrageLineaire(), 'f', 2), metrage);
+    int parTypes = 0;
+    for (const typeSommet &t : g.typesSommets)
+        parTypes += t.sommets.size();
+    QCOMPARE(parTypes, connecteurs);
+    const QString table = g.tableMontants();
+    QVERIFY(table.contains(QStringLiteral(">") + QString::number(montants) + QStringLiteral("<")));
+    QVERIFY(table.contains(metrage + QStringLiteral(" m")));
+    QVERIFY(g.texteMontants().contains(QStringLiteral("<strong> ") + metrage));
+    const QString textes = g.texteMontants() + g.texteSommets() + g.texteFaces();
+    for (const QString &phrase : phrases)
+        QVERIFY2(textes.contains(phrase), qPrintable(phrase));
+    if (phrases.isEmpty())
+        QVERIFY(!textes.contains(QStringLiteral("La sablière horizontale")));
 }
 
 ENREGISTRER_TEST(tst_geodomeCoupes)
