@@ -12,7 +12,8 @@
 // Heli-yurt cover pages: the cover's four values and the frame's wall
 // height, slope and diameter go to the cover calculation with what the
 // cover reads of the frame (its crown diameter, its number of pans and the
-// fewest it allows, why it cannot be built); the pages show the cutting
+// fewest it allows, why it cannot be built, and a trial frame for the
+// cover's ways out); the pages show the cutting
 // plan, the chosen piece with its point table, and the explanation.
 
 void fenPrincipale::on_hlyToileLargeurLaize_valueChanged(double)
@@ -60,6 +61,18 @@ void fenPrincipale::transmettreParametresToile()
     p.nombrePans = ui->hlyNombrePans->value();
     p.nombrePansMinimal = nombreMinimalPans();
     p.refusOssature = calculHeliyourte->messageGeometrie();
+    // The frame of the tab's values with other pans, slope or diameter, for
+    // the ways out of the cover.
+    p.tonooOssature = [cadre = parametresFormulaireHeliyourte()](int pans, int pente,
+                                                                 double diametre) {
+        parametresHeliyourte essai = cadre;
+        essai.nombrePans = pans;
+        essai.penteToit = pente;
+        essai.diametre = diametre;
+        heliyourte h;
+        appliquerParametres(h, essai);
+        return h.geometrieValide() ? h.diametreTonoo() : 0.0;
+    };
     calculToile->setParametres(p);
 }
 

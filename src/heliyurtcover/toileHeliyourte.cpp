@@ -256,6 +256,7 @@ void toileHeliyourte::setParametres(const parametresToile &p)
     nombrePans = p.nombrePans;
     nombrePansMinimal = p.nombrePansMinimal;
     refusOssature = p.refusOssature;
+    tonooOssature = p.tonooOssature;
     calculer();
 }
 
@@ -293,63 +294,64 @@ QString toileHeliyourte::messageToile() const
     return QString();
 }
 
-// Whether the same roof, with this slope (radians), crown and seam width,
-// can be laid flat.
-bool toileHeliyourte::contourDecoupable(double penteEssai, double diametreTonooEssai,
-                                        double largeurCoutureEssai) const
+// Whether the same roof, with this slope (radians), diameter, crown and
+// seam width, can be laid flat.
+bool toileHeliyourte::contourDecoupable(double penteEssai, double diametreEssai,
+                                        double diametreTonooEssai, double largeurCoutureEssai) const
 {
     toileHeliyourte essai;
     essai.pente = penteEssai;
-    essai.diametre = diametre;
+    essai.diametre = diametreEssai;
     essai.diametreTonoo = diametreTonooEssai;
     essai.typeCouture = typeCouture;
     essai.largeurCouture = largeurCoutureEssai;
     return essai.calculerContour() == ToileValide;
 }
 
-// The seam width (a multiple of the form's step of 0.1 cm, under the
-// current one) at which the same roof is laid flat, the largest found going
-// down; negative when not even a cover without seam can be.
-double toileHeliyourte::largeurCoutureDecoupable() const
+// The frame's crown with n pans, this slope and this diameter: the frame's
+// own when its test was handed (0 when it is refused), else D tan(pi / n),
+// the crown handed scaled by the ratio of the diameters and tangents.
+double toileHeliyourte::diametreTonooPour(int n, int penteDegres, double diametreEssai) const
 {
-    for (int dixiemes = int(std::ceil(largeurCouture * 10.0 - 1e-9)) - 1; dixiemes >= 0; --dixiemes)
-        if (contourDecoupable(pente, diametreTonoo, dixiemes / 10.0))
-            return dixiemes / 10.0;
-    return -1.0;
+    if (tonooOssature)
+        return tonooOssature(n, penteDegres, diametreEssai);
+    if (nombrePans <= 0)
+        return diametreTonoo * diametreEssai / diametre;
+    return diametreTonoo * diametreEssai / diametre * std::tan(PI / n) / std::tan(PI / nombrePans);
 }
 
-// The frame's crown with n pans instead of its own: D tan(pi / n), that is
-// the crown handed scaled by the ratio of the tangents.
-double toileHeliyourte::diametreTonooPour(int n) const
+// The boxes a way out of the cover may change, in this order: the seam
+// width (narrower), the frame's pans (fewer: the crown D tan(pi / n) grows),
+// the slope (steeper) and the diameter (larger); a trial builds the frame
+// and lays the roof flat.
+rechercheIssue toileHeliyourte::rechercheRemedes() const
 {
-    return diametreTonoo * std::tan(PI / n) / std::tan(PI / nombrePans);
-}
-
-// The largest number of pans under the frame's at which the roof is laid
-// flat, 0 when none down to the fewest the frame allows (or the frame's
-// number is not known). The frame's crown is D tan(pi / n): with fewer pans
-// it grows by the ratio of the tangents.
-int toileHeliyourte::nombrePansDecoupable() const
-{
-    for (int n = nombrePans - 1; nombrePans > 0 && n >= std::max(3, nombrePansMinimal); --n)
-        if (contourDecoupable(pente, diametreTonooPour(n), largeurCouture))
-            return n;
-    return 0;
-}
-
-// The smallest slope, in whole degrees above the current one, at which the
-// roof is laid flat; 0 when none up to the box's largest.
-int toileHeliyourte::penteDecoupable() const
-{
-    for (int degres = int(std::floor(radiansVersDegres(pente) + 1e-9)) + 1;
-         degres <= PENTE_MAXIMALE; ++degres)
-        if (contourDecoupable(degresVersRadians(degres), diametreTonoo, largeurCouture))
-            return degres;
-    return 0;
+    // Without the frame's number of pans its box holds still.
+    const double pansMinimum = nombrePans > 0 ? double(std::max(3, nombrePansMinimal)) : 0.0;
+    const QVector<boiteIssue> boites = {
+        {0.0, 20.0, 1, [](const QString &v) { return QObject::tr("une couture de %1 cm").arg(v); },
+         -1},
+        {pansMinimum, nombrePans > 0 ? 50.0 : 0.0, 0,
+         [](const QString &v) { return QObject::tr("%1 pans").arg(v); }, -1},
+        {5.0, double(PENTE_MAXIMALE), 0,
+         [](const QString &v) { return QObject::tr("une pente du toit de %1°").arg(v); }, 1},
+        {1.0, 50.0, 2, [](const QString &v) { return QObject::tr("un diamètre de %1 m").arg(v); },
+         1}};
+    const QVector<double> valeurs = {largeurCouture, double(nombrePans),
+                                     std::round(radiansVersDegres(pente)), diametre};
+    const auto essai = [this](const QVector<double> &v) {
+        const double tonoo = diametreTonooPour(int(v[1]), int(v[2]), v[3]);
+        if (!(tonoo > 0) || !std::isfinite(tonoo))
+            return QStringLiteral("ossature");
+        return contourDecoupable(degresVersRadians(v[2]), v[3], tonoo, v[0])
+                   ? QString()
+                   : QStringLiteral("toile");
+    };
+    return rechercheIssue(boites, valeurs, essai, 1500);
 }
 
 // Why the roof cannot be laid flat, and the values, computed on the same
-// roof, at which it can.
+// roof and frame, at which the frame is built and the roof laid flat.
 QString toileHeliyourte::messageRefus() const
 {
     const QString couture = QString::number(largeurCouture, 'f', 1);
@@ -365,21 +367,34 @@ QString toileHeliyourte::messageRefus() const
                           "que l'ouverture du toit développé jusqu'au bas du toit, la toile se "
                           "recouvrirait sur toute la longueur de cette couture")
                   .arg(QString::number(radiansVersDegres(pente), 'f', 0), couture);
+    rechercheIssue recherche = rechercheRemedes();
+    // A larger crown only helps a crown too small: at the eave it widens
+    // the closing seam's overlap. Without the frame's pans none is tried.
+    const bool parLesPans = etatToile == TonooTropPetit && nombrePans > 0;
+    const QVector<issueTrouvee> seules =
+        recherche.uneBoite(parLesPans ? QVector<int>{0, 1, 2} : QVector<int>{0, 2});
+    const auto valeurDe = [&seules](int boite) {
+        for (const issueTrouvee &issue : seules)
+            if (issue.size() == 1 && issue.first().boite == boite)
+                return issue.first().valeur;
+        return -1.0;
+    };
     QStringList remedes;
-    const double possible = largeurCoutureDecoupable();
+    const double possible = valeurDe(0);
     if (possible >= 0)
         remedes << QObject::tr("Réduisez la largeur de couture : avec %1 cm la toile peut être "
                                "découpée")
                        .arg(QString::number(possible, 'f', 1));
-    // A larger crown only helps a crown too small: at the eave it widens
-    // the closing seam's overlap.
-    const int pans = etatToile == TonooTropPetit ? nombrePansDecoupable() : 0;
+    const int pans = int(valeurDe(1));
     if (pans > 0)
         remedes << QObject::tr("diminuez le nombre de pans de l'ossature pour agrandir le "
                                "tonoo : avec %1 pans (tonoo de %2 m) la toile peut être découpée")
                        .arg(pans)
-                       .arg(QString::number(diametreTonooPour(pans), 'f', 2));
-    const int degres = penteDecoupable();
+                       .arg(QString::number(
+                           diametreTonooPour(pans, int(std::round(radiansVersDegres(pente))),
+                                             diametre),
+                           'f', 2));
+    const int degres = int(valeurDe(2));
     if (degres > 0)
         remedes << QObject::tr("choisissez une pente de toit plus forte : avec %1° la toile "
                                "peut être découpée")
@@ -389,13 +404,30 @@ QString toileHeliyourte::messageRefus() const
         texte += etatToile == TonooTropPetit
                      ? QObject::tr("Même sans couture le tonoo reste trop petit")
                      : QObject::tr("Même sans couture la toile se recouvrirait");
-    if (remedes.isEmpty())
+    // Where no number of pans builds the frame and lays the roof flat, it
+    // is said, and what does is named.
+    const QString sansPans =
+        parLesPans && pans <= 0
+            ? QObject::tr("Aucun nombre de pans ne permet à la fois de construire l'ossature et "
+                          "de découper la toile")
+            : QString();
+    if (remedes.isEmpty()) {
+        const issueTrouvee issue = recherche.laPlusProche(3);
+        texte += (possible < 0 ? QStringLiteral(". ") : QString())
+                 + (sansPans.isEmpty() ? QString() : sansPans + QStringLiteral(". "));
+        if (issue.isEmpty())
+            return texte
+                   + QObject::tr("Aucun changement de la couture, du nombre de pans, de la pente "
+                                 "ni du diamètre de l'héliyourte ne permet de la découper");
         return texte
-               + QObject::tr(", et aucune pente ni aucun nombre de pans ne permet de la "
-                             "découper : agrandissez le diamètre de l'héliyourte");
+               + QObject::tr("Il faut par exemple %1 pour que l'ossature soit construite et la "
+                             "toile découpée")
+                     .arg(recherche.phrase(issue));
+    }
     if (possible < 0)
         texte += QStringLiteral(" : ");
-    return texte + remedes.join(QObject::tr(" ; ou bien "));
+    texte += remedes.join(QObject::tr(" ; ou bien "));
+    return sansPans.isEmpty() ? texte : texte + QStringLiteral(". ") + sansPans;
 }
 
 bool toileHeliyourte::decoupable() const

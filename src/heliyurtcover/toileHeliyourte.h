@@ -8,7 +8,10 @@
 #include <QVector2D>
 #include <QVector>
 
+#include "rechercheIssue.h"
 #include "tablesToile.h"
+
+#include <functional>
 
 class QPaintDevice;
 class QPainter;
@@ -88,7 +91,9 @@ struct bandeSansDecoupe
 // crown diameter is that of the default frame (8 m, 16 pans). The main
 // window hands what the cover reads of the frame: its crown, its number of
 // pans and the fewest it allows (the crown D tan(pi / n) grows as pans are
-// taken away), and why it cannot be built (empty when it can).
+// taken away), why it cannot be built (empty when it can), and a test of
+// the frame with other pans, slope or diameter, which a way out of the
+// cover must build too.
 struct parametresToile
 {
     double hauteurMur = 2.0;
@@ -103,6 +108,11 @@ struct parametresToile
     int nombrePans = 16;
     int nombrePansMinimal = 5;
     QString refusOssature;
+    // The crown diameter of the frame built with these pans, slope (whole
+    // degrees) and diameter (m) and the form's other values; 0 when it is
+    // refused. Without it the crown is D tan(pi / n), scaled from the one
+    // handed, and every frame is taken as built.
+    std::function<double(int nombrePans, int pente, double diametre)> tonooOssature;
 };
 
 // The fabric cover of the heli-yurt roof. The roof cone is laid flat as a
@@ -182,6 +192,7 @@ public:
     int nombrePans = 0; // 0: not known
     int nombrePansMinimal = 0;
     QString refusOssature;
+    std::function<double(int, int, double)> tonooOssature;
 
     // Developed outline
     double surplusCouture = 0.0;
@@ -225,12 +236,10 @@ public:
 
 private:
     void reinitialiserResultats();
-    bool contourDecoupable(double penteEssai, double diametreTonooEssai,
+    bool contourDecoupable(double penteEssai, double diametreEssai, double diametreTonooEssai,
                            double largeurCoutureEssai) const;
-    double largeurCoutureDecoupable() const;
-    double diametreTonooPour(int n) const;
-    int nombrePansDecoupable() const;
-    int penteDecoupable() const;
+    double diametreTonooPour(int n, int penteDegres, double diametreEssai) const;
+    rechercheIssue rechercheRemedes() const;
     QString messageRefus() const;
     bool aLargeurUtile() const;
     EtatToile calculerContour();

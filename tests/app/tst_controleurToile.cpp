@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,13 +27,17 @@ namespace {
 
 using namespace essaisFormulaire;
 
-// The frame of the frame page's values.
-std::unique_ptr<heliyourte> cadreDuFormulaire(const QWidget &f)
+// The frame of the frame page's values, with other pans, slope and
+// diameter when they are given.
+std::unique_ptr<heliyourte> cadreDuFormulaire(const QWidget &f, int pans = 0, int pente = 0,
+                                              double diametre = 0)
 {
     auto cadre = std::make_unique<heliyourte>();
     cadre->setParametres(
-        boite(f, "hlyDiametreYourte")->value(), boite(f, "hlyHauteurMur")->value(),
-        objet<QSpinBox>(f, "hlyNombrePans")->value(), objet<QSpinBox>(f, "hlyPenteToit")->value(),
+        diametre > 0 ? diametre : boite(f, "hlyDiametreYourte")->value(),
+        boite(f, "hlyHauteurMur")->value(),
+        pans > 0 ? pans : objet<QSpinBox>(f, "hlyNombrePans")->value(),
+        pente > 0 ? pente : objet<QSpinBox>(f, "hlyPenteToit")->value(),
         boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
         boite(f, "hlyPercheDepassementHaut")->value(), boite(f, "hlyRetombeeTonoo")->value(),
         boite(f, "hlyRetombeeTraverse")->value(), boite(f, "hlyEpaisseurCroix")->value(),
@@ -58,6 +63,10 @@ std::unique_ptr<toileHeliyourte> calculDuFormulaire(const QWidget &f)
     p.nombrePans = objet<QSpinBox>(f, "hlyNombrePans")->value();
     p.nombrePansMinimal = nombreMinimalPans();
     p.refusOssature = cadre->messageGeometrie();
+    p.tonooOssature = [&f](int pans, int pente, double diametre) {
+        const auto essai = cadreDuFormulaire(f, pans, pente, diametre);
+        return essai->geometrieValide() ? essai->diametreTonoo() : 0.0;
+    };
     auto t = std::make_unique<toileHeliyourte>();
     t->setParametres(p);
     return t;
@@ -371,6 +380,100 @@ private slots:
                 qPrintable(s.nom));
             QCOMPARE(rapport.count(QStringLiteral("Morceau ")), morceaux);
         }
+    }
+
+    // A cover refused for its crown names changes that build the frame and
+    // cut the cover: each, typed in its box (all of them together for a way
+    // out of several boxes), gives both.
+    void issuesQuiConstruisentLOssature_data()
+    {
+        QTest::addColumn<int>("pente");
+        QTest::addColumn<double>("diametre");
+        QTest::addColumn<int>("pans");
+        QTest::addColumn<double>("laize");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<double>("decalage");
+        QTest::addColumn<int>("typeCouture");
+        QTest::addColumn<double>("couture");
+        // The cover alone would take 6 pans, whose uprights cannot be cut.
+        QTest::newRow("petite yourte pentue") << 40 << 1.22 << 10 << 4.0 << -14 << 0.8 << 0 << 12.0;
+        QTest::newRow("couture large") << 25 << 6.0 << 16 << 5.0 << 0 << 2.3 << 0 << 20.0;
+    }
+
+    void issuesQuiConstruisentLOssature()
+    {
+        QFETCH(int, pente);
+        QFETCH(double, diametre);
+        QFETCH(int, pans);
+        QFETCH(double, laize);
+        QFETCH(int, orientation);
+        QFETCH(double, decalage);
+        QFETCH(int, typeCouture);
+        QFETCH(double, couture);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        objet<QSpinBox>(f, "hlyPenteToit")->setValue(pente);
+        boite(f, "hlyDiametreYourte")->setValue(diametre);
+        objet<QSpinBox>(f, "hlyNombrePans")->setValue(pans);
+        boite(f, "hlyToileLargeurLaize")->setValue(laize);
+        objet<QSpinBox>(f, "hlyToileOrientation")->setValue(orientation);
+        boite(f, "hlyToileDecalage")->setValue(decalage);
+        objet<QComboBox>(f, "hlyTypeCouture")->setCurrentIndex(typeCouture);
+        boite(f, "hlyLargeurCouture")->setValue(couture);
+        QVERIFY(cadreDuFormulaire(f)->geometrieValide());
+        auto *liste = objet<QComboBox>(f, "hlyToileChoixMorceau");
+        QCOMPARE(liste->count(), 0);
+        verifierPages(f, 0);
+        const QString refus = texteDe(f, "hlyToileMorceauTable");
+        // Each way out: the boxes it changes and their values.
+        struct valeurNommee
+        {
+            const char *motif;
+            std::function<void(fenPrincipale &, double)> saisir;
+        };
+        const QList<valeurNommee> valeurs = {
+            {"([0-9.]+) cm",
+             [](fenPrincipale &g, double v) { boite(g, "hlyLargeurCouture")->setValue(v); }},
+            {"([0-9]+) pans",
+             [](fenPrincipale &g, double v) {
+                 objet<QSpinBox>(g, "hlyNombrePans")->setValue(int(v));
+             }},
+            {"([0-9]+)°", [](fenPrincipale &g,
+                             double v) { objet<QSpinBox>(g, "hlyPenteToit")->setValue(int(v)); }},
+            {"diamètre de ([0-9.]+) m",
+             [](fenPrincipale &g, double v) { boite(g, "hlyDiametreYourte")->setValue(v); }},
+        };
+        const QString figures = refus.section(QString::fromUtf8("choisies"), 1);
+        QStringList issues = figures.split(QString::fromUtf8(" ; ou bien "));
+        if (figures.contains("Il faut par exemple"))
+            issues = QStringList{figures.section("Il faut par exemple", 1)};
+        int essayees = 0;
+        for (const QString &issue : issues) {
+            fenPrincipale g;
+            for (const char *nom : {"hlyPenteToit", "hlyNombrePans", "hlyToileOrientation"})
+                objet<QSpinBox>(g, nom)->setValue(objet<QSpinBox>(f, nom)->value());
+            for (const char *nom : {"hlyDiametreYourte", "hlyToileLargeurLaize", "hlyToileDecalage",
+                                    "hlyLargeurCouture"})
+                boite(g, nom)->setValue(boite(f, nom)->value());
+            objet<QComboBox>(g, "hlyTypeCouture")->setCurrentIndex(typeCouture);
+            int nommees = 0;
+            for (const valeurNommee &v : valeurs) {
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QString::fromUtf8(v.motif)).match(issue);
+                // The crown named with the pans is a result, not a box.
+                if (m.hasMatch()
+                    && !issue.mid(m.capturedEnd()).startsWith(QString::fromUtf8(")"))) {
+                    v.saisir(g, m.captured(1).toDouble());
+                    ++nommees;
+                }
+            }
+            if (nommees == 0)
+                continue;
+            ++essayees;
+            QVERIFY2(cadreDuFormulaire(g)->geometrieValide(), qPrintable(issue));
+            QVERIFY2(objet<QComboBox>(g, "hlyToileChoixMorceau")->count() > 0, qPrintable(issue));
+        }
+        QVERIFY2(essayees > 0, qPrintable(refus));
     }
 
     // What a user sees on the three pages.

@@ -1,11 +1,13 @@
 #include "lanceurTests.h"
 
+#include "heliyourte.h"
 #include "modeleToile.h"
 #include "toileHeliyourte.h"
 
 #include <QMap>
 #include <QRegularExpression>
 
+#include <memory>
 #include <random>
 
 Q_DECLARE_METATYPE(casToile)
@@ -26,6 +28,7 @@ private slots:
     void secondeCoucheEnChutes();
     void refus_data();
     void refus();
+    void issuesQuiConstruisentLOssature();
 };
 
 namespace {
@@ -60,6 +63,45 @@ casToile cas(int pente, double diametre, int pans, double laize, int orientation
     c.typeCouture = couture;
     c.largeurCouture = largeurCouture;
     return c;
+}
+
+// The frame of the form's default sections with these pans, slope and
+// diameter.
+std::unique_ptr<heliyourte> cadre(int pans, int pente, double diametre)
+{
+    parametresHeliyourte p;
+    p.nombrePans = pans;
+    p.penteToit = pente;
+    p.diametre = diametre;
+    auto h = std::make_unique<heliyourte>();
+    appliquerParametres(*h, p);
+    return h;
+}
+
+// The cover as the window computes it: the frame's crown, its refusal and
+// its test for the ways out.
+toileHeliyourte calculAvecOssature(const casToile &c)
+{
+    const auto h = cadre(c.nombrePans, c.pente, c.diametre);
+    parametresToile p;
+    p.pente = c.pente;
+    p.diametre = c.diametre;
+    p.diametreTonoo = h->diametreTonoo();
+    p.largeurLaize = c.largeurLaize;
+    p.orientation = c.orientation;
+    p.decalage = c.decalage;
+    p.typeCouture = c.typeCouture;
+    p.largeurCouture = c.largeurCouture;
+    p.nombrePans = c.nombrePans;
+    p.nombrePansMinimal = nombreMinimalPans();
+    p.refusOssature = h->messageGeometrie();
+    p.tonooOssature = [](int pans, int pente, double diametre) {
+        const auto essai = cadre(pans, pente, diametre);
+        return essai->geometrieValide() ? essai->diametreTonoo() : 0.0;
+    };
+    toileHeliyourte t;
+    t.setParametres(p);
+    return t;
 }
 
 // A cover drawn at random over the form's ranges; narrow fabrics are as
@@ -327,6 +369,79 @@ void tst_toileDecoupe::refus()
         QVERIFY(calcul(e, diametreTonoo).decoupable());
     }
     QVERIFY(couture >= 0 || pans > 0 || pente > 0 || !(diametreTonoo > 0));
+}
+
+// Covers refused for their crown or their closing seam whose frame is
+// built: every way out named, its boxes typed together, builds the frame
+// and cuts the cover. A small steep yurt whose cover alone would take 6
+// pans, which the frame refuses, is told so and given the seam width.
+void tst_toileDecoupe::issuesQuiConstruisentLOssature()
+{
+    const casToile petite = cas(40, 1.22, 10, 4, -14, 0.8, 0, 12);
+    const QString message = calculAvecOssature(petite).messageToile();
+    QVERIFY2(message.contains(QString::fromUtf8("Aucun nombre de pans ne permet à la fois de "
+                                                "construire l'ossature et de découper la toile"))
+                 && message.contains(QString::fromUtf8("avec 6.6 cm la toile peut être découpée"))
+                 && !message.contains(QString::fromUtf8("6 pans")),
+             qPrintable(message));
+    std::mt19937 alea(45);
+    int refuses = 0, issues = 0;
+    QStringList bilan;
+    for (int i = 0; i < 1500; ++i) {
+        casToile c = tirage(alea);
+        // Small crowns under wide seams half the time.
+        if (i % 2) {
+            c.diametre = std::uniform_int_distribution<>(100, 800)(alea) / 100.0;
+            c.largeurCouture = std::uniform_int_distribution<>(50, 200)(alea) / 10.0;
+        }
+        c.nombrePans = std::max(5, c.nombrePans);
+        if (i == 0)
+            c = petite;
+        if (!cadre(c.nombrePans, c.pente, c.diametre)->geometrieValide())
+            continue;
+        const toileHeliyourte t = calculAvecOssature(c);
+        if (t.etat() != toileHeliyourte::TonooTropPetit
+            && t.etat() != toileHeliyourte::CoutureTropLarge)
+            continue;
+        ++refuses;
+        // What follows the cause, which names the typed values.
+        const QString m = t.messageToile().section(
+            QRegularExpression(QString::fromUtf8("n'existe plus\\)|longueur de cette couture")), 1);
+        QStringList alternatives = m.split(QString::fromUtf8(" ; ou bien "));
+        if (m.contains("Il faut par exemple"))
+            alternatives = QStringList{m.section("Il faut par exemple", 1)};
+        int nommees = 0;
+        for (const QString &a : alternatives) {
+            casToile e = c;
+            const auto lire = [&a](const char *motif, double &valeur) {
+                const QRegularExpressionMatch r =
+                    QRegularExpression(QString::fromUtf8(motif)).match(a);
+                if (r.hasMatch())
+                    valeur = r.captured(1).toDouble();
+                return r.hasMatch() ? 1 : 0;
+            };
+            double pans = e.nombrePans, pente = e.pente;
+            const int n = lire("(?:avec|couture de) ([0-9.]+) cm", e.largeurCouture)
+                          + lire("([0-9]+) pans", pans) + lire("([0-9]+)°", pente)
+                          + lire("diamètre de ([0-9.]+) m", e.diametre);
+            e.nombrePans = int(pans);
+            e.pente = int(pente);
+            if (n == 0)
+                continue;
+            ++nommees;
+            ++issues;
+            if (!cadre(e.nombrePans, e.pente, e.diametre)->geometrieValide()
+                || calculAvecOssature(e).nombreMorceaux() == 0)
+                bilan << c.nom() + " -> " + a;
+        }
+        if (nommees == 0)
+            bilan << c.nom() + " names nothing: " + t.messageToile();
+    }
+    QVERIFY2(refuses > 20, qPrintable(QString::number(refuses)));
+    QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 ways out, first: %3")
+                                             .arg(bilan.size())
+                                             .arg(issues)
+                                             .arg(bilan.mid(0, 5).join("\n"))));
 }
 
 ENREGISTRER_TEST(tst_toileDecoupe)
