@@ -189,8 +189,11 @@ void fenPrincipale::verifierRayonVoute()
 bool fenPrincipale::verifierLargeurPlanchesVoute()
 {
     QDoubleSpinBox *largeur = ui->vnaRetombeeChevron;
-    const correctionVoute c = verifierLargeurPlanche(calculVoute->largeurPlancheNecessaire(),
-                                                     largeur->value(), largeur->maximum());
+    // Where even the widest plank is too narrow, the vault is refused and
+    // its way out is the warning's.
+    const correctionVoute c =
+        verifierLargeurPlanche(calculVoute->largeurPlancheNecessaire(), largeur->value(),
+                               largeur->maximum(), calculVoute->issueDuRefus());
     if (!c.necessaire) {
         if (!c.texte.isEmpty())
             avertir(this, c);

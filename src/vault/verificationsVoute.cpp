@@ -30,7 +30,7 @@ correctionVoute verifierRayonVoute(const parametresVoute &p)
 }
 
 correctionVoute verifierLargeurPlanche(double largeurNecessaire, double largeur,
-                                       double largeurMaximale)
+                                       double largeurMaximale, const QString &issue)
 {
     correctionVoute c;
     const double besoin = largeurNecessaire * 100;
@@ -41,9 +41,10 @@ correctionVoute verifierLargeurPlanche(double largeurNecessaire, double largeur,
         c.texte =
             QObject::tr("Les chevrons voulus ne peuvent pas être taillés dans la planche la plus "
                         "large que permet l'onglet de paramètres <bois>")
-            + QStringLiteral(" (") + rapport::nombre(largeurMaximale, 1) + QStringLiteral(" cm) : ")
-            + QObject::tr("il leur faudrait une largeur de") + QStringLiteral(" ")
-            + rapport::nombre(besoin, 1) + QStringLiteral(" cm.");
+            + QStringLiteral(" (") + rapport::nombre(largeurMaximale, 1) + QStringLiteral(" cm).");
+        if (!issue.isEmpty())
+            c.texte += QStringLiteral(" ") + QObject::tr("La voûte se construit par exemple avec")
+                       + QStringLiteral(" ") + issue + QStringLiteral(".");
         return c;
     }
     c.necessaire = true;

@@ -30,10 +30,12 @@ correctionVoute verifierRayonVoute(const parametresVoute &p);
 // `largeurNecessaire` metres: a narrower width (in cm) is raised to the
 // need plus 10 cm, or to the widest board the box allows (`largeurMaximale`)
 // when that is less. When even the widest board is too narrow, nothing is
-// to change and the warning says so (necessaire false, texte not empty).
-// A need that is not a number asks for nothing.
+// to change and the warning says so (necessaire false, texte not empty),
+// naming the way out `issue` ("12 rangées") with which the vault builds
+// within the form's boxes, when one is given. A need that is not a number
+// asks for nothing.
 correctionVoute verifierLargeurPlanche(double largeurNecessaire, double largeur,
-                                       double largeurMaximale);
+                                       double largeurMaximale, const QString &issue = QString());
 
 // The warning that tells the width actually set (cm), as the box holds it.
 correctionVoute largeurPlancheAugmentee(double largeur);

@@ -2,6 +2,7 @@
 
 #include "decoupeFace.h"
 #include "geometrie.h"
+#include "issuesVoute.h"
 #include "solideDecoupe.h"
 #include "vecteurDouble.h"
 
@@ -219,65 +220,30 @@ void vouteNidAbeille::effacerResultats()
 {
     const parametresVoute parametres = m_parametres;
     const grandeurs valeurs = m_param;
-    const bool chercher = m_chercherChangement;
     *this = vouteNidAbeille();
     m_parametres = parametres;
     m_param = valeurs;
-    m_chercherChangement = chercher;
 }
 
-QString vouteNidAbeille::changementQuiConstruit() const
+QString vouteNidAbeille::issueDuRefus() const
 {
-    // A narrower plank keeps the rafters' inner edge lower and their cuts
-    // simpler; it cannot be narrower than the standard rafter needs, which
-    // more rows make less.
-    // Widths in tenths of a centimetre, as the box holds them.
-    auto construit = [this](int rangees, double largeur) {
-        vouteNidAbeille essai;
-        essai.m_chercherChangement = false;
-        parametresVoute p = m_parametres;
-        p.rangees = rangees;
-        p.retombeeChevron = largeur / 10.0;
-        essai.setParametres(p);
-        return essai.geometrieValide();
-    };
-    auto largeurNecessaire = [this](int rangees) {
-        vouteNidAbeille essai;
-        essai.m_chercherChangement = false;
-        parametresVoute p = m_parametres;
-        p.rangees = rangees;
-        essai.setParametres(p);
-        return essai.largeurPlancheNecessaire();
-    };
-    const int rangeesMaximales = 30;
-    const int plusLarge = int(std::floor(m_parametres.retombeeChevron * 10.0));
-    for (int rangees = m_parametres.rangees; rangees <= rangeesMaximales; ++rangees) {
-        const double besoin = largeurNecessaire(rangees);
-        if (!estFini(besoin))
-            continue;
-        int bas = int(std::ceil(besoin * 1000.0));
-        if (bas > plusLarge || !construit(rangees, bas))
-            continue;
-        // The widest plank that still builds, between the need and the
-        // width given.
-        int haut = plusLarge;
-        while (haut > bas) {
-            const int milieu = (bas + haut + 1) / 2;
-            if (construit(rangees, milieu))
-                bas = milieu;
-            else
-                haut = milieu - 1;
-        }
-        const QString largeur = QString::number(bas / 10.0, 'f', 1);
-        if (rangees == m_parametres.rangees)
-            return QObject::tr(" ; avec des planches de %1 cm de largeur elle se construit")
-                .arg(largeur);
-        return QObject::tr(" ; avec %1 rangées et des planches de %2 cm de largeur elle se "
-                           "construit")
-            .arg(rangees)
-            .arg(largeur);
+    if (geometrieValide())
+        return QString();
+    if (!m_issueCherchee) {
+        m_issue = chercherIssueVoute(m_parametres).phrase;
+        m_issueCherchee = true;
     }
-    return QString();
+    return m_issue;
+}
+
+QString vouteNidAbeille::texteErreurGeometrie() const
+{
+    const QString issue = issueDuRefus();
+    if (issue.isEmpty())
+        return m_texteErreur;
+    return m_texteErreur + QStringLiteral(" ")
+           + QObject::tr("La voûte se construit par exemple avec") + QStringLiteral(" ") + issue
+           + QStringLiteral(".");
 }
 
 void vouteNidAbeille::echouer(const QString &raison)
@@ -610,8 +576,7 @@ bool vouteNidAbeille::calculerEtendues()
     // A rafter that reaches over more than half a turn of the arc would
     // meet one boundary plane at both its ends and in its middle.
     if (2 * w >= PI) {
-        echouer(QObject::tr("chaque chevron couvrirait plus d'un demi-tour de l'arc : ajoutez "
-                            "des rangées"));
+        echouer(QObject::tr("chaque chevron couvrirait plus d'un demi-tour de l'arc"));
         return false;
     }
 
@@ -1267,11 +1232,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
                     continue;
                 const pieceDecoupee piece = decouperPiece(coupent, 0.0);
                 if (!traceable(piece)) {
-                    const QString changement =
-                        m_chercherChangement ? changementQuiConstruit() : QString();
                     echouer(QObject::tr("un chevron serait coupé en plusieurs morceaux par les "
-                                        "bords de la voûte")
-                            + changement);
+                                        "bords de la voûte"));
                     return false;
                 }
                 if (piece.faces[0].vide && piece.faces[1].vide && piece.solide.tranches.isEmpty())
@@ -1288,10 +1250,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
             m_nombreTypesDroite = m_typesChevronsTronques.size();
     }
     if (tourComplet) {
-        const QString changement = m_chercherChangement ? changementQuiConstruit() : QString();
         echouer(QObject::tr("les chevrons, dont le bord intérieur passe au-dessus des sablières "
-                            "sous l'arc, en feraient le tour")
-                + changement);
+                            "sous l'arc, en feraient le tour"));
         return false;
     }
     return true;

@@ -180,8 +180,15 @@ public:
     // not, every result is zero (but the plank width that the standard
     // rafter needs), there is no piece and texteErreurGeometrie gives the
     // French sentence to show instead of the numbers.
+    // The sentence names a change of the form's boxes with which the vault
+    // that the tab builds stands, searched the first time it is asked;
+    // raisonDuRefus gives the sentence without it.
     bool geometrieValide() const { return m_texteErreur.isEmpty(); }
-    QString texteErreurGeometrie() const { return m_texteErreur; }
+    QString texteErreurGeometrie() const;
+    QString raisonDuRefus() const { return m_texteErreur; }
+    // The words of that change ("12 rangées et des planches de 30.0 cm de
+    // largeur"), empty when the vault is built or none is found.
+    QString issueDuRefus() const;
 
     // Results shown on the tab
     double volume() const;
@@ -332,11 +339,6 @@ private:
     void calculerComptes();
 
     void effacerResultats();
-    // The change of the plank width, or of the rows and the plank width,
-    // with which a vault whose rafters come round the arc or are cut in
-    // several pieces builds, as the sentence to add to the refusal; empty
-    // when none is found.
-    QString changementQuiConstruit() const;
     void echouer(const QString &raison);
     bool resultatsFinis() const;
 
@@ -375,8 +377,9 @@ private:
     grandeurs m_param;
 
     QString m_texteErreur;
-    // False while a computation only tries a change for a refusal.
-    bool m_chercherChangement = true;
+    // The way out of the refusal, once searched.
+    mutable bool m_issueCherchee = false;
+    mutable QString m_issue;
 
     // Whole rafters
     int m_totalChevronsGauche = 0;

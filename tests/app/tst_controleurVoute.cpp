@@ -3,7 +3,9 @@
 #include "GLWidget.h"
 #include "boiteDialogue.h"
 #include "fenPrincipale.h"
+#include "issuesVoute.h"
 #include "rapport.h"
+#include "saisieIssue.h"
 #include "vouteNidAbeille.h"
 #include "vouteNidAbeille3D.h"
 #include "vuesFormulaire.h"
@@ -334,9 +336,70 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites.first().titre, QString::fromLatin1(titreLargeurImpossible));
         QVERIFY(boites.first().texte.contains(QStringLiteral("500.0 cm")));
-        QVERIFY(boites.first().texte.contains(rapport::nombre(besoin, 1) + QStringLiteral(" cm")));
+        QVERIFY(!boites.first().texte.contains(rapport::nombre(besoin, 1) + QStringLiteral(" cm")));
         QVERIFY(!boites.first().texte.contains(QStringLiteral("augmenté")));
         QCOMPARE(largeur->value(), avant);
+        // The warning names the results row's way out, within the boxes.
+        auto calcul = calculDuFormulaire(f);
+        QVERIFY(!calcul->issueDuRefus().isEmpty());
+        QVERIFY(
+            boites.first().texte.endsWith(QStringLiteral("La voûte se construit par exemple avec ")
+                                          + calcul->issueDuRefus() + QStringLiteral(".")));
+    }
+
+    // The way out that the results row names, typed into its boxes in the
+    // shown window, builds the vault; the search's boxes are the form's.
+    void issueSaisie_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("hauteur 0") << "vnaHauteurVoute"
+                                   << "0";
+        QTest::newRow("profondeur 0.2 m") << "vnaProfondeurVoute"
+                                          << "0.2";
+        QTest::newRow("une rangée, 80°, 20 m") << "vnaHauteurVoute"
+                                               << "20";
+    }
+
+    void issueSaisie()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, valeur);
+        const QStringList noms = {"vnaRangeesVerticales",
+                                  "vnaRetombeeChevron",
+                                  "vnaAngleBeta",
+                                  "vnaEpaisseurChevron",
+                                  "vnaDecalageNoeud",
+                                  "vnaDistanceNoeudSabliere",
+                                  "vnaDistanceNoeudFaitiere",
+                                  "vnaDistanceNoeudRiveGauche",
+                                  "vnaEpaisseurRive",
+                                  "vnaEpaisseurSabliere",
+                                  "vnaEpaisseurFaitiere",
+                                  "vnaProfondeurVoute",
+                                  "vnaHauteurVoute",
+                                  "vnaPortee"};
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        verifierBoitesDuFormulaire(f, boitesIssueVoute(0), noms);
+        if (valeur == QStringLiteral("20")) {
+            objet<QSpinBox>(f, "vnaAngleBeta")->setValue(80);
+            objet<QSpinBox>(f, "vnaRangeesVerticales")->setValue(1);
+        }
+        auto *b = f.findChild<QAbstractSpinBox *>(nom);
+        taper(b, valeur);
+        QTest::keyClick(b, Qt::Key_Enter);
+        QTest::qWait(20);
+        auto refuse = calculDuFormulaire(f);
+        QVERIFY(!refuse->geometrieValide());
+        const QString ligne = texteDe(f, "vnaVolume");
+        QCOMPARE(ligne, refuse->texteErreurGeometrie());
+        saisirIssue(f, boitesIssueVoute(0), noms, refuse->parametres(), ligne);
+        QVERIFY2(calculDuFormulaire(f)->geometrieValide(), qPrintable(texteDe(f, "vnaVolume")));
+        QVERIFY(texteDe(f, "vnaVolume").endsWith(QStringLiteral("m3 ")));
     }
 
     // A vault that cannot be built says so, with no number and no piece.

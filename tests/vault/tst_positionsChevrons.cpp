@@ -10,6 +10,8 @@
 // over a metre wide (up to 3.2 m) and arcs whose centre stands above the
 // springing.
 #include "formulaireVoute.h"
+#include "issuesNommees.h"
+#include "issuesVoute.h"
 #include "lanceurTests.h"
 #include "modeleDecoupe.h"
 #include "modeleSolide.h"
@@ -202,34 +204,22 @@ void verifier(const vouteNidAbeille &v, const bilan &b, const QByteArray &cas)
 }
 
 // A refusal for rafters coming round the arc, or cut in several pieces,
-// names the plank width (and the rows) that build: entered as the tab does,
-// they build, and the vault then passes the model.
+// names a change of the form's boxes (often the plank width or the rows):
+// entered as the tab does, it builds, and the vault then passes the model.
 formulaire verifierChangement(const vouteNidAbeille &v, const formulaire &f, const QByteArray &cas)
 {
     const QString texte = v.texteErreurGeometrie();
-    const QRegularExpression avecRangees(
-        QStringLiteral("avec (\\d+) rangées et des planches de ([0-9.]+) cm de largeur"));
-    const QRegularExpression sansRangees(
-        QStringLiteral("avec des planches de ([0-9.]+) cm de largeur"));
-    formulaire change = f;
-    const QRegularExpressionMatch m1 = avecRangees.match(texte);
-    const QRegularExpressionMatch m2 = sansRangees.match(texte);
+    const issueLue<formulaire> lue = lireIssue(boitesIssueVoute(f.type), f, texte);
     [&] {
-        QVERIFY2(m1.hasMatch() || m2.hasMatch(), cas + " : " + texte.toUtf8());
-        if (m1.hasMatch()) {
-            change.rangees = m1.captured(1).toInt();
-            QVERIFY(change.rangees > f.rangees && change.rangees <= 30);
-            change.retombeeChevron = m1.captured(2).toDouble();
-        } else {
-            change.retombeeChevron = m2.captured(1).toDouble();
-        }
-        QVERIFY(change.retombeeChevron <= f.retombeeChevron);
+        QVERIFY2(lue.fautes.isEmpty(),
+                 cas + " : " + lue.fautes.join(QStringLiteral("\n")).toUtf8());
+        QVERIFY2(causeRefusVoute(lue.valeurs, f.retombeeChevron).isEmpty(),
+                 cas + " : " + texte.toUtf8());
         vouteNidAbeille w;
-        appliquerCommeLOnglet(w, change);
-        QCOMPARE(w.parametres().retombeeChevron, change.retombeeChevron);
+        appliquerCommeLOnglet(w, lue.valeurs);
         verifier(w, examiner(w), cas + ", changée");
     }();
-    return change;
+    return lue.valeurs;
 }
 
 } // namespace
@@ -329,8 +319,8 @@ void TestPositionsChevrons::exemples()
     }
     // Planks so wide that the rafters' inner edge passes above the sill
     // under the arc: the lattice would come round onto itself. The refusal
-    // names the widest plank that builds; a tenth of a centimetre more is
-    // refused again.
+    // names the nearest change that builds: a step of its box back toward
+    // the typed value is refused again.
     {
         const formulaire f =
             formulaireDe({1, 15, 0.5, 6, 5, 3.55, 12, 6, 320, 20, 20, 10, 10, 10, 5, 15, 5});
@@ -340,12 +330,20 @@ void TestPositionsChevrons::exemples()
         QVERIFY2(v.texteErreurGeometrie().contains(QStringLiteral("en feraient le tour")),
                  v.texteErreurGeometrie().toUtf8());
         const formulaire change = verifierChangement(v, f, "tour de l'arc");
-        formulaire plus = change;
-        plus.retombeeChevron += 0.1;
-        vouteNidAbeille w;
-        appliquerCommeLOnglet(w, plus);
-        QVERIFY2(w.texteErreurGeometrie().contains(QStringLiteral("en feraient le tour")),
-                 w.texteErreurGeometrie().toUtf8());
+        const QVector<champIssue<formulaire>> boites = boitesIssueVoute(f.type);
+        int changees = 0;
+        for (const champIssue<formulaire> &b : boites) {
+            const double typee = b.lire(f), trouvee = b.lire(change);
+            if (typee == trouvee)
+                continue;
+            ++changees;
+            formulaire plusPres = change;
+            b.ecrire(plusPres,
+                     b.boite.valeur(trouvee + (typee > trouvee ? 1 : -1) * b.boite.pas()));
+            QVERIFY2(!causeRefusVoute(plusPres, f.retombeeChevron).isEmpty(),
+                     v.texteErreurGeometrie().toUtf8());
+        }
+        QCOMPARE(changees, 1);
     }
 }
 

@@ -78,14 +78,13 @@ void TestVerificationsVoute::largeurPlanche_data()
     QTest::addColumn<QString>("texte");
     const QString impossible = QStringLiteral(
         "Les chevrons voulus ne peuvent pas être taillés dans la planche la plus large que "
-        "permet l'onglet de paramètres <bois> (500.0 cm) : il leur faudrait une largeur de ");
+        "permet l'onglet de paramètres <bois> (500.0 cm).");
     QTest::newRow("assez large") << 0.075 << 20.0 << false << 0.0 << QString();
     QTest::newRow("tout juste") << 0.2 << 20.0 << false << 0.0 << QString();
     QTest::newRow("trop étroite") << 0.3 << 20.0 << true << 40.0 << QString();
     QTest::newRow("plafonnée") << 4.95 << 20.0 << true << 500.0 << QString();
     QTest::newRow("à la plus large") << 5.0 << 20.0 << true << 500.0 << QString();
-    QTest::newRow("trop large même au maximum")
-        << 5.01 << 20.0 << false << 0.0 << impossible + QStringLiteral("501.0 cm.");
+    QTest::newRow("trop large même au maximum") << 5.01 << 20.0 << false << 0.0 << impossible;
     QTest::newRow("besoin sans valeur")
         << std::numeric_limits<double>::quiet_NaN() << 20.0 << false << 0.0 << QString();
 }

@@ -836,7 +836,8 @@ void TestVouteNidAbeille::extremesDuFormulaire()
         QVERIFY(v.volume() >= 0);
         QVERIFY(v.surfaceDeToit() > 0);
     } else {
-        QVERIFY(!v.texteErreurGeometrie().isEmpty());
+        // The way out its sentence names is searched and checked elsewhere.
+        QVERIFY(!v.raisonDuRefus().isEmpty());
         QCOMPARE(v.nombreTypesChevronsTronques(), 0);
     }
     // Every type can be read, and an index past the end reads nothing.

@@ -1,0 +1,183 @@
+#include "issuesVoute.h"
+
+#include "verificationsVoute.h"
+
+#include <QObject>
+
+#include <cmath>
+
+namespace {
+
+using champ = champIssue<parametresVoute>;
+
+// The widest plank the tab's box holds (cm).
+constexpr double largeurMaximale = 500;
+
+// The trials a search of several boxes may make (a vault of the form's
+// timber takes up to a millisecond): beyond, the way out is the one from
+// the form's starting values. A vault of the thickest rafters and widest
+// planks takes up to some tens of milliseconds: past `calculsIssueVoute`
+// computations, every further trial counts as refused, so that no search
+// runs on.
+constexpr int essaisIssueVoute = 800;
+constexpr int calculsIssueVoute = 1000;
+
+champ boite(double minimum, double maximum, int decimales, double parametresVoute::*membre,
+            QString (*phrase)(const QString &))
+{
+    return {{minimum, maximum, decimales, phrase},
+            [membre](const parametresVoute &p) { return p.*membre; },
+            [membre](parametresVoute &p, double v) { p.*membre = v; }};
+}
+
+champ boiteEntiere(double minimum, double maximum, int parametresVoute::*membre,
+                   QString (*phrase)(const QString &))
+{
+    return {{minimum, maximum, 0, phrase},
+            [membre](const parametresVoute &p) { return double(p.*membre); },
+            [membre](parametresVoute &p, double v) { p.*membre = int(v); }};
+}
+
+QString avecUnite(const char *debut, const QString &v, const char *unite)
+{
+    return QObject::tr(debut) + QStringLiteral(" ") + v + QString::fromUtf8(unite);
+}
+
+QString phraseRangees(const QString &v)
+{
+    return v + QStringLiteral(" ") + QObject::tr("rangées");
+}
+QString phraseLargeur(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("de largeur");
+}
+QString phraseBeta(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("un angle Beta des losanges de"), v, "°");
+}
+QString phraseEpaisseurChevron(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("des chevrons de"), v, " cm ") + QObject::tr("d'épaisseur");
+}
+QString phraseDecalage(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("un décalage du noeud de"), v, " cm");
+}
+QString phraseNoeudSabliere(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une distance noeud / sablière de"), v, " cm");
+}
+QString phraseNoeudFaitiere(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une distance noeud / faîtière de"), v, " cm");
+}
+QString phraseNoeudRive(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une distance noeud / rive gauche de"), v, " cm");
+}
+QString phraseRive(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("des rives de"), v, " cm ") + QObject::tr("d'épaisseur");
+}
+QString phraseSabliere(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("des sablières de"), v, " cm ") + QObject::tr("d'épaisseur");
+}
+QString phraseFaitiere(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une faîtière de"), v, " cm ") + QObject::tr("d'épaisseur");
+}
+QString phraseProfondeur(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une profondeur de"), v, " m");
+}
+QString phraseHauteur(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une hauteur de"), v, " m");
+}
+QString phrasePortee(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("une portée de"), v, " m");
+}
+QString phraseRayon(const QString &v)
+{
+    return avecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
+}
+
+} // namespace
+
+QVector<champIssue<parametresVoute>> boitesIssueVoute(int type)
+{
+    QVector<champ> boites{
+        boiteEntiere(1, 30, &parametresVoute::rangees, phraseRangees),
+        boite(0.1, largeurMaximale, 1, &parametresVoute::retombeeChevron, phraseLargeur),
+        {{5, 80, 0, phraseBeta},
+         [](const parametresVoute &p) { return p.beta; },
+         [](parametresVoute &p, double v) { p.beta = v; }},
+        boite(0.1, 100, 1, &parametresVoute::epaisseurChevron, phraseEpaisseurChevron),
+        boite(0, 100, 1, &parametresVoute::decalageNoeud, phraseDecalage),
+        boite(0, 100, 1, &parametresVoute::distanceNoeudSabliere, phraseNoeudSabliere)};
+    if (type != 1)
+        boites << boite(0, 100, 1, &parametresVoute::distanceNoeudFaitiere, phraseNoeudFaitiere);
+    boites << boite(0, 100, 1, &parametresVoute::distanceNoeudRiveGauche, phraseNoeudRive)
+           << boite(0.1, 100, 1, &parametresVoute::epaisseurRive, phraseRive)
+           << boite(0.1, 500, 1, &parametresVoute::epaisseurSabliere, phraseSabliere);
+    if (type != 1)
+        boites << boite(0.1, 1000, 1, &parametresVoute::epaisseurFaitiere, phraseFaitiere);
+    boites << boite(0.2, 99.99, 2, &parametresVoute::profondeur, phraseProfondeur)
+           << boite(0, 99.99, 2, &parametresVoute::hauteur, phraseHauteur)
+           << boite(0, 99.99, 2, &parametresVoute::portee, phrasePortee);
+    if (type == 2)
+        boites << boite(0, 99.99, 2, &parametresVoute::rayon, phraseRayon);
+    return boites;
+}
+
+void construireCommeLOnglet(vouteNidAbeille &voute, parametresVoute p)
+{
+    voute.setParametres(p);
+    const correctionVoute c = verifierLargeurPlanche(voute.largeurPlancheNecessaire(),
+                                                     p.retombeeChevron, largeurMaximale);
+    if (!c.necessaire)
+        return;
+    p.retombeeChevron = std::round(c.valeur * 10) / 10;
+    voute.setParametres(p);
+}
+
+QString causeRefusVoute(const parametresVoute &p, double largeurTypee)
+{
+    if (p.type == 2 && verifierRayonVoute(p).necessaire)
+        return verifierRayonVoute(p).titre;
+    vouteNidAbeille voute;
+    construireCommeLOnglet(voute, p);
+    if (voute.parametres().retombeeChevron != p.retombeeChevron
+        && p.retombeeChevron != largeurTypee)
+        return QObject::tr("Largeur des planches insuffisante");
+    return voute.raisonDuRefus();
+}
+
+issueParametres<parametresVoute> chercherIssueVoute(const parametresVoute &p)
+{
+    // Values with which only the plank is too narrow, fed to the
+    // calculation without the tab: the tab's own width builds the vault.
+    vouteNidAbeille commeLOnglet;
+    construireCommeLOnglet(commeLOnglet, p);
+    if (commeLOnglet.geometrieValide()) {
+        issueParametres<parametresVoute> issue;
+        issue.trouvee = true;
+        issue.valeurs = commeLOnglet.parametres();
+        issue.phrase = phraseLargeur(QString::number(issue.valeurs.retombeeChevron, 'f', 1));
+        return issue;
+    }
+    parametresVoute depart;
+    depart.type = p.type;
+    const double largeur = p.retombeeChevron;
+    int calculs = 0;
+    return chercherIssue<parametresVoute>(
+        boitesIssueVoute(p.type), p,
+        [largeur, &calculs](const parametresVoute &q) {
+            if (++calculs > calculsIssueVoute)
+                return QObject::tr("recherche épuisée");
+            return causeRefusVoute(q, largeur);
+        },
+        depart, essaisIssueVoute);
+}
