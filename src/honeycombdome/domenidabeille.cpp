@@ -949,7 +949,7 @@ struct domenidabeille::solideChevron
                     const double a = debut + (fin - debut) * i / pas;
                     const vecteurDouble x =
                         c + rayonArc * (std::cos(a) * g->u + std::sin(a) * g->v);
-                    if (profondeur(x) >= -1e-9)
+                    if (profondeur(x, true) >= -1e-9)
                         points.append(x);
                 }
                 for (const vecteurDouble(*bout)[4] : {&g->coinsBas, &g->coinsHaut}) {
@@ -964,8 +964,9 @@ struct domenidabeille::solideChevron
             rayon = std::max(rayon, (x - centre).longueur());
     }
 
-    // Signed depth of x inside the solid, positive inside.
-    double profondeur(const vecteurDouble &x) const
+    // Signed depth of x inside the solid, positive inside; for a point
+    // outside, only its sign holds unless pourSesPoints.
+    double profondeur(const vecteurDouble &x, bool pourSesPoints = false) const
     {
         const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
         const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
@@ -975,6 +976,10 @@ struct domenidabeille::solideChevron
         const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
         const double r = std::hypot(px, py);
         const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
+        // Outside its faces or its arcs, the caps cannot bring it in: only
+        // the solid's own samples, which lie on them, need the caps' test.
+        if (!pourSesPoints && (entreFaces <= 0.0 || entreArcs <= 0.0))
+            return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
         return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
                          enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
