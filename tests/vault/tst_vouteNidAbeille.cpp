@@ -371,10 +371,10 @@ void TestVouteNidAbeille::coinsDuChevronStandard()
     QVERIFY(voutes > 100);
 }
 
-// Flat vaults (a rise down to a few millimetres a metre, rafter radii of
-// kilometres) and needle-shaped ones (spans under 10 cm): the standard
-// rafter's outer corners are those of a model in extended precision, its
-// plank holds them, and every corner lies on its arc and its end cut.
+// Flat vaults (a rise down to a hundredth of a millimetre a metre, rafter
+// radii of kilometres and more) and needle-shaped ones (spans under
+// 10 cm): the standard rafter's outer corners are those of a model in
+// extended precision, and its plank holds them.
 void TestVouteNidAbeille::voutesPlatesEtEtroites()
 {
     using namespace modeleChevronStandard;
@@ -383,8 +383,8 @@ void TestVouteNidAbeille::voutesPlatesEtEtroites()
                                   formulaireDe({0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4,
                                                 245.5, 10.4, 0.3, 0.5, 0.1, 0.1, 12.4, 1.4})};
     for (int type : {0, 1, 2})
-        for (double portee : {0.06, 0.09, 11.53, 30.65})
-            for (double montee : {0.004, 0.02, 0.3})
+        for (double portee : {0.06, 0.09, 11.53, 30.65, 99.99})
+            for (double montee : {0.00001, 0.0001, 0.004, 0.02, 0.3})
                 for (double beta : {15.0, 45.0, 76.0}) {
                     formulaire f;
                     f.type = type;
