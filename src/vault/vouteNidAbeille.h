@@ -241,6 +241,27 @@ public:
     // The standard rafter's record, as its builders read it.
     chevronStandard chevronCourbe() const;
 
+    // The arc's centre and the standard rafter in double precision, as the
+    // cut rafters are worked out from them (the points above are these
+    // rounded to single precision).
+    struct standardExact
+    {
+        double cx = 0, cy = 0;
+        vecteurDouble noeud, normale;
+        std::array<vecteurDouble, 2> facesMilieu, centresFaces; // top face first
+        std::array<vecteurDouble, 8> coins;                     // order of indiceCoin
+    };
+    standardExact chevronExact() const
+    {
+        return {m_cx,
+                m_cy,
+                m_noeudsExacts[0],
+                m_normalesExactes[0],
+                m_facesMilieuExactes,
+                m_centresFacesExacts,
+                m_coinsExacts};
+    }
+
     // Parameters, in metres and radians
     int typeVoute() const { return m_param.typeVoute; }
     double beta() const { return m_param.beta; }

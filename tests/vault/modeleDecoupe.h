@@ -24,6 +24,10 @@ inline v3 d3(const QVector3D &p)
 {
     return {p.x(), p.y(), p.z()};
 }
+inline v3 d3(const vecteurDouble &p)
+{
+    return {p.x, p.y, p.z};
+}
 inline v3 operator-(v3 a, v3 b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -110,12 +114,13 @@ struct voute
     explicit voute(const vouteNidAbeille &calcul, int chordes = 256)
         : v(&calcul)
     {
-        const auto &c = calcul.coinsChevron();
-        normale = unit(d3(calcul.normalesChevrons()[0]));
+        const vouteNidAbeille::standardExact exact = calcul.chevronExact();
+        const auto &c = exact.coins;
+        normale = unit(d3(exact.normale));
         W = calcul.profondeur() - 2 * calcul.epaisseurRive();
         for (int f = 0; f < 2; ++f) {
-            const v3 centre = d3(calcul.centresFaces()[f]);
-            const v3 u = unit(d3(calcul.facesMilieu()[f]) - centre);
+            const v3 centre = d3(exact.centresFaces[f]);
+            const v3 u = unit(d3(exact.facesMilieu[f]) - centre);
             const v3 w = cross(normale, u);
             auto angle = [&](v3 p) { return std::atan2(dot(p - centre, w), dot(p - centre, u)); };
             auto arc = [&](v3 de, v3 a, double r, polygone &poly, int quel) {
@@ -135,8 +140,8 @@ struct voute
         }
         // Reach of the standard rafter about its node, for the lattice's
         // bounds only.
-        const double cx = calcul.centreArc().x(), cy = calcul.centreArc().y();
-        const v3 n0 = d3(calcul.noeudReference());
+        const double cx = exact.cx, cy = exact.cy;
+        const v3 n0 = d3(exact.noeud);
         const double a0 = std::atan2(n0.y - cy, n0.x - cx);
         for (const polygone &poly : faces)
             for (const sommet &s : poly) {
@@ -161,7 +166,8 @@ struct voute
     // the rafter of the lean, row and column given.
     QVector<plan> plans(bool gauche, int i, int j) const
     {
-        const double R = v->rayon(), cx = v->centreArc().x(), cy = v->centreArc().y();
+        const vouteNidAbeille::standardExact exact = v->chevronExact();
+        const double R = v->rayon(), cx = exact.cx, cy = exact.cy;
         const double phi = angleNoeud(gauche, i) - v->angleNoeudSabliere();
         const double p = profondeurNoeud(gauche, j);
         const double sz = gauche ? 1 : -1; // depth = p + sz z
@@ -258,14 +264,15 @@ struct repere
     double haut = 0;
     explicit repere(const vouteNidAbeille &v)
     {
-        origine = d3(v.noeudReference());
-        ez = unit(d3(v.normalesChevrons()[0]));
-        const v3 y = d3(v.facesMilieu()[0]) - d3(v.centresFaces()[0]);
+        const vouteNidAbeille::standardExact exact = v.chevronExact();
+        origine = d3(exact.noeud);
+        ez = unit(d3(exact.normale));
+        const v3 y = d3(exact.facesMilieu[0]) - d3(exact.centresFaces[0]);
         ey = unit(y - dot(y, ez) * ez);
         ex = cross(ey, ez);
-        if (dot(d3(v.coinsChevron()[coinVD]) - origine, ex) < 0)
+        if (dot(d3(exact.coins[coinVD]) - origine, ex) < 0)
             ex = -1.0 * ex;
-        haut = dot(d3(v.facesMilieu()[0]) - origine, ey);
+        haut = dot(d3(exact.facesMilieu[0]) - origine, ey);
     }
     v3 versPlanche(v3 p) const
     {

@@ -118,10 +118,11 @@ struct solide
 inline solide solideEn(const voute &m, bool gauche, int i, int j)
 {
     const vouteNidAbeille &v = *m.v;
-    const auto &c = v.coinsChevron();
+    const vouteNidAbeille::standardExact exact = v.chevronExact();
+    const auto &c = exact.coins;
     const v3 n1 = m.normale;
-    const v3 centre = 0.5 * (d3(v.centresFaces()[0]) + d3(v.centresFaces()[1]));
-    const v3 noeud = d3(v.noeudReference());
+    const v3 centre = 0.5 * (d3(exact.centresFaces[0]) + d3(exact.centresFaces[1]));
+    const v3 noeud = d3(exact.noeud);
     const v3 versNoeud = unit(noeud - centre);
     const v3 dedans = noeud - (0.5 * (v.rayonExtrados() - v.rayonIntrados())) * versNoeud;
     auto planPar = [&](v3 p, v3 q, v3 r) {
@@ -132,8 +133,8 @@ inline solide solideEn(const voute &m, bool gauche, int i, int j)
         return x;
     };
     solide s;
-    s.plans << plan{-1.0 * n1, dot(n1, d3(v.facesMilieu()[0]))}
-            << plan{n1, -dot(n1, d3(v.facesMilieu()[1]))}
+    s.plans << plan{-1.0 * n1, dot(n1, d3(exact.facesMilieu[0]))}
+            << plan{n1, -dot(n1, d3(exact.facesMilieu[1]))}
             << planPar(d3(c[coinVA]), d3(c[coinVB]), d3(c[coinWA]))
             << planPar(d3(c[coinVD]), d3(c[coinVC]), d3(c[coinWD]))
             << plan{versNoeud, -dot(versNoeud, centre)};

@@ -306,6 +306,18 @@ void TestPositionsChevrons::exemples()
             QVERIFY2(std::abs(p.z()) < e2, cas);
         QVERIFY2(t.D.x() > 0.03f, cas);
     }
+    // Flat vaults whose rafters' radii reach kilometres: no piece lies
+    // below the sill (by up to 93 mm when the standard rafter was worked out
+    // in single precision).
+    for (const auto &valeurs :
+         {std::array<double, 17>{0, 36, 5, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1, 97.5, 4.8, 0.1, 0,
+                                 0, 1.4, 13.4},
+          std::array<double, 17>{0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4, 245.5, 10.4, 0.3,
+                                 0.5, 0.1, 0.1, 12.4, 1.4}}) {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(v, formulaireDe(valeurs));
+        verifier(v, examiner(v), "voûte plate de " + QByteArray::number(valeurs[4]) + " m");
+    }
     // Planks 3.2 m wide: the standard rafter's cut lines given one length
     // left its inner corners WB and VC 27 mm and 15 mm off the inner arc,
     // and a piece that kept such a corner lay 11 mm (left row 0, column 0)

@@ -168,6 +168,9 @@ void TestSolidesTronques::exemples_data()
         << formulaireDe({0, 25, 4, 2.5, 5, 4, 12, 6, 30, 20, 20, 10, 10, 50, 20, 30, 40});
     QTest::newRow("coin épais entre les faces") << formulaireDe(
         {0, 35, 3.97, 1.84, 17.61, 0.58, 27, 39.6, 39.3, 182.6, 5.9, 80.9, 0.1, 0.2, 0.1, 0, 3.2});
+    // A flat vault: 4 cm of rise over 11.5 m.
+    QTest::newRow("4 cm de montée sur 11.5 m") << formulaireDe(
+        {0, 36, 55.09, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1, 97.5, 4.8, 0.1, 0, 0, 1.4, 13.4});
     QTest::newRow("formulaire") << formulaire();
 }
 

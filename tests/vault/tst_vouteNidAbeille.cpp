@@ -1,5 +1,6 @@
 #include "formulaireVoute.h"
 #include "lanceurTests.h"
+#include "modeleChevronStandard.h"
 #include "vouteNidAbeille.h"
 
 #include <QElapsedTimer>
@@ -152,6 +153,7 @@ private slots:
     void conversionDesUnites();
     void exempleChevronStandard();
     void coinsDuChevronStandard();
+    void voutesPlatesEtEtroites();
     void typesTronques_data();
     void typesTronques();
     void comptesDeChevrons_data();
@@ -367,6 +369,66 @@ void TestVouteNidAbeille::coinsDuChevronStandard()
     qInfo("%d voûtes, coins au plus à %.4f mm de leur arc et du plan de leur coupe", voutes,
           pire * 1000);
     QVERIFY(voutes > 100);
+}
+
+// Flat vaults (a rise down to a hundredth of a millimetre a metre, rafter
+// radii of kilometres and more) and needle-shaped ones (spans under
+// 10 cm): the standard rafter's outer corners are those of a model in
+// extended precision, and its plank holds them.
+void TestVouteNidAbeille::voutesPlatesEtEtroites()
+{
+    using namespace modeleChevronStandard;
+    QVector<formulaire> voutes = {formulaireDe({0, 36, 55.09, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1,
+                                                97.5, 4.8, 0.1, 0, 0, 1.4, 13.4}),
+                                  formulaireDe({0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4,
+                                                245.5, 10.4, 0.3, 0.5, 0.1, 0.1, 12.4, 1.4})};
+    for (int type : {0, 1, 2})
+        for (double portee : {0.06, 0.09, 11.53, 30.65, 99.99})
+            for (double montee : {0.00001, 0.0001, 0.004, 0.02, 0.3})
+                for (double beta : {15.0, 45.0, 76.0}) {
+                    formulaire f;
+                    f.type = type;
+                    f.beta = beta;
+                    f.portee = portee;
+                    f.hauteur = 0.001 + montee * portee;
+                    // The smallest radius of the irregular vault that meets
+                    // its springing, within its box.
+                    f.rayon = std::min(99.99, 0.6 * std::hypot(portee / 2, montee * portee));
+                    f.rangees = portee < 1 ? 2 : 14;
+                    f.epaisseurChevron = 0.2;
+                    f.retombeeChevron = portee < 1 ? 1 : 20;
+                    f.epaisseurFaitiere = 0.1;
+                    f.epaisseurSabliere = 0.1;
+                    f.decalageNoeud = portee < 1 ? 0.5 : 10;
+                    f.distanceNoeudFaitiere = f.distanceNoeudSabliere = 0.1;
+                    voutes << f;
+                }
+    int construites = 0;
+    double pire = 0;
+    for (const formulaire &f : voutes) {
+        vouteNidAbeille v;
+        appliquerCommeLOnglet(v, f);
+        if (!v.geometrieValide())
+            continue;
+        ++construites;
+        const QByteArray cas = nomDuFormulaire(v.parametres()).toUtf8();
+        const chevron exact = chevronExact(v.parametres());
+        reel debut = 0, fin = 0;
+        for (int k : {coinVA, coinWA, coinVD, coinWD}) {
+            const QVector3D c = v.coinsChevron()[k];
+            const v3 e = exact.coins[k];
+            const double ecart = double(len(v3{c.x(), c.y(), c.z()} - e));
+            pire = std::max(pire, ecart);
+            QVERIFY2(ecart < 2e-5, cas + " : coin " + QByteArray::number(k) + " à "
+                                       + QByteArray::number(ecart * 1000) + " mm");
+            debut = std::min(debut, exact.longueurSurPlanche(k));
+            fin = std::max(fin, exact.longueurSurPlanche(k));
+        }
+        QVERIFY2(v.longueurPlanche() > double(fin - debut) - 2e-5, cas);
+    }
+    qInfo("%d voûtes plates ou étroites construites sur %d, coins au plus à %.4f mm du modèle",
+          construites, int(voutes.size()), pire * 1000);
+    QVERIFY(construites > voutes.size() / 2);
 }
 
 void TestVouteNidAbeille::typesTronques_data()
