@@ -108,9 +108,9 @@ QString geodome::texteSabliere() const
             ".</p>");
     if (facesPendantes > 0)
         texte += paragrapheGeo(
-            QObject::tr("La sablière horizontale laisserait %1 face(s) pendre devant la "
-                        "couverture, tenue(s) par leurs seuls sommets sans arête commune avec "
-                        "elle : elles ne font pas partie de la couverture et ne sont pas comptées")
+            QObject::tr("La sablière horizontale laisserait %1 face(s) devant la couverture, ou "
+                        "pendues à elle par leurs seuls sommets : elles ne font pas partie de la "
+                        "couverture et ne sont pas comptées")
                 .arg(facesPendantes),
             ".</p>");
     if (montantsSansFace > 0)

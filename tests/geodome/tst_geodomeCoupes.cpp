@@ -28,6 +28,7 @@ private slots:
     void exemples();
     void grilleDeCoupes();
     void grilleTourneeEtPetite();
+    void facesDevantLeToit();
     void retraitsDansLesTextes_data();
     void retraitsDansLesTextes();
 };
@@ -957,6 +958,30 @@ void tst_geodomeCoupes::grilleTourneeEtPetite()
     verifierCoupes(coupes);
 }
 
+// On the tetrahedron (8,7), the sill turns over the face of each of three
+// corners of the solid between its two others, which stay joined to the
+// roof by a strut but stand in front of the face beyond: these six faces
+// go, with the corners and their struts.
+void tst_geodomeCoupes::facesDevantLeToit()
+{
+    parametresGeodome p = cas(0, 8, 7, 13.8445, 1);
+    p.diametre = 19.8637;
+    geodome g;
+    g.setParametres(p);
+    defauts d;
+    verifierToit(g, d);
+    verifierTypes(g, d);
+    QStringList fautes;
+    for (const auto &e : d)
+        fautes.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
+    QVERIFY2(d.empty(), qPrintable(fautes.join(QStringLiteral("; "))));
+    QCOMPARE(g.facesRetirees, 3);
+    QCOMPARE(g.facesPendantes, 6);
+    QCOMPARE(g.connecteursSansMontant, 3);
+    for (const sommetGeo &s : g.sommets)
+        QVERIFY(!(s.i == 8 && s.j == 15));
+}
+
 void tst_geodomeCoupes::retraitsDansLesTextes_data()
 {
     QTest::addColumn<parametresGeodome>("p");
@@ -972,7 +997,7 @@ void tst_geodomeCoupes::retraitsDansLesTextes_data()
                        QStringLiteral("5 connecteur(s) qui ne tenaient que ces montants")};
     QTest::newRow("tetraedre (3,3) H 5.25 sabliere")
         << cas(0, 3, 3, 5.25, 1) << 93 << 37 << QStringLiteral("189.04")
-        << QStringList{QStringLiteral("laisserait 6 face(s) pendre devant la couverture"),
+        << QStringList{QStringLiteral("laisserait 6 face(s) devant la couverture"),
                        QStringLiteral("laisserait 15 montant(s)"),
                        QStringLiteral("6 connecteur(s)")};
     // Without the sill the three legs of the corner, which carry no face,
