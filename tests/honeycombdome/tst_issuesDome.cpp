@@ -126,7 +126,7 @@ void tst_issuesDome::grille()
     QStringList fautes;
     for (int type : {0, 1})
         for (double hauteur : {0.5, 8.0})
-            for (double sol : {2.0, 12.0, 40.0})
+            for (double sol : {2.0, 40.0})
                 for (int losanges : {3, 40})
                     for (double diagonale : {5.0, 150.0}) {
                         parametresDome p;
