@@ -36,10 +36,11 @@ pageRangeesZome pageRangees(int methode)
 }
 
 // Shows the check's warning, then writes its value back into the box, which
-// runs the box's own slot.
-template <class Boite> void corriger(QWidget *fenetre, const correctionZome &c, Boite *boite)
+// runs the box's own slot; nothing while the corrections are suspended.
+template <class Boite>
+void corriger(QWidget *fenetre, const correctionZome &c, Boite *boite, bool suspendue)
 {
-    if (!c.necessaire)
+    if (!c.necessaire || suspendue)
         return;
     QMessageBox::warning(fenetre, c.titre, c.texte, QMessageBox::Ok, QMessageBox::NoButton);
     boite->setValue(static_cast<decltype(boite->value())>(c.valeur));
@@ -131,20 +132,21 @@ void fenPrincipale::actualiserZome()
 
 void fenPrincipale::verifierOrdreZome()
 {
-    corriger(this, ::verifierOrdreZome(ui->zomeNombreOrdre->value()), ui->zomeNombreOrdre);
+    corriger(this, ::verifierOrdreZome(ui->zomeNombreOrdre->value()), ui->zomeNombreOrdre,
+             correctionsSuspendues);
 }
 
 void fenPrincipale::verifierRangeesZome()
 {
     corriger(this, ::verifierRangeesZome(ui->zomeRangees->value(), ui->zomeNombreOrdre->value()),
-             ui->zomeRangees);
+             ui->zomeRangees, correctionsSuspendues);
 }
 
 void fenPrincipale::verifierNombreFormeZome()
 {
     corriger(this,
              ::verifierNombreFormeZome(ui->zomeNombreForme->value(), ui->zomeNombreOrdre->value()),
-             ui->zomeNombreForme);
+             ui->zomeNombreForme, correctionsSuspendues);
 }
 
 void fenPrincipale::afficherResultatsZome()
