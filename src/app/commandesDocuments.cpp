@@ -11,6 +11,7 @@
 #include "rapportPdf.h"
 #include "sectionsRapport.h"
 
+#include "casesFormulaire.h"
 #include "curseurOccupe.h"
 #include "domenidabeille.h"
 #include "heliyourte.h"
@@ -30,6 +31,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 void fenPrincipale::on_actionOuvrir_triggered()
@@ -63,7 +66,8 @@ bool fenPrincipale::ouvrir(const QString &nom)
         return false;
     projet::valeursFormulaire valeurs = valeursFormulaire();
     QString cause;
-    const projet::lecture lecture = projet::ouvrir(nom, valeurs, &cause);
+    QVector<projet::feuilleRefusee> refusees;
+    const projet::lecture lecture = projet::ouvrir(nom, valeurs, &cause, &refusees);
     switch (lecture) {
     case projet::lecture::illisible:
         QMessageBox::warning(this, QObject::tr("Erreur à l'ouverture de la sauvegarde"),
@@ -82,8 +86,20 @@ bool fenPrincipale::ouvrir(const QString &nom)
     case projet::lecture::lue:
         break;
     }
-    ecrireValeursFormulaire(valeurs);
-    verifierEtActualiserTout();
+    const valeursNonGardees nonGardees = ecrireValeursFormulaire(valeurs, refusees);
+    if (!nonGardees.lignes.isEmpty())
+        QMessageBox::warning(
+            this, QObject::tr("Valeurs de la sauvegarde non gardées"),
+            espacesInsecables(
+                QObject::tr("Le fichier %1 contient des valeurs que le formulaire ne peut pas "
+                            "prendre telles quelles :")
+                    .arg(nomEntreGuillemets(nom))
+                + QStringLiteral("\n- ") + nonGardees.lignes.join(QStringLiteral(" ;\n- "))
+                + QStringLiteral(".\n")
+                + QObject::tr("Les autres valeurs du fichier sont prises telles quelles : sur "
+                              "ces onglets, aucune vérification ne les corrige.")),
+            QMessageBox::Ok, QMessageBox::NoButton);
+    verifierEtActualiserTout(nonGardees.onglets);
     return true;
 }
 
@@ -145,11 +161,45 @@ projet::valeursFormulaire fenPrincipale::valeursFormulaire() const
     return valeurs;
 }
 
+namespace {
+
+// Why the box `boite` holds `gardee` where the file gave `lue`: out of its
+// range, or more decimals than it keeps.
+QString raisonValeurCase(const QAbstractSpinBox *boite, double lue, double gardee)
+{
+    const QString valeurs =
+        QObject::tr("%1 dans le fichier, %2 dans la case")
+            .arg(QString::number(lue, 'g', 12) + boite->property("suffix").toString(),
+                 texteValeurCase(boite, gardee));
+    const bool dansBornes = lue >= boite->property("minimum").toDouble()
+                            && lue <= boite->property("maximum").toDouble();
+    return nomCase(boite) + QStringLiteral(" : ") + valeurs
+           + (dansBornes
+                  ? QObject::tr(", qui garde %1 décimales").arg(boite->property("decimals").toInt())
+                  : QObject::tr(", qui va %1").arg(texteBornesCase(boite)));
+}
+
+bool egales(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+}
+
+} // namespace
+
 // Every value into its widget with the widget's signals blocked, so that no
 // tab's check runs on a mix of old and new values; each box clamps and
-// rounds its value as typing it would.
-void fenPrincipale::ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs)
+// rounds its value as typing it would. Each value that a box or a list
+// could not take as the file gave it is said, with the value kept.
+fenPrincipale::valeursNonGardees
+fenPrincipale::ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs,
+                                       const QVector<projet::feuilleRefusee> &refusees)
 {
+    valeursNonGardees nonGardees;
+    const auto noter = [&nonGardees](const QWidget *w, const QString &ligne) {
+        nonGardees.lignes << ligne;
+        if (!nonGardees.onglets.contains(ongletDeCase(w)))
+            nonGardees.onglets << ongletDeCase(w);
+    };
     for (const projet::champ &c : projet::champs()) {
         const QString nom = QString::fromLatin1(c.widget);
         const double v = valeurs.valeur(nom);
@@ -159,18 +209,40 @@ void fenPrincipale::ecrireValeursFormulaire(const projet::valeursFormulaire &val
         } else if (auto *entier = findChild<QSpinBox *>(nom)) {
             const QSignalBlocker blocage(entier);
             entier->setValue(qRound(v));
+            if (!egales(entier->value(), v))
+                noter(entier, raisonValeurCase(entier, v, entier->value()));
         } else if (auto *decimal = findChild<QDoubleSpinBox *>(nom)) {
             const QSignalBlocker blocage(decimal);
             decimal->setValue(v);
+            if (!egales(decimal->value(), v))
+                noter(decimal, raisonValeurCase(decimal, v, decimal->value()));
         }
     }
+    for (const projet::feuilleRefusee &f : refusees) {
+        const QWidget *w = findChild<QWidget *>(f.widget);
+        if (auto *liste = qobject_cast<const QComboBox *>(w))
+            noter(w, QObject::tr("%1 : %2 n'est pas un choix de la liste, qui garde « %3 »")
+                         .arg(nomCase(w), nomEntreGuillemets(f.texte), liste->currentText()));
+        else if (auto *boite = qobject_cast<const QAbstractSpinBox *>(w))
+            noter(w, QObject::tr("%1 : %2 n'est pas un nombre, la case garde %3")
+                         .arg(nomCase(w), nomEntreGuillemets(f.texte),
+                              texteValeurCase(boite, boite->property("value").toDouble())));
+    }
+    return nonGardees;
 }
 
 // After an opening, each tab runs its input checks once on the complete set
 // of values, then refreshes once. A check's correction runs the corrected
-// box's slot, as a user's change would.
-void fenPrincipale::verifierEtActualiserTout()
+// box's slot, as a user's change would. On the tabs in `sansCorrection`,
+// where a value of the file could not be taken as it was, no check changes
+// another value because of it: they only refresh, and a structure that the
+// values do not build says so.
+void fenPrincipale::verifierEtActualiserTout(const QList<int> &sansCorrection)
 {
+    const auto onglet = [&](int structure) {
+        correctionsSuspendues = sansCorrection.contains(structure);
+    };
+    onglet(0);
     // Vault: the radius check of the irregular vault; the type's slot then
     // applies the type's enable rule and refreshes the tab, with its board
     // width check.
@@ -181,11 +253,13 @@ void fenPrincipale::verifierEtActualiserTout()
     // Honeycomb dome: the ground wider than the tonoo (the tonoo gives way);
     // the type's slot then applies the type's enable rule, checks the
     // radius and refreshes the tab.
+    onglet(1);
     verifierDiametresDome(false);
     on_dnaChoixTypeDome_currentIndexChanged(ui->dnaChoixTypeDome->currentIndex());
 
     // Zome: order, rows and shape number, then the method's slot applies
     // its enable rule and refreshes the tab.
+    onglet(2);
     verifierOrdreZome();
     verifierRangeesZome();
     verifierNombreFormeZome();
@@ -194,11 +268,14 @@ void fenPrincipale::verifierEtActualiserTout()
 
     // Heli-yurt frame: the pan count and the overhang, then its refresh,
     // which refreshes the cover after it.
+    onglet(3);
     verifierNombrePansHeliyourte();
     verifierDepassementPerche();
     actualiserHeliyourte();
 
+    onglet(4);
     actualiserGeodome();
+    correctionsSuspendues = false;
 }
 
 // A page of the tabs that shows a 3D view which the export or the capture

@@ -147,6 +147,8 @@ void fenPrincipale::actualiserDome()
 // diameter of at most 99.99 m, a tonoo of at least 0 m) leaves it so.
 void fenPrincipale::verifierDiametresDome(bool solModifie)
 {
+    if (correctionsSuspendues)
+        return;
     const verificationDome v = verificationDiametresDome(parametresDomeDuFormulaire(), solModifie);
     if (v.accepte)
         return;
@@ -162,6 +164,8 @@ void fenPrincipale::verifierDiametresDome(bool solModifie)
 // The box keeps two decimals: the radius stored still exceeds the smallest.
 void fenPrincipale::verifierRayonDome()
 {
+    if (correctionsSuspendues)
+        return;
     const verificationDome v = verificationRayonDome(parametresDomeDuFormulaire());
     if (v.accepte)
         return;

@@ -132,6 +132,8 @@ void fenPrincipale::actualiserHeliyourte()
 // to five, which runs its own slot.
 void fenPrincipale::verifierNombrePansHeliyourte()
 {
+    if (correctionsSuspendues)
+        return;
     const avertissementSaisie a = verifierNombrePans(ui->hlyNombrePans->value());
     if (avertir(this, a))
         ui->hlyNombrePans->setValue(int(a.valeur));
@@ -144,6 +146,8 @@ void fenPrincipale::verifierNombrePansHeliyourte()
 // warning names other changes and the box keeps the user's value.
 void fenPrincipale::verifierDepassementPerche()
 {
+    if (correctionsSuspendues)
+        return;
     const avertissementSaisie a = verifierDepassementHaut(parametresFormulaireHeliyourte());
     if (avertir(this, a))
         ui->hlyPercheDepassementHaut->setValue(a.valeur);

@@ -179,6 +179,8 @@ void fenPrincipale::actualiserVoute()
 
 void fenPrincipale::verifierRayonVoute()
 {
+    if (correctionsSuspendues)
+        return;
     const correctionVoute c = ::verifierRayonVoute(parametresFormulaireVoute());
     if (!c.necessaire)
         return;
@@ -188,6 +190,8 @@ void fenPrincipale::verifierRayonVoute()
 
 bool fenPrincipale::verifierLargeurPlanchesVoute()
 {
+    if (correctionsSuspendues)
+        return false;
     QDoubleSpinBox *largeur = ui->vnaRetombeeChevron;
     // Where even the widest plank is too narrow, the vault is refused and
     // its way out is the warning's.

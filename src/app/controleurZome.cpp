@@ -36,10 +36,11 @@ pageRangeesZome pageRangees(int methode)
 }
 
 // Shows the check's warning, then writes its value back into the box, which
-// runs the box's own slot.
-template <class Boite> void corriger(QWidget *fenetre, const correctionZome &c, Boite *boite)
+// runs the box's own slot; nothing while the corrections are suspended.
+template <class Boite>
+void corriger(QWidget *fenetre, const correctionZome &c, Boite *boite, bool suspendue)
 {
-    if (!c.necessaire)
+    if (!c.necessaire || suspendue)
         return;
     QMessageBox::warning(fenetre, c.titre, c.texte, QMessageBox::Ok, QMessageBox::NoButton);
     boite->setValue(static_cast<decltype(boite->value())>(c.valeur));
@@ -133,17 +134,20 @@ void fenPrincipale::actualiserZome()
 // with which the zome is built where there is one.
 void fenPrincipale::verifierOrdreZome()
 {
-    corriger(this, ::verifierOrdreZome(parametresZomeDuFormulaire()), ui->zomeNombreOrdre);
+    corriger(this, ::verifierOrdreZome(parametresZomeDuFormulaire()), ui->zomeNombreOrdre,
+             correctionsSuspendues);
 }
 
 void fenPrincipale::verifierRangeesZome()
 {
-    corriger(this, ::verifierRangeesZome(parametresZomeDuFormulaire()), ui->zomeRangees);
+    corriger(this, ::verifierRangeesZome(parametresZomeDuFormulaire()), ui->zomeRangees,
+             correctionsSuspendues);
 }
 
 void fenPrincipale::verifierNombreFormeZome()
 {
-    corriger(this, ::verifierNombreFormeZome(parametresZomeDuFormulaire()), ui->zomeNombreForme);
+    corriger(this, ::verifierNombreFormeZome(parametresZomeDuFormulaire()), ui->zomeNombreForme,
+             correctionsSuspendues);
 }
 
 void fenPrincipale::afficherResultatsZome()

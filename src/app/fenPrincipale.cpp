@@ -3,6 +3,7 @@
 #include "GLWidget.h"
 #include "curseurOccupe.h"
 #include "domenidabeille.h"
+#include "gardienSaisie.h"
 #include "geodome.h"
 #include "heliyourte.h"
 #include "toileHeliyourte.h"
@@ -139,6 +140,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
 
     // Built last, once every structure tab is filled.
     creerFenetreAPropos();
+    // No typed value is refused or put back without a word.
+    new gardienSaisie(this);
 }
 
 fenPrincipale::~fenPrincipale()

@@ -186,10 +186,18 @@ private:
     // their record, the file dialogs, the write, and the checks and refreshes
     // that follow an opening.
     projet::valeursFormulaire valeursFormulaire() const;
-    void ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs);
+    // The values of a file that the form could not take as they were: one
+    // line per value, and the structure tabs that hold them.
+    struct valeursNonGardees
+    {
+        QStringList lignes;
+        QList<int> onglets;
+    };
+    valeursNonGardees ecrireValeursFormulaire(const projet::valeursFormulaire &valeurs,
+                                              const QVector<projet::feuilleRefusee> &refusees);
     QString demanderFichier(bool enregistrement);
     bool enregistrer(const QString &nom);
-    void verifierEtActualiserTout();
+    void verifierEtActualiserTout(const QList<int> &sansCorrection);
     // OBJ export and 3D capture (commandesDocuments.cpp): the pages that
     // show a 3D view, the one shown now, and the save dialog.
     struct pageVue3D;
@@ -264,6 +272,10 @@ private:
     QWidget *fenetreAPropos;
     bool couleursDistinctes;
     QString nomFichier;
+    // While set, the tabs' input checks change no value: an opened file's
+    // values that a box could not take as they were are not followed by
+    // corrections of the others.
+    bool correctionsSuspendues = false;
 };
 
 #endif

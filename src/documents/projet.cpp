@@ -100,7 +100,8 @@ const index &indexChemins()
 // comments and unknown elements. A path that several values share (the
 // geodesic dome's two solideBase) gives its k-th occurrence under one
 // parent to its k-th value, every later one to its last value.
-void parcourir(const QDomElement &parent, const QString &cheminParent, valeursFormulaire &valeurs)
+void parcourir(const QDomElement &parent, const QString &cheminParent, valeursFormulaire &valeurs,
+               QVector<feuilleRefusee> &refusees)
 {
     const index &i = indexChemins();
     QHash<QString, int> occurrences;
@@ -114,8 +115,10 @@ void parcourir(const QDomElement &parent, const QString &cheminParent, valeursFo
             double v = 0;
             if (convertir(*ch, e.text(), &v))
                 valeurs.fixer(QString::fromLatin1(ch->widget), v);
+            else
+                refusees.append({QString::fromLatin1(ch->widget), e.text().trimmed()});
         } else if (i.sections.contains(c)) {
-            parcourir(e, c, valeurs);
+            parcourir(e, c, valeurs, refusees);
         }
     }
 }
@@ -245,7 +248,8 @@ QByteArray ecrire(const valeursFormulaire &valeurs, const enTete &tete)
     return document.toString(1).toUtf8();
 }
 
-lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause)
+lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause,
+             QVector<feuilleRefusee> *refusees)
 {
     const auto refus = [cause](const QString &pourquoi) {
         if (cause)
@@ -264,8 +268,11 @@ lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cau
     if (base.tagName() != QLatin1String(racine))
         return refus(QObject::tr("ce n'est pas un fichier de projet Vizudiradi"));
     valeursFormulaire lues = valeurs;
-    parcourir(base, QString(), lues);
+    QVector<feuilleRefusee> nonLues;
+    parcourir(base, QString(), lues, nonLues);
     valeurs = lues;
+    if (refusees)
+        *refusees = nonLues;
     return lecture::lue;
 }
 
@@ -288,7 +295,8 @@ bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enT
     return fichier.commit() || echec();
 }
 
-lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause)
+lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause,
+               QVector<feuilleRefusee> *refusees)
 {
     const auto echec = [cause](lecture genre, const QString &pourquoi) {
         if (cause)
@@ -307,7 +315,7 @@ lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause)
     const QByteArray contenu = fichier.read(tailleMaximale + 1);
     if (fichier.error() != QFileDevice::NoError)
         return echec(lecture::illisible, causeEchecLecture(nom, fichier));
-    return lire(contenu, valeurs, cause);
+    return lire(contenu, valeurs, cause, refusees);
 }
 
 } // namespace projet

@@ -60,13 +60,23 @@ enum class lecture {
     malFormee, // not XML, not a project (root other than structure), or far too large
 };
 
+// A leaf of a document whose text was not taken: not a number of its
+// kind, or a list index outside its list.
+struct feuilleRefusee
+{
+    QString widget; // the form's widget of the value
+    QString texte;  // the leaf's text, trimmed
+};
+
 // Reads a document into `valeurs`, which holds the current values: a value
 // that the document does not hold, or holds in a text that is not a number
-// of its kind, or a list index outside its list, keeps its current value.
-// Comments and unknown elements are skipped. A refused document leaves
-// `valeurs` as it was and, when `cause` is given, says why in French (empty,
-// too large, not XML, cut off at a line, not a project file).
-lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause = nullptr);
+// of its kind, or a list index outside its list, keeps its current value;
+// the leaves of the last two kinds are listed in `refusees` when it is
+// given. Comments and unknown elements are skipped. A refused document
+// leaves `valeurs` as it was and, when `cause` is given, says why in French
+// (empty, too large, not XML, cut off at a line, not a project file).
+lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause = nullptr,
+             QVector<feuilleRefusee> *refusees = nullptr);
 
 // Largest project file read, in bytes; a project is a few kilobytes.
 constexpr qint64 tailleMaximale = 1 << 20;
@@ -77,7 +87,8 @@ constexpr qint64 tailleMaximale = 1 << 20;
 // why.
 bool enregistrer(const QString &nom, const valeursFormulaire &valeurs, const enTete &tete,
                  QString *cause = nullptr);
-lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause = nullptr);
+lecture ouvrir(const QString &nom, valeursFormulaire &valeurs, QString *cause = nullptr,
+               QVector<feuilleRefusee> *refusees = nullptr);
 
 } // namespace projet
 

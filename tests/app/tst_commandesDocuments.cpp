@@ -140,13 +140,15 @@ void ecrireFichier(const QString &nom, const QByteArray &contenu)
     f.write(contenu);
 }
 
-// A French text with the non-breaking blanks of its quotes and colons.
+// A French text with the non-breaking blanks of its quotes, colons and
+// semicolons.
 QString francais(QString texte)
 {
     const QChar nb(QChar::Nbsp);
     return texte.replace(QString::fromUtf8("« "), QString::fromUtf8("«") + nb)
         .replace(QString::fromUtf8(" »"), nb + QString::fromUtf8("»"))
-        .replace(QStringLiteral(" :"), nb + QStringLiteral(":"));
+        .replace(QStringLiteral(" :"), nb + QStringLiteral(":"))
+        .replace(QStringLiteral(" ;"), nb + QStringLiteral(";"));
 }
 
 QString entreGuillemets(const QString &nom)
@@ -175,6 +177,7 @@ private slots:
     void ouverture_data();
     void ouverture();
     void enregistrementImpossible();
+    void valeurHorsDeSaCase();
     void ecrituresImpossibles_data();
     void ecrituresImpossibles();
 };
@@ -306,6 +309,7 @@ void tst_commandesDocuments::ouverture_data()
 
     const QString ouverture = QString::fromUtf8("Erreur à l'ouverture de la sauvegarde");
     const QString lecture = QString::fromUtf8("Erreur à la lecture du fichier sauvegarde");
+    const QString nonGardees = QString::fromUtf8("Valeurs de la sauvegarde non gardées");
     // %1 stands for the file's full name; the quotes and the colon keep
     // their word.
     const QString erreurs = QString::fromUtf8("Il y a des erreurs dans le fichier « %1 » : ");
@@ -335,12 +339,28 @@ void tst_commandesDocuments::ouverture_data()
         << QByteArray("<structure>\n<Zome>\n<general><rangees>4</ran") << lecture
         << erreurs + QString::fromUtf8("le fichier est tronqué : il s'arrête à la ligne 3.")
         << valeurs();
+    // Read, and said: each value named with what the file holds and what
+    // the form keeps.
     QTest::newRow("hors bornes, trop de décimales, index hors liste, virgule")
         << QByteArray(
                "<structure><VouteNidAbeille><general><type>7</type><profondeur>500</profondeur>"
                "</general></VouteNidAbeille><Zome><general><echelle>0.456</echelle>"
                "<nombreForme>4,5</nombreForme></general></Zome></structure>")
-        << QString() << QString() << valeurs{{"vnaProfondeurVoute", 99.99}, {"zomeEchelle", 0.46}};
+        << nonGardees
+        << QString::fromUtf8(
+               "Le fichier « %1 » contient des valeurs que le formulaire ne peut pas prendre "
+               "telles quelles :\n"
+               "- « profondeur voute » (Voute Nid Abeille) : 500 m dans le fichier, 99.99 m dans "
+               "la case, qui va de 0.20 m à 99.99 m ;\n"
+               "- « échelle » (Zome) : 0.456 m dans le fichier, 0.46 m dans la case, qui garde 2 "
+               "décimales ;\n"
+               "- « type de voute » (Voute Nid Abeille) : « 7 » n'est pas un choix de la liste, "
+               "qui garde "
+               "« régulier avec faîtière » ;\n"
+               "- « nombre de forme » (Zome) : « 4,5 » n'est pas un nombre, la case garde 5.10.\n"
+               "Les autres valeurs du fichier sont prises telles quelles : sur ces onglets, aucune "
+               "vérification ne les corrige.")
+        << valeurs{{"vnaProfondeurVoute", 99.99}, {"zomeEchelle", 0.46}};
     QTest::newRow("commentaire entre feuilles, feuille répétée")
         << QByteArray("<structure><Zome><general><methode>0</methode><!-- note -->"
                       "<rangees>4</rangees><rangees>5</rangees></general></Zome></structure>")
@@ -388,8 +408,8 @@ void tst_commandesDocuments::ouverture()
     } else {
         QCOMPARE(boites.boites().size(), 1);
         QCOMPARE(boites.boites().first().titre, titre);
-        QCOMPARE(boites.boites().first().texte,
-                 francais(message.arg(QDir::toNativeSeparators(essai))));
+        QCOMPARE(boites.boites().first().texte.split('\n'),
+                 francais(message.arg(QDir::toNativeSeparators(essai))).split('\n'));
         QCOMPARE(boites.boites().first().icone, QMessageBox::Warning);
     }
     valeurs attendues = avant;
@@ -403,8 +423,45 @@ void tst_commandesDocuments::ouverture()
     dialogueFichier dialogues;
     declencher(fenetre, "actionEnregistrer");
     QCOMPARE(dialogues.dialogues().size(), 0);
-    QCOMPARE(contenuDe(titre.isEmpty() ? essai : courant).contains("<frequenceA>9</frequenceA>"),
-             true);
+    const bool lu = titre.isEmpty() || !changees.isEmpty();
+    QCOMPARE(contenuDe(lu ? essai : courant).contains("<frequenceA>9</frequenceA>"), true);
+}
+
+// A zome order of 500 in a file is read as the box's 99 and said; the
+// file's shape number, too small for that order, is not changed because of
+// it: every other value is the file's, and the zome says it cannot be
+// built.
+void tst_commandesDocuments::valeurHorsDeSaCase()
+{
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("projet.tsl"));
+    fenPrincipale source;
+    fixer(source, cibles());
+    {
+        dialogueFichier dialogues({nom});
+        declencher(source, "actionEnregistrer_sous");
+    }
+    QByteArray contenu = contenuDe(nom);
+    QVERIFY(contenu.contains("<nombreOrdre>11</nombreOrdre>"));
+    contenu.replace("<nombreOrdre>11</nombreOrdre>", "<nombreOrdre>500</nombreOrdre>");
+    ecrireFichier(nom, contenu);
+
+    fenPrincipale cible;
+    boiteDialogue boites;
+    dialogueFichier dialogues({nom});
+    declencher(cible, "actionOuvrir");
+    QCOMPARE(boites.boites().size(), 1);
+    QCOMPARE(boites.boites().first().titre,
+             QString::fromUtf8("Valeurs de la sauvegarde non gardées"));
+    const QString texteAvis = boites.boites().first().texte;
+    QVERIFY2(texteAvis.contains(francais(entreGuillemets(nom))), qPrintable(texteAvis));
+    QVERIFY2(texteAvis.contains(francais(QString::fromUtf8(
+                 "« nombre d'ordre » (Zome) : 500 dans le fichier, 99 dans la case, qui va de "))),
+             qPrintable(texteAvis));
+    valeurs attendues = cibles();
+    attendues["zomeNombreOrdre"] = 99;
+    QCOMPARE(lire(cible), attendues);
+    QVERIFY(texte(cible, "zomeVolume").contains(QString::fromUtf8("ne peu")));
 }
 
 // A save that fails (its folder is gone) says so, naming the file and the

@@ -80,9 +80,11 @@ void verifierAffichage(const fenPrincipale &f)
         QCOMPARE(texteDe(f, "dnaChevronNumeroTexte"), calcul->messageGeometrie());
         QVERIFY(texteDe(f, "dnatableChevronNumeroText").isEmpty());
     }
+    // A dome that cannot be built says why on its guide and timber pages.
+    const bool construit = calcul->geometrieValide();
     QTextEdit guide, debit;
-    guide.setHtml(calcul->texteAideConstruction());
-    debit.setHtml(calcul->texteDebit());
+    guide.setHtml(construit ? calcul->texteAideConstruction() : calcul->messageGeometrie());
+    debit.setHtml(construit ? calcul->texteDebit() : calcul->messageGeometrie());
     QCOMPARE(objet<QTextEdit>(f, "dnaAideConstruction")->toHtml(), guide.toHtml());
     QCOMPARE(objet<QTextEdit>(f, "dnadebittexte")->toHtml(), debit.toHtml());
     // Both views show the current dome.

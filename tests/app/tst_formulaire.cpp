@@ -401,6 +401,8 @@ void tst_formulaire::saisieHorsBornes()
     boite->selectAll();
     QTest::keyClicks(boite, saisie);
     QTest::keyClick(boite, Qt::Key_Enter);
+    // A text the box put back is said once the box has done so.
+    QTest::qWait(20);
     const double valeur = boite->property("value").toDouble();
     QVERIFY2(valeur >= minimum && valeur <= maximum, qPrintable(QString::number(valeur)));
 }

@@ -94,6 +94,10 @@ private slots:
 
     void saisieAuClavier_data();
     void saisieAuClavier();
+    void valeurRemplaceeDite_data();
+    void valeurRemplaceeDite();
+    void limiteMontreeEnTapant_data();
+    void limiteMontreeEnTapant();
     void toutesLesBoitesAttendentLaFinDeLaSaisie();
     void largeurFenetreStable();
     void listesLisibles();
@@ -176,6 +180,113 @@ void tst_saisie::saisieAuClavier()
     }
     // Back to the value it had, through the same path.
     b->setProperty("value", avant);
+}
+
+void tst_saisie::valeurRemplaceeDite_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("gardee");
+    QTest::newRow("géodôme, fréquence 0")
+        << "geoFrequenceA"
+        << "0" << QString::fromUtf8("« fréquence a » (GéoDome)") << "3";
+    QTest::newRow("géodôme, diamètre 0")
+        << "geoDiametre"
+        << "0" << QString::fromUtf8("« diamètre sphère » (GéoDome)") << "7.00 m";
+    QTest::newRow("géodôme, hauteur 0")
+        << "geoHauteur"
+        << "0" << QString::fromUtf8("« hauteur de calcul » (GéoDome)") << "4.20 m";
+    QTest::newRow("héliyourte, diamètre vide")
+        << "hlyDiametreYourte" << QString() << QString::fromUtf8("« diamètre yourte » (Héliyourte)")
+        << "8.00 m";
+}
+
+// A typed number that the box cannot take, which it replaces with its
+// previous value on Enter, is said in one warning: the box, its range, the
+// number typed and the value kept; nothing is recomputed.
+void tst_saisie::valeurRemplaceeDite()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, texte);
+    QFETCH(QString, nom);
+    QFETCH(QString, gardee);
+    auto *b = fenetre_->findChild<QAbstractSpinBox *>(boite);
+    QVERIFY(b);
+    const double avant = valeurDe(b);
+    boiteDialogue repondeur;
+    ecouteValeurs ecoute(b);
+    taper(b, texte);
+    if (texte.isEmpty())
+        QTest::keyClick(b, Qt::Key_Delete);
+    QTest::keyClick(b, Qt::Key_Enter);
+    QTRY_COMPARE(repondeur.boites().size(), 1);
+    QCOMPARE(valeurDe(b), avant);
+    QVERIFY(ecoute.valeurs.isEmpty());
+    const boiteDialogue::Boite &avis = repondeur.boites().first();
+    QCOMPARE(avis.titre, QStringLiteral("Valeur hors des limites de la case"));
+    QCOMPARE(avis.icone, QMessageBox::Warning);
+    const QString lu = QString(avis.texte).replace(QChar::Nbsp, QLatin1Char(' '));
+    QVERIFY2(lu.startsWith(QStringLiteral("La case ") + nom), qPrintable(lu));
+    QVERIFY2(lu.endsWith(QStringLiteral("garde sa valeur, ") + gardee + QStringLiteral(".")),
+             qPrintable(lu));
+    if (!texte.isEmpty())
+        QVERIFY2(lu.contains(QStringLiteral("la valeur tapée, ") + texte + QStringLiteral(",")),
+                 qPrintable(lu));
+    QTest::qWait(20);
+    QCOMPARE(repondeur.boites().size(), 1);
+}
+
+void tst_saisie::limiteMontreeEnTapant_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("reste"); // what the box shows
+    QTest::addColumn<QString>("limite");
+    QTest::newRow("voûte, 40 rangées")
+        << "vnaRangeesVerticales"
+        << "40"
+        << "4" << QString::fromUtf8("va de 1 à 30 : 40 n'y entre pas.");
+    QTest::newRow("géodôme, fréquence 1")
+        << "geoFrequenceA"
+        << "1"
+        << "1" << QString::fromUtf8("va de 2 à 99 : 1 est trop petit.");
+    QTest::newRow("géodôme, trois décimales")
+        << "geoDiametre"
+        << "7.125"
+        << "7.12" << QString::fromUtf8("garde 2 décimales : 7.125 n'y entre pas.");
+}
+
+// A key that the box refuses, or a number still below its smallest value,
+// shows the box's limit under it as the person types; a number it takes
+// hides it.
+void tst_saisie::limiteMontreeEnTapant()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, texte);
+    QFETCH(QString, reste);
+    QFETCH(QString, limite);
+    auto *b = fenetre_->findChild<QAbstractSpinBox *>(boite);
+    QVERIFY(b);
+    const double avant = valeurDe(b);
+    auto *bulle = fenetre_->findChild<QLabel *>(QStringLiteral("bulleLimiteSaisie"));
+    QVERIFY(bulle);
+    boiteDialogue repondeur;
+    taper(b, texte);
+    QVERIFY(bulle->isVisible());
+    const QString lu = QString(bulle->text()).replace(QChar::Nbsp, QLatin1Char(' '));
+    QVERIFY2(lu.endsWith(limite), qPrintable(lu));
+    QVERIFY2(lu.startsWith(QStringLiteral("La case « ")), qPrintable(lu));
+    QCOMPARE(b->text().remove(b->property("suffix").toString()),
+             reste.replace('.', b->locale().decimalPoint()));
+    // The value it had, typed again: the bubble goes, nothing is said.
+    const QString ancien = QString::number(avant, 'f', b->property("decimals").isValid() ? 2 : 0);
+    taper(b, ancien);
+    QVERIFY(!bulle->isVisible());
+    QTest::keyClick(b, Qt::Key_Enter);
+    QCOMPARE(valeurDe(b), avant);
+    QTest::qWait(20);
+    QVERIFY(repondeur.boites().isEmpty());
 }
 
 // Every spin box of every tab waits for the end of the typing before it
