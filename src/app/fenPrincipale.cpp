@@ -5,6 +5,7 @@
 #include "domenidabeille.h"
 #include "geodome.h"
 #include "heliyourte.h"
+#include "rangeeResultats.h"
 #include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -60,6 +62,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
         liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         liste->setMinimumWidth(liste->sizeHint().width());
     }
+    for (QGridLayout *rangee :
+         {ui->gridLayout, ui->gridLayout_2, ui->gridLayout_3, ui->gridLayout_4, ui->gridLayout_5})
+        replierSelonLaLargeur(rangee);
 
     // Every calculation starts from the form's defaults.
     calculVoute = new vouteNidAbeille;
