@@ -6,6 +6,7 @@
 #include "gardienSaisie.h"
 #include "geodome.h"
 #include "heliyourte.h"
+#include "rangeeResultats.h"
 #include "toileHeliyourte.h"
 #include "ui_fenPrincipale.h"
 #include "vouteNidAbeille.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -61,6 +63,9 @@ fenPrincipale::fenPrincipale(QWidget *parent)
         liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         liste->setMinimumWidth(liste->sizeHint().width());
     }
+    for (QGridLayout *rangee :
+         {ui->gridLayout, ui->gridLayout_2, ui->gridLayout_3, ui->gridLayout_4, ui->gridLayout_5})
+        replierSelonLaLargeur(rangee);
 
     // Every calculation starts from the form's defaults.
     calculVoute = new vouteNidAbeille;

@@ -206,6 +206,9 @@ void GLWidget::mettreAJour(bool couleursDistinctes, int selection, int recentrer
     this->couleursDistinctes = couleursDistinctes;
     if (selection != garderSelection)
         this->selection = selection;
+    // The next frame of the shown view checks that the structure is in
+    // view; a view opens with the camera it was made with.
+    cadreAVerifier = true;
     if (recentrer == 1) {
         azimut = geometrie::PI_SUR_2;
         elevation = 0;
@@ -233,9 +236,6 @@ void GLWidget::reconstruireModele()
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
     boiteModele = modele ? modele->boite() : boiteEnglobante();
-    // The next frame, at the view's true size, checks that the structure
-    // is in view.
-    cadreAVerifier = true;
     // A view never shown frames its piece when it is shown, at its size.
     if (modeVue != 0 && !cadree && glPret)
         cadrerPiece();
@@ -328,6 +328,13 @@ QVector<QVector3D> GLWidget::coinsVus() const
         coins << m.map(
             QVector3D(i & 1 ? h.x() : b.x(), i & 2 ? h.y() : b.y(), i & 4 ? h.z() : b.z()));
     return coins;
+}
+
+bool GLWidget::cadreVerifiable() const
+{
+    // A frame drawn while the window is still being laid out tells nothing.
+    const QSize minimum = minimumSizeHint();
+    return isVisible() && width() >= minimum.width() && height() >= minimum.height();
 }
 
 bool GLWidget::oeilDansLaBoite() const
@@ -440,7 +447,7 @@ void GLWidget::paintGL()
     // (the structure beside or behind the camera, or seen from beyond a
     // vault's end along its inside), the camera backs away until the
     // structure is whole in view.
-    if (cadreAVerifier) {
+    if (cadreAVerifier && cadreVerifiable()) {
         cadreAVerifier = false;
         if (!modeleDansLImage()) {
             reculerPourToutVoir();
@@ -494,7 +501,7 @@ void GLWidget::placerCamera()
     const GLfloat positionLumiere[4] = {5.0f, -5.0f, 10.0f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, positionLumiere);
 
-    if (cadreAVerifier && oeilDansLaBoite())
+    if (cadreAVerifier && cadreVerifiable() && oeilDansLaBoite())
         reculerPourToutVoir();
     appliquerProjection();
     oeil = positionOeil();

@@ -189,6 +189,9 @@ private:
     // The perspective of the view, its far plane beyond the farthest
     // corner of the model's box.
     void appliquerProjection();
+    // Whether the view is shown at a size that tells whether it shows its
+    // structure.
+    bool cadreVerifiable() const;
     // Whether the eye lies inside the model's box.
     bool oeilDansLaBoite() const;
     // Backs the camera away along its line of sight until the whole box is
@@ -200,7 +203,7 @@ private:
     bool modeleDansLImage() const;
 
     // The box round the model shown, and whether the camera must still be
-    // checked against it since the model was rebuilt.
+    // checked against it since the model was last rebuilt by mettreAJour.
     boiteEnglobante boiteModele;
     bool cadreAVerifier = false;
     // Set once the toolkit has initialised the GL context of a shown view.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -134,6 +135,52 @@ private slots:
         QCOMPARE(c, 1);
         QCOMPARE(cs, 1);
         QVERIFY(phrase->text().contains(QStringLiteral("\u00a0m3")));
+    }
+
+    // A window narrower than its rows (a small screen, or a window manager
+    // that ignores its minimum width): every caption and value of every
+    // row is shown whole inside the window, its lines joined again once the
+    // width is back.
+    void rangeesEntieresDansUneFenetreEtroite()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1177, 698);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+        const QStringList grilles{"gridLayout", "gridLayout_2", "gridLayout_3", "gridLayout_4",
+                                  "gridLayout_5"};
+        for (int largeur : {1024, 800, 1177}) {
+            f.windowHandle()->resize(largeur, 698);
+            QTRY_COMPARE(f.width(), largeur);
+            for (int onglet = 0; onglet < grilles.size(); ++onglet) {
+                onglets->setCurrentIndex(onglet);
+                QApplication::processEvents();
+                garder(f, QStringLiteral("rangee-%1-%2").arg(largeur).arg(onglet));
+                auto *rangee = f.findChild<QGridLayout *>(grilles[onglet]);
+                int lignes = 0;
+                for (int i = 0; i < rangee->count(); ++i) {
+                    auto *cellule = qobject_cast<QLabel *>(rangee->itemAt(i)->widget());
+                    if (!cellule)
+                        continue;
+                    int l = 0, c = 0, ls = 0, cs = 0;
+                    rangee->getItemPosition(i, &l, &c, &ls, &cs);
+                    lignes = std::max(lignes, l + 1);
+                    const QString nom =
+                        QStringLiteral("%1 a %2 px").arg(cellule->objectName()).arg(largeur);
+                    QVERIFY2(cellule->isVisible(), qPrintable(nom));
+                    // The whole text on one line of the label.
+                    QVERIFY2(cellule->fontMetrics().horizontalAdvance(cellule->text().trimmed())
+                                 <= cellule->contentsRect().width(),
+                             qPrintable(nom));
+                    QVERIFY2(cellule->mapTo(&f, QPoint(cellule->width(), 0)).x() <= f.width(),
+                             qPrintable(nom));
+                }
+                if (largeur == 1177)
+                    QCOMPARE(lignes, 1);
+            }
+        }
     }
 
     // A heli-yurt of 50 m and 30 pans: its volume of five digits keeps its

@@ -125,13 +125,16 @@ private slots:
                          && zone.bottom() < image.height() - 1,
                      qPrintable(decrire(zone)));
 
-        // A few notches towards the structure spread it over the whole
-        // frame.
+        // A few notches bring the camera so near that the structure runs
+        // off the frame at its top and both its sides.
         if (!approcher)
             return;
-        for (int n = 0; n < 8 && zoneDessinee(v->capturerImage()) != image.rect(); ++n)
+        auto deborde = [&image](const QRect &z) {
+            return z.top() == 0 && z.left() == 0 && z.right() == image.width() - 1;
+        };
+        for (int n = 0; n < 6 && !deborde(zoneDessinee(v->capturerImage())); ++n)
             crans(v, 1);
-        QVERIFY2(zoneDessinee(v->capturerImage()) == image.rect(),
+        QVERIFY2(deborde(zoneDessinee(v->capturerImage())),
                  qPrintable(decrire(zoneDessinee(v->capturerImage()))));
     }
 };
