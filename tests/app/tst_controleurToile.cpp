@@ -373,11 +373,15 @@ private slots:
                  {texteDe(f, "hlyToileMorceauTable"),
                   objet<QTextBrowser>(f, "hlyExplicationToile")->toPlainText()})
                 QVERIFY2(page.contains(refus) != s.construite, qPrintable(s.nom + ": " + page));
+            // A refused frame's report is its sentence alone; a built one
+            // has its cover.
             const QString rapport = texteDuRapport(f);
             QVERIFY2(
-                rapport.contains(QString::fromUtf8("Corrigez d'abord les valeurs de l'ossature"))
-                    != s.construite,
+                !rapport.contains(QString::fromUtf8("Corrigez d'abord les valeurs de l'ossature")),
                 qPrintable(s.nom));
+            if (!s.construite)
+                QVERIFY2(rapport.contains(cadreDuFormulaire(f)->raisonDuRefus()),
+                         qPrintable(s.nom + ": " + rapport));
             QCOMPARE(rapport.count(QStringLiteral("Morceau ")), morceaux);
         }
     }
