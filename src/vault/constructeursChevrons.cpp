@@ -12,53 +12,54 @@
 
 namespace {
 
-// Polar angle of a corner about the centre of its arc, in [0, PI].
-double angleCoin(const QVector3D &coin, const QVector3D &centre)
+// Polar angle of a board point about the arcs' centre (0, -rayon), in
+// double precision: the centre lies below the board, so the angle is in
+// (0, PI).
+double angleSurArc(const QVector3D &p, double rayon)
 {
-    return angleEntreVecteurs(coin - centre, QVector3D(1, 0, 0));
+    return std::atan2(double(p.y()) + rayon, double(p.x()));
 }
 
 } // namespace
 
 construireChevronCourbe::construireChevronCourbe(maillage3D *maillage,
-                                                 const chevronStandard &chevron, bool pencheAGauche)
+                                                 const chevronStandard &chevron,
+                                                 const vouteNidAbeille::standardExact &exact,
+                                                 bool pencheAGauche)
 {
     const auto &p = chevron.planche;
-    const QVector3D &VA = p[coinVA], &VB = p[coinVB], &VC = p[coinVC], &VD = p[coinVD];
-    const QVector3D &WA = p[coinWA], &WB = p[coinWB], &WC = p[coinWC], &WD = p[coinWD];
-    const QVector3D &Cv = chevron.centreDessus, &Cw = chevron.centreDessous;
-    const double exterieur = (VA - Cv).length();
-    const double interieur = (VB - Cv).length();
+    const double exterieur = exact.rayonExtrados, interieur = exact.rayonIntrados;
+    auto angle = [&](int coin) { return angleSurArc(p[coin], exterieur); };
 
     // The left-leaning rafter takes each face's angular extent from the
     // other face.
-    double eAv[2] = {angleCoin(VD, Cv), angleCoin(VA, Cv)};
-    double iAv[2] = {angleCoin(VC, Cv), angleCoin(VB, Cv)};
-    double eAr[2] = {angleCoin(WD, Cw), angleCoin(WA, Cw)};
-    double iAr[2] = {angleCoin(WC, Cw), angleCoin(WB, Cw)};
+    double eAv[2] = {angle(coinVD), angle(coinVA)};
+    double iAv[2] = {angle(coinVC), angle(coinVB)};
+    double eAr[2] = {angle(coinWD), angle(coinWA)};
+    double iAr[2] = {angle(coinWC), angle(coinWB)};
     if (pencheAGauche) {
         std::swap(eAv, eAr);
         std::swap(iAv, iAr);
     }
 
-    pieces = assemblerPoutreCourbe(maillage,
-                                   pointsArc(Cv.x(), Cv.y(), exterieur, eAv[0], eAv[1], Cv.z()),
-                                   pointsArc(Cv.x(), Cv.y(), interieur, iAv[0], iAv[1], Cv.z()),
-                                   pointsArc(Cw.x(), Cw.y(), exterieur, eAr[0], eAr[1], Cw.z()),
-                                   pointsArc(Cw.x(), Cw.y(), interieur, iAr[0], iAr[1], Cw.z()));
+    const double zAv = chevron.centreDessus.z(), zAr = chevron.centreDessous.z();
+    pieces =
+        assemblerPoutreCourbe(maillage, pointsArc(0, -exterieur, exterieur, eAv[0], eAv[1], zAv),
+                              pointsArc(0, -exterieur, interieur, iAv[0], iAv[1], zAv),
+                              pointsArc(0, -exterieur, exterieur, eAr[0], eAr[1], zAr),
+                              pointsArc(0, -exterieur, interieur, iAr[0], iAr[1], zAr));
 }
 
 namespace {
 
 // The points of one edge of a section from `de` to `a`: along the arc of
-// the given radius about the centre, or straight where the cuts remove the
-// arc.
-QVector<QVector3D> pointsBord(const QVector3D &de, const QVector3D &a, const QVector3D &centre,
+// the given radius about the arcs' centre (0, -rExterieur), or straight
+// where the cuts remove the arc.
+QVector<QVector3D> pointsBord(const QVector3D &de, const QVector3D &a, double rExterieur,
                               double rayon, bool droit)
 {
-    const double debut = std::atan2(double(de.y()) - centre.y(), double(de.x()) - centre.x());
-    const double fin = std::atan2(double(a.y()) - centre.y(), double(a.x()) - centre.x());
-    QVector<QVector3D> points = pointsArc(centre.x(), centre.y(), rayon, debut, fin, de.z());
+    const double debut = angleSurArc(de, rExterieur), fin = angleSurArc(a, rExterieur);
+    QVector<QVector3D> points = pointsArc(0, -rExterieur, rayon, debut, fin, de.z());
     const int n = points.size() - 1;
     if (droit)
         for (int k = 0; k <= n; ++k)
@@ -75,12 +76,11 @@ struct bordsSection
     QVector<QVector3D> exterieur, interieur, bas, haut;
 };
 
-bordsSection bordsDe(const sectionPiece &s, const QVector3D &centre, double rExterieur,
-                     double rInterieur)
+bordsSection bordsDe(const sectionPiece &s, double rExterieur, double rInterieur)
 {
     bordsSection b;
-    b.exterieur = pointsBord(s.D, s.A, centre, rExterieur, !s.extrados);
-    b.interieur = pointsBord(s.C, s.B, centre, rInterieur, !s.intrados);
+    b.exterieur = pointsBord(s.D, s.A, rExterieur, rExterieur, !s.extrados);
+    b.interieur = pointsBord(s.C, s.B, rExterieur, rInterieur, !s.intrados);
     b.bas = QVector<QVector3D>{s.A} + s.bas + QVector<QVector3D>{s.B};
     b.haut = QVector<QVector3D>{s.D} + s.haut + QVector<QVector3D>{s.C};
     return b;
@@ -182,16 +182,14 @@ QVector<tranchePiece> tranchesDessinees(const typeChevronTronque &type, const QV
 } // namespace
 
 construireChevronTronque::construireChevronTronque(maillage3D *maillage,
-                                                   const chevronStandard &chevron,
+                                                   const vouteNidAbeille::standardExact &exact,
                                                    const typeChevronTronque &type)
 {
-    // The type's sections back on the standard rafter's board, whose arcs'
-    // centre is centreDessus.
+    // The type's sections back on the standard rafter's board.
     const QVector<tranchePiece> tranches =
         tranchesDessinees(type, QVector3D(type.debutPlanche, -type.A.y(), 0));
-    const QVector3D centre = chevron.centreDessus;
-    const double rE = chevron.rayonExtrados, rI = chevron.rayonIntrados;
-    auto bords = [&](const sectionPiece &s) { return bordsDe(s, centre, rE, rI); };
+    const double rE = exact.rayonExtrados, rI = exact.rayonIntrados;
+    auto bords = [&](const sectionPiece &s) { return bordsDe(s, rE, rI); };
 
     // The six parts of a curved beam, each made whole before the next: the
     // faces in front and behind, the walls on the inner and the outer arc,

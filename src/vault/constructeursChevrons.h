@@ -3,16 +3,18 @@
 
 #include "maillage3D.h"
 #include "piece3D.h"
+#include "vouteNidAbeille.h"
 
 #include <QList>
 
-struct chevronStandard;
-struct typeChevronTronque;
-
 // Builders of the vault's curved rafters, in the board frame of the
 // standard rafter: x along the board, y up, the top face at z = +e/2 and
-// the hidden face at z = -e/2, the arcs centred on the calculation's
-// centreDessus and centreDessous. Each makes six smooth pieces, as the
+// the hidden face at z = -e/2, the arcs centred on (0, -rayonExtrados) of
+// the exact record. The arcs' points are worked out in double precision
+// from the exact radii, in the board frame, whose coordinates stay within
+// the board (the radii reach kilometres on flat vaults, where a single
+// precision radius is off by half a millimetre); only the stored vertices
+// are single precision. Each makes six smooth pieces, as the
 // curved-beam assembly does: the front and back faces, the walls on the
 // inner and on the outer arc, the right end (C-D) and the left end (A-B);
 // and leaves them, not owned, in `pieces`. They read the calculation's
@@ -24,7 +26,7 @@ class construireChevronCourbe
 {
 public:
     construireChevronCourbe(maillage3D *maillage, const chevronStandard &chevron,
-                            bool pencheAGauche);
+                            const vouteNidAbeille::standardExact &exact, bool pencheAGauche);
     QList<piece3D *> pieces;
 };
 
@@ -35,7 +37,7 @@ public:
 class construireChevronTronque
 {
 public:
-    construireChevronTronque(maillage3D *maillage, const chevronStandard &chevron,
+    construireChevronTronque(maillage3D *maillage, const vouteNidAbeille::standardExact &exact,
                              const typeChevronTronque &type);
     QList<piece3D *> pieces;
 };

@@ -250,6 +250,8 @@ public:
         vecteurDouble noeud, normale;
         std::array<vecteurDouble, 2> facesMilieu, centresFaces; // top face first
         std::array<vecteurDouble, 8> coins;                     // order of indiceCoin
+        // The arcs' radii; on the board their centre is (0, -rayonExtrados).
+        double rayonExtrados = 0, rayonIntrados = 0;
     };
     standardExact chevronExact() const
     {
@@ -259,7 +261,9 @@ public:
                 m_normalesExactes[0],
                 m_facesMilieuExactes,
                 m_centresFacesExacts,
-                m_coinsExacts};
+                m_coinsExacts,
+                m_rayonExtrados,
+                m_rayonIntrados};
     }
 
     // Parameters, in metres and radians

@@ -117,18 +117,20 @@ void vouteNidAbeille3D::construireModele()
         if (modeVue == 0) {
             construireVoute(o);
         } else if (modeVue == 1) {
-            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(), true);
+            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(),
+                                            calcul->chevronExact(), true);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesGauche);
             ajouterGroupe(1, pieces, couleurChevronsGauche, codeChevronsGauche);
         } else if (modeVue == 2) {
-            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(), false);
+            construireChevronCourbe chevron(maillage1, calcul->chevronCourbe(),
+                                            calcul->chevronExact(), false);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             tournerPiecesQuaternion(pieces, o.quartDeTour * o.penchesDroite);
             ajouterGroupe(1, pieces, couleurChevronsDroite, codeChevronsDroite);
         } else {
             const typeChevronTronque &type = calcul->typesChevronsTronques()[selection];
-            construireChevronTronque chevron(maillage1, calcul->chevronCourbe(), type);
+            construireChevronTronque chevron(maillage1, calcul->chevronExact(), type);
             QList<piece3D *> pieces = reserve.adopter(chevron.pieces);
             const bool gauche = proprietes(type.genre).pencheAGauche;
             tournerPiecesQuaternion(pieces,
@@ -268,8 +270,9 @@ void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGa
     // store is built, the others are copies of it.
     QList<piece3D *> premiers[2];
     const chevronStandard chevron = v.chevronCourbe();
+    const vouteNidAbeille::standardExact exact = v.chevronExact();
     const auto construire = [&](maillage3D *maillage) {
-        construireChevronCourbe constructeur(maillage, chevron, pencheAGauche);
+        construireChevronCourbe constructeur(maillage, chevron, exact, pencheAGauche);
         return reserve.adopter(constructeur.pieces);
     };
     for (int i = 0; i < arcs; ++i)
@@ -282,7 +285,7 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
 {
     const grilleChevrons g = grille(o, pencheAGauche);
     const QVector<typeChevronTronque> &types = calcul->typesChevronsTronques();
-    const chevronStandard chevron = calcul->chevronCourbe();
+    const vouteNidAbeille::standardExact exact = calcul->chevronExact();
     const int premier = pencheAGauche ? calcul->nombreTypesDroite() : 0;
     const int dernier = pencheAGauche ? types.size() : calcul->nombreTypesDroite();
     for (int t = premier; t < dernier; ++t) {
@@ -291,7 +294,7 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
         // Every copy of a type is the same board: built once on each store.
         QList<piece3D *> premiers[2];
         const auto construire = [&](maillage3D *maillage) {
-            construireChevronTronque constructeur(maillage, chevron, type);
+            construireChevronTronque constructeur(maillage, exact, type);
             return reserve.adopter(constructeur.pieces);
         };
         // Arc and depth indices of the grid of the type's lean.

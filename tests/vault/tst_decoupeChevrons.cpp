@@ -234,7 +234,7 @@ bilan examiner(const vouteNidAbeille &v)
     // The 3D piece of each type holds every corner of its faces, fifth
     // corners included, at its board place: the model's corners taken into
     // the standard rafter's board frame, mirrored for a left-leaning type.
-    const chevronStandard standard = v.chevronCourbe();
+    const vouteNidAbeille::standardExact standard = v.chevronExact();
     for (int t = 0; t < types.size(); ++t) {
         const typeChevronTronque &type = types[t];
         const bool gauche = proprietes(type.genre).pencheAGauche;

@@ -50,7 +50,7 @@ bilan examiner(const vouteNidAbeille &v)
     bilan b;
     const voute m(v, 1);
     const repere rep(v);
-    const chevronStandard standard = v.chevronCourbe();
+    const vouteNidAbeille::standardExact standard = v.chevronExact();
     const double ret = v.retombeeChevron();
     const auto &types = v.typesChevronsTronques();
     for (int t = 0; t < types.size(); ++t) {
@@ -171,6 +171,11 @@ void TestSolidesTronques::exemples_data()
     // A flat vault: 4 cm of rise over 11.5 m.
     QTest::newRow("4 cm de montée sur 11.5 m") << formulaireDe(
         {0, 36, 55.09, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1, 97.5, 4.8, 0.1, 0, 0, 1.4, 13.4});
+    // A flat vault on an arc of 390 m, its rafters' arcs of 8.1 km: drawn from
+    // single precision radii, a piece lay 0.29 mm off its solid.
+    QTest::newRow("25 cm de montée sur 30.65 m")
+        << formulaireDe({0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4, 245.5, 10.4, 0.3, 0.5, 0.1,
+                         0.1, 12.4, 1.4});
     QTest::newRow("formulaire") << formulaire();
 }
 
