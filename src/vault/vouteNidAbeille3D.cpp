@@ -22,7 +22,7 @@ constexpr int codeChevronsGauche = 2;
 constexpr int premierCodeType = 3;
 
 // Turn by phi about the vault's axis z.
-QQuaternion tourAxe(float phi)
+QQuaternion tourAxe(double phi)
 {
     return QQuaternion(float(std::cos(phi / 2.0)), 0, 0, float(std::sin(phi / 2.0))).normalized();
 }
@@ -41,11 +41,12 @@ QVector3D symetriqueZ(const QVector3D &v)
     return QVector3D(v.x(), v.y(), -v.z());
 }
 
-// A point of the vault's arc at angle theta, as the piece placements use it.
-QVector3D pointArc(float rayon, float theta, float cx, float cy, float z)
+// A point of the vault's arc at angle theta, worked out in double precision
+// (the arc's centre lies hundreds of metres off on flat vaults).
+QVector3D pointArc(double rayon, double theta, double cx, double cy, double z)
 {
-    return QVector3D(float(rayon * std::cos(double(theta)) + cx),
-                     float(rayon * std::sin(double(theta)) + cy), z);
+    return QVector3D(float(rayon * std::cos(theta) + cx), float(rayon * std::sin(theta) + cy),
+                     float(z));
 }
 
 // The placement of one rafter copy: to its node, along the depth, down by
@@ -209,26 +210,27 @@ vouteNidAbeille3D::grilleChevrons vouteNidAbeille3D::grille(const orientations &
 {
     const vouteNidAbeille &v = *calcul;
     // Depth of the first right-leaning node from the vault's mid-plane.
-    const float z0 = float(v.profondeur() * 0.5 - v.epaisseurRive() - v.distanceNoeudRiveGauche());
+    const double z0 = v.profondeur() * 0.5 - v.epaisseurRive() - v.distanceNoeudRiveGauche();
     grilleChevrons g;
-    g.pasProfondeur = float(v.pasProfondeur());
+    g.pasProfondeur = v.pasProfondeur();
     // The left-leaning rafters stand half a step further along the arc and
     // half a step back along the depth.
-    g.z = pencheAGauche ? z0 - float(v.demiPasProfondeur()) : z0;
-    g.decalageAngle = pencheAGauche ? float(v.demiPasAngulaire()) : 0.0f;
-    g.pasAngulaire = float(v.pasAngulaire());
-    g.angleSabliere = float(v.angleNoeudSabliere());
-    g.rayon = float(v.rayon());
-    g.cx = v.centreArc().x();
-    g.cy = v.centreArc().y();
+    g.z = pencheAGauche ? z0 - v.demiPasProfondeur() : z0;
+    g.decalageAngle = pencheAGauche ? v.demiPasAngulaire() : 0.0;
+    g.pasAngulaire = v.pasAngulaire();
+    g.angleSabliere = v.angleNoeudSabliere();
+    g.rayon = v.rayon();
+    const vouteNidAbeille::standardExact exact = v.chevronExact();
+    g.cx = exact.cx;
+    g.cy = exact.cy;
     g.descente = QVector3D(0, -float(v.hauteur()) * 0.5f, 0);
     g.deuxMoities = v.typeVoute() == 0 || v.typeVoute() == 2;
     g.penche = pencheAGauche ? o.penchesGauche : o.penchesDroite;
     return g;
 }
 
-void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations &o, float a,
-                                    float b, QList<piece3D *> (&premiers)[2],
+void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations &o, int a, int b,
+                                    QList<piece3D *> (&premiers)[2],
                                     const std::function<QList<piece3D *>(maillage3D *)> &construire,
                                     const QColor &couleur, int code)
 {
@@ -238,17 +240,17 @@ void vouteNidAbeille3D::placerCopie(const grilleChevrons &g, const orientations 
         premier = construire(maillage);
         return premier;
     };
-    const float theta = a * g.pasAngulaire + (g.angleSabliere + g.decalageAngle);
+    const double theta = a * g.pasAngulaire + (g.angleSabliere + g.decalageAngle);
     const QQuaternion tour = tourAxe(a * g.pasAngulaire + g.decalageAngle);
     const QVector3D noeud = pointArc(g.rayon, theta, g.cx, g.cy, g.z);
 
     QList<piece3D *> pieces = exemplaire(maillage1, premiers[0]);
-    placer(pieces, noeud, -b * g.pasProfondeur, g.descente, tour * g.penche);
+    placer(pieces, noeud, float(-b * g.pasProfondeur), g.descente, tour * g.penche);
     ajouterGroupe(1, pieces, couleur, code);
     if (g.deuxMoities) {
         QList<piece3D *> miroir = exemplaire(maillage2, premiers[1]);
-        placer(miroir, QVector3D(-noeud.x(), noeud.y(), -g.z), b * g.pasProfondeur, g.descente,
-               (o.demiTour * tour) * g.penche);
+        placer(miroir, QVector3D(-noeud.x(), noeud.y(), float(-g.z)), float(b * g.pasProfondeur),
+               g.descente, (o.demiTour * tour) * g.penche);
         ajouterGroupe(2, miroir, couleur, code);
     }
 }
@@ -277,8 +279,8 @@ void vouteNidAbeille3D::construireChevrons(const orientations &o, bool pencheAGa
     };
     for (int i = 0; i < arcs; ++i)
         for (int j = 0; j < profondeurs; ++j)
-            placerCopie(g, o, float(i + premierArc), float(j + premiereProfondeur), premiers,
-                        construire, couleur, code);
+            placerCopie(g, o, i + premierArc, j + premiereProfondeur, premiers, construire, couleur,
+                        code);
 }
 
 void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGauche)
@@ -299,7 +301,7 @@ void vouteNidAbeille3D::construireTronques(const orientations &o, bool pencheAGa
         };
         // Arc and depth indices of the grid of the type's lean.
         for (const typeChevronTronque::position &q : type.positions)
-            placerCopie(g, o, float(q.rangee), float(q.colonne), premiers, construire,
-                        couleursTypes[entree], entree + premierCodeType);
+            placerCopie(g, o, q.rangee, q.colonne, premiers, construire, couleursTypes[entree],
+                        entree + premierCodeType);
     }
 }

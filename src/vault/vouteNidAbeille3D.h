@@ -49,16 +49,17 @@ private:
         QQuaternion penchesGauche; // board frame onto the left-leaning rafter
     };
 
-    // Where the rafters of one lean stand on the vault's grid of nodes.
+    // Where the rafters of one lean stand on the vault's grid of nodes, in
+    // double precision.
     struct grilleChevrons
     {
-        float pasProfondeur;
-        float z;             // depth of the lean's first node
-        float decalageAngle; // the left-leaning nodes stand half a step further along the arc
-        float pasAngulaire;
-        float angleSabliere;
-        float rayon;
-        float cx, cy;       // centre of the arc
+        double pasProfondeur;
+        double z;             // depth of the lean's first node
+        double decalageAngle; // the left-leaning nodes stand half a step further along the arc
+        double pasAngulaire;
+        double angleSabliere;
+        double rayon;
+        double cx, cy;      // centre of the arc
         QVector3D descente; // down by half the height
         bool deuxMoities;   // mirror copies on the other half
         QQuaternion penche; // board frame onto a rafter of this lean at the first node
@@ -75,7 +76,7 @@ private:
     // its mirror copy on store 2 when the vault has two halves. The first
     // copy on each store is built by `construire`, whose pieces are kept in
     // `premiers` (one list per store); the later ones duplicate them.
-    void placerCopie(const grilleChevrons &g, const orientations &o, float a, float b,
+    void placerCopie(const grilleChevrons &g, const orientations &o, int a, int b,
                      QList<piece3D *> (&premiers)[2],
                      const std::function<QList<piece3D *>(maillage3D *)> &construire,
                      const QColor &couleur, int code);
