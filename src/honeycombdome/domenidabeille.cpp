@@ -949,7 +949,7 @@ struct domenidabeille::solideChevron
                     const double a = debut + (fin - debut) * i / pas;
                     const vecteurDouble x =
                         c + rayonArc * (std::cos(a) * g->u + std::sin(a) * g->v);
-                    if (profondeur(x, true) >= -1e-9)
+                    if (profondeur(x) >= -1e-9)
                         points.append(x);
                 }
                 for (const vecteurDouble(*bout)[4] : {&g->coinsBas, &g->coinsHaut}) {
@@ -964,25 +964,39 @@ struct domenidabeille::solideChevron
             rayon = std::max(rayon, (x - centre).longueur());
     }
 
-    // Signed depth of x inside the solid, positive inside; for a point
-    // outside, only its sign holds unless pourSesPoints.
-    double profondeur(const vecteurDouble &x, bool pourSesPoints = false) const
+    // Signed depth of x inside the solid, positive inside. Where it cannot
+    // be more than `seuil`, only that holds of the value returned: the caps
+    // are tested only at points already deeper than `seuil` between the
+    // faces and between the arcs, which the solid's own samples, lying on
+    // the caps, always are with no threshold.
+    double profondeur(const vecteurDouble &x,
+                      double seuil = -std::numeric_limits<double>::infinity()) const
     {
         const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
         const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
         const double epaisseur = std::min(std::fabs(s0), std::fabs(s1));
         const double entreFaces = (s0 > 0.0) != (s1 > 0.0) ? epaisseur : -epaisseur;
+        if (entreFaces <= seuil)
+            return entreFaces;
         const vecteurDouble q = x - g->centre;
         const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
         const double r = std::hypot(px, py);
         const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
-        // Outside its faces or its arcs, the caps cannot bring it in: only
-        // the solid's own samples, which lie on them, need the caps' test.
-        if (!pourSesPoints && (entreFaces <= 0.0 || entreArcs <= 0.0))
+        if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
         return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
                          enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
+    }
+
+    // Whether no point of the ball of radius `rayonBoule` about `c` lies
+    // strictly between the faces (with a margin far above rounding).
+    bool horsDesFaces(const vecteurDouble &c, double rayonBoule) const
+    {
+        const double s0 = produitScalaire(g->normale, c - g->milieuFace[0]);
+        const double s1 = produitScalaire(g->normale, c - g->milieuFace[1]);
+        return std::fabs(0.5 * (s0 + s1))
+               > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
     }
 
     // How far the point (px, py) of the rafter's plane, at the fraction w
@@ -1018,18 +1032,26 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
     QVector<solideChevron> solides;
     for (const geometrieChevron &g : geometries)
         solides.append(solideChevron(g));
+    // Each sample of a copy is turned back next to type j, and the caps are
+    // tested only where it could be deeper than the deepest overlap found.
     double pire = 0.0;
     for (int j = 0; j < solides.size(); ++j)
         for (int m = 0; m < nombreLosanges; ++m) {
             const double angle = m * pasAngulaire;
+            const double c = std::cos(-angle), s = std::sin(-angle);
+            auto tourne = [c, s](const vecteurDouble &x) {
+                return vecteurDouble(x.x * c - x.y * s, x.x * s + x.y * c, x.z);
+            };
             const vecteurDouble centre = solides[j].centre.tourneAutourZ(angle);
             for (int k = 0; k < solides.size(); ++k) {
                 if (k == j && m == 0)
                     continue;
                 if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
                     continue;
+                if (solides[j].horsDesFaces(tourne(solides[k].centre), solides[k].rayon))
+                    continue;
                 for (const vecteurDouble &x : solides[k].points) {
-                    const double p = solides[j].profondeur(x.tourneAutourZ(-angle));
+                    const double p = solides[j].profondeur(tourne(x), pire);
                     if (p > pire) {
                         pire = p;
                         typeChevauchant = k;
