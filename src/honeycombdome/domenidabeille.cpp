@@ -940,15 +940,20 @@ struct domenidabeille::solideChevron
                 fin = std::max(fin, g->angleDe(coin));
             }
         const int pas = 48;
+        double cosinus[pas + 1], sinus[pas + 1];
+        for (int i = 0; i <= pas; ++i) {
+            const double a = debut + (fin - debut) * i / pas;
+            cosinus[i] = std::cos(a);
+            sinus[i] = std::sin(a);
+        }
+        points.reserve(15 * (pas + 3));
         for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
             for (double w : {0.0, 0.5, 1.0}) {
                 const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
                 const double rayonArc =
                     g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
                 for (int i = 0; i <= pas; ++i) {
-                    const double a = debut + (fin - debut) * i / pas;
-                    const vecteurDouble x =
-                        c + rayonArc * (std::cos(a) * g->u + std::sin(a) * g->v);
+                    const vecteurDouble x = c + rayonArc * (cosinus[i] * g->u + sinus[i] * g->v);
                     if (profondeur(x) >= -1e-9)
                         points.append(x);
                 }
@@ -980,7 +985,7 @@ struct domenidabeille::solideChevron
             return entreFaces;
         const vecteurDouble q = x - g->centre;
         const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
-        const double r = std::hypot(px, py);
+        const double r = std::sqrt(px * px + py * py);
         const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
         if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
@@ -1010,7 +1015,7 @@ struct domenidabeille::solideChevron
         const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
         const double hx = produitScalaire(haut, g->u), hy = produitScalaire(haut, g->v);
         double dx = produitScalaire(bas, g->u) - hx, dy = produitScalaire(bas, g->v) - hy;
-        const double l = std::hypot(dx, dy);
+        const double l = std::sqrt(dx * dx + dy * dy);
         if (!(l > 0.0))
             return std::numeric_limits<double>::infinity();
         dx /= l;
