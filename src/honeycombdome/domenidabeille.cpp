@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "complexe.h"
 #include "geometrie.h"
@@ -928,7 +929,17 @@ struct domenidabeille::solideChevron
     const geometrieChevron *g = nullptr;
     vecteurDouble centre;
     double rayon = 0.0;
-    QVector<vecteurDouble> points;
+    // The samples, slice by slice along the rafter, each slice with a ball
+    // holding its samples: a copy is tested slice by slice.
+    struct tranche
+    {
+        vecteurDouble centre;
+        double rayon = 0.0;
+        int debut = 0, fin = 0;
+    };
+    static constexpr int nombreTranches = 8;
+    std::vector<vecteurDouble> points;
+    std::vector<tranche> tranches;
 
     explicit solideChevron(const geometrieChevron &chevron)
         : g(&chevron)
@@ -940,49 +951,98 @@ struct domenidabeille::solideChevron
                 fin = std::max(fin, g->angleDe(coin));
             }
         const int pas = 48;
+        double cosinus[pas + 1], sinus[pas + 1];
+        for (int i = 0; i <= pas; ++i) {
+            const double a = debut + (fin - debut) * i / pas;
+            cosinus[i] = std::cos(a);
+            sinus[i] = std::sin(a);
+        }
+        points.reserve(15 * (pas + 3));
+        std::vector<int> numeros;
+        numeros.reserve(15 * (pas + 3));
         for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
             for (double w : {0.0, 0.5, 1.0}) {
                 const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
                 const double rayonArc =
                     g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
                 for (int i = 0; i <= pas; ++i) {
-                    const double a = debut + (fin - debut) * i / pas;
-                    const vecteurDouble x =
-                        c + rayonArc * (std::cos(a) * g->u + std::sin(a) * g->v);
-                    if (profondeur(x, true) >= -1e-9)
-                        points.append(x);
+                    const vecteurDouble x = c + rayonArc * (cosinus[i] * g->u + sinus[i] * g->v);
+                    if (profondeur(x) >= -1e-9) {
+                        points.push_back(x);
+                        numeros.push_back(i * nombreTranches / (pas + 1));
+                    }
                 }
                 for (const vecteurDouble(*bout)[4] : {&g->coinsBas, &g->coinsHaut}) {
                     const vecteurDouble face1 = (1.0 - r) * (*bout)[1] + r * (*bout)[0];
                     const vecteurDouble face2 = (1.0 - r) * (*bout)[3] + r * (*bout)[2];
-                    points.append((1.0 - w) * face1 + w * face2);
+                    points.push_back((1.0 - w) * face1 + w * face2);
+                    numeros.push_back(bout == &g->coinsBas ? 0 : nombreTranches - 1);
                 }
             }
         for (const vecteurDouble &x : points)
             centre = centre + (1.0 / points.size()) * x;
         for (const vecteurDouble &x : points)
             rayon = std::max(rayon, (x - centre).longueur());
+        trancher(numeros);
     }
 
-    // Signed depth of x inside the solid, positive inside; for a point
-    // outside, only its sign holds unless pourSesPoints.
-    double profondeur(const vecteurDouble &x, bool pourSesPoints = false) const
+    // The samples put slice after slice, numeros[i] being the slice of
+    // sample i, and the ball of each slice.
+    void trancher(const std::vector<int> &numeros)
+    {
+        std::vector<vecteurDouble> ranges;
+        ranges.reserve(points.size());
+        for (int t = 0; t < nombreTranches; ++t) {
+            tranche tr;
+            tr.debut = int(ranges.size());
+            for (int i = 0; i < int(points.size()); ++i)
+                if (numeros[i] == t)
+                    ranges.push_back(points[i]);
+            tr.fin = int(ranges.size());
+            if (tr.fin == tr.debut)
+                continue;
+            for (int i = tr.debut; i < tr.fin; ++i)
+                tr.centre = tr.centre + (1.0 / (tr.fin - tr.debut)) * ranges[i];
+            for (int i = tr.debut; i < tr.fin; ++i)
+                tr.rayon = std::max(tr.rayon, (ranges[i] - tr.centre).longueur());
+            tranches.push_back(tr);
+        }
+        points = std::move(ranges);
+    }
+
+    // Signed depth of x inside the solid, positive inside. Where it cannot
+    // be more than `seuil`, only that holds of the value returned: the caps
+    // are tested only at points already deeper than `seuil` between the
+    // faces and between the arcs, which the solid's own samples, lying on
+    // the caps, always are with no threshold.
+    double profondeur(const vecteurDouble &x,
+                      double seuil = -std::numeric_limits<double>::infinity()) const
     {
         const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
         const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
         const double epaisseur = std::min(std::fabs(s0), std::fabs(s1));
         const double entreFaces = (s0 > 0.0) != (s1 > 0.0) ? epaisseur : -epaisseur;
+        if (entreFaces <= seuil)
+            return entreFaces;
         const vecteurDouble q = x - g->centre;
         const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
-        const double r = std::hypot(px, py);
+        const double r = std::sqrt(px * px + py * py);
         const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
-        // Outside its faces or its arcs, the caps cannot bring it in: only
-        // the solid's own samples, which lie on them, need the caps' test.
-        if (!pourSesPoints && (entreFaces <= 0.0 || entreArcs <= 0.0))
+        if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
         return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
                          enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
+    }
+
+    // Whether no point of the ball of radius `rayonBoule` about `c` lies
+    // strictly between the faces (with a margin far above rounding).
+    bool horsDesFaces(const vecteurDouble &c, double rayonBoule) const
+    {
+        const double s0 = produitScalaire(g->normale, c - g->milieuFace[0]);
+        const double s1 = produitScalaire(g->normale, c - g->milieuFace[1]);
+        return std::fabs(0.5 * (s0 + s1))
+               > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
     }
 
     // How far the point (px, py) of the rafter's plane, at the fraction w
@@ -996,7 +1056,7 @@ struct domenidabeille::solideChevron
         const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
         const double hx = produitScalaire(haut, g->u), hy = produitScalaire(haut, g->v);
         double dx = produitScalaire(bas, g->u) - hx, dy = produitScalaire(bas, g->v) - hy;
-        const double l = std::hypot(dx, dy);
+        const double l = std::sqrt(dx * dx + dy * dy);
         if (!(l > 0.0))
             return std::numeric_limits<double>::infinity();
         dx /= l;
@@ -1015,25 +1075,38 @@ struct domenidabeille::solideChevron
 bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
 {
     const double tolerance = 6e-3;
-    QVector<solideChevron> solides;
+    std::vector<solideChevron> solides;
+    solides.reserve(geometries.size());
     for (const geometrieChevron &g : geometries)
-        solides.append(solideChevron(g));
+        solides.emplace_back(g);
+    // Each sample of a copy is turned back next to type j, and the caps are
+    // tested only where it could be deeper than the deepest overlap found.
     double pire = 0.0;
-    for (int j = 0; j < solides.size(); ++j)
+    for (int j = 0; j < int(solides.size()); ++j)
         for (int m = 0; m < nombreLosanges; ++m) {
             const double angle = m * pasAngulaire;
+            const double c = std::cos(-angle), s = std::sin(-angle);
+            auto tourne = [c, s](const vecteurDouble &x) {
+                return vecteurDouble(x.x * c - x.y * s, x.x * s + x.y * c, x.z);
+            };
             const vecteurDouble centre = solides[j].centre.tourneAutourZ(angle);
-            for (int k = 0; k < solides.size(); ++k) {
+            for (int k = 0; k < int(solides.size()); ++k) {
                 if (k == j && m == 0)
                     continue;
                 if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
                     continue;
-                for (const vecteurDouble &x : solides[k].points) {
-                    const double p = solides[j].profondeur(x.tourneAutourZ(-angle));
-                    if (p > pire) {
-                        pire = p;
-                        typeChevauchant = k;
-                        typeChevauche = j;
+                if (solides[j].horsDesFaces(tourne(solides[k].centre), solides[k].rayon))
+                    continue;
+                for (const solideChevron::tranche &t : solides[k].tranches) {
+                    if (solides[j].horsDesFaces(tourne(t.centre), t.rayon))
+                        continue;
+                    for (int i = t.debut; i < t.fin; ++i) {
+                        const double p = solides[j].profondeur(tourne(solides[k].points[i]), pire);
+                        if (p > pire) {
+                            pire = p;
+                            typeChevauchant = k;
+                            typeChevauche = j;
+                        }
                     }
                 }
             }
