@@ -12,11 +12,49 @@
 #include "vouteNidAbeille.h"
 #include "zome.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyleOptionToolBox>
+#include <QToolBox>
+
+namespace {
+
+// The width the style leaves a tool-box page title: the contents part of
+// the header (the slanted end is kept free) less the icon and its padding.
+int placeDuTitre(const QAbstractButton *entete, int largeur)
+{
+    QStyleOptionToolBox option;
+    option.initFrom(entete);
+    option.rect.setWidth(largeur);
+    option.text = entete->text();
+    option.icon = entete->icon();
+    const QRect contenu =
+        entete->style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, entete);
+    return contenu.width() - entete->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, entete)
+           - 13;
+}
+
+// The tool boxes keep their fixed width; a page title longer than the room
+// the header gives it is set in a smaller type until it fits whole, where
+// the style would otherwise cut it with an ellipsis.
+void titresEntiers(QToolBox *boite)
+{
+    for (auto *entete : boite->findChildren<QAbstractButton *>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly)) {
+        QFont police = entete->font();
+        const int place = placeDuTitre(entete, boite->minimumWidth());
+        while (QFontMetrics(police).horizontalAdvance(entete->text()) > place
+               && police.pointSizeF() > 6)
+            police.setPointSizeF(police.pointSizeF() - 0.5);
+        entete->setFont(police);
+    }
+}
+
+} // namespace
 
 fenPrincipale::fenPrincipale(QWidget *parent)
     : QMainWindow(parent),
@@ -66,6 +104,8 @@ fenPrincipale::fenPrincipale(QWidget *parent)
     for (QGridLayout *rangee :
          {ui->gridLayout, ui->gridLayout_2, ui->gridLayout_3, ui->gridLayout_4, ui->gridLayout_5})
         replierSelonLaLargeur(rangee);
+    for (QToolBox *boite : findChildren<QToolBox *>())
+        titresEntiers(boite);
 
     // Every calculation starts from the form's defaults.
     calculVoute = new vouteNidAbeille;

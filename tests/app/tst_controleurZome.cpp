@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -475,6 +476,39 @@ private slots:
         garderCapture(cadre, QStringLiteral("zome-rangee.png"));
         garderCapture(f.grab().toImage(), QStringLiteral("zome-onglet-rangee.png"));
         QVERIFY(partDessinee(cadre) > 0.01);
+    }
+
+    // The value column of the general page keeps its place and width
+    // whichever construction method is chosen.
+    void colonneDesValeursStable()
+    {
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1177, 698);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(2);
+        QTest::qWait(50);
+        auto *boiteOutils = objet<QToolBox>(f, "toolBox_3");
+        auto colonne = [&] {
+            QList<QRect> places;
+            for (auto *forme : boiteOutils->findChildren<QFormLayout *>())
+                for (int l = 0; l < forme->rowCount(); ++l)
+                    if (QLayoutItem *champ = forme->itemAt(l, QFormLayout::FieldRole))
+                        places << champ->geometry();
+            return places;
+        };
+        for (int page : {0, 1}) {
+            boiteOutils->setCurrentIndex(page);
+            methode(f)->setCurrentIndex(1);
+            QTest::qWait(50);
+            const QList<QRect> simple = colonne();
+            for (int choix : {0, 1, 0}) {
+                methode(f)->setCurrentIndex(choix);
+                QTest::qWait(50);
+                QCOMPARE(colonne(), simple);
+            }
+        }
     }
 };
 

@@ -4,11 +4,13 @@
 #include "fenPrincipale.h"
 #include "parametresProgramme.h"
 #include "versionLogiciel.h"
+#include "vuesFormulaire.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionToolBox>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -79,6 +81,7 @@ private slots:
     void aProposSAfficheAvecSaVersion();
     void aProposGardeSaPlace();
     void aProposLiens();
+    void titresDesBoitesAOutilsEntiers();
 };
 
 void tst_fenPrincipale::version()
@@ -274,6 +277,41 @@ void tst_fenPrincipale::aProposLiens()
                           QStringLiteral("mailto:") + courriel}));
     QVERIFY(texte->toPlainText().contains(
         QString::fromUtf8("vous pouvez nous contacter a l'adresse ") + courriel));
+}
+
+// At the window's own size, every tool-box page title of every tab is drawn
+// whole: the style draws it after the icon in the contents part of the
+// header, and shortens it with an ellipsis when it does not fit there.
+void tst_fenPrincipale::titresDesBoitesAOutilsEntiers()
+{
+    fenPrincipale f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QList<QToolBox *> boites = f.findChildren<QToolBox *>();
+    QCOMPARE(boites.size(), 6);
+    for (QToolBox *boite : boites) {
+        essaisFormulaire::montrer(boite);
+        const QString captures = qEnvironmentVariable("VIZU_CAPTURES");
+        if (!captures.isEmpty())
+            f.grab().save(captures + QStringLiteral("/titres-") + boite->objectName()
+                          + QStringLiteral(".png"));
+        for (auto *entete : boite->findChildren<QAbstractButton *>(
+                 QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly)) {
+            QStyleOptionToolBox option;
+            option.initFrom(entete);
+            option.text = entete->text();
+            option.icon = entete->icon();
+            const QRect contenu =
+                entete->style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, entete);
+            const int icone =
+                entete->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, entete);
+            const int place = contenu.width() - icone - 13;
+            QCOMPARE(entete->width(), 260);
+            QVERIFY2(entete->fontMetrics().elidedText(entete->text(), Qt::ElideRight, place)
+                         == entete->text(),
+                     qPrintable(entete->text()));
+        }
+    }
 }
 
 ENREGISTRER_TEST(tst_fenPrincipale)
