@@ -26,6 +26,11 @@ bool memeValeur(const boiteIssue &b, double x, double y)
 
 } // namespace
 
+QString phraseAvecUnite(const char *debut, const QString &valeur, const char *unite)
+{
+    return QObject::tr(debut) + QStringLiteral(" ") + valeur + QString::fromUtf8(unite);
+}
+
 double boiteIssue::pas() const
 {
     return std::pow(10.0, -decimales);

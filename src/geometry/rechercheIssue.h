@@ -30,6 +30,10 @@ struct boiteIssue
     QString texte(double v) const;
 };
 
+// The words of a box with its value: the translated opening words (marked
+// with QT_TR_NOOP), the value and its unit ("une portée de" 9.00 " m").
+QString phraseAvecUnite(const char *debut, const QString &valeur, const char *unite);
+
 // One box of a way out, with the value found for it.
 struct changementIssue
 {

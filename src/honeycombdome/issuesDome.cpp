@@ -21,54 +21,49 @@ champ boite(double minimum, double maximum, int decimales, double parametresDome
             [membre](parametresDome &p, double v) { p.*membre = v; }};
 }
 
-QString avecUnite(const char *debut, const QString &v, const char *unite)
-{
-    return QObject::tr(debut) + QStringLiteral(" ") + v + QLatin1String(unite);
-}
-
 QString phraseLosanges(const QString &v)
 {
     return v + QStringLiteral(" ") + QObject::tr("losanges par rangée");
 }
 QString phraseDiagonale(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une diagonale du dernier losange de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une diagonale du dernier losange de"), v, " cm");
 }
 QString phraseRayon(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
 }
 QString phraseDecalage(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un décalage du noeud de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("un décalage du noeud de"), v, " cm");
 }
 QString phraseDistanceTonoo(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une distance noeud / tonoo de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une distance noeud / tonoo de"), v, " cm");
 }
 QString phraseRetombeeChevron(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une retombée des chevrons de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une retombée des chevrons de"), v, " cm");
 }
 QString phraseEpaisseurChevron(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une épaisseur des chevrons de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une épaisseur des chevrons de"), v, " cm");
 }
 QString phraseHauteur(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une hauteur de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("une hauteur de"), v, " m");
 }
 QString phraseDiametreSol(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un diamètre au sol de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("un diamètre au sol de"), v, " m");
 }
 QString phraseDiametreTonoo(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un diamètre du tonoo de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("un diamètre du tonoo de"), v, " m");
 }
 QString phraseSabliere(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une épaisseur de la sablière de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une épaisseur de la sablière de"), v, " cm");
 }
 
 } // namespace

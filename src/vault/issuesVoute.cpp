@@ -38,70 +38,65 @@ champ boiteEntiere(double minimum, double maximum, int parametresVoute::*membre,
             [membre](parametresVoute &p, double v) { p.*membre = int(v); }};
 }
 
-QString avecUnite(const char *debut, const QString &v, const char *unite)
-{
-    return QObject::tr(debut) + QStringLiteral(" ") + v + QString::fromUtf8(unite);
-}
-
 QString phraseRangees(const QString &v)
 {
     return v + QStringLiteral(" ") + QObject::tr("rangées");
 }
 QString phraseLargeur(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("de largeur");
+    return phraseAvecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("de largeur");
 }
 QString phraseBeta(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un angle Beta des losanges de"), v, "°");
+    return phraseAvecUnite(QT_TR_NOOP("un angle Beta des losanges de"), v, "°");
 }
 QString phraseEpaisseurChevron(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des chevrons de"), v, " cm ") + QObject::tr("d'épaisseur");
+    return phraseAvecUnite(QT_TR_NOOP("des chevrons de"), v, " cm ") + QObject::tr("d'épaisseur");
 }
 QString phraseDecalage(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un décalage du noeud de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("un décalage du noeud de"), v, " cm");
 }
 QString phraseNoeudSabliere(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une distance noeud / sablière de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une distance noeud / sablière de"), v, " cm");
 }
 QString phraseNoeudFaitiere(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une distance noeud / faîtière de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une distance noeud / faîtière de"), v, " cm");
 }
 QString phraseNoeudRive(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une distance noeud / rive gauche de"), v, " cm");
+    return phraseAvecUnite(QT_TR_NOOP("une distance noeud / rive gauche de"), v, " cm");
 }
 QString phraseRive(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des rives de"), v, " cm ") + QObject::tr("d'épaisseur");
+    return phraseAvecUnite(QT_TR_NOOP("des rives de"), v, " cm ") + QObject::tr("d'épaisseur");
 }
 QString phraseSabliere(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des sablières de"), v, " cm ") + QObject::tr("d'épaisseur");
+    return phraseAvecUnite(QT_TR_NOOP("des sablières de"), v, " cm ") + QObject::tr("d'épaisseur");
 }
 QString phraseFaitiere(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une faîtière de"), v, " cm ") + QObject::tr("d'épaisseur");
+    return phraseAvecUnite(QT_TR_NOOP("une faîtière de"), v, " cm ") + QObject::tr("d'épaisseur");
 }
 QString phraseProfondeur(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une profondeur de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("une profondeur de"), v, " m");
 }
 QString phraseHauteur(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une hauteur de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("une hauteur de"), v, " m");
 }
 QString phrasePortee(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une portée de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("une portée de"), v, " m");
 }
 QString phraseRayon(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
 }
 
 } // namespace

@@ -22,26 +22,21 @@ champ boiteEntiere(double minimum, double maximum, int parametresZome::*membre,
             [membre](parametresZome &p, double v) { p.*membre = int(v); }};
 }
 
-QString avecUnite(const char *debut, const QString &v, const char *unite)
-{
-    return QObject::tr(debut) + QStringLiteral(" ") + v + QLatin1String(unite);
-}
-
 QString phraseEchelle(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("une échelle de"), v, " m");
+    return phraseAvecUnite(QT_TR_NOOP("une échelle de"), v, " m");
 }
 QString phraseEpaisseur(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("d'épaisseur");
+    return phraseAvecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("d'épaisseur");
 }
 QString phraseRetombee(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("de retombée");
+    return phraseAvecUnite(QT_TR_NOOP("des planches de"), v, " cm ") + QObject::tr("de retombée");
 }
 QString phraseForme(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un nombre de forme de"), v, "");
+    return phraseAvecUnite(QT_TR_NOOP("un nombre de forme de"), v, "");
 }
 QString phraseRangees(const QString &v)
 {
@@ -49,7 +44,7 @@ QString phraseRangees(const QString &v)
 }
 QString phraseOrdre(const QString &v)
 {
-    return avecUnite(QT_TR_NOOP("un nombre d'ordre de"), v, "");
+    return phraseAvecUnite(QT_TR_NOOP("un nombre d'ordre de"), v, "");
 }
 
 } // namespace
