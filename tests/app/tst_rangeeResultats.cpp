@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using namespace essaisFormulaire;
 
@@ -76,6 +77,15 @@ class tst_rangeeResultats : public QObject
     Q_OBJECT
 
 private slots:
+    // The window shared by the rows of refusSansDeplacement goes with them.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "refusSansDeplacement") != 0)
+            fenetre.reset();
+    }
+
+    void cleanupTestCase() { fenetre.reset(); }
+
     void refusSeul_data()
     {
         QTest::addColumn<int>("onglet");
@@ -212,12 +222,18 @@ private slots:
         QFETCH(QStringList, boites);
         QFETCH(QList<double>, refusees);
         boiteDialogue repondeur;
-        fenPrincipale f;
-        f.resize(1177, 698);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.windowHandle()->resize(largeur, 698);
-        QTRY_COMPARE(f.width(), largeur);
+        // One window for the rows of a width: each row puts back the values
+        // it changed.
+        if (!fenetre || largeurFenetre != largeur) {
+            fenetre.reset(new fenPrincipale);
+            fenetre->resize(1177, 698);
+            fenetre->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+            fenetre->windowHandle()->resize(largeur, 698);
+            QTRY_COMPARE(fenetre->width(), largeur);
+            largeurFenetre = largeur;
+        }
+        fenPrincipale &f = *fenetre;
         auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
         onglets->setCurrentIndex(onglet);
         qobject_cast<QTabWidget *>(onglets->currentWidget()->findChild<QTabWidget *>())
@@ -347,6 +363,10 @@ private slots:
         QVERIFY2(volume->height() < 2 * volume->fontMetrics().lineSpacing(),
                  qPrintable(QString::number(volume->height())));
     }
+
+private:
+    std::unique_ptr<fenPrincipale> fenetre;
+    int largeurFenetre = 0;
 };
 
 ENREGISTRER_TEST(tst_rangeeResultats)
