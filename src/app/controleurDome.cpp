@@ -185,7 +185,7 @@ void fenPrincipale::afficherResultatsDome()
         ui->dnaSurfaceDeToit->clear();
         ui->dnaSurfaceAuSol->clear();
     }
-    montrerRefusSeul(ui->gridLayout_2, ui->dnaVolume, !calculDome->geometrieValide());
+    montrerRefusSeul(ui->gridLayout_2, ui->dnaVolume, vueDome, !calculDome->geometrieValide());
 
     // Clearing the list and filling it again show type 0 of the new
     // computation.

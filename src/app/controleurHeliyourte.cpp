@@ -170,7 +170,7 @@ void fenPrincipale::afficherResultatsHeliyourte()
                           ui->hlyHauteurTonoo, ui->hlyDiametreTonoo})
             l->clear();
     }
-    montrerRefusSeul(ui->gridLayout_4, ui->hlyVolume, !h.geometrieValide());
+    montrerRefusSeul(ui->gridLayout_4, ui->hlyVolume, vueHeliyourte, !h.geometrieValide());
     ui->hlyTraverseGeneralTexte->setText(h.texteTraverses());
     ui->hlytableTraverseText->setText(h.tableTraverse());
     ui->hlyCroixGeneralTexte->setText(h.texteCroix());

@@ -222,7 +222,7 @@ void fenPrincipale::afficherResultatsVoute()
     }
     ui->vnaSurfaceAuSol->setText(
         valeurResultat(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1, "m2"));
-    montrerRefusSeul(ui->gridLayout, ui->vnaVolume, !calculVoute->geometrieValide());
+    montrerRefusSeul(ui->gridLayout, ui->vnaVolume, vueVoute, !calculVoute->geometrieValide());
     ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
     ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche())
                                                + QStringLiteral(" ")

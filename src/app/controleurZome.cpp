@@ -165,7 +165,7 @@ void fenPrincipale::afficherResultatsZome()
              {ui->ZomeSurfaceAuSol, ui->zomeSurfaceDeToit, ui->zomeHauteur, ui->zomeDiametreSol})
             resultat->clear();
     }
-    montrerRefusSeul(ui->gridLayout_3, ui->zomeVolume, !calculZome->geometrieValide());
+    montrerRefusSeul(ui->gridLayout_3, ui->zomeVolume, vueZome, !calculZome->geometrieValide());
     // Clearing the list and filling it again show row 0 of the new zome.
     ui->zomeselectionLosange->clear();
     ui->zomeselectionLosange->addItems(calculZome->listeRangees());

@@ -1,5 +1,6 @@
 #include "rangeeResultats.h"
 
+#include "GLWidget.h"
 #include "rapport.h"
 
 #include <QEvent>
@@ -7,18 +8,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMap>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 
-// The column of the row's form that the message label holds among the
-// values, kept on the label while it spans the row.
-const char *const colonneDuMessage = "colonneResultat";
-
 // Follows the page of a results row and lays its pairs over lines (see
-// replierSelonLaLargeur); it lives as long as the page.
+// replierSelonLaLargeur), and shows the refusal of a structure that cannot
+// be built in the room of the values (see montrerRefusSeul); it lives as
+// long as the page.
 class repliRangee : public QObject
 {
 public:
@@ -35,10 +33,21 @@ public:
                 parColonne.insert(colonne, cellule);
         }
         cellules = parColonne.values();
+        largeurs.fill(0, cellules.size());
         // The form lays every row on one line.
         pairesParLigne = (cellules.size() + 1) / 2;
         rangee->parentWidget()->installEventFilter(this);
         rangee->parentWidget()->window()->installEventFilter(this);
+    }
+
+    // The folding of the row `rangee`, made at its first call.
+    static repliRangee *de(QGridLayout *rangee)
+    {
+        for (QObject *enfant : rangee->parentWidget()->children())
+            if (auto *repli = dynamic_cast<repliRangee *>(enfant))
+                if (repli->rangee == rangee)
+                    return repli;
+        return new repliRangee(rangee);
     }
 
     bool eventFilter(QObject *objet, QEvent *evenement) override
@@ -50,16 +59,51 @@ public:
         return QObject::eventFilter(objet, evenement);
     }
 
+    // The refusal in `message` alone over the lines of the row, which keep
+    // the height of their captions, hidden but holding their place; or
+    // every caption and value in its cell again.
+    void montrerRefus(QLabel *message, bool refus)
+    {
+        for (QWidget *cellule : cellules) {
+            if (cellule == message)
+                continue;
+            QSizePolicy politique = cellule->sizePolicy();
+            politique.setRetainSizeWhenHidden(true);
+            cellule->setSizePolicy(politique);
+            cellule->setVisible(!refus);
+        }
+        message->setToolTip(refus ? message->text() : QString());
+        const bool etaitRefuse = messageRefuse;
+        messageRefuse = refus ? message : nullptr;
+        if (refus) {
+            placerRefus();
+        } else if (etaitRefuse) {
+            message->setMaximumHeight(QWIDGETSIZE_MAX);
+            placerCellule(cellules.indexOf(message));
+        }
+    }
+
 private:
+    // The width of cell i as the built row shows it: a cell that a refusal
+    // hides or covers keeps the width it had, so that the row's lines stay
+    // as the structure's values laid them.
+    int largeurDe(int i)
+    {
+        QWidget *cellule = cellules[i];
+        if (!messageRefuse)
+            largeurs[i] = cellule->sizeHint().width();
+        return largeurs[i];
+    }
+
     // The width of the row with parLigne pairs a line: each column as wide
     // as its widest cell, the spacings, the closing spacer's column and the
     // margins.
-    int largeurPour(int parLigne) const
+    int largeurPour(int parLigne)
     {
         QVector<int> colonnes(2 * parLigne, 0);
         for (int i = 0; i < cellules.size(); ++i) {
             const int c = 2 * ((i / 2) % parLigne) + i % 2;
-            colonnes[c] = std::max(colonnes[c], cellules[i]->sizeHint().width());
+            colonnes[c] = std::max(colonnes[c], largeurDe(i));
         }
         const QMargins marges = rangee->contentsMargins();
         int largeur = marges.left() + marges.right() + 2 * parLigne * rangee->horizontalSpacing();
@@ -95,29 +139,52 @@ private:
         int parLigne = paires;
         while (parLigne > 1 && largeurPour(parLigne) > disponible)
             --parLigne;
-        if (parLigne != pairesParLigne)
-            placerPaires(parLigne);
+        if (parLigne == pairesParLigne)
+            return;
+        pairesParLigne = parLigne;
+        for (int i = 0; i < cellules.size(); ++i)
+            if (cellules[i] != messageRefuse)
+                placerCellule(i);
+        if (messageRefuse)
+            placerRefus();
     }
 
-    void placerPaires(int parLigne)
+    // Cell i in its line and column for the present number of pairs a line.
+    void placerCellule(int i)
     {
-        pairesParLigne = parLigne;
-        for (int i = 0; i < cellules.size(); ++i) {
-            QWidget *cellule = cellules[i];
-            int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
-            rangee->getItemPosition(rangee->indexOf(cellule), &ligne, &colonne, &lignes, &colonnes);
-            // A refusal across the row stays there; it comes back to its
-            // cell, which is on the first line, when it goes.
-            if (colonnes > 1)
-                continue;
-            const int paire = i / 2;
-            rangee->removeWidget(cellule);
-            rangee->addWidget(cellule, paire / parLigne, 2 * (paire % parLigne) + i % 2);
+        const int paire = i / 2;
+        rangee->removeWidget(cellules[i]);
+        rangee->addWidget(cellules[i], paire / pairesParLigne,
+                          2 * (paire % pairesParLigne) + i % 2);
+    }
+
+    // The refusal across every line and column of the row, no higher than
+    // those lines: the height of what each line holds but the refusal, and
+    // the spacings between them.
+    void placerRefus()
+    {
+        const int paires = (cellules.size() + 1) / 2;
+        const int lignes = (paires + pairesParLigne - 1) / pairesParLigne;
+        QVector<int> hauteurs(lignes, 0);
+        for (int i = 0; i < rangee->count(); ++i) {
+            QLayoutItem *element = rangee->itemAt(i);
+            int ligne = 0, colonne = 0, etendue = 0, colonnes = 0;
+            rangee->getItemPosition(i, &ligne, &colonne, &etendue, &colonnes);
+            if (element->widget() != messageRefuse && etendue == 1 && ligne < lignes)
+                hauteurs[ligne] = std::max(hauteurs[ligne], element->sizeHint().height());
         }
+        int hauteur = (lignes - 1) * rangee->verticalSpacing();
+        for (int h : hauteurs)
+            hauteur += h;
+        rangee->removeWidget(messageRefuse);
+        rangee->addWidget(messageRefuse, 0, 0, lignes, rangee->columnCount());
+        messageRefuse->setMaximumHeight(hauteur);
     }
 
     QGridLayout *rangee;
     QList<QWidget *> cellules;
+    QVector<int> largeurs;
+    QLabel *messageRefuse = nullptr;
     int pairesParLigne = 0;
     int autourDeLaPage = 0;
 };
@@ -126,7 +193,7 @@ private:
 
 void replierSelonLaLargeur(QGridLayout *rangee)
 {
-    new repliRangee(rangee);
+    repliRangee::de(rangee);
 }
 
 QString valeurResultat(double valeur, int decimales, const char *unite)
@@ -135,23 +202,8 @@ QString valeurResultat(double valeur, int decimales, const char *unite)
            + QLatin1Char(' ');
 }
 
-void montrerRefusSeul(QGridLayout *rangee, QLabel *message, bool refus)
+void montrerRefusSeul(QGridLayout *rangee, QLabel *message, GLWidget *vue, bool refus)
 {
-    int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
-    rangee->getItemPosition(rangee->indexOf(message), &ligne, &colonne, &lignes, &colonnes);
-    if (!message->property(colonneDuMessage).isValid())
-        message->setProperty(colonneDuMessage, colonne);
-    for (int i = 0; i < rangee->count(); ++i) {
-        QWidget *cellule = rangee->itemAt(i)->widget();
-        if (cellule && cellule != message)
-            cellule->setVisible(!refus);
-    }
-    const int largeur = refus ? rangee->columnCount() : 1;
-    if (colonnes == largeur)
-        return;
-    rangee->removeWidget(message);
-    if (refus)
-        rangee->addWidget(message, ligne, 0, 1, largeur);
-    else
-        rangee->addWidget(message, ligne, message->property(colonneDuMessage).toInt());
+    repliRangee::de(rangee)->montrerRefus(message, refus);
+    vue->montrerRefus(refus ? message->text() : QString());
 }

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -397,6 +398,53 @@ QImage GLWidget::capturerImage()
     paintGL();
     glFinish();
     return grabFrameBuffer(false);
+}
+
+void GLWidget::montrerRefus(const QString &phrase)
+{
+    if (phrase.isEmpty() && !etiquetteRefus)
+        return;
+    if (!etiquetteRefus) {
+        // A child placed by hand, out of the view's layout: its height for
+        // its width never weighs on the view's size. Its ground is the
+        // view's, drawn by the label itself over the empty frame.
+        etiquetteRefus = new QLabel(this);
+        etiquetteRefus->setWordWrap(true);
+        etiquetteRefus->setAlignment(Qt::AlignCenter);
+        etiquetteRefus->setTextFormat(Qt::PlainText);
+        QPalette couleurs = etiquetteRefus->palette();
+        couleurs.setColor(QPalette::Window, couleurFond.darker(200));
+        couleurs.setColor(QPalette::WindowText, Qt::white);
+        etiquetteRefus->setPalette(couleurs);
+        etiquetteRefus->setAutoFillBackground(true);
+    }
+    etiquetteRefus->setText(phrase);
+    etiquetteRefus->setVisible(!phrase.isEmpty());
+    placerRefus();
+}
+
+QString GLWidget::refusMontre() const
+{
+    return etiquetteRefus && !etiquetteRefus->isHidden() ? etiquetteRefus->text() : QString();
+}
+
+void GLWidget::placerRefus()
+{
+    if (!etiquetteRefus)
+        return;
+    // Across the view within a margin, in the middle of its height, clear
+    // of the buttons in its bottom corner.
+    const int marge = 16, boutons = 40;
+    const int largeur = std::max(0, width() - 2 * marge);
+    const int hauteur =
+        std::min(etiquetteRefus->heightForWidth(largeur), std::max(0, height() - 2 * boutons));
+    etiquetteRefus->setGeometry(marge, (height() - hauteur) / 2, largeur, hauteur);
+}
+
+void GLWidget::resizeEvent(QResizeEvent *event)
+{
+    QGLWidget::resizeEvent(event);
+    placerRefus();
 }
 
 QString GLWidget::texteObj() const

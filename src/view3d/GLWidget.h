@@ -17,6 +17,8 @@
 #include <memory>
 
 class QKeyEvent;
+class QLabel;
+class QResizeEvent;
 class QMouseEvent;
 class QWheelEvent;
 class domenidabeille;
@@ -94,6 +96,12 @@ public:
     // The view's frame, drawn afresh and read from the frame buffer without
     // alpha; a null image for a view that was never shown.
     QImage capturerImage();
+    // Shows `phrase`, the sentence that says why the structure cannot be
+    // built, wrapped in the middle of the view, which has nothing else to
+    // show; an empty phrase takes it away.
+    void montrerRefus(const QString &phrase);
+    // The sentence shown, empty when none is.
+    QString refusMontre() const;
     // The OBJ text of the 3D object shown; empty when there is none.
     QString texteObj() const;
     // The same text handed to ecrire in chunks of whole lines, whatever the
@@ -135,6 +143,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
+    void resizeEvent(QResizeEvent *event) override;
     // The camera and the model transform, then the model.
     void paintGL() override;
     // Clears the frame, sets the light, the projection and the camera, then
@@ -206,6 +215,10 @@ private:
     // checked against it since the model was last rebuilt by mettreAJour.
     boiteEnglobante boiteModele;
     bool cadreAVerifier = false;
+    // The refusal shown over the view, null until the first one; placed
+    // by placerRefus.
+    QLabel *etiquetteRefus = nullptr;
+    void placerRefus();
     // Set once the toolkit has initialised the GL context of a shown view.
     bool glPret;
     // Whether a detail view's camera frames its piece; until then every

@@ -1,9 +1,12 @@
 #include "lanceurTests.h"
 
 #include "boiteDialogue.h"
+#include "etiquetteResultat.h"
 #include "fenPrincipale.h"
 #include "vuesFormulaire.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -11,6 +14,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using namespace essaisFormulaire;
 
@@ -51,6 +55,17 @@ void garder(QWidget &f, const QString &nom)
         f.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }
 
+// Where the main view (or the plan of the cover) and the headers of the
+// tool box beside it stand in the window.
+QList<QRect> placesDe(const QWidget &f, QWidget *vue, const char *outils)
+{
+    QList<QRect> places{QRect(vue->mapTo(&f, QPoint()), vue->size())};
+    for (auto *entete : objet<QToolBox>(f, outils)->findChildren<QAbstractButton *>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly))
+        places << QRect(entete->mapTo(&f, QPoint()), entete->size());
+    return places;
+}
+
 } // namespace
 
 // The results row under each structure's main view, through the real
@@ -62,6 +77,15 @@ class tst_rangeeResultats : public QObject
     Q_OBJECT
 
 private slots:
+    // The window shared by the rows of refusSansDeplacement goes with them.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "refusSansDeplacement") != 0)
+            fenetre.reset();
+    }
+
+    void cleanupTestCase() { fenetre.reset(); }
+
     void refusSeul_data()
     {
         QTest::addColumn<int>("onglet");
@@ -137,6 +161,142 @@ private slots:
         QVERIFY(phrase->text().contains(QStringLiteral("\u00a0m3")));
     }
 
+    // A refusal whose sentence is longer than the row (two or three lines
+    // of it at 1177 and at 800 px) takes the room of the values: the main
+    // view and the tool-box headers stay where the built structure had
+    // them, and come back to nothing else once it is built again. The row
+    // shows the lines its room holds, closed by "…", the whole sentence in
+    // its tooltip; the view, empty, shows the whole sentence in its middle.
+    // The cover's refusal, on its plan, moves nothing either.
+    void refusSansDeplacement_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("vue");
+        QTest::addColumn<QString>("outils");
+        QTest::addColumn<QStringList>("boites");
+        QTest::addColumn<QList<double>>("refusees");
+        for (int largeur : {1177, 800}) {
+            const QString l = QStringLiteral(" à %1 px").arg(largeur);
+            QTest::newRow(qPrintable("voûte" + l))
+                << largeur << 0 << 0 << "vnaVolume"
+                << "layout3dvna"
+                << "toolBox"
+                << QStringList{"vnaPortee", "vnaHauteurVoute", "vnaDistanceNoeudSabliere",
+                               "vnaDistanceNoeudFaitiere"}
+                << QList<double>{1, 0.5, 100, 100};
+            QTest::newRow(qPrintable("dôme" + l))
+                << largeur << 1 << 0 << "dnaVolume"
+                << "layout3ddna"
+                << "toolBox_2" << QStringList{"dnaNbreLosangesHorizontal"} << QList<double>{15};
+            QTest::newRow(qPrintable("zome en losanges" + l))
+                << largeur << 2 << 0 << "zomeVolume"
+                << "layout3dzome"
+                << "toolBox_3" << QStringList{"zomeRetombeeChevronMethode1"} << QList<double>{500};
+            QTest::newRow(qPrintable("héliyourte" + l))
+                << largeur << 3 << 0 << "hlyVolume"
+                << "layout3dhly"
+                << "toolBox_4"
+                << QStringList{"hlyRetombeeTraverse", "hlyRetombeeCroix", "hlyHauteurMur",
+                               "hlyNombrePans", "hlyDiametreYourte"}
+                << QList<double>{20, 14, 0.5, 50, 1};
+            QTest::newRow(qPrintable("toile" + l))
+                << largeur << 3 << 7 << QString() << "scrollArea_8"
+                << "toolBox_6"
+                << QStringList{"hlyDiametreYourte", "hlyPenteToit", "hlyToileLargeurLaize",
+                               "hlyToileDecalage", "hlyLargeurCouture"}
+                << QList<double>{6, 25, 5, 2.3, 20};
+        }
+    }
+
+    void refusSansDeplacement()
+    {
+        QFETCH(int, largeur);
+        QFETCH(int, onglet);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        QFETCH(QString, vue);
+        QFETCH(QString, outils);
+        QFETCH(QStringList, boites);
+        QFETCH(QList<double>, refusees);
+        boiteDialogue repondeur;
+        // One window for the rows of a width: each row puts back the values
+        // it changed.
+        if (!fenetre || largeurFenetre != largeur) {
+            fenetre.reset(new fenPrincipale);
+            fenetre->resize(1177, 698);
+            fenetre->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+            fenetre->windowHandle()->resize(largeur, 698);
+            QTRY_COMPARE(fenetre->width(), largeur);
+            largeurFenetre = largeur;
+        }
+        fenPrincipale &f = *fenetre;
+        auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+        onglets->setCurrentIndex(onglet);
+        qobject_cast<QTabWidget *>(onglets->currentWidget()->findChild<QTabWidget *>())
+            ->setCurrentIndex(page);
+        if (onglet == 2)
+            objet<QComboBox>(f, "zomeChoixMethodeConstructive")->setCurrentIndex(0);
+        QWidget *cadre = objet<QWidget>(f, qPrintable(vue));
+        if (auto *boiteVue = objet<QLayout>(f, qPrintable(vue)))
+            cadre = boiteVue->itemAt(0)->widget();
+        QApplication::processEvents();
+        const QList<QRect> avant = placesDe(f, cadre, qPrintable(outils));
+        QList<double> valeurs;
+        for (const QString &nom : boites)
+            valeurs << valeurDe(f, qPrintable(nom));
+
+        for (int i = 0; i < boites.size(); ++i)
+            regler(f, qPrintable(boites[i]), refusees[i]);
+        QApplication::processEvents();
+        garder(f, QStringLiteral("refus-%1-%2-%3").arg(onglet).arg(page).arg(largeur));
+        QCOMPARE(placesDe(f, cadre, qPrintable(outils)), avant);
+        if (!message.isEmpty()) {
+            auto *phrase = objet<etiquetteResultat>(f, qPrintable(message));
+            const QString sentence = phrase->text();
+            QVERIFY(sentence.contains(QStringLiteral(" par exemple ")));
+            // A sentence longer than the row.
+            QVERIFY(phrase->fontMetrics().horizontalAdvance(sentence) > phrase->width());
+            QVERIFY(phrase->isVisible());
+            QCOMPARE(phrase->toolTip(), sentence);
+            // The lines the room holds, whole or cut to its width and closed
+            // by "…".
+            const QStringList lignes = phrase->lignesAffichees();
+            QVERIFY(!lignes.isEmpty());
+            if (lignes == QStringList{sentence}) {
+                QVERIFY(phrase->heightForWidth(phrase->width()) <= phrase->height());
+            } else {
+                QVERIFY(lignes.size() * phrase->fontMetrics().lineSpacing() <= phrase->height());
+                for (const QString &ligne : lignes)
+                    QVERIFY2(phrase->fontMetrics().horizontalAdvance(ligne) <= phrase->width(),
+                             qPrintable(ligne));
+                QVERIFY(lignes.last().endsWith(QChar(0x2026)));
+            }
+            // Whole, wrapped inside the view.
+            auto *vue3D = qobject_cast<GLWidget *>(cadre);
+            QCOMPARE(vue3D->refusMontre(), sentence);
+            QLabel *dansLaVue = nullptr;
+            for (QLabel *l : vue3D->findChildren<QLabel *>())
+                if (l->text() == sentence)
+                    dansLaVue = l;
+            QVERIFY(dansLaVue && dansLaVue->isVisible());
+            QVERIFY(vue3D->rect().contains(dansLaVue->geometry()));
+            QVERIFY(dansLaVue->heightForWidth(dansLaVue->width()) <= dansLaVue->height());
+        }
+
+        for (int i = boites.size() - 1; i >= 0; --i)
+            regler(f, qPrintable(boites[i]), valeurs[i]);
+        QApplication::processEvents();
+        QCOMPARE(placesDe(f, cadre, qPrintable(outils)), avant);
+        if (!message.isEmpty()) {
+            QVERIFY(objet<QLabel>(f, qPrintable(message))->toolTip().isEmpty());
+            QVERIFY(qobject_cast<GLWidget *>(cadre)->refusMontre().isEmpty());
+        }
+    }
+
     // A window narrower than its rows (a small screen, or a window manager
     // that ignores its minimum width): every caption and value of every
     // row is shown whole inside the window, its lines joined again once the
@@ -203,6 +363,10 @@ private slots:
         QVERIFY2(volume->height() < 2 * volume->fontMetrics().lineSpacing(),
                  qPrintable(QString::number(volume->height())));
     }
+
+private:
+    std::unique_ptr<fenPrincipale> fenetre;
+    int largeurFenetre = 0;
 };
 
 ENREGISTRER_TEST(tst_rangeeResultats)
