@@ -143,12 +143,11 @@ bool typeFini(const typeChevronDome &t)
     for (const typeChevronDome::pliExtremite &pli : t.plis)
         if (!estFini(pli.face1) || !estFini(pli.face2))
             return false;
-    const double valeurs[] = {t.rayonExtrados,    t.rayonIntrados,    t.retombeePlanche,
-                              t.longueurPlanche,  t.epaisseurPlanche, t.angleTracageA,
-                              t.angleTracageD,    t.angleCoupeA,      t.angleCoupeD,
-                              t.angleTracagePliA, t.angleTracagePliD, t.angleCoupePliA,
-                              t.angleCoupePliD,   t.jeuTonoo,         t.descenteSousTonoo,
-                              t.depassementTonoo};
+    const double valeurs[] = {
+        t.rayonExtrados,    t.rayonIntrados,    t.retombeePlanche,   t.longueurPlanche,
+        t.epaisseurPlanche, t.angleTracageA,    t.angleTracageD,     t.angleCoupeA,
+        t.angleCoupeD,      t.angleTracagePliA, t.angleTracagePliD,  t.angleCoupePliA,
+        t.angleCoupePliD,   t.jeuTonoo,         t.descenteSousTonoo, t.depassementTonoo};
     for (double v : valeurs)
         if (!estFini(v))
             return false;
@@ -1250,17 +1249,19 @@ std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, do
 }
 
 // A head on the tonoo alone whose saw cut leaves a corner more than a
-// centimetre off the ring is cut better. Each cut tried is the saw cut of
-// the one-cut head tilted about the rafter's normal (which shifts it
-// between the top and the inner edges) and about the depth of the board
-// (between face 1 and face 2), then moved until it touches the ring. The
-// one cut whose corners stand off the ring least is kept when it brings
-// them within the centimetre; otherwise the head is two cuts, a first for
-// its top edges and a second for its inner edges, each touching the ring,
-// meeting in a crease across the board from face 1 to face 2. The wood
-// kept is what either cut keeps, so each must keep the whole end out of
-// the ring on its own; the pair whose corners and crease stand off the
-// ring least is kept, when it does better than the one cut.
+// centimetre farther off the ring than its edge's own course forces (an
+// edge that passes beside the ring leaves its corner at least as far off
+// it as it comes nearest) is cut better.
+// Each cut tried is the saw cut of the one-cut head tilted about the
+// rafter's normal (which shifts it between the top and the inner edges)
+// and about the depth of the board (between face 1 and face 2), then moved
+// until it touches the ring. The one cut that leaves the least is kept
+// when it leaves no more than the centimetre; otherwise the head is two
+// cuts, a first for its top edges and a second for its inner edges, each
+// touching the ring, meeting in a crease across the board from face 1 to
+// face 2. The wood kept is what either cut keeps, so each must keep the
+// whole end out of the ring on its own; the pair that leaves the least at
+// its corners and crease is kept, when it does better than the one cut.
 template <typename CoupeAuContact>
 void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDouble &normaleCoupe,
                          const CoupeAuContact &coupeAuContact)
@@ -1268,9 +1269,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     const double seuil = 0.01;
     const double infini = std::numeric_limits<double>::infinity();
     auto jeu = [&](const vecteurDouble &p) { return p.rayonHorizontal() - rayonTonoo; };
-    // An edge that passes beside the ring leaves its corner at least as far
-    // off it as it comes nearest: the gaps are weighed beyond that, which no
-    // cut can close.
+    // The gaps are weighed beyond what each edge's course forces.
     const double fin = g.angleHaut + (g.angleHaut - g.angleBas);
     double horsDePortee[4];
     for (int arete = 0; arete < 4; ++arete)
@@ -1317,14 +1316,13 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     if (!(jeuUneCoupe > seuil))
         return;
     // The best single cut.
-    const std::vector<double> une = chercherMinimum(
-        [&](const std::vector<double> &x) {
-            const essai e = essayer(x[0], x[1]);
-            return std::max(e.jeuExtrados, e.jeuIntrados);
-        },
-        {0.0, 0.0}, pas, pasFin);
+    auto jeuUne = [&](const std::vector<double> &x) {
+        const essai e = essayer(x[0], x[1]);
+        return std::max(e.jeuExtrados, e.jeuIntrados);
+    };
+    const std::vector<double> une = chercherMinimum(jeuUne, {0.0, 0.0}, pas, pasFin);
     const essai meilleureUne = essayer(une[0], une[1]);
-    const double jeuUne = std::max(meilleureUne.jeuExtrados, meilleureUne.jeuIntrados);
+    const double jeuMeilleureUne = jeuUne(une);
 
     // The crease of a first cut and a second one on the two faces, and how
     // far the end they leave stands off the ring: infinite where they do not
@@ -1370,15 +1368,15 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         return p;
     };
 
-    double meilleurJeu = std::min(jeuUneCoupe, jeuUne);
+    double meilleurJeu = std::min(jeuUneCoupe, jeuMeilleureUne);
     std::vector<double> deux;
-    if (jeuUne > seuil) {
+    if (jeuMeilleureUne > seuil) {
         auto jeuDeux = [&](const std::vector<double> &x) {
             return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
         };
         // From the best of a fan of tilts between the top and the inner
         // edges.
-        std::vector<double> depart;
+        std::vector<double> departDeux;
         double jeuDepart = infini;
         for (int i = -8; i <= 8; ++i)
             for (int j = -8; j <= 8; ++j) {
@@ -1386,17 +1384,17 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 const double v = jeuDeux(x);
                 if (v < jeuDepart) {
                     jeuDepart = v;
-                    depart = x;
+                    departDeux = x;
                 }
             }
-        if (!depart.empty()) {
-            deux = chercherMinimum(jeuDeux, depart, 0.5 * pas, pasFin);
+        if (!departDeux.empty()) {
+            deux = chercherMinimum(jeuDeux, departDeux, 0.5 * pas, pasFin);
             if (!(jeuDeux(deux) < meilleurJeu))
                 deux.clear();
         }
     }
     if (deux.empty()) {
-        if (!(jeuUne < jeuUneCoupe))
+        if (!(jeuMeilleureUne < jeuUneCoupe))
             return;
         for (int arete = 0; arete < 4; ++arete) {
             g.anglesHaut[arete] = meilleureUne.coupe.angles[arete];
@@ -1577,6 +1575,8 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
 
     // A saw cut that misses an edge does not bring the head to the ring.
     const double decalageCoupe = contact(m);
+    // A saw cut that misses an edge does not bring the head to the ring:
+    // nor does a head of two, each of whose cuts would have to.
     if (std::isnan(decalageCoupe)) {
         g.tonooManque = true;
         return;
@@ -1593,8 +1593,6 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         g.surTonoo[arete] = surPlan[arete];
         g.aretesSurTonoo += surPlan[arete];
     }
-    if (voisin)
-        return;
     // The saw cut of normal `normale` that touches the ring, where its
     // plane cuts the four edges.
     auto coupeAuContact = [&](const vecteurDouble &normale) {
@@ -1606,7 +1604,8 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
             coupe.angles[arete] = angles[arete];
         return coupe;
     };
-    couperMieuxSurTonoo(g, rayonTonoo, m, coupeAuContact);
+    if (!voisin)
+        couperMieuxSurTonoo(g, rayonTonoo, m, coupeAuContact);
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its
@@ -1664,7 +1663,8 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
     for (const auto &[pli, extremiteA] :
          {std::pair{&g.pliBas, basEstA}, std::pair{&g.pliHaut, !basEstA}}) {
         typeChevronDome::pliExtremite &p =
-            t.plisExtremites[extremiteA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+            t.plisExtremites[extremiteA ? typeChevronDome::extremiteA
+                                        : typeChevronDome::extremiteD];
         p.present = pli->present;
         p.face1 = pli->present ? pli->points[0].enSimple() : QVector3D();
         p.face2 = pli->present ? pli->points[1].enSimple() : QVector3D();

@@ -715,13 +715,25 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
         if (t.aretesSurTonoo == 0)
             continue;
         const QByteArray type = "type " + QByteArray::number(k);
-        if (!(std::fabs(modele.types[k].appuiTonoo) <= 1e-4))
-            return type + " ne porte pas sur le tonoo : "
-                   + QByteArray::number(modele.types[k].appuiTonoo);
+        const chevronModele &m = modele.types[k];
+        if (!(std::fabs(m.appuiTonoo) <= 1e-4))
+            return type + " ne porte pas sur le tonoo : " + QByteArray::number(m.appuiTonoo);
+        // A head the calculation cuts otherwise than the model's chord cut
+        // bears on the tonoo with each of its cuts.
+        const bool recoupee = m.excesTonoo > 0.01 - 1e-4;
+        if (recoupee && !(appuiDesCoupes(d, k) <= 1e-4))
+            return type + " coupes qui ne portent pas sur le tonoo : "
+                   + QByteArray::number(appuiDesCoupes(d, k));
         const bool basEstA = t.pencheAGauche == 0;
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
         double jeu = 0, descente = 0, depassement = 0;
-        for (int c : haut) {
+        // Beyond how near its edges ever come to the tonoo, what the head's
+        // cuts leave at its corners and crease.
+        double exces = 0;
+        const typeChevronDome::pliExtremite &pli =
+            t.plisExtremites[basEstA ? typeChevronDome::extremiteD : typeChevronDome::extremiteA];
+        for (int i = 0; i < 4; ++i) {
+            const int c = haut[i];
             const QVector3D &coin = t.coins3D[c];
             // On either face of the rafter above: the lattice can bring
             // its far face to the head.
@@ -737,8 +749,25 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                 jeu = std::max(jeu, rayonHorizontal(coin) - rayonTonoo);
                 descente = std::max(descente, basTonoo - coin.z());
                 depassement = std::max(depassement, coin.z() - d.hauteur);
+                if (!std::isnan(m.plusPresTonoo[i]))
+                    exces =
+                        std::max(exces, rayonHorizontal(coin) - rayonTonoo - m.plusPresTonoo[i]);
             }
         }
+        if (pli.present)
+            for (int face = 0; face < 2; ++face) {
+                const QVector3D &p = face == 0 ? pli.face1 : pli.face2;
+                jeu = std::max(jeu, rayonHorizontal(p) - rayonTonoo);
+                descente = std::max(descente, basTonoo - p.z());
+                depassement = std::max(depassement, p.z() - d.hauteur);
+                exces = std::max(exces, rayonHorizontal(p) - rayonTonoo
+                                            - std::max(m.plusPresTonoo[2 * face],
+                                                       m.plusPresTonoo[2 * face + 1]));
+            }
+        // No more than a centimetre is left that the edges' own course
+        // does not force.
+        if (!std::isnan(m.excesTonoo) && exces > 0.01 + 1e-4)
+            return type + " jeu évitable " + QByteArray::number(exces);
         // A head cut on the tonoo alone reaches lowest at a corner; where
         // the rafter above cuts it too, the saw cut's end may reach lower
         // between the corners.
