@@ -35,6 +35,8 @@ private slots:
     void grilleDeDomesCourants();
     void domesContreLeModele_data();
     void domesContreLeModele();
+    void tetesEnDeuxCoupes_data();
+    void tetesEnDeuxCoupes();
     void chevauchementsRefuses_data();
     void chevauchementsRefuses();
     void refusConfirmesParLeModele_data();
@@ -764,10 +766,12 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                                             - std::max(m.plusPresTonoo[2 * face],
                                                        m.plusPresTonoo[2 * face + 1]));
             }
-        // No more than a centimetre is left that the edges' own course
-        // does not force.
-        if (!std::isnan(m.excesTonoo) && exces > 0.01 + 1e-4)
-            return type + " jeu évitable " + QByteArray::number(exces);
+        // A head cut on the tonoo alone leaves no more beyond what its
+        // edges' own course forces than the model's chord cut, and no more
+        // than a centimetre where that cut did.
+        if (!std::isnan(m.excesTonoo) && exces > std::max(0.01, m.excesTonoo) + 1e-4)
+            return type + " jeu évitable " + QByteArray::number(exces) + " / "
+                   + QByteArray::number(m.excesTonoo);
         // A head cut on the tonoo alone reaches lowest at a corner; where
         // the rafter above cuts it too, the saw cut's end may reach lower
         // between the corners.
@@ -910,6 +914,96 @@ void tst_domenidabeille::domesContreLeModele()
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
     const double dedans = chevauchementEntreChevrons(d).profondeur;
     QVERIFY2(dedans <= chevauchementAdmis, QByteArray::number(dedans));
+}
+
+// Heads on the tonoo whose chord saw cut leaves centimetres to close at
+// their corners beyond what their edges' course forces: each is two saw
+// cuts meeting in a crease across the board, each cut bearing on the
+// tonoo, and no more than a centimetre is left at the corners and the
+// crease beyond that. The crease lies on both faces between the arcs, and
+// on the board between the arcs, inside its rectangle, its two cut lines
+// running inside the board from the corners to it; the type's text, its
+// point table and the guide name the two cuts and the gap.
+void tst_domenidabeille::tetesEnDeuxCoupes_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("7 cm à la corde, 20 losanges") << dome(1, 5, 12, 4, 3, 20, 6);
+    QTest::newRow("6 cm à la corde, rayon 8 m") << dome(1, 5, 12, 4, 8, 20, 6);
+    QTest::newRow("5 cm à la corde, décalage 30 cm") << dome(1, 8, 12, 4, 8, 20, 30);
+    QTest::newRow("2 cm à la corde, petit tonoo") << dome(1, 5, 6, 1.5, 8, 20, 6);
+}
+
+void tst_domenidabeille::tetesEnDeuxCoupes()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(modele.construit);
+    const int k = d.nombreTypesChevrons() - 1;
+    const typeChevronDome &t = d.typesDeChevrons[k];
+    const chevronModele &m = modele.types[k];
+    QVERIFY2(m.excesTonoo > 0.01, QByteArray::number(m.excesTonoo));
+    const bool teteEnA = t.pencheAGauche == 1;
+    const typeChevronDome::pliExtremite &pli =
+        t.plisExtremites[teteEnA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+    const typeChevronDome::pliExtremite &pliPlanche =
+        t.plis[teteEnA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+    QVERIFY(pli.present && pliPlanche.present);
+    QVERIFY(!t.plisExtremites[teteEnA ? 1 : 0].present);
+    QVERIFY2(appuiDesCoupes(d, k) <= 1e-4, QByteArray::number(appuiDesCoupes(d, k)));
+    const QByteArray auTonoo = defautAuTonoo(d, modele);
+    QVERIFY2(auTonoo.isEmpty(), auTonoo);
+    // The crease and the corners, beyond how near their edges come.
+    const double rayonTonoo = d.diametreTonoo / 2;
+    const int haut[4] = {teteEnA ? 0 : 3, teteEnA ? 1 : 2, teteEnA ? 4 : 7, teteEnA ? 5 : 6};
+    double exces = 0, jeu = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double j = rayonHorizontal(t.coins3D[haut[i]]) - rayonTonoo;
+        jeu = std::max(jeu, j);
+        exces = std::max(exces, j - m.plusPresTonoo[i]);
+    }
+    const QVector3D plis[2] = {pli.face1, pli.face2};
+    const QVector3D faces[2] = {t.milieuFace1, t.milieuFace2};
+    const QVector3D centres[2] = {t.centreArcFace1, t.centreArcFace2};
+    for (int face = 0; face < 2; ++face) {
+        const double j = rayonHorizontal(plis[face]) - rayonTonoo;
+        jeu = std::max(jeu, j);
+        exces =
+            std::max(exces, j - std::max(m.plusPresTonoo[2 * face], m.plusPresTonoo[2 * face + 1]));
+        QVERIFY(std::fabs(QVector3D::dotProduct(t.normale, plis[face] - faces[face])) < 1e-5);
+        const double r = (plis[face] - centres[face]).length();
+        QVERIFY(r > t.rayonIntrados && r < t.rayonExtrados);
+    }
+    QVERIFY2(exces <= 0.01 + 1e-5, QByteArray::number(exces));
+    QVERIFY(proche(jeu, t.jeuTonoo, 1e-5));
+    // On the board: the two cut lines of face 1 and face 2 run between the
+    // arcs from the corners to the crease, inside the rectangle.
+    const QVector3D &C = t.rectangle[typeChevronDome::rectC];
+    const QVector3D &A = t.rectangle[typeChevronDome::rectA];
+    const int bord[2][2] = {{haut[0], haut[1]}, {haut[2], haut[3]}};
+    const QVector3D plisPlanche[2] = {pliPlanche.face1, pliPlanche.face2};
+    for (int face = 0; face < 2; ++face)
+        for (int coin : bord[face])
+            for (int i = 0; i <= 20; ++i) {
+                const QVector3D x =
+                    t.coins[coin] + (i / 20.0f) * (plisPlanche[face] - t.coins[coin]);
+                const double r = QVector2D(x - t.centreArcPlanche).length();
+                QVERIFY2(r >= t.rayonIntrados - 1e-4 && r <= t.rayonExtrados + 1e-4,
+                         qPrintable(QString::number(r)));
+                QVERIFY(x.x() >= -1e-4 && x.x() <= C.x() + 1e-4 && x.y() >= -1e-4
+                        && x.y() <= A.y() + 1e-4);
+            }
+    QVERIFY(chevauchementEntreChevrons(d).profondeur <= chevauchementAdmis);
+    QVERIFY(enfoncementDansTonoo(d) <= 1e-4);
+    const QString lettre(QChar('A' + k));
+    QVERIFY(d.texteChevron(k).contains(
+        QStringLiteral("deux coupes droites qui se rejoignent en un pli")));
+    QVERIFY(d.texteChevron(k).contains(QStringLiteral("angle de coupe de la seconde coupe")));
+    QVERIFY(d.tableChevron(k).contains(teteEnA ? QStringLiteral("VPA") : QStringLiteral("VPD")));
+    QVERIFY(d.texteAideConstruction().contains(QStringLiteral("Les têtes des chevrons de type ")
+                                               + lettre));
 }
 
 // Domes whose rafters would run into each other, a rafter's end through
