@@ -30,7 +30,8 @@ double aireSignee(const QVector3D &a, const QVector3D &b, const QVector3D &c)
 }
 
 // A flat outline at one z laid in triangles by cutting off its ears, each
-// turned the way the outline runs; the outline's own edges are wire lines,
+// turned the way the outline runs (counter-clockwise seen from +z faces
+// up); the outline's own edges are wire lines,
 // the cuts between its points are not. Points that repeat the one before
 // are dropped.
 void ajouterContour(piece3D *piece, const QVector<QVector3D> &contour)
@@ -142,9 +143,12 @@ QList<piece3D *> assemblerPoutreCourbe(maillage3D *maillage,
     pieces.append(avant);
 
     piece3D *arriere = nouvellePiece(maillage, 1);
-    if (plie)
-        ajouterContour(arriere, contour(eAr, iAr, plis.debutArriere, plis.finArriere));
-    else
+    if (plie) {
+        // Run the other way round, to face the other way.
+        QVector<QVector3D> points = contour(eAr, iAr, plis.debutArriere, plis.finArriere);
+        std::reverse(points.begin(), points.end());
+        ajouterContour(arriere, points);
+    } else
         for (int i = 0; i < n; ++i)
             arriere->ajouterQuadrilatere(iAr[i], iAr[i + 1], eAr[i + 1], eAr[i], true, false, true,
                                          false);
