@@ -1286,6 +1286,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     struct essai
     {
         coupeTonoo coupe;
+        bool aRebours = false;
         double jeuExtrados = 0.0, jeuIntrados = 0.0;
     };
     // The cut of the two tilts, with how far it leaves the corners of its top
@@ -1299,8 +1300,10 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         e.coupe = coupeAuContact(tourner(tourner(normaleCoupe, axe, a), profondeur, b));
         for (int arete = 0; arete < 4 && e.coupe.trouvee; ++arete) {
             // An edge must still run forwards from its foot.
-            if (!(e.coupe.angles[arete] > g.anglesBas[arete]))
+            if (!(e.coupe.angles[arete] > g.anglesBas[arete])) {
                 e.coupe.trouvee = false;
+                e.aRebours = true;
+            }
             double &j = arete % 2 == 0 ? e.jeuExtrados : e.jeuIntrados;
             j = std::max(j, jeu(g.point(arete, e.coupe.angles[arete])) - horsDePortee[arete]);
         }
@@ -1313,7 +1316,9 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     // The saw cut as it is, untilted.
     const essai telle = essayer(0.0, 0.0);
     const double jeuUneCoupe = std::max(telle.jeuExtrados, telle.jeuIntrados);
-    if (!(jeuUneCoupe > seuil))
+    // A head so short that the saw cut crosses the foot's cut on an edge
+    // keeps that cut, the piece being what the two cuts leave.
+    if (!(jeuUneCoupe > seuil) || telle.aRebours)
         return;
     // The best single cut.
     auto jeuUne = [&](const std::vector<double> &x) {

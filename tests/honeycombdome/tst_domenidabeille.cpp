@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 // The dome calculation: profile, rows, rafter types and boards.
 class tst_domenidabeille : public QObject
@@ -33,6 +34,7 @@ private slots:
     void bordDuCercleDeProfil_data();
     void bordDuCercleDeProfil();
     void grilleDeDomesCourants();
+    void domesAuHasard();
     void domesContreLeModele_data();
     void domesContreLeModele();
     void tetesEnDeuxCoupes_data();
@@ -815,6 +817,50 @@ bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
 // domes that the independent model builds, with the model's corners; every
 // dome built has pieces whose four edges run forwards and that run neither
 // into the rafters they butt against nor into the sill.
+namespace {
+
+// What is wrong with one dome of a grid, against the independent model:
+// a refusal that the model does not confirm; a built dome whose corners
+// are not the model's, whose pieces run backwards, into the rafters they
+// butt against, into the sill, into other rafters or into the tonoo, or
+// whose heads do not bear on the tonoo as their types state. Empty when
+// all holds; `construit` tells whether the dome was built.
+QByteArray defautDeGrille(const ParametresDome &p, bool &construit)
+{
+    domenidabeille d;
+    p.appliquer(d);
+    construit = d.geometrieValide();
+    if (!resultatsDefectueux(d).isEmpty())
+        return "résultat défectueux";
+    const domeModele modele = modeliserDome(p);
+    if (!d.geometrieValide())
+        return chevauchementConfirme(d, modele) || !modele.construit ? QByteArray()
+                                                                     : "refusé à tort";
+    if (!modele.construit)
+        return "refusé par le modèle";
+    if (!(ecartCoins(d, modele) <= 1e-4))
+        return "coins " + QByteArray::number(ecartCoins(d, modele));
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        if (!(plusCourteArete(t) >= -1e-5))
+            return "arête à rebours";
+    const chevauchements c = chevauchementsMaximaux(d);
+    if (!(c.chevrons <= 1e-4 && c.sabliere <= 1e-4))
+        return "chevauchement " + QByteArray::number(std::max(c.chevrons, c.sabliere));
+    const QByteArray auTonoo = defautAuTonoo(d, modele);
+    if (!auTonoo.isEmpty())
+        return auTonoo;
+    const double dedans = chevauchementEntreChevrons(d).profondeur;
+    if (!(dedans <= chevauchementAdmis))
+        return "chevron dans un autre de " + QByteArray::number(dedans);
+    return QByteArray();
+}
+
+} // namespace
+
+// Ordinary domes, as a user tries them: the calculation builds exactly the
+// domes that the independent model builds, with the model's corners; every
+// dome built has pieces whose four edges run forwards and that run neither
+// into the rafters they butt against nor into the sill.
 void tst_domenidabeille::grilleDeDomesCourants()
 {
     int construits = 0;
@@ -829,38 +875,45 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     continue;
                                 const ParametresDome p =
                                     dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
-                                domenidabeille d;
-                                p.appliquer(d);
                                 const QByteArray nom =
                                     QByteArray::number(type) + " H " + QByteArray::number(hauteur)
                                     + " D " + QByteArray::number(sol) + " T "
                                     + QByteArray::number(tonoo) + " R " + QByteArray::number(rayon)
                                     + " n " + QByteArray::number(losanges) + " décalage "
                                     + QByteArray::number(decalage);
-                                QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
-                                const domeModele modele = modeliserDome(p);
-                                if (!d.geometrieValide()) {
-                                    QVERIFY2(chevauchementConfirme(d, modele) || !modele.construit,
-                                             nom + " refusé à tort");
-                                    continue;
-                                }
-                                ++construits;
-                                QVERIFY2(modele.construit, nom);
-                                QVERIFY2(ecartCoins(d, modele) <= 1e-4, nom);
-                                for (const typeChevronDome &t : d.typesDeChevrons)
-                                    QVERIFY2(plusCourteArete(t) >= -1e-5, nom);
-                                const chevauchements c = chevauchementsMaximaux(d);
-                                QVERIFY2(
-                                    c.chevrons <= 1e-4 && c.sabliere <= 1e-4,
-                                    nom + " chevauchement "
-                                        + QByteArray::number(std::max(c.chevrons, c.sabliere)));
-                                const QByteArray auTonoo = defautAuTonoo(d, modele);
-                                QVERIFY2(auTonoo.isEmpty(), nom + " " + auTonoo);
-                                const double dedans = chevauchementEntreChevrons(d).profondeur;
-                                QVERIFY2(dedans <= chevauchementAdmis,
-                                         nom + " chevron dans un autre de "
-                                             + QByteArray::number(dedans));
+                                bool construit = false;
+                                const QByteArray defaut = defautDeGrille(p, construit);
+                                QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
+                                construits += construit;
                             }
+    QVERIFY(construits > 0);
+}
+
+// Domes drawn at random over the form's usual ranges, with a fixed seed:
+// the same checks as the grid's, away from its round values.
+void tst_domenidabeille::domesAuHasard()
+{
+    std::mt19937 tirage(46);
+    auto entre = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(tirage);
+    };
+    int construits = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int type = entre(0, 1) < 0.5 ? 0 : 1;
+        const double hauteur = entre(2.5, 10), sol = entre(4, 16), tonoo = entre(0.5, 4);
+        const double rayon = entre(3, 12), decalage = entre(0, 40);
+        const int losanges = int(entre(10, 60));
+        const ParametresDome p = dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
+        const QByteArray nom =
+            QByteArray::number(type) + " H " + QByteArray::number(p.hauteur) + " D "
+            + QByteArray::number(p.diametreSol) + " T " + QByteArray::number(p.diametreTonoo)
+            + " R " + QByteArray::number(p.rayonCourbure) + " n " + QByteArray::number(losanges)
+            + " décalage " + QByteArray::number(decalage);
+        bool construit = false;
+        const QByteArray defaut = defautDeGrille(p, construit);
+        QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
+        construits += construit;
+    }
     QVERIFY(construits > 0);
 }
 
