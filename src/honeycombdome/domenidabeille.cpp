@@ -1286,6 +1286,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     struct essai
     {
         coupeTonoo coupe;
+        // A cut that crosses the foot's cut on an edge: the untilted one is
+        // weighed at the corners it cuts, no other is kept.
         bool aRebours = false;
         double jeuExtrados = 0.0, jeuIntrados = 0.0;
     };
@@ -1300,14 +1302,11 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         e.coupe = coupeAuContact(tourner(tourner(normaleCoupe, axe, a), profondeur, b));
         for (int arete = 0; arete < 4 && e.coupe.trouvee; ++arete) {
             // An edge must still run forwards from its foot.
-            if (!(e.coupe.angles[arete] > g.anglesBas[arete])) {
-                e.coupe.trouvee = false;
-                e.aRebours = true;
-            }
+            e.aRebours = e.aRebours || !(e.coupe.angles[arete] > g.anglesBas[arete]);
             double &j = arete % 2 == 0 ? e.jeuExtrados : e.jeuIntrados;
             j = std::max(j, jeu(g.point(arete, e.coupe.angles[arete])) - horsDePortee[arete]);
         }
-        if (!e.coupe.trouvee)
+        if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0)))
             e.jeuExtrados = e.jeuIntrados = infini;
         essais.push_back({{a, b}, e});
         return e;
@@ -1316,9 +1315,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     // The saw cut as it is, untilted.
     const essai telle = essayer(0.0, 0.0);
     const double jeuUneCoupe = std::max(telle.jeuExtrados, telle.jeuIntrados);
-    // A head so short that the saw cut crosses the foot's cut on an edge
-    // keeps that cut, the piece being what the two cuts leave.
-    if (!(jeuUneCoupe > seuil) || telle.aRebours)
+    if (!(jeuUneCoupe > seuil))
         return;
     // The best single cut.
     auto jeuUne = [&](const std::vector<double> &x) {
