@@ -26,6 +26,19 @@ QString valeurGuide(const QString &valeur, const char *suite)
 
 using T = typeChevronDome;
 
+// The names of the crease points of a type's ends of two saw cuts on one
+// face (V or W), as the point table gives them: VPA for end A, VPD for end
+// D.
+QString nomsPli(const typeChevronDome &t, char face)
+{
+    QStringList noms;
+    if (t.plis[typeChevronDome::extremiteA].present)
+        noms << QString(QChar(face)) + QStringLiteral("PA");
+    if (t.plis[typeChevronDome::extremiteD].present)
+        noms << QString(QChar(face)) + QStringLiteral("PD");
+    return noms.join(QStringLiteral(", "));
+}
+
 QString groupe(const char *libelle, const QVector3D &point)
 {
     return groupePoint(QString::fromUtf8(libelle), centimetres(point.x(), 1),
@@ -469,8 +482,9 @@ QString domenidabeille::texteChevron(int i) const
             "sur la face cachée de la planche")
         + QStringLiteral(".<br />")
         + (t.plis[T::extremiteA].present || t.plis[T::extremiteD].present
-               ? QObject::tr("Les points VPA et WPA (côté AB), VPD et WPD (côté CD) marquent le "
-                             "pli où se rejoignent les deux coupes de la tête")
+               ? QObject::tr("Les points %1 et %2 marquent le pli où se rejoignent les deux "
+                             "coupes de la tête")
+                         .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
                      + QStringLiteral(".<br />")
                : QString())
         + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
@@ -531,8 +545,9 @@ QString domenidabeille::tableChevron(int i) const
     const bool pli = t.plis[T::extremiteA].present || t.plis[T::extremiteD].present;
     if (t.aretesSurTonoo > 0)
         texte += QStringLiteral("<p>")
-                 + (pli ? QObject::tr("Coupe en deux sur le Tonoo, pli VP-WP : jeu aux angles et "
+                 + (pli ? QObject::tr("Coupe en deux sur le Tonoo, pli %1-%2 : jeu aux angles et "
                                       "au pli")
+                              .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
                         : QObject::tr("Coupe sur le Tonoo : jeu aux angles"))
                  + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm, ")
                  + QObject::tr("descente sous le bas du Tonoo")
