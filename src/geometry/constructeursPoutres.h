@@ -35,6 +35,26 @@ QList<piece3D *> assemblerPoutreCourbe(maillage3D *maillage,
                                        const QVector<QVector3D> &exterieurArriere,
                                        const QVector<QVector3D> &interieurArriere);
 
+// The creases of a curved beam's ends of two flat saw cuts, each end's
+// crease on the front face and on the back face; an end of one saw cut has
+// none.
+struct plisPoutre
+{
+    bool debut = false, fin = false;
+    QVector3D debutAvant, debutArriere, finAvant, finArriere;
+};
+
+// The same six pieces for a beam whose ends may be two saw cuts meeting in
+// a crease: that end's cut is two quadrilaterals, from the outer edge to
+// the crease and from the crease to the inner edge, and the front and back
+// faces are the outlines through the creases, each laid in triangles.
+QList<piece3D *> assemblerPoutreCourbe(maillage3D *maillage,
+                                       const QVector<QVector3D> &exterieurAvant,
+                                       const QVector<QVector3D> &interieurAvant,
+                                       const QVector<QVector3D> &exterieurArriere,
+                                       const QVector<QVector3D> &interieurArriere,
+                                       const plisPoutre &plis);
+
 // A box filling x from 0 to largeur, y from 0 to hauteur and z from
 // -profondeur to 0, in two faceted pieces: the two end faces, then the four
 // long faces.

@@ -88,8 +88,19 @@ construireChevronDome::construireChevronDome(maillage3D *maillage, typeChevronDo
         return pointsArc(cx, cy, rayon, angleAutourDuCentre(coins[debut], centre),
                          angleAutourDuCentre(coins[fin], centre), z);
     };
+    // The arcs run from end D to end A; an end of two saw cuts has its
+    // crease on face 1 (z = 0) and face 2 (z = -e).
+    auto surFace = [](const QVector3D &p, double z) { return QVector3D(p.x(), p.y(), float(z)); };
+    plisPoutre plis;
+    const T::pliExtremite &pliD = type.plis[T::extremiteD], &pliA = type.plis[T::extremiteA];
+    plis.debut = pliD.present;
+    plis.debutAvant = surFace(pliD.face1, 0.0);
+    plis.debutArriere = surFace(pliD.face2, -e);
+    plis.fin = pliA.present;
+    plis.finAvant = surFace(pliA.face1, 0.0);
+    plis.finArriere = surFace(pliA.face2, -e);
     pieces = assemblerPoutreCourbe(maillage, arc(type.rayonExtrados, T::VD, T::VA, 0.0),
                                    arc(type.rayonIntrados, T::VC, T::VB, 0.0),
                                    arc(type.rayonExtrados, T::WD, T::WA, -e),
-                                   arc(type.rayonIntrados, T::WC, T::WB, -e));
+                                   arc(type.rayonIntrados, T::WC, T::WB, -e), plis);
 }

@@ -78,14 +78,21 @@ QVector3D pointTrait(const QVector3D &a, const QVector3D &b, double y)
     return pointDroiteAHauteur(a, b, y);
 }
 
-// The board rectangle holds every corner of the rafter drawn on it.
+// The board rectangle holds every corner and crease of the rafter drawn on
+// it.
 bool planchePorteChevron(const typeChevronDome &t)
 {
     const float marge = 1e-4f;
     const QVector3D &A = t.rectangle[0];
     const QVector3D &C = t.rectangle[2];
+    auto dehors = [&](const QVector3D &c) {
+        return c.x() < -marge || c.x() > C.x() + marge || c.y() < -marge || c.y() > A.y() + marge;
+    };
     for (const QVector3D &c : t.coins)
-        if (c.x() < -marge || c.x() > C.x() + marge || c.y() < -marge || c.y() > A.y() + marge)
+        if (dehors(c))
+            return false;
+    for (const typeChevronDome::pliExtremite &pli : t.plis)
+        if (pli.present && (dehors(pli.face1) || dehors(pli.face2)))
             return false;
     return C.x() > 0.0f && A.y() > 0.0f;
 }
@@ -130,9 +137,17 @@ bool typeFini(const typeChevronDome &t)
     for (const QVector3D &p : t.traits)
         if (!estFini(p))
             return false;
-    const double valeurs[] = {t.rayonExtrados,   t.rayonIntrados,    t.retombeePlanche,
-                              t.longueurPlanche, t.epaisseurPlanche, t.angleTracageA,
-                              t.angleTracageD,   t.angleCoupeA,      t.angleCoupeD};
+    for (const typeChevronDome::pliExtremite &pli : t.plisExtremites)
+        if (!estFini(pli.face1) || !estFini(pli.face2))
+            return false;
+    for (const typeChevronDome::pliExtremite &pli : t.plis)
+        if (!estFini(pli.face1) || !estFini(pli.face2))
+            return false;
+    const double valeurs[] = {
+        t.rayonExtrados,    t.rayonIntrados,    t.retombeePlanche,   t.longueurPlanche,
+        t.epaisseurPlanche, t.angleTracageA,    t.angleTracageD,     t.angleCoupeA,
+        t.angleCoupeD,      t.angleTracagePliA, t.angleTracagePliD,  t.angleCoupePliA,
+        t.angleCoupePliD,   t.jeuTonoo,         t.descenteSousTonoo, t.depassementTonoo};
     for (double v : valeurs)
         if (!estFini(v))
             return false;
@@ -160,6 +175,14 @@ struct domenidabeille::geometrieChevron
     // tonoo may stop them sooner: the neighbours' footprints.
     vecteurDouble croisementsBas[4], croisementsHaut[4];
     int aretesSurSabliere = 0, aretesSurTonoo = 0;
+    // An end of two flat saw cuts: where its crease meets face 1 and face
+    // 2; its top edges end on the first cut, its inner edges on the second.
+    struct pli
+    {
+        bool present = false;
+        vecteurDouble points[2];
+    };
+    pli pliBas, pliHaut;
     // The edges that the saw cut on the tonoo stops.
     bool surTonoo[4] = {};
     // The heights of the lowest and highest points of the end on that saw
@@ -972,11 +995,11 @@ struct domenidabeille::solideChevron
                         numeros.push_back(i * nombreTranches / (pas + 1));
                     }
                 }
-                for (const vecteurDouble(*bout)[4] : {&g->coinsBas, &g->coinsHaut}) {
-                    const vecteurDouble face1 = (1.0 - r) * (*bout)[1] + r * (*bout)[0];
-                    const vecteurDouble face2 = (1.0 - r) * (*bout)[3] + r * (*bout)[2];
+                for (const bool bas : {true, false}) {
+                    const vecteurDouble face1 = surLeBout(bas, 0, r);
+                    const vecteurDouble face2 = surLeBout(bas, 1, r);
                     points.push_back((1.0 - w) * face1 + w * face2);
-                    numeros.push_back(bout == &g->coinsBas ? 0 : nombreTranches - 1);
+                    numeros.push_back(bas ? 0 : nombreTranches - 1);
                 }
             }
         for (const vecteurDouble &x : points)
@@ -984,6 +1007,21 @@ struct domenidabeille::solideChevron
         for (const vecteurDouble &x : points)
             rayon = std::max(rayon, (x - centre).longueur());
         trancher(numeros);
+    }
+
+    // The point of an end's cut line on a face at the fraction r of the way
+    // from its inner corner to its top corner, through the crease of an end
+    // of two saw cuts.
+    vecteurDouble surLeBout(bool bas, int face, double r) const
+    {
+        const vecteurDouble(&bout)[4] = bas ? g->coinsBas : g->coinsHaut;
+        const geometrieChevron::pli &pli = bas ? g->pliBas : g->pliHaut;
+        const vecteurDouble &interieur = bout[2 * face + 1], &sommet = bout[2 * face];
+        if (!pli.present)
+            return (1.0 - r) * interieur + r * sommet;
+        const vecteurDouble &p = pli.points[face];
+        return r < 0.5 ? (1.0 - 2.0 * r) * interieur + 2.0 * r * p
+                       : (2.0 - 2.0 * r) * p + (2.0 * r - 1.0) * sommet;
     }
 
     // The samples put slice after slice, numeros[i] being the slice of
@@ -1031,8 +1069,9 @@ struct domenidabeille::solideChevron
         if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
-        return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
-                         enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
+        return std::min({entreFaces, entreArcs,
+                         enDecaDuBout(g->coinsBas, g->pliBas, g->coinsHaut, w, px, py),
+                         enDecaDuBout(g->coinsHaut, g->pliHaut, g->coinsBas, w, px, py)});
     }
 
     // Whether no point of the ball of radius `rayonBoule` about `c` lies
@@ -1047,24 +1086,42 @@ struct domenidabeille::solideChevron
 
     // How far the point (px, py) of the rafter's plane, at the fraction w
     // of the way from face 1 to face 2, lies on the inner side of the cap
-    // of the end whose corners are `bout`.
-    double enDecaDuBout(const vecteurDouble (&bout)[4], const vecteurDouble (&autre)[4], double w,
-                        double px, double py) const
+    // of the end whose corners are `bout`. An end of two saw cuts has two
+    // caps meeting in its crease: the point is inside where it is inside
+    // either, when the crease cuts into the wood, and inside both where it
+    // stands out of it.
+    double enDecaDuBout(const vecteurDouble (&bout)[4], const geometrieChevron::pli &pli,
+                        const vecteurDouble (&autre)[4], double w, double px, double py) const
     {
         const vecteurDouble haut = (1.0 - w) * bout[0] + w * bout[2] - g->centre;
         const vecteurDouble bas = (1.0 - w) * bout[1] + w * bout[3] - g->centre;
         const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
-        const double hx = produitScalaire(haut, g->u), hy = produitScalaire(haut, g->v);
-        double dx = produitScalaire(bas, g->u) - hx, dy = produitScalaire(bas, g->v) - hy;
-        const double l = std::sqrt(dx * dx + dy * dy);
-        if (!(l > 0.0))
-            return std::numeric_limits<double>::infinity();
-        dx /= l;
-        dy /= l;
-        const double cote =
-            dx * (produitScalaire(dedans, g->v) - hy) - dy * (produitScalaire(dedans, g->u) - hx);
-        const double d = dx * (py - hy) - dy * (px - hx);
-        return cote >= 0.0 ? d : -d;
+        auto plan = [&](const vecteurDouble &x) {
+            return std::pair{produitScalaire(x, g->u), produitScalaire(x, g->v)};
+        };
+        // How far (x, y) lies inside the line from a to b, on the side of
+        // `dedans`.
+        auto enDeca = [&](const vecteurDouble &a, const vecteurDouble &b, double x, double y) {
+            const auto [ax, ay] = plan(a);
+            const auto [bx, by] = plan(b);
+            double dx = bx - ax, dy = by - ay;
+            const double l = std::sqrt(dx * dx + dy * dy);
+            if (!(l > 0.0))
+                return std::numeric_limits<double>::infinity();
+            dx /= l;
+            dy /= l;
+            const auto [cx, cy] = plan(dedans);
+            const double cote = dx * (cy - ay) - dy * (cx - ax);
+            const double d = dx * (y - ay) - dy * (x - ax);
+            return cote >= 0.0 ? d : -d;
+        };
+        if (!pli.present)
+            return enDeca(haut, bas, px, py);
+        const vecteurDouble p = (1.0 - w) * pli.points[0] + w * pli.points[1] - g->centre;
+        const auto [ppx, ppy] = plan(p);
+        const double premier = enDeca(haut, p, px, py), second = enDeca(p, bas, px, py);
+        return enDeca(haut, bas, ppx, ppy) > 0.0 ? std::max(premier, second)
+                                                 : std::min(premier, second);
     }
 };
 
@@ -1153,6 +1210,221 @@ void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, in
         couperSurTonoo(g, &voisin, surVoisin);
 }
 
+namespace {
+
+// A saw cut on the tonoo moved until it touches the ring: its plane, its
+// normal towards the foot, and the angles where it cuts the four edges.
+struct coupeTonoo
+{
+    bool trouvee = false;
+    planCoupe plan;
+    double angles[4] = {};
+};
+
+// The least of f from x by a pattern search: each coordinate moved by the
+// step either way while that does better, the step halved when nothing
+// does, down to pasFin.
+template <typename Fonction>
+std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, double pas,
+                                    double pasFin)
+{
+    double meilleur = f(x);
+    while (pas > pasFin) {
+        bool mieux = false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            for (double sens : {1.0, -1.0}) {
+                std::vector<double> y = x;
+                y[i] += sens * pas;
+                const double v = f(y);
+                if (v < meilleur) {
+                    meilleur = v;
+                    x = y;
+                    mieux = true;
+                }
+            }
+        if (!mieux)
+            pas *= 0.5;
+    }
+    return x;
+}
+
+// A head on the tonoo alone whose saw cut leaves a corner more than a
+// centimetre farther off the ring than its edge's own course forces (an
+// edge that passes beside the ring leaves its corner at least as far off
+// it as it comes nearest) is cut better.
+// Each cut tried is the saw cut of the one-cut head tilted about the
+// rafter's normal (which shifts it between the top and the inner edges)
+// and about the depth of the board (between face 1 and face 2), then moved
+// until it touches the ring. The one cut that leaves the least is kept
+// when it leaves no more than the centimetre; otherwise the head is two
+// cuts, a first for its top edges and a second for its inner edges, each
+// touching the ring, meeting in a crease across the board from face 1 to
+// face 2. The wood kept is what either cut keeps, so each must keep the
+// whole end out of the ring on its own; the pair that leaves the least at
+// its corners and crease is kept, when it does better than the one cut.
+template <typename CoupeAuContact>
+void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDouble &normaleCoupe,
+                         const CoupeAuContact &coupeAuContact)
+{
+    const double seuil = 0.01;
+    const double infini = std::numeric_limits<double>::infinity();
+    auto jeu = [&](const vecteurDouble &p) { return p.rayonHorizontal() - rayonTonoo; };
+    // The gaps are weighed beyond what each edge's course forces.
+    const double fin = g.angleHaut + (g.angleHaut - g.angleBas);
+    double horsDePortee[4];
+    for (int arete = 0; arete < 4; ++arete)
+        horsDePortee[arete] = std::max(
+            0.0, jeu(g.point(arete, plusPresDuCylindre(g, arete, g.anglesBas[arete], fin))));
+    // Turned about the rafter's normal by a, then about the board's depth by
+    // b.
+    const vecteurDouble &axe = g.normale;
+    const vecteurDouble profondeur = produitVectoriel(normaleCoupe, axe).normalise();
+    auto tourner = [](const vecteurDouble &v, const vecteurDouble &k, double angle) {
+        return std::cos(angle) * v + std::sin(angle) * produitVectoriel(k, v)
+               + (1.0 - std::cos(angle)) * produitScalaire(k, v) * k;
+    };
+    struct essai
+    {
+        coupeTonoo coupe;
+        // A cut that crosses the foot's cut on an edge: the untilted one is
+        // weighed at the corners it cuts, no other is kept.
+        bool aRebours = false;
+        double jeuExtrados = 0.0, jeuIntrados = 0.0;
+    };
+    // The cut of the two tilts, with how far it leaves the corners of its top
+    // edges and of its inner edges off the ring. Each cut is worked once.
+    std::vector<std::pair<std::array<double, 2>, essai>> essais;
+    auto essayer = [&](double a, double b) {
+        for (const auto &e : essais)
+            if (e.first[0] == a && e.first[1] == b)
+                return e.second;
+        essai e;
+        e.coupe = coupeAuContact(tourner(tourner(normaleCoupe, axe, a), profondeur, b));
+        for (int arete = 0; arete < 4 && e.coupe.trouvee; ++arete) {
+            // An edge must still run forwards from its foot.
+            e.aRebours = e.aRebours || !(e.coupe.angles[arete] > g.anglesBas[arete]);
+            double &j = arete % 2 == 0 ? e.jeuExtrados : e.jeuIntrados;
+            j = std::max(j, jeu(g.point(arete, e.coupe.angles[arete])) - horsDePortee[arete]);
+        }
+        if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0)))
+            e.jeuExtrados = e.jeuIntrados = infini;
+        essais.push_back({{a, b}, e});
+        return e;
+    };
+    const double pas = piExact / 36.0, pasFin = 1e-5;
+    // The saw cut as it is, untilted.
+    const essai telle = essayer(0.0, 0.0);
+    const double jeuUneCoupe = std::max(telle.jeuExtrados, telle.jeuIntrados);
+    if (!(jeuUneCoupe > seuil))
+        return;
+    // The best single cut.
+    auto jeuUne = [&](const std::vector<double> &x) {
+        const essai e = essayer(x[0], x[1]);
+        return std::max(e.jeuExtrados, e.jeuIntrados);
+    };
+    const std::vector<double> une = chercherMinimum(jeuUne, {0.0, 0.0}, pas, pasFin);
+    const essai meilleureUne = essayer(une[0], une[1]);
+    const double jeuMeilleureUne = jeuUne(une);
+
+    // The crease of a first cut and a second one on the two faces, and how
+    // far the end they leave stands off the ring: infinite where they do not
+    // make such an end (the crease off the board or cut off by the foot, or
+    // one cut taking what the other should).
+    struct paire
+    {
+        double jeu = std::numeric_limits<double>::infinity();
+        vecteurDouble pli[2];
+    };
+    auto assembler = [&](const essai &premier, const essai &second) {
+        paire p;
+        if (!premier.coupe.trouvee || !second.coupe.trouvee)
+            return p;
+        const planCoupe &a = premier.coupe.plan, &b = second.coupe.plan;
+        double jeuPaire = std::max(premier.jeuExtrados, second.jeuIntrados);
+        for (int arete = 0; arete < 4; ++arete) {
+            const bool extrados = arete % 2 == 0;
+            const planCoupe &autre = extrados ? b : a;
+            const double angle = (extrados ? premier : second).coupe.angles[arete];
+            if (produitScalaire(autre.normale, g.point(arete, angle) - autre.point) > 0.0)
+                return p;
+        }
+        for (int face = 0; face < 2; ++face) {
+            const vecteurDouble &n1 = axe, &n2 = a.normale, &n3 = b.normale;
+            const vecteurDouble n23 = produitVectoriel(n2, n3);
+            const double d1 = produitScalaire(n1, g.milieuFace[face]);
+            const double d2 = produitScalaire(n2, a.point), d3 = produitScalaire(n3, b.point);
+            const vecteurDouble x =
+                (1.0 / produitScalaire(n1, n23))
+                * (d1 * n23 + d2 * produitVectoriel(n3, n1) + d3 * produitVectoriel(n1, n2));
+            const double r = (x - g.centreFace[face]).longueur();
+            if (!x.estFini() || !(r > g.rayonIntrados && r < g.rayonExtrados))
+                return p;
+            for (const auto &coupe : g.coupesPied)
+                if (produitScalaire(coupe.second, x - coupe.first) < 0.0)
+                    return p;
+            p.pli[face] = x;
+            jeuPaire = std::max(
+                jeuPaire, jeu(x) - std::max(horsDePortee[2 * face], horsDePortee[2 * face + 1]));
+        }
+        p.jeu = jeuPaire;
+        return p;
+    };
+
+    double meilleurJeu = std::min(jeuUneCoupe, jeuMeilleureUne);
+    std::vector<double> deux;
+    if (jeuMeilleureUne > seuil) {
+        auto jeuDeux = [&](const std::vector<double> &x) {
+            return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
+        };
+        // From the best of a fan of tilts between the top and the inner
+        // edges.
+        std::vector<double> departDeux;
+        double jeuDepart = infini;
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j) {
+                const std::vector<double> x = {une[0] + i * pas, une[1], une[0] + j * pas, une[1]};
+                const double v = jeuDeux(x);
+                if (v < jeuDepart) {
+                    jeuDepart = v;
+                    departDeux = x;
+                }
+            }
+        if (!departDeux.empty()) {
+            deux = chercherMinimum(jeuDeux, departDeux, 0.5 * pas, pasFin);
+            if (!(jeuDeux(deux) < meilleurJeu))
+                deux.clear();
+        }
+    }
+    if (deux.empty()) {
+        if (!(jeuMeilleureUne < jeuUneCoupe))
+            return;
+        for (int arete = 0; arete < 4; ++arete) {
+            g.anglesHaut[arete] = meilleureUne.coupe.angles[arete];
+            g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
+        }
+        return;
+    }
+    const essai premier = essayer(deux[0], deux[1]), second = essayer(deux[2], deux[3]);
+    const paire meilleure = assembler(premier, second);
+    g.pliHaut.present = true;
+    g.plusBasSurTonoo = infini;
+    g.plusHautSurTonoo = -infini;
+    for (int arete = 0; arete < 4; ++arete) {
+        const essai &e = arete % 2 == 0 ? premier : second;
+        g.anglesHaut[arete] = e.coupe.angles[arete];
+        g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
+        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, g.coinsHaut[arete].z);
+        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, g.coinsHaut[arete].z);
+    }
+    for (int face = 0; face < 2; ++face) {
+        g.pliHaut.points[face] = meilleure.pli[face];
+        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, meilleure.pli[face].z);
+        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, meilleure.pli[face].z);
+    }
+}
+
+} // namespace
+
 // The cut of a head on the tonoo: one flat saw cut. Its plane is parallel
 // to the chord plane of the four points where the edges go into the ring's
 // cylinder, and moved along the rafter until the end only touches the
@@ -1160,7 +1432,9 @@ void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, in
 // wood inside it, and the corners stand off it by the chord's depth (the
 // gap kept in jeuTonoo). Where the rafter above cuts the head too, each
 // edge stops at whichever of the two cuts it meets first, and the end on
-// the saw cut is the part of it on this side of that rafter.
+// the saw cut is the part of it on this side of that rafter. A head on the
+// tonoo alone whose corners that cut leaves more than a centimetre off the
+// ring is cut better (couperMieuxSurTonoo).
 void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
                                     const double surVoisin[4]) const
 {
@@ -1211,11 +1485,11 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
     double angles[4];
     bool surPlan[4];
     double plusBas = std::numeric_limits<double>::infinity(), plusHaut = -plusBas;
-    // How far the end on the saw cut at offset s along m stays outside the
-    // cylinder (negative inside it; infinite when the rafter above takes
-    // the whole end).
-    auto ecart = [&](double s) {
-        const planCoupe plan{milieu + s * m, m};
+    // How far the end on the saw cut of normal `normale` at offset s along
+    // it stays outside the cylinder (negative inside it; infinite when the
+    // rafter above takes the whole end).
+    auto ecart = [&](const vecteurDouble &normale, double s) {
+        const planCoupe plan{milieu + s * normale, normale};
         QVector<vecteurDouble> bout(4);
         const int tour[4] = {0, 1, 3, 2};
         for (int i = 0; i < 4; ++i) {
@@ -1245,7 +1519,7 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
                 plusPres = plusPresDeLAxe(contreVoisin, coteVoisin.normale);
         }
         if (!bout.isEmpty())
-            plusPres = std::min(plusPres, plusPresDeLAxe(bout, m));
+            plusPres = std::min(plusPres, plusPresDeLAxe(bout, normale));
         plusBas = std::numeric_limits<double>::infinity();
         plusHaut = -plusBas;
         for (const vecteurDouble &p : bout) {
@@ -1255,54 +1529,63 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         return plusPres - rayonTonoo;
     };
 
-    // A bracket [dedans, dehors] of offsets, the end inside the ring at the
-    // first and not at the second, then halved down to the touch.
-    double dedans, dehors;
+    // The offset along `normale` at which the end on that saw cut only
+    // touches the ring, ecart's results left at it: not a number where the
+    // cut does not bring the head to the ring, infinite where the rafter
+    // above takes the whole end.
+    auto contact = [&](const vecteurDouble &normale) {
+        // A bracket [dedans, dehors] of offsets, the end inside the ring at
+        // the first and not at the second, then halved down to the touch.
+        double dedans, dehors;
+        const double e0 = ecart(normale, 0.0);
+        if (!std::isfinite(e0))
+            return e0;
+        double pas = std::max(std::fabs(e0), 1e-4);
+        if (e0 < 0.0) {
+            dedans = 0.0;
+            dehors = pas;
+            for (int i = 0; i < 40 && ecart(normale, dehors) < 0.0; ++i) {
+                dedans = dehors;
+                dehors *= 2.0;
+            }
+        } else {
+            dehors = 0.0;
+            dedans = -pas;
+            for (int i = 0; i < 40 && ecart(normale, dedans) >= 0.0; ++i) {
+                dehors = dedans;
+                dedans *= 2.0;
+            }
+            // An end that stays off the cylinder however far in the saw cut
+            // goes keeps it where the edges go in.
+            if (!(ecart(normale, dedans) < 0.0))
+                dehors = 0.0;
+        }
+        if (!(ecart(normale, dehors) >= 0.0))
+            return std::nan("");
+        if (ecart(normale, dedans) < 0.0)
+            for (int i = 0; i < 60; ++i) {
+                const double s = 0.5 * (dedans + dehors);
+                (ecart(normale, s) < 0.0 ? dedans : dehors) = s;
+            }
+        ecart(normale, dehors);
+        // An edge that comes nearest the axis only at the end of that reach
+        // is still on its way in: out of reach.
+        if (!std::all_of(angles, angles + 4, [&](double a) { return a < fin - 1e-9; }))
+            return std::nan("");
+        return dehors;
+    };
+
     // A saw cut that misses an edge does not bring the head to the ring.
-    const double e0 = ecart(0.0);
-    if (std::isnan(e0)) {
+    const double decalageCoupe = contact(m);
+    // A saw cut that misses an edge does not bring the head to the ring:
+    // nor does a head of two, each of whose cuts would have to.
+    if (std::isnan(decalageCoupe)) {
         g.tonooManque = true;
         return;
     }
     // The rafter above takes the whole end, outside the cylinder.
-    if (std::isinf(e0))
+    if (std::isinf(decalageCoupe))
         return;
-    double pas = std::max(std::fabs(e0), 1e-4);
-    if (e0 < 0.0) {
-        dedans = 0.0;
-        dehors = pas;
-        for (int i = 0; i < 40 && ecart(dehors) < 0.0; ++i) {
-            dedans = dehors;
-            dehors *= 2.0;
-        }
-    } else {
-        dehors = 0.0;
-        dedans = -pas;
-        for (int i = 0; i < 40 && ecart(dedans) >= 0.0; ++i) {
-            dehors = dedans;
-            dedans *= 2.0;
-        }
-        // An end that stays off the cylinder however far in the saw cut
-        // goes keeps it where the edges go in.
-        if (!(ecart(dedans) < 0.0))
-            dehors = 0.0;
-    }
-    if (!(ecart(dehors) >= 0.0)) {
-        g.tonooManque = true;
-        return;
-    }
-    if (ecart(dedans) < 0.0)
-        for (int i = 0; i < 60; ++i) {
-            const double s = 0.5 * (dedans + dehors);
-            (ecart(s) < 0.0 ? dedans : dehors) = s;
-        }
-    ecart(dehors);
-    // An edge that comes nearest the axis only at the end of that reach is
-    // still on its way in: out of reach.
-    if (!std::all_of(angles, angles + 4, [&](double a) { return a < fin - 1e-9; })) {
-        g.tonooManque = true;
-        return;
-    }
     g.aretesSurTonoo = 0;
     g.plusBasSurTonoo = plusBas;
     g.plusHautSurTonoo = plusHaut;
@@ -1312,6 +1595,19 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         g.surTonoo[arete] = surPlan[arete];
         g.aretesSurTonoo += surPlan[arete];
     }
+    // The saw cut of normal `normale` that touches the ring, where its
+    // plane cuts the four edges.
+    auto coupeAuContact = [&](const vecteurDouble &normale) {
+        coupeTonoo coupe;
+        const double s = contact(normale);
+        coupe.trouvee = std::isfinite(s);
+        coupe.plan = planCoupe{milieu + s * normale, normale};
+        for (int arete = 0; arete < 4; ++arete)
+            coupe.angles[arete] = angles[arete];
+        return coupe;
+    };
+    if (!voisin)
+        couperMieuxSurTonoo(g, rayonTonoo, m, coupeAuContact);
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its
@@ -1366,6 +1662,15 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
         t.coins3D[placesBas[arete]] = g.coinsBas[arete].enSimple();
         t.coins3D[placesHaut[arete]] = g.coinsHaut[arete].enSimple();
     }
+    for (const auto &[pli, extremiteA] :
+         {std::pair{&g.pliBas, basEstA}, std::pair{&g.pliHaut, !basEstA}}) {
+        typeChevronDome::pliExtremite &p =
+            t.plisExtremites[extremiteA ? typeChevronDome::extremiteA
+                                        : typeChevronDome::extremiteD];
+        p.present = pli->present;
+        p.face1 = pli->present ? pli->points[0].enSimple() : QVector3D();
+        p.face2 = pli->present ? pli->points[1].enSimple() : QVector3D();
+    }
     t.aretesSurSabliere = g.aretesSurSabliere;
     t.aretesSurTonoo = g.aretesSurTonoo;
     // The corners of the cut on the tonoo, as the piece keeps them.
@@ -1376,17 +1681,21 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
         if (g.surTonoo[arete])
             t.jeuTonoo =
                 std::max(t.jeuTonoo, g.coinsHaut[arete].rayonHorizontal() - 0.5 * diametreTonoo);
-    // The end of a head cut on the tonoo alone is the quadrilateral of its
-    // corners; where the rafter above cuts the head too, the part of the
-    // end on the saw cut reaches between the corners, where that rafter's
-    // face crosses it.
+    if (g.pliHaut.present)
+        for (const vecteurDouble &p : g.pliHaut.points)
+            t.jeuTonoo = std::max(t.jeuTonoo, p.rayonHorizontal() - 0.5 * diametreTonoo);
+    // The end of a head cut on the tonoo alone by one saw cut is the
+    // quadrilateral of its corners, by two the two quadrilaterals between
+    // its corners and its crease; where the rafter above cuts the head too,
+    // the part of the end on the saw cut reaches between the corners, where
+    // that rafter's face crosses it.
     double plusBas = std::numeric_limits<double>::infinity(), plusHaut = -plusBas;
     for (int arete = 0; arete < 4; ++arete)
         if (g.surTonoo[arete]) {
             plusBas = std::min(plusBas, g.coinsHaut[arete].z);
             plusHaut = std::max(plusHaut, g.coinsHaut[arete].z);
         }
-    if (g.aretesSurTonoo > 0 && g.aretesSurTonoo < 4) {
+    if ((g.aretesSurTonoo > 0 && g.aretesSurTonoo < 4) || g.pliHaut.present) {
         plusBas = std::min(plusBas, g.plusBasSurTonoo);
         plusHaut = std::max(plusHaut, g.plusHautSurTonoo);
     }
@@ -1517,6 +1826,21 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     QVector3D *traits = t.traits;
     for (int c = 0; c < 8; ++c)
         coins[c] = versPlanche(coinsExacts[c]);
+    // The creases of the ends of two saw cuts, on either face.
+    for (int e = 0; e < 2; ++e) {
+        t.plis[e].present = t.plisExtremites[e].present;
+        const bool basEstCetteExtremite = (e == T::extremiteA) == basEstA;
+        const geometrieChevron::pli &pli = basEstCetteExtremite ? g.pliBas : g.pliHaut;
+        t.plis[e].face1 = pli.present ? versPlanche(pli.points[0]) : QVector3D();
+        t.plis[e].face2 = pli.present ? versPlanche(pli.points[1]) : QVector3D();
+    }
+    auto pourChaquePli = [&](const auto &faire) {
+        for (T::pliExtremite &pli : t.plis)
+            if (pli.present) {
+                faire(pli.face1);
+                faire(pli.face2);
+            }
+    };
     traits[T::s1] = versPlanche(vecteurDouble(t.empreinteBas3D[T::extradosFace1]));
     traits[T::s2] = versPlanche(vecteurDouble(t.empreinteBas3D[T::intradosFace1]));
     traits[T::q1] = versPlanche(vecteurDouble(t.empreinteBas3D[T::extradosFace2]));
@@ -1541,6 +1865,7 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
             std::atan((double(pivot.y()) - bas.y()) / (double(bas.x()) - pivot.x()));
         for (int c = 0; c < 8; ++c)
             coins[c] = tournerAutourZCentre(coins[c], theta, pivot);
+        pourChaquePli([&](QVector3D &p) { p = tournerAutourZCentre(p, theta, pivot); });
         for (int l : {T::s1, T::s2, T::q1, T::q2, T::n1, T::n2, T::m1, T::m2})
             traits[l] = tournerAutourZCentre(traits[l], theta, pivot);
         Ce = tournerAutourZCentre(Ce, theta, pivot);
@@ -1571,16 +1896,24 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     // corner.
     for (const QVector3D &c : t.coins)
         ymax = std::max(ymax, c.y());
+    // A crease lies between its end's top and inner corners, its x beyond
+    // them where it cuts into the board's end.
+    float xminPlis = xmin, xmaxPlis = xmax;
+    pourChaquePli([&](QVector3D &p) {
+        xminPlis = std::min(xminPlis, p.x());
+        xmaxPlis = std::max(xmaxPlis, p.x());
+    });
     QVector3D *rect = t.rectangle;
-    rect[T::rectA] = QVector3D(xmin, ymax, zr);
-    rect[T::rectB] = QVector3D(xmin, ymin, zr);
-    rect[T::rectC] = QVector3D(xmax, ymin, zr);
-    rect[T::rectD] = QVector3D(xmax, ymax, zr);
+    rect[T::rectA] = QVector3D(xminPlis, ymax, zr);
+    rect[T::rectB] = QVector3D(xminPlis, ymin, zr);
+    rect[T::rectC] = QVector3D(xmaxPlis, ymin, zr);
+    rect[T::rectD] = QVector3D(xmaxPlis, ymax, zr);
 
     const QVector3D B = rect[T::rectB];
     t.translationPose = B + decalageReleve;
     for (int c = 0; c < 8; ++c)
         coins[c] -= B;
+    pourChaquePli([&](QVector3D &p) { p -= B; });
     for (int l : {T::s1, T::s2, T::q1, T::q2, T::m1, T::m2, T::n1, T::n2})
         traits[l] -= B;
     Ce -= B;
@@ -1613,16 +1946,35 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     t.pointO = QVector3D(Ce.x(), float(yA), 0.0f);
     t.pointO2 = QVector3D(Ce.x(), float(yA - retombeeChevron), 0.0f);
 
-    t.angleTracageA = angleEntreVecteurs(QVector3D(1.0f, 0.0f, 0.0f), coins[T::VB] - coins[T::VA]);
-    t.angleTracageD = angleEntreVecteurs(coins[T::VC] - coins[T::VD], QVector3D(-1.0f, 0.0f, 0.0f));
-    t.angleCoupeA = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[T::VA] - coins[T::VB],
-                                                               coins[T::WB] - coins[T::VB]))
-                    - PI_SUR_2;
-    t.angleCoupeD = angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f),
-                                       QVector3D::crossProduct(coins[T::WC] - coins[T::VC],
-                                                               coins[T::VD] - coins[T::VC]))
-                    - PI_SUR_2;
+    // Each saw cut of an end: its line on face 1 against the board's edge
+    // (tracing) and its plane against the board's face (bevel). An end of
+    // two cuts has the first from its top corner to its crease, the second
+    // from the crease to its inner corner.
+    auto tracage = [](const QVector3D &debut, const QVector3D &fin, const QVector3D &bord) {
+        return angleEntreVecteurs(bord, fin - debut);
+    };
+    auto biais = [](const QVector3D &a, const QVector3D &b) {
+        return angleEntreVecteurs(QVector3D(0.0f, 0.0f, 1.0f), QVector3D::crossProduct(a, b))
+               - PI_SUR_2;
+    };
+    const QVector3D versD(1.0f, 0.0f, 0.0f), versA(-1.0f, 0.0f, 0.0f);
+    const T::pliExtremite &pliA = t.plis[T::extremiteA], &pliD = t.plis[T::extremiteD];
+    // Where the first cut of each end stops on face 1 and face 2: its inner
+    // corners, or its crease.
+    const QVector3D finA1 = pliA.present ? pliA.face1 : coins[T::VB];
+    const QVector3D finA2 = pliA.present ? pliA.face2 : coins[T::WB];
+    const QVector3D finD1 = pliD.present ? pliD.face1 : coins[T::VC];
+    const QVector3D finD2 = pliD.present ? pliD.face2 : coins[T::WC];
+    t.angleTracageA = tracage(coins[T::VA], finA1, versD);
+    t.angleTracageD = tracage(coins[T::VD], finD1, versA);
+    t.angleCoupeA = biais(coins[T::VA] - finA1, finA2 - finA1);
+    t.angleCoupeD = biais(finD2 - finD1, coins[T::VD] - finD1);
+    t.angleTracagePliA = pliA.present ? tracage(pliA.face1, coins[T::VB], versD) : 0.0;
+    t.angleTracagePliD = pliD.present ? tracage(pliD.face1, coins[T::VC], versA) : 0.0;
+    t.angleCoupePliA =
+        pliA.present ? biais(pliA.face1 - coins[T::VB], coins[T::WB] - coins[T::VB]) : 0.0;
+    t.angleCoupePliD =
+        pliD.present ? biais(coins[T::WC] - coins[T::VC], pliD.face1 - coins[T::VC]) : 0.0;
 
     t.longueurPlanche = rect[T::rectC].length();
     t.retombeePlanche = rect[T::rectA].length();

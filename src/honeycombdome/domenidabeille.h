@@ -62,11 +62,26 @@ struct typeChevronDome
     // 3 for a compound end cut by both the neighbour and the sill or tonoo.
     int aretesSurSabliere = 0;
     int aretesSurTonoo = 0;
-    // The head cut on the tonoo is one flat saw cut that touches the ring at
-    // the end's point nearest the axis: how far its corners stand off the
-    // ring, in metres.
+    // An end may be two flat saw cuts meeting in a crease that runs across
+    // the board from face 1 to face 2, rather than one: its top edges end on
+    // the first cut, its inner edges on the second. plisExtremites holds,
+    // for end A then end D, where the crease meets face 1 and face 2 in the
+    // dome frame, plis the same on the board; an end of one saw cut has
+    // none.
+    enum Extremite { extremiteA, extremiteD };
+    struct pliExtremite
+    {
+        bool present = false;
+        QVector3D face1, face2;
+    };
+    pliExtremite plisExtremites[2];
+    pliExtremite plis[2];
+    // The head cut on the tonoo touches the ring: with one flat saw cut at
+    // the end's point nearest the axis, with two where one would leave more
+    // than a centimetre, each cut touching it. How far the end's corners
+    // and crease stand off the ring, in metres.
     double jeuTonoo = 0.0;
-    // How far the end on that saw cut reaches below the foot of the tonoo,
+    // How far the end on those saw cuts reaches below the foot of the tonoo,
     // whose depth is retombeeTonoo: the height of the ring's foot above the
     // lowest point of that end, in metres (0 where it all faces the ring).
     double descenteSousTonoo = 0.0;
@@ -83,6 +98,13 @@ struct typeChevronDome
     double angleTracageD = 0.0;
     double angleCoupeA = 0.0;
     double angleCoupeD = 0.0;
+    // For an end of two saw cuts, the angles above are those of its first
+    // cut (from the top corner to the crease); these, of its second (from
+    // the crease to the inner corner).
+    double angleTracagePliA = 0.0;
+    double angleTracagePliD = 0.0;
+    double angleCoupePliA = 0.0;
+    double angleCoupePliD = 0.0;
 };
 
 // What the 3D model builds its two rings from, in the single precision it

@@ -26,6 +26,19 @@ QString valeurGuide(const QString &valeur, const char *suite)
 
 using T = typeChevronDome;
 
+// The names of the crease points of a type's ends of two saw cuts on one
+// face (V or W), as the point table gives them: VPA for end A, VPD for end
+// D.
+QString nomsPli(const typeChevronDome &t, char face)
+{
+    QStringList noms;
+    if (t.plis[typeChevronDome::extremiteA].present)
+        noms << QString(QChar(face)) + QStringLiteral("PA");
+    if (t.plis[typeChevronDome::extremiteD].present)
+        noms << QString(QChar(face)) + QStringLiteral("PD");
+    return noms.join(QStringLiteral(", "));
+}
+
 QString groupe(const char *libelle, const QVector3D &point)
 {
     return groupePoint(QString::fromUtf8(libelle), centimetres(point.x(), 1),
@@ -200,6 +213,19 @@ QString domenidabeille::texteAideConstruction() const
                  + valeurEnLigne(centimetres(depassement, 1)) + QStringLiteral("cm ")
                  + QObject::tr("le haut du Tonoo (chevrons de type") + QStringLiteral(" ")
                  + lettreType(typeDepassement) + QStringLiteral(").</p>");
+    // The heads of two saw cuts, named with their types.
+    QStringList plies;
+    for (int k = 0; k < typesDeChevrons.size(); ++k)
+        for (const typeChevronDome::pliExtremite &pli : typesDeChevrons[k].plis)
+            if (pli.present && !plies.contains(lettreType(k)))
+                plies << lettreType(k);
+    if (!plies.isEmpty())
+        texte += ouvertureParagraphe() + QObject::tr("Les têtes des chevrons de type")
+                 + QStringLiteral(" ") + plies.join(QStringLiteral(", ")) + QStringLiteral(" ")
+                 + QObject::tr("sont taillées en deux coupes droites qui se rejoignent en un pli "
+                               "d'une face à l'autre de la planche, chacune touchant le Tonoo ; "
+                               "ce jeu y est compté aux angles et au pli")
+                 + QStringLiteral(".</p>");
     texte += paragrapheSaut();
 
     texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
@@ -373,7 +399,14 @@ QString domenidabeille::texteChevron(int i) const
                                         "Tonoo et sur le chevron voisin"));
     // The saw cut on the tonoo touches it at one point; the gap it leaves
     // at the corners is said where a builder would see it.
-    if (t.aretesSurTonoo > 0 && t.jeuTonoo > 0.001)
+    const bool tetePliee =
+        t.aretesSurTonoo > 0 && t.plis[gauche ? T::extremiteA : T::extremiteD].present;
+    if (tetePliee)
+        coupes << QObject::tr("Leur tête sur le Tonoo est taillée en deux coupes droites qui se "
+                              "rejoignent en un pli, chacune touchant le Tonoo, et laisse aux "
+                              "angles et au pli un jeu d'au plus")
+                      + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
+    else if (t.aretesSurTonoo > 0 && t.jeuTonoo > 0.001)
         coupes << QObject::tr("Leur coupe droite sur le Tonoo ne le touche qu'en un point et "
                               "laisse aux angles un jeu d'au plus")
                       + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
@@ -420,7 +453,27 @@ QString domenidabeille::texteChevron(int i) const
              + ligneValeur(QObject::tr("angle de coupe alpha côté gauche AB"),
                            nombre(radiansVersDegres(t.angleCoupeA), 1), degres, FinLigne::Suivie)
              + ligneValeur(QObject::tr("angle de coupe alpha côté droit CD"),
-                           nombre(radiansVersDegres(t.angleCoupeD), 1), degres, FinLigne::Derniere);
+                           nombre(radiansVersDegres(t.angleCoupeD), 1), degres,
+                           t.plis[T::extremiteA].present || t.plis[T::extremiteD].present
+                               ? FinLigne::Suivie
+                               : FinLigne::Derniere);
+    // An end of two saw cuts: the angles above are its first cut's, from
+    // the top corner to the crease; its second cut's follow.
+    const bool pliD = t.plis[T::extremiteD].present;
+    if (t.plis[T::extremiteA].present)
+        texte +=
+            ligneValeur(QObject::tr("angle de traçage de la seconde coupe côté gauche AB"),
+                        nombre(radiansVersDegres(t.angleTracagePliA), 1), degres, FinLigne::Suivie)
+            + ligneValeur(QObject::tr("angle de coupe de la seconde coupe côté gauche AB"),
+                          nombre(radiansVersDegres(t.angleCoupePliA), 1), degres,
+                          pliD ? FinLigne::Suivie : FinLigne::Derniere);
+    if (pliD)
+        texte +=
+            ligneValeur(QObject::tr("angle de traçage de la seconde coupe côté droit CD"),
+                        nombre(radiansVersDegres(t.angleTracagePliD), 1), degres, FinLigne::Suivie)
+            + ligneValeur(QObject::tr("angle de coupe de la seconde coupe côté droit CD"),
+                          nombre(radiansVersDegres(t.angleCoupePliD), 1), degres,
+                          FinLigne::Derniere);
 
     texte +=
         QStringLiteral("<p>")
@@ -428,6 +481,12 @@ QString domenidabeille::texteChevron(int i) const
             "Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
             "sur la face cachée de la planche")
         + QStringLiteral(".<br />")
+        + (t.plis[T::extremiteA].present || t.plis[T::extremiteD].present
+               ? QObject::tr("Les points %1 et %2 marquent le pli où se rejoignent les deux "
+                             "coupes de la tête")
+                         .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
+                     + QStringLiteral(".<br />")
+               : QString())
         + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
                       "représentatif du chevron, il sert juste à comprendre les notations")
         + QStringLiteral(".</p>");
@@ -471,12 +530,25 @@ QString domenidabeille::tableChevron(int i) const
     texte += rangee("WA", c[T::WA], "q1", l[T::q1], "n1", l[T::n1]);
     texte += rangee("WB", c[T::WB], "q2", l[T::q2], "n2", l[T::n2]);
     texte += rangee("WC", c[T::WC], "q3", l[T::q3], "n3", l[T::n3]);
-    texte += QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide()
-             + QStringLiteral("</tr>") + fermetureTable();
+    texte +=
+        QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide() + QStringLiteral("</tr>");
+    // The crease of an end of two saw cuts, on face 1 (V) and face 2 (W).
+    if (t.plis[T::extremiteA].present)
+        texte += QStringLiteral("<tr>") + groupe("VPA", t.plis[T::extremiteA].face1)
+                 + groupe("WPA", t.plis[T::extremiteA].face2) + QStringLiteral("</tr>");
+    if (t.plis[T::extremiteD].present)
+        texte += QStringLiteral("<tr>") + groupe("VPD", t.plis[T::extremiteD].face1)
+                 + groupe("WPD", t.plis[T::extremiteD].face2) + QStringLiteral("</tr>");
+    texte += fermetureTable();
     // Under the points of a head cut on the tonoo, what a builder checks
     // there: the gap at its corners and how far it reaches below the ring.
+    const bool pli = t.plis[T::extremiteA].present || t.plis[T::extremiteD].present;
     if (t.aretesSurTonoo > 0)
-        texte += QStringLiteral("<p>") + QObject::tr("Coupe sur le Tonoo : jeu aux angles")
+        texte += QStringLiteral("<p>")
+                 + (pli ? QObject::tr("Coupe en deux sur le Tonoo, pli %1-%2 : jeu aux angles et "
+                                      "au pli")
+                              .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
+                        : QObject::tr("Coupe sur le Tonoo : jeu aux angles"))
                  + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm, ")
                  + QObject::tr("descente sous le bas du Tonoo")
                  + valeurEnLigne(centimetres(t.descenteSousTonoo, 1)) + QStringLiteral("cm, ")

@@ -169,6 +169,56 @@ private slots:
         libererPieces(pieces);
     }
 
+    // Ends of two saw cuts meeting in a crease that cuts into the beam: each
+    // end's cut is two quadrilaterals through its crease, and the two faces
+    // are laid in triangles, facing out, over the outline through the
+    // creases, covering its area.
+    void assemblageAvecPlis()
+    {
+        maillage3D maillage;
+        const double e = 0.04;
+        const QVector<QVector3D> exterieur = pointsArc(0, 0, 2.0, 0.3, 1.2, 0);
+        const QVector<QVector3D> interieur = pointsArc(0, 0, 1.8, 0.35, 1.15, 0);
+        plisPoutre plis;
+        plis.debut = plis.fin = true;
+        const auto pli = [](double angle, double z) {
+            return QVector3D(float(1.9 * std::cos(angle)), float(1.9 * std::sin(angle)), float(z));
+        };
+        plis.debutAvant = pli(0.4, 0);
+        plis.debutArriere = pli(0.4, -e);
+        plis.finAvant = pli(1.1, 0);
+        plis.finArriere = pli(1.1, -e);
+        QList<piece3D *> pieces = assemblerPoutreCourbe(
+            &maillage, exterieur, interieur, extruder(exterieur, e), extruder(interieur, e), plis);
+        QCOMPARE(pieces.size(), 6);
+        QCOMPARE(pieces[4]->nombreFaces, GLuint(12));
+        QCOMPARE(pieces[5]->nombreFaces, GLuint(12));
+        QCOMPARE(trianglesRentrantsPoutre(pieces, QVector2D(0, 0), -e / 2), 0);
+        QVector<QVector3D> contour = exterieur;
+        contour.append(plis.finAvant);
+        for (int i = interieur.size() - 1; i >= 0; --i)
+            contour.append(interieur[i]);
+        contour.append(plis.debutAvant);
+        double aire = 0;
+        for (int i = 0; i < contour.size(); ++i) {
+            const QVector3D &a = contour[i], &b = contour[(i + 1) % contour.size()];
+            aire += 0.5 * (double(a.x()) * b.y() - double(b.x()) * a.y());
+        }
+        for (int k = 0; k < 2; ++k) {
+            const QVector<QVector3D> coins = coinsTriangles(*pieces[k]);
+            double triangles = 0;
+            for (int t = 0; t + 2 < coins.size(); t += 3) {
+                QVERIFY(std::abs(coins[t].z() - (k == 0 ? 0.0f : float(-e))) < 1e-6f);
+                triangles += 0.5
+                             * std::abs(QVector3D::crossProduct(coins[t + 1] - coins[t],
+                                                                coins[t + 2] - coins[t])
+                                            .z());
+            }
+            QVERIFY2(std::abs(triangles - aire) < 1e-6, qPrintable(QString::number(triangles)));
+        }
+        libererPieces(pieces);
+    }
+
     void rive_data()
     {
         QTest::addColumn<bool>("deuxBoutsDeNiveau");

@@ -533,6 +533,8 @@ struct CoupeTonoo
     int aretes = 0;
     // How far what the cuts leave of the end stands off the cylinder.
     double appui = std::nan("");
+    // How near each edge comes to the cylinder.
+    double plusPres[4] = {};
 };
 
 // A head cut on the tonoo by one flat saw cut, parallel to the plane of the
@@ -556,28 +558,29 @@ CoupeTonoo couperSurTonoo(const chevronModele &t, const Cadre &c, double rayon,
         if (rho(ar.point(debut)) < rayon)
             debut = sortieCylindre(ar, rayon, debut, fin) + 1e-9;
         double a = entreeCylindre(ar, rayon, debut, fin);
-        if (std::isfinite(a)) {
-            ++entrantes;
-        } else {
-            double meilleur = infini;
-            for (int i = 0; i <= 4000; ++i) {
-                const double x = bas[e] + (fin - bas[e]) * i / 4000;
-                if (rho(ar.point(x)) < meilleur) {
-                    meilleur = rho(ar.point(x));
-                    a = x;
-                }
+        // Where the edge comes nearest the axis, sampled then refined.
+        double meilleur = infini, auPlusPres = bas[e];
+        for (int i = 0; i <= 4000; ++i) {
+            const double x = bas[e] + (fin - bas[e]) * i / 4000;
+            if (rho(ar.point(x)) < meilleur) {
+                meilleur = rho(ar.point(x));
+                auPlusPres = x;
             }
-            double lo = std::max(bas[e], a - (fin - bas[e]) / 4000);
-            double hi = std::min(fin, a + (fin - bas[e]) / 4000);
-            for (int i = 0; i < 100; ++i) {
-                const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-                if (rho(ar.point(m1)) < rho(ar.point(m2)))
-                    hi = m2;
-                else
-                    lo = m1;
-            }
-            a = (lo + hi) / 2;
         }
+        double lo = std::max(bas[e], auPlusPres - (fin - bas[e]) / 4000);
+        double hi = std::min(fin, auPlusPres + (fin - bas[e]) / 4000);
+        for (int i = 0; i < 100; ++i) {
+            const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+            if (rho(ar.point(m1)) < rho(ar.point(m2)))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        coupe.plusPres[e] = std::max(0.0, rho(ar.point((lo + hi) / 2)) - rayon);
+        if (std::isfinite(a))
+            ++entrantes;
+        else
+            a = (lo + hi) / 2;
         points[e] = ar.point(a);
         milieu = milieu + 0.25 * points[e];
         centrePied = centrePied + 0.25 * ar.point(bas[e]);
@@ -808,6 +811,15 @@ domeModele Modele::calculer()
                 anglesHaut[k] = coupe.angles;
                 t.aretesSurTonoo = coupe.aretes;
                 t.appuiTonoo = coupe.appui;
+                if (dernier) {
+                    t.excesTonoo = 0;
+                    for (int e = 0; e < 4; ++e) {
+                        t.plusPresTonoo[e] = coupe.plusPres[e];
+                        const V coin = arete(t, c, e / 2, e % 2 == 0).point(coupe.angles[e]);
+                        t.excesTonoo =
+                            std::max(t.excesTonoo, rho(coin) - T / 2 - coupe.plusPres[e]);
+                    }
+                }
             }
         }
         const bool basEstA = k % 2 == 0;
@@ -846,6 +858,19 @@ domeModele Modele::calculer()
     }
     m.construit = true;
     return m;
+}
+
+// The point of an end's cut line on a face (0 or 1) at the fraction r of
+// the way from its inner corner to its top corner, through the crease of
+// an end of two saw cuts.
+V surLeBout(const chevronModele &t, const int *bout, int face, double r)
+{
+    const V interieur = t.coins[bout[2 * face + 1]], sommet = t.coins[bout[2 * face]];
+    const int e = bout == coinsA ? 0 : 1;
+    if (!t.pli[e])
+        return (1 - r) * interieur + r * sommet;
+    const V p = t.plis[e][face];
+    return r < 0.5 ? (1 - 2 * r) * interieur + 2 * r * p : (2 - 2 * r) * p + (2 * r - 1) * sommet;
 }
 
 // How far x lies between the two end caps of a rafter (negative beyond
@@ -903,8 +928,8 @@ QVector<V> pointsDuChevron(const chevronModele &t, bool avecCorps)
             double bouts[2];
             for (int b = 0; b < 2; ++b) {
                 const int *coins = b == 0 ? coinsA : coinsD;
-                const V face1 = (1 - r) * t.coins[coins[1]] + r * t.coins[coins[0]];
-                const V face2 = (1 - r) * t.coins[coins[3]] + r * t.coins[coins[2]];
+                const V face1 = surLeBout(t, coins, 0, r);
+                const V face2 = surLeBout(t, coins, 1, r);
                 points.append((1 - w) * face1 + w * face2);
                 bouts[b] =
                     (1 - w) * ((1 - r) * angle(t.coins[coins[1]]) + r * angle(t.coins[coins[0]]))
@@ -941,6 +966,11 @@ chevronModele depuisType(const typeChevronDome &t)
     c.centreFace[1] = depuis(t.centreArcFace2);
     for (int i = 0; i < 8; ++i)
         c.coins[i] = depuis(t.coins3D[i]);
+    for (int e = 0; e < 2; ++e) {
+        c.pli[e] = t.plisExtremites[e].present;
+        c.plis[e][0] = depuis(t.plisExtremites[e].face1);
+        c.plis[e][1] = depuis(t.plisExtremites[e].face2);
+    }
     return c;
 }
 
@@ -963,9 +993,20 @@ double ecartCoins(const domenidabeille &d, const domeModele &m)
         const double echelle = std::max(1.0, t.rayonExtrados / 10);
         ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
                           std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
-        for (int c = 0; c < 8; ++c)
-            ecart = std::max(ecart,
-                             norme(depuis(d.typesDeChevrons[k].coins3D[c]) - m.types[k].coins[c]));
+        // A head whose chord saw cut leaves its corners more than a
+        // centimetre farther off the tonoo than its edges must be is cut
+        // otherwise: its corners are held to the tonoo itself.
+        // So is a foot corner that the model's chord cut moved to the
+        // crossing of the end lines, its edge run backwards.
+        const bool recoupee = m.types[k].excesTonoo > 0.01 - 1e-4;
+        const int memeArete[8] = {3, 2, 1, 0, 7, 6, 5, 4};
+        for (int c = 0; c < 8; ++c) {
+            const bool tete = (c == 2 || c == 3 || c == 6 || c == 7) == (t.pencheAGauche == 0);
+            const bool areteNulle =
+                norme(m.types[k].coins[c] - m.types[k].coins[memeArete[c]]) == 0;
+            if (!(recoupee && (tete || areteNulle)))
+                ecart = std::max(ecart, norme(depuis(t.coins3D[c]) - m.types[k].coins[c]));
+        }
     }
     return ecart;
 }
@@ -1048,15 +1089,27 @@ struct SolideChevron
         const auto bas = plan((1 - w) * t.coins[bout[1]] + w * t.coins[bout[3]]);
         const auto reference = plan(
             0.25 * (t.coins[autre[0]] + t.coins[autre[1]] + t.coins[autre[2]] + t.coins[autre[3]]));
-        double dx = bas[0] - haut[0], dy = bas[1] - haut[1];
-        const double l = std::hypot(dx, dy);
-        if (!(l > 1e-12))
-            return infini;
-        dx /= l;
-        dy /= l;
-        const double cote = dx * (reference[1] - haut[1]) - dy * (reference[0] - haut[0]);
-        const double d = dx * (py - haut[1]) - dy * (px - haut[0]);
-        return cote >= 0 ? d : -d;
+        // How far (x, y) lies inside the line from a to b.
+        auto enDeca = [&](std::array<double, 2> a, std::array<double, 2> b, double x, double y) {
+            double dx = b[0] - a[0], dy = b[1] - a[1];
+            const double l = std::hypot(dx, dy);
+            if (!(l > 1e-12))
+                return infini;
+            dx /= l;
+            dy /= l;
+            const double cote = dx * (reference[1] - a[1]) - dy * (reference[0] - a[0]);
+            const double d = dx * (y - a[1]) - dy * (x - a[0]);
+            return cote >= 0 ? d : -d;
+        };
+        const int e = bout == coinsA ? 0 : 1;
+        if (!t.pli[e])
+            return enDeca(haut, bas, px, py);
+        // Two caps meeting in the crease: inside either where the crease
+        // cuts into the wood, inside both where it stands out.
+        const auto pli = plan((1 - w) * t.plis[e][0] + w * t.plis[e][1]);
+        const double premier = enDeca(haut, pli, px, py), second = enDeca(pli, bas, px, py);
+        return enDeca(haut, bas, pli[0], pli[1]) > 0 ? std::max(premier, second)
+                                                     : std::min(premier, second);
     }
 };
 
@@ -1086,11 +1139,8 @@ SolideChevron solide(const chevronModele &t)
                 if (s.profondeur(x) >= -1e-9)
                     s.points.append(x);
             }
-            for (const int *bout : {coinsA, coinsD}) {
-                const V face1 = (1 - r) * t.coins[bout[1]] + r * t.coins[bout[0]];
-                const V face2 = (1 - r) * t.coins[bout[3]] + r * t.coins[bout[2]];
-                s.points.append((1 - w) * face1 + w * face2);
-            }
+            for (const int *bout : {coinsA, coinsD})
+                s.points.append((1 - w) * surLeBout(t, bout, 0, r) + w * surLeBout(t, bout, 1, r));
         }
     for (const V &x : s.points)
         s.centre = s.centre + (1.0 / s.points.size()) * x;
@@ -1156,13 +1206,35 @@ double enfoncementDansTonoo(const domenidabeille &d)
             for (int i = 0; i <= 20; ++i)
                 for (int j = 0; j <= 20; ++j) {
                     const double r = i / 20.0, w = j / 20.0;
-                    const V face1 = (1 - r) * c.coins[bout[1]] + r * c.coins[bout[0]];
-                    const V face2 = (1 - r) * c.coins[bout[3]] + r * c.coins[bout[2]];
-                    const V x = (1 - w) * face1 + w * face2;
+                    const V x = (1 - w) * surLeBout(c, bout, 0, r) + w * surLeBout(c, bout, 1, r);
                     if (surTonoo || x.z >= basTonoo)
                         pire = std::max(pire, rayon - rho(x));
                 }
         }
     }
     return pire;
+}
+
+double appuiDesCoupes(const domenidabeille &d, int k)
+{
+    const typeChevronDome &t = d.typesDeChevrons[k];
+    const chevronModele c = depuisType(t);
+    const bool teteEstD = t.pencheAGauche == 0;
+    const int *bout = teteEstD ? coinsD : coinsA;
+    const int e = teteEstD ? 1 : 0;
+    // Each cut's own part of the end: between the top corners and the
+    // crease, between the crease and the inner corners, or the whole end.
+    QVector<QVector<V>> parties;
+    if (c.pli[e]) {
+        parties.append({c.coins[bout[0]], c.plis[e][0], c.plis[e][1], c.coins[bout[2]]});
+        parties.append({c.plis[e][0], c.coins[bout[1]], c.coins[bout[3]], c.plis[e][1]});
+    } else {
+        parties.append({c.coins[bout[0]], c.coins[bout[1]], c.coins[bout[3]], c.coins[bout[2]]});
+    }
+    double appui = 0;
+    for (const QVector<V> &partie : parties) {
+        const V normale = unitaire(vect(partie[1] - partie[0], partie[3] - partie[0]));
+        appui = std::max(appui, std::fabs(auPlusPres(partie, normale) - d.diametreTonoo / 2));
+    }
+    return appui;
 }

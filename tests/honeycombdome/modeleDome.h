@@ -33,6 +33,17 @@ struct chevronModele
     // stands off the tonoo's cylinder (0 where it bears on it); not a
     // number for a head that the tonoo does not cut.
     double appuiTonoo = std::nan("");
+    // For a head cut on the tonoo alone, how near each edge (top face 1,
+    // inner face 1, top face 2, inner face 2) ever comes to the tonoo's
+    // cylinder within one rafter's length past the lattice (0 for an edge
+    // that goes in): no cut leaves that edge's corner nearer. And how far
+    // beyond that the one saw cut of the chord leaves the corners.
+    double plusPresTonoo[4] = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+    double excesTonoo = std::nan("");
+    // An end of two saw cuts, end A then end D: its crease on face 1 and
+    // face 2.
+    bool pli[2] = {false, false};
+    vecteurModele plis[2][2];
 };
 
 // The dome worked out from first principles in double precision: the
@@ -53,7 +64,9 @@ domeModele modeliserDome(const parametresDome &p);
 
 // The largest distance between a corner of the calculation's rafter types
 // and the model's, or between their radii (beyond 10 m, relative to
-// 10 m), in metres; infinite when the two keep different types.
+// 10 m), in metres; infinite when the two keep different types. The head
+// corners of a type whose chord saw cut on the tonoo leaves more than a
+// centimetre to close are not compared: the calculation cuts it better.
 double ecartCoins(const domenidabeille &d, const domeModele &m);
 
 // How deep the kept pieces of the calculation run into the pieces that
@@ -88,5 +101,11 @@ chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &t
 // cut on the tonoo, and every point of an end that reaches the tonoo's
 // height.
 double enfoncementDansTonoo(const domenidabeille &d);
+
+// For the head of kept type k cut on the tonoo alone, how far the cuts that
+// the calculation leaves stand off the tonoo's cylinder at their nearest
+// point, either way: the one cut's end, or each of the two cuts' own part
+// of an end of two (the larger of the two, so 0 when both bear on it).
+double appuiDesCoupes(const domenidabeille &d, int k);
 
 #endif

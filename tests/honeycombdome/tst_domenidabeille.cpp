@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 // The dome calculation: profile, rows, rafter types and boards.
 class tst_domenidabeille : public QObject
@@ -33,8 +34,11 @@ private slots:
     void bordDuCercleDeProfil_data();
     void bordDuCercleDeProfil();
     void grilleDeDomesCourants();
+    void domesAuHasard();
     void domesContreLeModele_data();
     void domesContreLeModele();
+    void tetesEnDeuxCoupes_data();
+    void tetesEnDeuxCoupes();
     void chevauchementsRefuses_data();
     void chevauchementsRefuses();
     void refusConfirmesParLeModele_data();
@@ -715,13 +719,25 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
         if (t.aretesSurTonoo == 0)
             continue;
         const QByteArray type = "type " + QByteArray::number(k);
-        if (!(std::fabs(modele.types[k].appuiTonoo) <= 1e-4))
-            return type + " ne porte pas sur le tonoo : "
-                   + QByteArray::number(modele.types[k].appuiTonoo);
+        const chevronModele &m = modele.types[k];
+        if (!(std::fabs(m.appuiTonoo) <= 1e-4))
+            return type + " ne porte pas sur le tonoo : " + QByteArray::number(m.appuiTonoo);
+        // A head the calculation cuts otherwise than the model's chord cut
+        // bears on the tonoo with each of its cuts.
+        const bool recoupee = m.excesTonoo > 0.01 - 1e-4;
+        if (recoupee && !(appuiDesCoupes(d, k) <= 1e-4))
+            return type + " coupes qui ne portent pas sur le tonoo : "
+                   + QByteArray::number(appuiDesCoupes(d, k));
         const bool basEstA = t.pencheAGauche == 0;
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
         double jeu = 0, descente = 0, depassement = 0;
-        for (int c : haut) {
+        // Beyond how near its edges ever come to the tonoo, what the head's
+        // cuts leave at its corners and crease.
+        double exces = 0;
+        const typeChevronDome::pliExtremite &pli =
+            t.plisExtremites[basEstA ? typeChevronDome::extremiteD : typeChevronDome::extremiteA];
+        for (int i = 0; i < 4; ++i) {
+            const int c = haut[i];
             const QVector3D &coin = t.coins3D[c];
             // On either face of the rafter above: the lattice can bring
             // its far face to the head.
@@ -737,8 +753,27 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                 jeu = std::max(jeu, rayonHorizontal(coin) - rayonTonoo);
                 descente = std::max(descente, basTonoo - coin.z());
                 depassement = std::max(depassement, coin.z() - d.hauteur);
+                if (!std::isnan(m.plusPresTonoo[i]))
+                    exces =
+                        std::max(exces, rayonHorizontal(coin) - rayonTonoo - m.plusPresTonoo[i]);
             }
         }
+        if (pli.present)
+            for (int face = 0; face < 2; ++face) {
+                const QVector3D &p = face == 0 ? pli.face1 : pli.face2;
+                jeu = std::max(jeu, rayonHorizontal(p) - rayonTonoo);
+                descente = std::max(descente, basTonoo - p.z());
+                depassement = std::max(depassement, p.z() - d.hauteur);
+                exces = std::max(exces, rayonHorizontal(p) - rayonTonoo
+                                            - std::max(m.plusPresTonoo[2 * face],
+                                                       m.plusPresTonoo[2 * face + 1]));
+            }
+        // A head cut on the tonoo alone leaves no more beyond what its
+        // edges' own course forces than the model's chord cut, and no more
+        // than a centimetre where that cut did.
+        if (!std::isnan(m.excesTonoo) && exces > std::max(0.01, m.excesTonoo) + 1e-4)
+            return type + " jeu évitable " + QByteArray::number(exces) + " / "
+                   + QByteArray::number(m.excesTonoo);
         // A head cut on the tonoo alone reaches lowest at a corner; where
         // the rafter above cuts it too, the saw cut's end may reach lower
         // between the corners.
@@ -782,6 +817,50 @@ bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
 // domes that the independent model builds, with the model's corners; every
 // dome built has pieces whose four edges run forwards and that run neither
 // into the rafters they butt against nor into the sill.
+namespace {
+
+// What is wrong with one dome of a grid, against the independent model:
+// a refusal that the model does not confirm; a built dome whose corners
+// are not the model's, whose pieces run backwards, into the rafters they
+// butt against, into the sill, into other rafters or into the tonoo, or
+// whose heads do not bear on the tonoo as their types state. Empty when
+// all holds; `construit` tells whether the dome was built.
+QByteArray defautDeGrille(const ParametresDome &p, bool &construit)
+{
+    domenidabeille d;
+    p.appliquer(d);
+    construit = d.geometrieValide();
+    if (!resultatsDefectueux(d).isEmpty())
+        return "résultat défectueux";
+    const domeModele modele = modeliserDome(p);
+    if (!d.geometrieValide())
+        return chevauchementConfirme(d, modele) || !modele.construit ? QByteArray()
+                                                                     : "refusé à tort";
+    if (!modele.construit)
+        return "refusé par le modèle";
+    if (!(ecartCoins(d, modele) <= 1e-4))
+        return "coins " + QByteArray::number(ecartCoins(d, modele));
+    for (const typeChevronDome &t : d.typesDeChevrons)
+        if (!(plusCourteArete(t) >= -1e-5))
+            return "arête à rebours";
+    const chevauchements c = chevauchementsMaximaux(d);
+    if (!(c.chevrons <= 1e-4 && c.sabliere <= 1e-4))
+        return "chevauchement " + QByteArray::number(std::max(c.chevrons, c.sabliere));
+    const QByteArray auTonoo = defautAuTonoo(d, modele);
+    if (!auTonoo.isEmpty())
+        return auTonoo;
+    const double dedans = chevauchementEntreChevrons(d).profondeur;
+    if (!(dedans <= chevauchementAdmis))
+        return "chevron dans un autre de " + QByteArray::number(dedans);
+    return QByteArray();
+}
+
+} // namespace
+
+// Ordinary domes, as a user tries them: the calculation builds exactly the
+// domes that the independent model builds, with the model's corners; every
+// dome built has pieces whose four edges run forwards and that run neither
+// into the rafters they butt against nor into the sill.
 void tst_domenidabeille::grilleDeDomesCourants()
 {
     int construits = 0;
@@ -796,38 +875,45 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                     continue;
                                 const ParametresDome p =
                                     dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
-                                domenidabeille d;
-                                p.appliquer(d);
                                 const QByteArray nom =
                                     QByteArray::number(type) + " H " + QByteArray::number(hauteur)
                                     + " D " + QByteArray::number(sol) + " T "
                                     + QByteArray::number(tonoo) + " R " + QByteArray::number(rayon)
                                     + " n " + QByteArray::number(losanges) + " décalage "
                                     + QByteArray::number(decalage);
-                                QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
-                                const domeModele modele = modeliserDome(p);
-                                if (!d.geometrieValide()) {
-                                    QVERIFY2(chevauchementConfirme(d, modele) || !modele.construit,
-                                             nom + " refusé à tort");
-                                    continue;
-                                }
-                                ++construits;
-                                QVERIFY2(modele.construit, nom);
-                                QVERIFY2(ecartCoins(d, modele) <= 1e-4, nom);
-                                for (const typeChevronDome &t : d.typesDeChevrons)
-                                    QVERIFY2(plusCourteArete(t) >= -1e-5, nom);
-                                const chevauchements c = chevauchementsMaximaux(d);
-                                QVERIFY2(
-                                    c.chevrons <= 1e-4 && c.sabliere <= 1e-4,
-                                    nom + " chevauchement "
-                                        + QByteArray::number(std::max(c.chevrons, c.sabliere)));
-                                const QByteArray auTonoo = defautAuTonoo(d, modele);
-                                QVERIFY2(auTonoo.isEmpty(), nom + " " + auTonoo);
-                                const double dedans = chevauchementEntreChevrons(d).profondeur;
-                                QVERIFY2(dedans <= chevauchementAdmis,
-                                         nom + " chevron dans un autre de "
-                                             + QByteArray::number(dedans));
+                                bool construit = false;
+                                const QByteArray defaut = defautDeGrille(p, construit);
+                                QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
+                                construits += construit;
                             }
+    QVERIFY(construits > 0);
+}
+
+// Domes drawn at random over the form's usual ranges, with a fixed seed:
+// the same checks as the grid's, away from its round values.
+void tst_domenidabeille::domesAuHasard()
+{
+    std::mt19937 tirage(46);
+    auto entre = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(tirage);
+    };
+    int construits = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int type = entre(0, 1) < 0.5 ? 0 : 1;
+        const double hauteur = entre(2.5, 10), sol = entre(4, 16), tonoo = entre(0.5, 4);
+        const double rayon = entre(3, 12), decalage = entre(0, 40);
+        const int losanges = int(entre(10, 60));
+        const ParametresDome p = dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
+        const QByteArray nom =
+            QByteArray::number(type) + " H " + QByteArray::number(p.hauteur) + " D "
+            + QByteArray::number(p.diametreSol) + " T " + QByteArray::number(p.diametreTonoo)
+            + " R " + QByteArray::number(p.rayonCourbure) + " n " + QByteArray::number(losanges)
+            + " décalage " + QByteArray::number(decalage);
+        bool construit = false;
+        const QByteArray defaut = defautDeGrille(p, construit);
+        QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
+        construits += construit;
+    }
     QVERIFY(construits > 0);
 }
 
@@ -881,6 +967,96 @@ void tst_domenidabeille::domesContreLeModele()
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
     const double dedans = chevauchementEntreChevrons(d).profondeur;
     QVERIFY2(dedans <= chevauchementAdmis, QByteArray::number(dedans));
+}
+
+// Heads on the tonoo whose chord saw cut leaves centimetres to close at
+// their corners beyond what their edges' course forces: each is two saw
+// cuts meeting in a crease across the board, each cut bearing on the
+// tonoo, and no more than a centimetre is left at the corners and the
+// crease beyond that. The crease lies on both faces between the arcs, and
+// on the board between the arcs, inside its rectangle, its two cut lines
+// running inside the board from the corners to it; the type's text, its
+// point table and the guide name the two cuts and the gap.
+void tst_domenidabeille::tetesEnDeuxCoupes_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("7 cm à la corde, 20 losanges") << dome(1, 5, 12, 4, 3, 20, 6);
+    QTest::newRow("6 cm à la corde, rayon 8 m") << dome(1, 5, 12, 4, 8, 20, 6);
+    QTest::newRow("5 cm à la corde, décalage 30 cm") << dome(1, 8, 12, 4, 8, 20, 30);
+    QTest::newRow("2 cm à la corde, petit tonoo") << dome(1, 5, 6, 1.5, 8, 20, 6);
+}
+
+void tst_domenidabeille::tetesEnDeuxCoupes()
+{
+    QFETCH(ParametresDome, p);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    const domeModele modele = modeliserDome(p);
+    QVERIFY(modele.construit);
+    const int k = d.nombreTypesChevrons() - 1;
+    const typeChevronDome &t = d.typesDeChevrons[k];
+    const chevronModele &m = modele.types[k];
+    QVERIFY2(m.excesTonoo > 0.01, QByteArray::number(m.excesTonoo));
+    const bool teteEnA = t.pencheAGauche == 1;
+    const typeChevronDome::pliExtremite &pli =
+        t.plisExtremites[teteEnA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+    const typeChevronDome::pliExtremite &pliPlanche =
+        t.plis[teteEnA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+    QVERIFY(pli.present && pliPlanche.present);
+    QVERIFY(!t.plisExtremites[teteEnA ? 1 : 0].present);
+    QVERIFY2(appuiDesCoupes(d, k) <= 1e-4, QByteArray::number(appuiDesCoupes(d, k)));
+    const QByteArray auTonoo = defautAuTonoo(d, modele);
+    QVERIFY2(auTonoo.isEmpty(), auTonoo);
+    // The crease and the corners, beyond how near their edges come.
+    const double rayonTonoo = d.diametreTonoo / 2;
+    const int haut[4] = {teteEnA ? 0 : 3, teteEnA ? 1 : 2, teteEnA ? 4 : 7, teteEnA ? 5 : 6};
+    double exces = 0, jeu = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double j = rayonHorizontal(t.coins3D[haut[i]]) - rayonTonoo;
+        jeu = std::max(jeu, j);
+        exces = std::max(exces, j - m.plusPresTonoo[i]);
+    }
+    const QVector3D plis[2] = {pli.face1, pli.face2};
+    const QVector3D faces[2] = {t.milieuFace1, t.milieuFace2};
+    const QVector3D centres[2] = {t.centreArcFace1, t.centreArcFace2};
+    for (int face = 0; face < 2; ++face) {
+        const double j = rayonHorizontal(plis[face]) - rayonTonoo;
+        jeu = std::max(jeu, j);
+        exces =
+            std::max(exces, j - std::max(m.plusPresTonoo[2 * face], m.plusPresTonoo[2 * face + 1]));
+        QVERIFY(std::fabs(QVector3D::dotProduct(t.normale, plis[face] - faces[face])) < 1e-5);
+        const double r = (plis[face] - centres[face]).length();
+        QVERIFY(r > t.rayonIntrados && r < t.rayonExtrados);
+    }
+    QVERIFY2(exces <= 0.01 + 1e-5, QByteArray::number(exces));
+    QVERIFY(proche(jeu, t.jeuTonoo, 1e-5));
+    // On the board: the two cut lines of face 1 and face 2 run between the
+    // arcs from the corners to the crease, inside the rectangle.
+    const QVector3D &C = t.rectangle[typeChevronDome::rectC];
+    const QVector3D &A = t.rectangle[typeChevronDome::rectA];
+    const int bord[2][2] = {{haut[0], haut[1]}, {haut[2], haut[3]}};
+    const QVector3D plisPlanche[2] = {pliPlanche.face1, pliPlanche.face2};
+    for (int face = 0; face < 2; ++face)
+        for (int coin : bord[face])
+            for (int i = 0; i <= 20; ++i) {
+                const QVector3D x =
+                    t.coins[coin] + (i / 20.0f) * (plisPlanche[face] - t.coins[coin]);
+                const double r = QVector2D(x - t.centreArcPlanche).length();
+                QVERIFY2(r >= t.rayonIntrados - 1e-4 && r <= t.rayonExtrados + 1e-4,
+                         qPrintable(QString::number(r)));
+                QVERIFY(x.x() >= -1e-4 && x.x() <= C.x() + 1e-4 && x.y() >= -1e-4
+                        && x.y() <= A.y() + 1e-4);
+            }
+    QVERIFY(chevauchementEntreChevrons(d).profondeur <= chevauchementAdmis);
+    QVERIFY(enfoncementDansTonoo(d) <= 1e-4);
+    const QString lettre(QChar('A' + k));
+    QVERIFY(d.texteChevron(k).contains(
+        QStringLiteral("deux coupes droites qui se rejoignent en un pli")));
+    QVERIFY(d.texteChevron(k).contains(QStringLiteral("angle de coupe de la seconde coupe")));
+    QVERIFY(d.tableChevron(k).contains(teteEnA ? QStringLiteral("VPA") : QStringLiteral("VPD")));
+    QVERIFY(d.texteAideConstruction().contains(QStringLiteral("Les têtes des chevrons de type ")
+                                               + lettre));
 }
 
 // Domes whose rafters would run into each other, a rafter's end through

@@ -1,4 +1,5 @@
 #include "constructeursDome.h"
+#include "constructeursPoutres.h"
 #include "domenidabeille.h"
 #include "domenidabeille3d.h"
 #include "domesDeTest.h"
@@ -153,6 +154,7 @@ class tst_domenidabeille3d : public QObject
 private slots:
     void anneau();
     void chevronSurSesCoins();
+    void chevronAPli();
     void domeEntier_data();
     void domeEntier();
     void chevronsALeurPlace();
@@ -256,6 +258,85 @@ void tst_domenidabeille3d::chevronSurSesCoins()
         QVERIFY(maillage.normales[int(c.pieces[1]->premierSommet)].z() < -0.99f);
         qDeleteAll(c.pieces);
     }
+}
+
+// A head of two saw cuts: its cut is two quadrilaterals through the
+// crease, on face 1 and face 2, and the board's two faces are laid in
+// triangles over the outline through the crease, covering its area.
+void tst_domenidabeille3d::chevronAPli()
+{
+    ParametresDome p = ParametresDome::defauts(1);
+    p.diametreSol = 12;
+    p.diametreTonoo = 4;
+    p.rayonCourbure = 3;
+    p.nombreLosanges = 20;
+    domenidabeille d;
+    p.corrige().appliquer(d);
+    QVERIFY(d.geometrieValide());
+    const typeChevronDome &t = d.typesDeChevrons.last();
+    const bool enA = t.pencheAGauche == 1;
+    const typeChevronDome::pliExtremite &pli =
+        t.plis[enA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];
+    QVERIFY(pli.present);
+    maillage3D maillage;
+    construireChevronDome c(&maillage, t);
+    QCOMPARE(c.pieces.size(), 6);
+    const double e = t.epaisseurPlanche;
+    // The head's cut: end D is piece 5, end A piece 6.
+    const piece3D *tete = c.pieces[enA ? 5 : 4];
+    QCOMPARE(int(tete->nombreFaces), 12);
+    bool pliAvant = false, pliArriere = false;
+    for (GLuint i = 0; i < tete->nombreSommets; ++i) {
+        const QVector3D &s = maillage.sommets[int(tete->premierSommet + i)];
+        pliAvant = pliAvant || (QVector2D(s) - QVector2D(pli.face1)).length() < 1e-6;
+        pliArriere = pliArriere
+                     || ((QVector2D(s) - QVector2D(pli.face2)).length() < 1e-6
+                         && std::abs(s.z() + e) < 1e-6);
+    }
+    QVERIFY(pliAvant && pliArriere);
+    // Face 1's triangles, all at z = 0 and facing up, cover the outline:
+    // the outer arc, the crease, the inner arc, by the shoelace formula.
+    auto aireTriangles = [&](const piece3D *piece, double z) {
+        double aire = 0;
+        for (GLuint i = 0; i < piece->nombreFaces; i += 3) {
+            QVector3D s[3];
+            for (int j = 0; j < 3; ++j) {
+                s[j] = maillage.sommets[int(maillage.faces[int(piece->debutFaces + i) + j])];
+                if (std::abs(s[j].z() - z) > 1e-6)
+                    return std::nan("");
+            }
+            aire += 0.5 * std::abs(QVector3D::crossProduct(s[1] - s[0], s[2] - s[0]).z());
+        }
+        return aire;
+    };
+    const QVector3D Ce = t.centreArcPlanche;
+    auto angle = [&](const QVector3D &q) {
+        return std::atan2(double(q.y()) - Ce.y(), double(q.x()) - Ce.x());
+    };
+    auto arc = [&](double rayon, const QVector3D &debut, const QVector3D &fin) {
+        return pointsArc(Ce.x(), Ce.y(), rayon, angle(debut), angle(fin), 0.0);
+    };
+    QVector<QVector3D> contour = arc(t.rayonExtrados, t.coins[VD], t.coins[VA]);
+    if (enA)
+        contour.append(pli.face1);
+    const QVector<QVector3D> interieur = arc(t.rayonIntrados, t.coins[VC], t.coins[VB]);
+    for (int i = interieur.size() - 1; i >= 0; --i)
+        contour.append(interieur[i]);
+    if (!enA)
+        contour.append(pli.face1);
+    double aire = 0;
+    for (int i = 0; i < contour.size(); ++i) {
+        const QVector3D &a = contour[i], &b = contour[(i + 1) % contour.size()];
+        aire += 0.5 * (double(a.x()) * b.y() - double(b.x()) * a.y());
+    }
+    const double triangles = aireTriangles(c.pieces[0], 0.0);
+    QVERIFY2(std::abs(triangles - std::abs(aire)) < 1e-6 * (1 + std::abs(aire)),
+             qPrintable(QString::number(triangles) + " / " + QString::number(aire)));
+    QVERIFY(std::isfinite(aireTriangles(c.pieces[1], -e)));
+    maillage.finaliser();
+    QVERIFY(maillage.normales[int(c.pieces[0]->premierSommet)].z() > 0.99f);
+    QVERIFY(maillage.normales[int(c.pieces[1]->premierSommet)].z() < -0.99f);
+    qDeleteAll(c.pieces);
 }
 
 void tst_domenidabeille3d::domeEntier_data()
