@@ -1210,8 +1210,8 @@ QString causeDuRefus(const parametresHeliyourte &q, bool avecDepassement)
 // The trials of a search stop at these counts, so that a refusal stays
 // quick to show and its sentence is the same on every machine: the search
 // of the nearest way out, and the exchanges that make it nearer.
-constexpr int essaisAuPlus = 1000;
-constexpr int essaisEchanges = 1500;
+constexpr int essaisAuPlus = 3500;
+constexpr int essaisEchanges = 1000;
 
 // The search of the ways out of the frame refused with the tab's values
 // `p`, over the form's boxes; `sens` gives the side on which some boxes
@@ -1269,14 +1269,17 @@ QStringList issuesDUneBoite(const parametresHeliyourte &p, rechercheIssue &r,
 }
 
 // The nearest way out in the fewest boxes (one, two or three), each
-// named; else the one from the form's starting values; either then made
-// nearer by exchanges of its boxes for others, with trials of their own.
+// named, or the one from the form's starting values where that is nearer
+// (the search of three boxes, bounded, may miss one it finds); either then
+// made nearer by exchanges of its boxes for others, with trials of their
+// own.
 QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
 {
     rechercheIssue r = recherche(p, true);
     issueTrouvee issue = r.laPlusProche(3);
-    if (issue.isEmpty())
-        issue = r.depuis(valeursDe(parametresHeliyourte()));
+    const issueTrouvee depart = r.depuis(valeursDe(parametresHeliyourte()));
+    if (issue.isEmpty() || (!depart.isEmpty() && r.plusPres(depart, issue)))
+        issue = depart;
     rechercheIssue echanges = recherche(p, true, {}, {}, essaisEchanges);
     issue = echanges.echanger(issue);
     if (issue.isEmpty())
@@ -1325,12 +1328,14 @@ QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimu
     return plage;
 }
 
-// The other changes that build a frame whose top end is refused, keeping
-// its overhang: the crown drop and the slope, on the side that mends it.
-QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong)
+// The other changes that build a frame whose top end is refused: the
+// crown drop and the slope, on the side that mends it, keeping its
+// overhang where one of the box fits, else with the overhang that the
+// tab's check then sets.
+QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong, bool avecDepassement)
 {
     const int sens = tropLong ? 1 : -1;
-    rechercheIssue r = recherche(p, false, {{Tonoo, sens}, {Pente, -sens}});
+    rechercheIssue r = recherche(p, avecDepassement, {{Tonoo, sens}, {Pente, -sens}});
     return issuesDUneBoite(p, r, {Tonoo, Pente});
 }
 
@@ -1358,7 +1363,7 @@ QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double mi
 {
     QString texte;
     const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
-    QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong, !fini(plage.x()));
     if (fini(plage.x())) {
         texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
@@ -1561,7 +1566,7 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
         tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
                  : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
                                "tonoo avant son bout haut");
-    QStringList autres = issuesBoutHaut(p, tropLong);
+    QStringList autres = issuesBoutHaut(p, tropLong, !fini(plage.x()));
     if (fini(plage.x())) {
         a.valeur = tropLong ? plage.y() : plage.x();
         a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")
