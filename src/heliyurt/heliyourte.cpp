@@ -1328,14 +1328,12 @@ QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimu
     return plage;
 }
 
-// The other changes that build a frame whose top end is refused: the
-// crown drop and the slope, on the side that mends it, keeping its
-// overhang where one of the box fits, else with the overhang that the
-// tab's check then sets.
-QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong, bool avecDepassement)
+// The other changes that build a frame whose top end is refused, keeping
+// its overhang: the crown drop and the slope, on the side that mends it.
+QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong)
 {
     const int sens = tropLong ? 1 : -1;
-    rechercheIssue r = recherche(p, avecDepassement, {{Tonoo, sens}, {Pente, -sens}});
+    rechercheIssue r = recherche(p, false, {{Tonoo, sens}, {Pente, -sens}});
     return issuesDUneBoite(p, r, {Tonoo, Pente});
 }
 
@@ -1363,7 +1361,7 @@ QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double mi
 {
     QString texte;
     const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
-    QStringList autres = issuesBoutHaut(p, tropLong, !fini(plage.x()));
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
@@ -1566,7 +1564,7 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
         tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
                  : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
                                "tonoo avant son bout haut");
-    QStringList autres = issuesBoutHaut(p, tropLong, !fini(plage.x()));
+    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
         a.valeur = tropLong ? plage.y() : plage.x();
         a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")

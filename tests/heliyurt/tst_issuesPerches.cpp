@@ -271,8 +271,9 @@ bool plusPetite(const QPair<int, double> &a, const QPair<int, double> &b)
 // trying every box, then every two, then every three, at a few values
 // each over its whole box (fewer for three), with the overhang the tab
 // sets: its size, the overhang apart as the tab sets it; (99, 0) when
-// none builds.
-QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
+// none builds. A refusal of the top end names changes of one box that
+// keep the overhang: with `garderLeDepassement` those of one box do.
+QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garderLeDepassement)
 {
     using champ = double parametresHeliyourte::*;
     const struct
@@ -298,8 +299,8 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
             q.nombrePans = int(v);
     };
     QPair<int, double> meilleure(99, 0);
-    auto essayer = [&](parametresHeliyourte q) {
-        if (construitAvecLeDepassement(q)) {
+    auto essayer = [&](parametresHeliyourte q, bool garder) {
+        if (garder ? calculer(q).geometrieValide() : construitAvecLeDepassement(q)) {
             const QPair<int, double> t = tailleDeLIssue(p, q);
             if (t.first > 0 && plusPetite(t, meilleure))
                 meilleure = t;
@@ -309,7 +310,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
         for (double a : boites[i].valeurs) {
             parametresHeliyourte q = p;
             ecrire(q, i, a);
-            essayer(q);
+            essayer(q, garderLeDepassement);
         }
     for (int i = 0; i < n && meilleure.first > 2; ++i)
         for (int j = i + 1; j < n; ++j)
@@ -318,7 +319,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
                     parametresHeliyourte q = p;
                     ecrire(q, i, a);
                     ecrire(q, j, b);
-                    essayer(q);
+                    essayer(q, false);
                 }
     // Three boxes at every other of their values.
     for (int i = 0; i < n && meilleure.first > 3; ++i)
@@ -331,7 +332,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
                             ecrire(q, i, boites[i].valeurs[u]);
                             ecrire(q, j, boites[j].valeurs[v]);
                             ecrire(q, k, boites[k].valeurs[w]);
-                            essayer(q);
+                            essayer(q, false);
                         }
     return meilleure;
 }
@@ -721,7 +722,8 @@ void tst_issuesPerches::issuesLesPlusProches()
 // Refusals of frames of 1 to 50 m on walls of 0.5 to 6 m, 6 to 24 pans,
 // slopes of 30 to 80°, poles of 1.5 and 3 cm (every third refusal): the
 // way out named (the nearest of those named, the overhang apart, which
-// the tab's check sets) changes no more boxes than the nearest that a search of
+// the tab's check sets, but for a top end's changes of one box, which
+// keep it) changes no more boxes than the nearest that a search of
 // every one, two and three boxes at a few values each finds, and when as
 // many, is no more than a quarter (and 0.02) farther against their
 // ranges; every way out named, entered, builds the whole frame.
@@ -745,7 +747,9 @@ void tst_issuesPerches::issuesContreLaForceBrute()
                             if (!issue.first.isEmpty()
                                 && plusPetite(tailleDeLIssue(p, issue.second), nommee))
                                 nommee = tailleDeLIssue(p, issue.second);
-                        const QPair<int, double> brute = issueParForceBrute(p);
+                        const QPair<int, double> brute =
+                            issueParForceBrute(p, h.raisonDuRefus().startsWith(
+                                                      QStringLiteral("Le bout haut des perches")));
                         if (plusPetite(nommee, brute))
                             ++plusPres;
                         if (nommee.first > brute.first
