@@ -7,7 +7,6 @@
 #include <QVector>
 
 #include <functional>
-#include <map>
 
 // The way-out search run on a structure's parameter record P: each box of
 // the form that a way out may change reads and writes one field of the
@@ -54,18 +53,8 @@ issueParametres<P> chercherIssue(const QVector<champIssue<P>> &champs, const P &
             champs[i].ecrire(q, v[i]);
         return q;
     };
-    // A search tries some values more than once (tightening goes back over
-    // them): each is computed once.
-    std::map<QVector<double>, QString> causes;
     rechercheIssue recherche(
-        boites, valeurs,
-        [&](const QVector<double> &v) {
-            const auto trouvee = causes.find(v);
-            if (trouvee != causes.end())
-                return trouvee->second;
-            return causes[v] = cause(avec(v));
-        },
-        limite);
+        boites, valeurs, [&](const QVector<double> &v) { return cause(avec(v)); }, limite);
     issueTrouvee issue = recherche.laPlusProche();
     if (issue.isEmpty())
         issue = recherche.depuis(valeursDepart);

@@ -10,14 +10,17 @@ namespace {
 
 const double nonTrouve = std::numeric_limits<double>::quiet_NaN();
 
-// How many of the ways out found in several boxes are tightened before
-// the nearest is chosen: the nearest before tightening come first.
-constexpr int issuesResserrees = 8;
+// The values of a box tried in the ways out of several boxes, on each
+// side it may move to: these fractions of the way to the box's end, the
+// first value at which the refusal has another cause, and one and two
+// steps where the box holds no more than `pasPeuNombreux` values (a pan
+// count, an angle in degrees).
+constexpr double fractionsEchelle[] = {0.0625, 0.125, 0.25, 0.5, 0.75, 1.0};
+constexpr int pasPeuNombreux = 100;
 
-// The values tried for the first boxes of a way out in several boxes
-// along a side where the cause of the refusal never changes: these
-// fractions of the way to the box's end.
-constexpr double fractionsEchantillon[] = {0.125, 0.25, 0.5, 1.0};
+// The share of the trials left after the ways out of one box that the
+// search of two boxes may take, so that the search of three has some.
+constexpr double partDeuxBoites = 0.5;
 
 bool memeValeur(const boiteIssue &b, double x, double y)
 {
@@ -56,8 +59,11 @@ rechercheIssue::rechercheIssue(QVector<boiteIssue> boites, QVector<double> valeu
 
 QString rechercheIssue::cause(const QVector<double> &v)
 {
+    const auto connue = m_causes.find(v);
+    if (connue != m_causes.end())
+        return connue->second;
     ++m_essais;
-    return m_essai(v);
+    return m_causes[v] = m_essai(v);
 }
 
 double rechercheIssue::chercher(int i, const QVector<double> &v, int sens,
@@ -235,63 +241,74 @@ issueTrouvee rechercheIssue::echanger(issueTrouvee issue)
     return issue;
 }
 
-void rechercheIssue::enPlusieurs(const issueTrouvee &debut, int reste,
-                                 QVector<issueTrouvee> &trouvees)
+double rechercheIssue::autreCause(int i, int sens)
 {
-    auto changee = [&](int i) {
-        return std::any_of(debut.begin(), debut.end(),
-                           [i](const changementIssue &c) { return c.boite == i; });
-    };
-    const QVector<double> base = valeursAvec(debut);
-    if (reste == 1) {
-        for (int j = 0; j < m_boites.size() && !epuisee(); ++j) {
-            if (changee(j))
-                continue;
-            const double w = plusProche(j, base);
-            if (std::isfinite(w))
-                trouvees << (issueTrouvee(debut) << changementIssue{j, w});
-        }
-        return;
+    const QString typee = cause(m_valeurs);
+    return chercher(i, m_valeurs, sens, [&](double x) {
+        QVector<double> v = m_valeurs;
+        v[i] = x;
+        return cause(v) != typee;
+    });
+}
+
+QVector<changementIssue> rechercheIssue::echelle(int i)
+{
+    const boiteIssue &b = m_boites[i];
+    const double v = m_valeurs[i];
+    const bool peuDeValeurs = (b.maximum - b.minimum) / b.pas() <= pasPeuNombreux + 0.5;
+    QVector<double> x;
+    for (int sens : sensDe(i)) {
+        const double bout = sens > 0 ? b.maximum : b.minimum;
+        for (double f : fractionsEchelle)
+            x << b.valeur(v + f * (bout - v));
+        const double autre = autreCause(i, sens);
+        if (std::isfinite(autre))
+            x << autre;
+        if (peuDeValeurs)
+            for (int n : {1, 2})
+                x << b.valeur(v + sens * n * b.pas());
     }
-    const QString causeBase = cause(base);
-    for (int i = 0; i < m_boites.size() && !epuisee(); ++i) {
-        if (changee(i))
+    const auto distance = [v](double y) { return std::fabs(y - v); };
+    std::sort(x.begin(), x.end(), [&](double p, double q) {
+        return distance(p) < distance(q) || (distance(p) == distance(q) && p < q);
+    });
+    QVector<changementIssue> valeurs;
+    for (double y : x)
+        if (y > b.minimum - 0.5 * b.pas() && y < b.maximum + 0.5 * b.pas() && !memeValeur(b, y, v)
+            && std::none_of(valeurs.begin(), valeurs.end(),
+                            [&](const changementIssue &c) { return memeValeur(b, y, c.valeur); }))
+            valeurs << changementIssue{i, y};
+    return valeurs;
+}
+
+QVector<rechercheIssue::paireIssue>
+rechercheIssue::paires(const QVector<QVector<changementIssue>> &echelles) const
+{
+    QVector<paireIssue> points;
+    for (int i = 0; i < echelles.size(); ++i)
+        for (int j = i + 1; j < echelles.size(); ++j)
+            for (const changementIssue &a : echelles[i])
+                for (const changementIssue &b : echelles[j])
+                    points << paireIssue{a, b, ecart({a, b})};
+    std::stable_sort(points.begin(), points.end(),
+                     [](const paireIssue &a, const paireIssue &b) { return a.ecart < b.ecart; });
+    return points;
+}
+
+void rechercheIssue::essayerPaires(const issueTrouvee &debut, const QVector<paireIssue> &points,
+                                   int essaisAuPlus, issueTrouvee &meilleure)
+{
+    const double ecartDebut = ecart(debut);
+    for (const paireIssue &p : points) {
+        if (epuisee() || m_essais >= essaisAuPlus
+            || (!meilleure.isEmpty() && ecartDebut + p.ecart >= ecart(meilleure)))
+            return;
+        const issueTrouvee issue = issueTrouvee(debut) << p.a << p.b;
+        if (!construit(valeursAvec(issue)))
             continue;
-        const boiteIssue &b = m_boites[i];
-        for (int sens : sensDe(i)) {
-            if (epuisee())
-                return;
-            // The first value of the box at which the refusal has another
-            // cause; where it never has, values spread toward the box's end.
-            QVector<double> premiers;
-            const double v = chercher(i, base, sens, [&](double x) {
-                QVector<double> w = base;
-                w[i] = x;
-                return cause(w) != causeBase;
-            });
-            if (std::isfinite(v))
-                premiers << v;
-            else {
-                const double bout = sens > 0 ? b.maximum : b.minimum;
-                for (double f : fractionsEchantillon) {
-                    const double x = b.valeur(base[i] + f * (bout - base[i]));
-                    if (!memeValeur(b, x, base[i])
-                        && (premiers.isEmpty() || !memeValeur(b, x, premiers.last())))
-                        premiers << x;
-                }
-            }
-            for (double x : premiers) {
-                if (epuisee())
-                    return;
-                const issueTrouvee avec = issueTrouvee(debut) << changementIssue{i, x};
-                QVector<double> q = base;
-                q[i] = x;
-                if (construit(q))
-                    trouvees << avec;
-                else
-                    enPlusieurs(avec, reste - 1, trouvees);
-            }
-        }
+        const issueTrouvee t = resserrer(issue);
+        if (!t.isEmpty() && (meilleure.isEmpty() || plusPres(t, meilleure)))
+            meilleure = t;
     }
 }
 
@@ -302,19 +319,37 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
         return *std::min_element(
             seules.begin(), seules.end(),
             [&](const issueTrouvee &a, const issueTrouvee &b) { return plusPres(a, b); });
+    if (boitesAuPlus < 2)
+        return {};
+    QVector<QVector<changementIssue>> echelles;
+    for (int i = 0; i < m_boites.size(); ++i)
+        echelles << echelle(i);
     issueTrouvee meilleure;
-    for (int boites = 2; boites <= boitesAuPlus && meilleure.isEmpty() && !epuisee(); ++boites) {
-        QVector<issueTrouvee> trouvees;
-        enPlusieurs({}, boites, trouvees);
-        std::stable_sort(
-            trouvees.begin(), trouvees.end(),
-            [&](const issueTrouvee &a, const issueTrouvee &b) { return plusPres(a, b); });
-        trouvees.resize(std::min<int>(trouvees.size(), issuesResserrees));
-        for (issueTrouvee &t : trouvees) {
-            t = resserrer(t);
-            if (!t.isEmpty() && (meilleure.isEmpty() || plusPres(t, meilleure)))
-                meilleure = t;
+    essayerPaires({}, paires(echelles),
+                  boitesAuPlus > 2 ? m_essais + int(partDeuxBoites * (m_limite - m_essais))
+                                   : m_limite,
+                  meilleure);
+    if (!meilleure.isEmpty() || boitesAuPlus < 3)
+        return meilleure;
+    // Three boxes: one moved just so far that the refusal has another
+    // cause, nearest first, then two more as above.
+    QVector<changementIssue> premiers;
+    for (int i = 0; i < m_boites.size(); ++i)
+        for (int sens : sensDe(i)) {
+            const double x = autreCause(i, sens);
+            if (std::isfinite(x))
+                premiers << changementIssue{i, x};
         }
+    std::stable_sort(premiers.begin(), premiers.end(),
+                     [&](const changementIssue &a, const changementIssue &b) {
+                         return ecart({a}) < ecart({b});
+                     });
+    for (const changementIssue &premier : premiers) {
+        if (epuisee() || (!meilleure.isEmpty() && ecart({premier}) >= ecart(meilleure)))
+            break;
+        QVector<QVector<changementIssue>> autres = echelles;
+        autres[premier.boite].clear();
+        essayerPaires({premier}, paires(autres), m_limite, meilleure);
     }
     return meilleure;
 }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <map>
 
 // The search of a way out of a refusal, shared by every structure: the
 // form's boxes that a way out may change, each moved to values it can
@@ -57,7 +58,8 @@ public:
     const QVector<boiteIssue> &boites() const { return m_boites; }
     // The values typed in the boxes.
     const QVector<double> &valeurs() const { return m_valeurs; }
-    // One trial calculation, counted.
+    // One trial calculation, counted; the values of a trial already made
+    // give its cause again without a new trial.
     QString cause(const QVector<double> &v);
     bool construit(const QVector<double> &v) { return cause(v).isEmpty(); }
     int essais() const { return m_essais; }
@@ -80,10 +82,17 @@ public:
     // that order: each box at its nearest value that builds.
     QVector<issueTrouvee> uneBoite(const QVector<int> &boites = {});
     // The nearest way out found: of one box, else two, else three (up to
-    // `boitesAuPlus`), within the limit of trials. Each found is
+    // `boitesAuPlus`), within the limit of trials. Two boxes are tried at
+    // a few values each (fractions of the way to their ends, the first
+    // value at which the refusal has another cause, the next steps of a
+    // box of few values), every pair of them nearest first, within a share
+    // of the trials; three as one box moved to where the refusal has
+    // another cause, nearest first, then two more so. Each found is
     // tightened; the nearest is the one of fewest boxes, then of least
     // change against the boxes' ranges.
     issueTrouvee laPlusProche(int boitesAuPlus = 3);
+    // Whether way out a is nearer than b.
+    bool plusPres(const issueTrouvee &a, const issueTrouvee &b) const;
     // A way out from values `depart` that build (the form's starting
     // values, say): each typed value put back, box by box in the boxes'
     // order, where the structure is still built; then tightened. Empty
@@ -115,18 +124,36 @@ public:
     static QString enumeration(const QStringList &termes);
 
 private:
-    // Whether way out a is nearer than b.
-    bool plusPres(const issueTrouvee &a, const issueTrouvee &b) const;
+    // Two boxes of a way out tried in the search of several boxes, with
+    // the size of their changes.
+    struct paireIssue
+    {
+        changementIssue a, b;
+        double ecart = 0;
+    };
+    // The value of box i nearest its typed value on the side `sens` at
+    // which the refusal of the typed values has another cause; NaN when
+    // none has.
+    double autreCause(int i, int sens);
+    // The values of box i tried in the ways out of several boxes, nearest
+    // its typed value first.
+    QVector<changementIssue> echelle(int i);
+    // Every pair of values of two boxes among `echelles`, nearest first.
+    QVector<paireIssue> paires(const QVector<QVector<changementIssue>> &echelles) const;
+    // The values `debut` with each pair of `points` in turn, until the
+    // trials reach `essaisAuPlus` or the pairs are no nearer than the best
+    // way out so far, `meilleure`: each that builds, tightened, is kept
+    // there when nearer.
+    void essayerPaires(const issueTrouvee &debut, const QVector<paireIssue> &points,
+                       int essaisAuPlus, issueTrouvee &meilleure);
     QVector<int> sensDe(int i) const;
-    // The ways out that change `reste` more boxes after those of `debut`,
-    // none of which are changed again, each kept in `trouvees`.
-    void enPlusieurs(const issueTrouvee &debut, int reste, QVector<issueTrouvee> &trouvees);
 
     QVector<boiteIssue> m_boites;
     QVector<double> m_valeurs;
     essai m_essai;
     int m_limite;
     int m_essais = 0;
+    std::map<QVector<double>, QString> m_causes;
 };
 
 #endif

@@ -1210,8 +1210,8 @@ QString causeDuRefus(const parametresHeliyourte &q, bool avecDepassement)
 // The trials of a search stop at these counts, so that a refusal stays
 // quick to show and its sentence is the same on every machine: the search
 // of the nearest way out, and the exchanges that make it nearer.
-constexpr int essaisAuPlus = 1000;
-constexpr int essaisEchanges = 1500;
+constexpr int essaisAuPlus = 3500;
+constexpr int essaisEchanges = 1000;
 
 // The search of the ways out of the frame refused with the tab's values
 // `p`, over the form's boxes; `sens` gives the side on which some boxes
@@ -1269,14 +1269,17 @@ QStringList issuesDUneBoite(const parametresHeliyourte &p, rechercheIssue &r,
 }
 
 // The nearest way out in the fewest boxes (one, two or three), each
-// named; else the one from the form's starting values; either then made
-// nearer by exchanges of its boxes for others, with trials of their own.
+// named, or the one from the form's starting values where that is nearer
+// (the search of three boxes, bounded, may miss one it finds); either then
+// made nearer by exchanges of its boxes for others, with trials of their
+// own.
 QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
 {
     rechercheIssue r = recherche(p, true);
     issueTrouvee issue = r.laPlusProche(3);
-    if (issue.isEmpty())
-        issue = r.depuis(valeursDe(parametresHeliyourte()));
+    const issueTrouvee depart = r.depuis(valeursDe(parametresHeliyourte()));
+    if (issue.isEmpty() || (!depart.isEmpty() && r.plusPres(depart, issue)))
+        issue = depart;
     rechercheIssue echanges = recherche(p, true, {}, {}, essaisEchanges);
     issue = echanges.echanger(issue);
     if (issue.isEmpty())

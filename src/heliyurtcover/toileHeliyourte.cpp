@@ -101,12 +101,13 @@ QVector<double> partiesArc(double debut, double ouverture, bool antihoraire)
     return parties;
 }
 
-// The parts of an arc cut once more, ecart from its start along the arc.
-void couperArc(QVector<double> &parties, double ecart)
+// The parts of an arc cut once more, ecart from its start along the arc,
+// unless that lies within `marge` of a part's end.
+void couperArc(QVector<double> &parties, double ecart, double marge)
 {
     double fait = 0.0;
     for (int j = 0; j < parties.size(); ++j) {
-        if (ecart > fait + 1e-12 && ecart < fait + parties[j] - 1e-12) {
+        if (ecart > fait + marge && ecart < fait + parties[j] - marge) {
             parties.insert(j + 1, fait + parties[j] - ecart);
             parties[j] = ecart - fait;
             return;
@@ -533,20 +534,26 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     debutArcInterieur = alphaI + o;
     debutArcExterieur = alphaE + o;
     // Near a flat roof's crown the closing seam's allowance is wider than the
-    // opening: the two straight edges cross between the circles.
-    recouvrement =
-        QLineF(bord1Interieur.toPointF(), bord1Exterieur.toPointF())
-            .intersects(QLineF(bord2Interieur.toPointF(), bord2Exterieur.toPointF()), nullptr)
-        == QLineF::BoundedIntersection;
-    // The crossing itself in double precision from the edges' definition:
+    // opening: the two straight edges cross between the circles. Whether
+    // they do, and where, in double precision from the edges' definition:
     // the edges meet at a small angle, so their single-precision ends would
-    // move it along them by far more than their own rounding.
-    if (recouvrement) {
-        const double x =
-            (hauteurBord1 * std::cos(angleSecteur) - hauteurBord) / std::sin(angleSecteur);
-        croisementBords = QPointF(x * std::cos(o) - hauteurBord1 * std::sin(o),
-                                  x * std::sin(o) + hauteurBord1 * std::cos(o));
-    }
+    // move the crossing along them by far more than their own rounding, and
+    // put it on the wrong side of the crown circle where it lies within a
+    // few micrometres of it. Edge 1 runs along y = hauteurBord1, edge 2
+    // along the line at hauteurBord from the direction angleSecteur, each
+    // from the inner circle outward.
+    const double xCroisement =
+        (hauteurBord1 * std::cos(angleSecteur) - hauteurBord) / std::sin(angleSecteur);
+    const double uCroisement =
+        xCroisement * std::cos(angleSecteur) + hauteurBord1 * std::sin(angleSecteur);
+    auto surLeBord = [R1, R2](double u, double h) {
+        return u >= std::sqrt(R2 * R2 - h * h) && u <= std::sqrt(R1 * R1 - h * h);
+    };
+    recouvrement = std::isfinite(xCroisement) && surLeBord(xCroisement, hauteurBord1)
+                   && surLeBord(uCroisement, hauteurBord);
+    if (recouvrement)
+        croisementBords = QPointF(xCroisement * std::cos(o) - hauteurBord1 * std::sin(o),
+                                  xCroisement * std::sin(o) + hauteurBord1 * std::cos(o));
     // Where the allowance is wider than the opening even at the eave, the
     // roof laid flat wraps over itself from the crown to the eave.
     return ouvertureArcExterieur < DEUX_PI ? ToileValide : CoutureTropLarge;
@@ -1204,11 +1211,20 @@ morceauToile toileHeliyourte::cordes(const morceauToile &plan) const
         QVector<double> parties = partiesArc(debut, ouverture, exterieur);
         // Where the straight edges cross just off the crown circle, the
         // crown's tangents touch it under their crossing: a corner of the
-        // tangents there would stand out across both edges.
-        if (!exterieur && recouvrement)
-            couperArc(parties,
-                      ecartAngulaire(debut, angleDuPoint(croisementBords.x(), croisementBords.y()),
-                                     true));
+        // tangents there would stand out across both edges. Near an end of
+        // a part, the tangent at that end passes under the crossing already
+        // (by half its height over the circle at least, so that the edges,
+        // rising from the circle to the crossing, stay above it): a cut
+        // there would only add a corner beside the end, as small as the
+        // crossing is near the circle.
+        if (!exterieur && recouvrement) {
+            const double hauteur =
+                std::hypot(croisementBords.x(), croisementBords.y()) - rayonInterieur;
+            couperArc(
+                parties,
+                ecartAngulaire(debut, angleDuPoint(croisementBords.x(), croisementBords.y()), true),
+                std::acos(1.0 / (1.0 + 0.5 * std::max(0.0, hauteur) / rayonInterieur)));
+        }
         for (int j = 0; j < parties.size(); ++j) {
             const double partie = parties[j];
             const int v = nombreCordes(rayon, partie);

@@ -38,6 +38,7 @@ private slots:
     void uneBoiteLaPlusPetiteSurSonEtendue();
     void deuxBoites_data();
     void deuxBoites();
+    void troisBoites();
     void resserree();
     void echangee();
     void depuisDesValeursQuiConstruisent();
@@ -99,6 +100,27 @@ void TestRechercheIssue::deuxBoites()
     QVERIFY(r.construit(r.valeursAvec(issue)));
     QCOMPARE(r.valeursAvec(issue), (QVector<double>{5, 6.3, 1}));
     QCOMPARE(r.phrase(issue), QStringLiteral("a = 5.0 et b = 6.3"));
+}
+
+// Three boxes, among five, where two must change together and no pair
+// builds: the box that lifts the first cause at its least value, and the
+// two others each at the least value that builds with it. Of several,
+// the nearest against the boxes' ranges.
+void TestRechercheIssue::troisBoites()
+{
+    QVector<boiteIssue> boites;
+    for (const char *nom : {"a", "b", "c", "d", "e"})
+        boites << boite(nom);
+    rechercheIssue r(boites, QVector<double>(5, 5),
+                     conditions({[](const QVector<double> &v) { return v[0] >= 6 - 1e-9; },
+                                 [](const QVector<double> &v) {
+                                     return (v[1] <= 3 + 1e-9 && v[2] >= 7 - 1e-9)
+                                            || (v[3] <= 1 + 1e-9 && v[4] >= 9 - 1e-9);
+                                 }}));
+    const issueTrouvee issue = r.laPlusProche();
+    QCOMPARE(r.valeursAvec(issue), (QVector<double>{6, 3, 7, 5, 5}));
+    QCOMPARE(r.phrase(issue), QStringLiteral("a = 6.0, b = 3.0 et c = 7.0"));
+    QVERIFY(!r.epuisee());
 }
 
 // A way out whose boxes went further than needed is brought back toward

@@ -32,6 +32,7 @@ private slots:
     void issuesMursBas();
     void issuesLesPlusProches_data();
     void issuesLesPlusProches();
+    void issuesContreLaForceBrute();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
     void retombeePeuDePans();
@@ -236,6 +237,104 @@ QPair<int, double> tailleDeLIssue(const parametresHeliyourte &p, const parametre
             ecart += std::fabs(b.nommee - b.typee) / (b.maximum - b.minimum);
         }
     return qMakePair(changees, ecart);
+}
+
+// Whether the frame is built with the values `q`, or with the overhang
+// that the tab's check then sets: the nearest value of its box within the
+// overhang's bounds. The frame built, as `q` with that overhang.
+bool construitAvecLeDepassement(parametresHeliyourte &q)
+{
+    if (calculer(q).geometrieValide())
+        return true;
+    const bornesDepassementPerche bornes(q);
+    const double s = q.depassementHautPerche, tonoo = q.retombeeTonoo;
+    if (!bornes.applicable() || (s < bornes.maximum(tonoo) && s > bornes.minimum(tonoo)))
+        return false;
+    const double bas = std::max(3.0, std::ceil((bornes.minimum(tonoo) + 1e-7) * 10) / 10);
+    const double haut = std::min(40.0, std::floor((bornes.maximum(tonoo) - 1e-7) * 10) / 10);
+    if (!(bas <= haut))
+        return false;
+    parametresHeliyourte r = q;
+    r.depassementHautPerche = s < bas ? bas : haut;
+    if (!calculer(r).geometrieValide())
+        return false;
+    q = r;
+    return true;
+}
+
+bool plusPetite(const QPair<int, double> &a, const QPair<int, double> &b)
+{
+    return a.first < b.first || (a.first == b.first && a.second < b.second);
+}
+
+// The nearest way out of the frame refused with the values `p` found by
+// trying every box, then every two, then every three, at a few values
+// each over its whole box (fewer for three), with the overhang the tab
+// sets: its size, the overhang apart as the tab sets it; (99, 0) when
+// none builds. A refusal of the top end names changes of one box that
+// keep the overhang: with `garderLeDepassement` those of one box do.
+QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garderLeDepassement)
+{
+    using champ = double parametresHeliyourte::*;
+    const struct
+    {
+        champ c; // the pan count when null
+        QVector<double> valeurs;
+    } boites[] = {
+        {&parametresHeliyourte::diametre, {1, 1.5, 2, 3, 4, 6, 8, 12, 16, 24, 35, 50}},
+        {&parametresHeliyourte::hauteurMur, {0.5, 0.65, 0.8, 1, 1.5, 2, 3, 6, 10}},
+        {nullptr, {5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 24, 30, 40, 50}},
+        {&parametresHeliyourte::penteToit, {5, 10, 15, 20, 30, 40, 50, 60, 70, 75, 80}},
+        {&parametresHeliyourte::retombeeTonoo, {5, 8, 10, 15, 20, 30, 50, 100, 200, 500}},
+        {&parametresHeliyourte::epaisseurPerche, {1, 1.5, 2, 3, 4, 6, 10, 20, 30}},
+        {&parametresHeliyourte::epaisseurCroix, {1, 1.5, 2, 2.4, 3, 4}},
+        {&parametresHeliyourte::retombeeCroix, {7, 8, 9, 10, 11, 12, 14}},
+        {&parametresHeliyourte::retombeeTraverse, {10, 12, 14, 17, 20}},
+    };
+    const int n = int(std::size(boites));
+    auto ecrire = [&](parametresHeliyourte &q, int i, double v) {
+        if (boites[i].c)
+            q.*(boites[i].c) = v;
+        else
+            q.nombrePans = int(v);
+    };
+    QPair<int, double> meilleure(99, 0);
+    auto essayer = [&](parametresHeliyourte q, bool garder) {
+        if (garder ? calculer(q).geometrieValide() : construitAvecLeDepassement(q)) {
+            const QPair<int, double> t = tailleDeLIssue(p, q);
+            if (t.first > 0 && plusPetite(t, meilleure))
+                meilleure = t;
+        }
+    };
+    for (int i = 0; i < n; ++i)
+        for (double a : boites[i].valeurs) {
+            parametresHeliyourte q = p;
+            ecrire(q, i, a);
+            essayer(q, garderLeDepassement);
+        }
+    for (int i = 0; i < n && meilleure.first > 2; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (double a : boites[i].valeurs)
+                for (double b : boites[j].valeurs) {
+                    parametresHeliyourte q = p;
+                    ecrire(q, i, a);
+                    ecrire(q, j, b);
+                    essayer(q, false);
+                }
+    // Three boxes at every other of their values.
+    for (int i = 0; i < n && meilleure.first > 3; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int k = j + 1; k < n; ++k)
+                for (int u = 0; u < boites[i].valeurs.size(); u += 2)
+                    for (int v = 0; v < boites[j].valeurs.size(); v += 2)
+                        for (int w = 0; w < boites[k].valeurs.size(); w += 2) {
+                            parametresHeliyourte q = p;
+                            ecrire(q, i, boites[i].valeurs[u]);
+                            ecrire(q, j, boites[j].valeurs[v]);
+                            ecrire(q, k, boites[k].valeurs[w]);
+                            essayer(q, false);
+                        }
+    return meilleure;
 }
 
 } // namespace
@@ -575,10 +674,13 @@ void tst_issuesPerches::issuesLesPlusProches_data()
     q.epaisseurPerche = 2.9;
     q.depassementHautPerche = 9.9;
     QTest::newRow("20.75 m, 6 pans") << p << q;
-    // A yurt of 1 m, six pans at 80°, poles of 6 cm: 7.78 m, 12 pans and
-    // 50° build, from the form's starting values; nearer ways out do too.
+    // A yurt of 1 m, six pans at 80°, poles of 6 cm: eight pans, poles of
+    // 3 cm and a crown drop of 15 cm build (with an overhang of 3 cm, which
+    // the tab sets), which a search of every box at a few values finds.
     p = cadre(1, 2, 6, 80, 6);
-    q = cadre(7.78, 2, 12, 50, 6);
+    q = cadre(1, 2, 8, 80, 3);
+    q.retombeeTonoo = 15;
+    q.depassementHautPerche = 3;
     QTest::newRow("1 m, 6 pans, 80°") << p << q;
     // Walls of 0.5 m with 24 pans of 8 m: walls of 0.65 m with 20 pans
     // build the poles and uprights B and C.
@@ -615,6 +717,58 @@ void tst_issuesPerches::issuesLesPlusProches()
                               .arg(nommee.second)
                               .arg(reference.first)
                               .arg(reference.second)));
+}
+
+// Refusals of frames of 1 to 50 m on walls of 0.5 to 6 m, 6 to 24 pans,
+// slopes of 30 to 80°, poles of 1.5 and 3 cm (every third refusal): the
+// way out named (the nearest of those named, the overhang apart, which
+// the tab's check sets, but for a top end's changes of one box, which
+// keep it) changes no more boxes than the nearest that a search of
+// every one, two and three boxes at a few values each finds, and when as
+// many, is no more than a quarter (and 0.02) farther against their
+// ranges; every way out named, entered, builds the whole frame.
+void tst_issuesPerches::issuesContreLaForceBrute()
+{
+    QStringList defauts;
+    int refus = 0, rang = 0, plusPres = 0;
+    for (double diametre : {1.0, 4.0, 16.0, 50.0})
+        for (double mur : {0.5, 0.65, 2.0, 6.0})
+            for (int pans : {6, 12, 24})
+                for (int pente : {30, 55, 80})
+                    for (double epaisseur : {1.5, 3.0}) {
+                        const parametresHeliyourte p = cadre(diametre, mur, pans, pente, epaisseur);
+                        const heliyourte h = calculer(p);
+                        if (h.geometrieValide() || rang++ % 3)
+                            continue;
+                        ++refus;
+                        defauts += defautsDesIssues(p, h);
+                        QPair<int, double> nommee(99, 0);
+                        for (const auto &issue : issuesNommees(p, h.messageGeometrie()))
+                            if (!issue.first.isEmpty()
+                                && plusPetite(tailleDeLIssue(p, issue.second), nommee))
+                                nommee = tailleDeLIssue(p, issue.second);
+                        const QPair<int, double> brute =
+                            issueParForceBrute(p, h.raisonDuRefus().startsWith(
+                                                      QStringLiteral("Le bout haut des perches")));
+                        if (plusPetite(nommee, brute))
+                            ++plusPres;
+                        if (nommee.first > brute.first
+                            || (nommee.first == brute.first
+                                && nommee.second > 1.25 * brute.second + 0.02))
+                            defauts << decrire(p)
+                                           + QStringLiteral(" : %1 cases, %2 ; par force brute "
+                                                            "%3 cases, %4 : ")
+                                                 .arg(nommee.first)
+                                                 .arg(nommee.second)
+                                                 .arg(brute.first)
+                                                 .arg(brute.second)
+                                           + h.messageGeometrie();
+                    }
+    qInfo().noquote() << QStringLiteral("%1 refus, %2 issues plus proches que la force brute")
+                             .arg(refus)
+                             .arg(plusPres);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 10).join(QLatin1Char('\n'))));
+    QVERIFY(refus > 30);
 }
 
 // D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the

@@ -157,6 +157,8 @@ void tst_toileDecoupe::exemples_data()
     // They cross a fifth of a millimetre outside it: the crown's tangents
     // stay under their crossing.
     QTest::newRow("bords croises au bord du tonoo") << cas(13, 18.62, 14, 2.8, 12, -1.2, 1, 16.7);
+    QTest::newRow("bords croises a quelques micrometres du tonoo")
+        << cas(11, 31.53, 23, 9.7, 22, 2.7, 1, 12.3);
 }
 
 void tst_toileDecoupe::exemples()
