@@ -957,11 +957,11 @@ struct domenidabeille::solideChevron
             cosinus[i] = std::cos(a);
             sinus[i] = std::sin(a);
         }
-        points.reserve(15 * (pas + 3));
+        points.reserve(25 * (pas + 3));
         std::vector<int> numeros;
-        numeros.reserve(15 * (pas + 3));
+        numeros.reserve(25 * (pas + 3));
         for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
-            for (double w : {0.0, 0.5, 1.0}) {
+            for (double w : {0.0, 0.25, 0.5, 0.75, 1.0}) {
                 const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
                 const double rayonArc =
                     g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
@@ -1074,7 +1074,7 @@ struct domenidabeille::solideChevron
 // a millimetre names the two types and its depth.
 bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
 {
-    const double tolerance = 6e-3;
+    const double tolerance = 5e-4;
     std::vector<solideChevron> solides;
     solides.reserve(geometries.size());
     for (const geometrieChevron &g : geometries)
@@ -1713,11 +1713,11 @@ QString domenidabeille::raisonDuRefus() const
             "Un type de chevron est trop court pour être taillé, ses deux coupes se croisent : "
             "modifiez la diagonale du dernier losange ou la distance noeud / tonoo");
     case ChevronsChevauchants:
-        return QObject::tr("Les chevrons de type %1 entreraient de %2 cm dans les chevrons de type "
+        return QObject::tr("Les chevrons de type %1 entreraient de %2 mm dans les chevrons de type "
                            "%3 : modifiez la diagonale du dernier losange, le décalage du noeud ou "
                            "le nombre de losanges")
             .arg(QChar('A' + typeChevauchant))
-            .arg(QString::number(100.0 * profondeurChevauchement, 'f', 1))
+            .arg(QString::number(1000.0 * profondeurChevauchement, 'f', 1))
             .arg(QChar('A' + typeChevauche));
     case ChevronsImpossibles:
         return QObject::tr(

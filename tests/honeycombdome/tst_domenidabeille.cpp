@@ -72,7 +72,7 @@ ParametresDome unSeulType()
     ParametresDome p = ParametresDome::defauts(0);
     p.hauteur = 1;
     p.diametreSol = 1;
-    p.diametreTonoo = 0.8;
+    p.diametreTonoo = 0.6;
     p.diagonaleDernierLosange = 100;
     p.distanceNoeudTonoo = 0;
     return p.corrige();
@@ -101,13 +101,6 @@ void configurationsValides()
     grand.nombreLosanges = 50;
     grand.diagonaleDernierLosange = 50;
     QTest::newRow("grand dôme, 50 losanges") << grand.corrige();
-    // A sphere cut low, wider at mid-height than at the sill: the feet of the
-    // second row come nearer the axis than the tonoo's radius, yet that row
-    // is not in the tonoo opening and stays.
-    ParametresDome boule = ParametresDome::defauts(0);
-    boule.hauteur = 10;
-    boule.diametreSol = 4;
-    QTest::newRow("dôme en boule") << boule.corrige();
     // Boards whose highest corner lies a fraction of a millimetre above the
     // apex of the extrados arc.
     ParametresDome petit = ParametresDome::defauts(0);
@@ -120,15 +113,16 @@ void configurationsValides()
     ParametresDome plat = ParametresDome::defauts(1);
     plat.diametreTonoo = 0.5;
     plat.rayonCourbure = 10;
-    plat.nombreLosanges = 40;
-    plat.decalageNoeud = 3;
-    QTest::newRow("grand rayon, 40 losanges") << plat.corrige();
+    plat.nombreLosanges = 36;
+    plat.decalageNoeud = 2;
+    QTest::newRow("grand rayon, 36 losanges") << plat.corrige();
     // Profiles that rise a little above the crown edge and come back in to
     // it: the rows near the crown lie on the inner side of the profile circle.
     for (double rayon : {5.3, 5.4}) {
         ParametresDome haut = ParametresDome::defauts(1);
         haut.hauteur = 10;
         haut.rayonCourbure = rayon;
+        haut.decalageNoeud = 3;
         QTest::addRow("hauteur 10 m, rayon %g m, profil au-dessus du tonoo", rayon)
             << haut.corrige();
     }
@@ -496,6 +490,7 @@ void tst_domenidabeille::profilAuDessusDuTonoo()
     ParametresDome p = ParametresDome::defauts(1);
     p.hauteur = 10;
     p.rayonCourbure = 5.3;
+    p.decalageNoeud = 3;
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
@@ -761,19 +756,22 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
 }
 
 // The deepest overlap between two rafters that a built dome may keep, in
-// metres.
-const double chevauchementAdmis = 6e-3;
+// metres, and how much deeper the calculation may find it than the test
+// on its pieces as stored, whose points are rounded to single precision.
+const double chevauchementAdmis = 5e-4;
+const double arrondiPieces = 1e-5;
 
 // A dome refused because two rafters would run into each other: the
-// independent model builds that lattice, and its own rafters do run into
-// each other, as deep as the refusal says.
+// independent model builds that lattice, and its own rafters run into each
+// other deeper than a built dome may keep them (less the 0.1 mm by which
+// the model's corners may differ from the calculation's).
 bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
 {
     if (d.etatGeometrie() != domenidabeille::ChevronsChevauchants || !modele.construit)
         return false;
     const chevauchementChevrons c =
         chevauchementEntreChevrons(modele.types, modele.pas, d.nombreLosanges);
-    return c.profondeur > chevauchementAdmis - 1e-3;
+    return c.profondeur > chevauchementAdmis - 1e-4;
 }
 
 } // namespace
@@ -824,7 +822,7 @@ void tst_domenidabeille::grilleDeDomesCourants()
                                 const QByteArray auTonoo = defautAuTonoo(d, modele);
                                 QVERIFY2(auTonoo.isEmpty(), nom + " " + auTonoo);
                                 const double dedans = chevauchementEntreChevrons(d).profondeur;
-                                QVERIFY2(dedans <= chevauchementAdmis,
+                                QVERIFY2(dedans <= chevauchementAdmis + arrondiPieces,
                                          nom + " chevron dans un autre de "
                                              + QByteArray::number(dedans));
                             }
@@ -856,6 +854,8 @@ void tst_domenidabeille::domesContreLeModele_data()
     // The top rafters graze the tonoo: some of their edges pass beside it,
     // the saw cut still touches it.
     QTest::newRow("chevrons du haut qui frôlent le tonoo") << dome(0, 3, 9, 4, 3, 20, 6);
+    // Rafters that come within half a millimetre of running into others.
+    QTest::newRow("chevrons presque chevauchants") << dome(1, 5, 9, 1.5, 10, 50, 15);
 }
 
 void tst_domenidabeille::domesContreLeModele()
@@ -880,7 +880,7 @@ void tst_domenidabeille::domesContreLeModele()
     const QByteArray auTonoo = defautAuTonoo(d, modele);
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
     const double dedans = chevauchementEntreChevrons(d).profondeur;
-    QVERIFY2(dedans <= chevauchementAdmis, QByteArray::number(dedans));
+    QVERIFY2(dedans <= chevauchementAdmis + arrondiPieces, QByteArray::number(dedans));
 }
 
 // Domes whose rafters would run into each other, a rafter's end through
@@ -894,19 +894,32 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::addColumn<QString>("types");
     QTest::newRow("pied dans le chevron deux rangées plus bas")
         << dome(1, 3, 9, 1.5, 8, 40, 30)
-        << QStringLiteral("type D entreraient de 2.0 cm dans les chevrons de type H");
+        << QStringLiteral("type D entreraient de 19.8 mm dans les chevrons de type H");
     QTest::newRow("chevron dans le suivant de son anneau")
         << dome(0, 3, 12, 4, 3, 20, 30)
-        << QStringLiteral("type H entreraient de 1.9 cm dans les chevrons de type H");
+        << QStringLiteral("type H entreraient de 18.5 mm dans les chevrons de type H");
     QTest::newRow("chevron dans le voisin de son anneau, 6 m")
         << dome(0, 6, 6, 4, 3, 20, 30)
-        << QStringLiteral("type L entreraient de 1.9 cm dans les chevrons de type K");
+        << QStringLiteral("type L entreraient de 18.6 mm dans les chevrons de type K");
     QTest::newRow("coupes croisées sur l'intrados")
         << dome(1, 3, 12, 2.5, 4, 30, 6)
-        << QStringLiteral("type I entreraient de 1.9 cm dans les chevrons de type F");
+        << QStringLiteral("type I entreraient de 19.4 mm dans les chevrons de type F");
     QTest::newRow("profil plus haut que le tonoo")
         << dome(1, 4, 12, 1.5, 4, 20, 6)
-        << QStringLiteral("type G entreraient de 0.7 cm dans les chevrons de type G");
+        << QStringLiteral("type G entreraient de 7.0 mm dans les chevrons de type G");
+    // Just beyond what a built dome may keep.
+    QTest::newRow("chevauchement d'un demi-millimètre")
+        << dome(1, 3, 12, 2.5, 4.5, 50, 6)
+        << QStringLiteral("type I entreraient de 0.5 mm dans les chevrons de type G");
+    // A sphere cut low, wider at mid-height than at the sill: the feet of the
+    // sill row, on the sill top where the dome is nearly flat, reach across
+    // to the rafters of their own ring four places away.
+    ParametresDome boule = ParametresDome::defauts(0);
+    boule.hauteur = 10;
+    boule.diametreSol = 4;
+    QTest::newRow("dôme en boule")
+        << boule.corrige()
+        << QStringLiteral("type A entreraient de 3.6 mm dans les chevrons de type A");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()
