@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 // The dome calculation: profile, rows, rafter types and boards.
 class tst_domenidabeille : public QObject
@@ -37,6 +38,7 @@ private slots:
     void domesContreLeModele();
     void chevauchementsRefuses_data();
     void chevauchementsRefuses();
+    void domesAuHasard();
     void refusConfirmesParLeModele_data();
     void refusConfirmesParLeModele();
     void domeHorsDesDomainesCourants();
@@ -933,6 +935,52 @@ void tst_domenidabeille::chevauchementsRefuses()
     QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
     QCOMPARE(d.nombreTypesChevrons(), 0);
     QVERIFY(chevauchementConfirme(d, modeliserDome(p)));
+}
+
+// Domes drawn at random over the boxes a user moves (the same draw on every
+// run): every dome built agrees with the independent model and has no
+// rafter in another by more than half a millimetre; every dome refused for
+// rafters running into each other is one whose lattice, as the model cuts
+// it, has them do so.
+void tst_domenidabeille::domesAuHasard()
+{
+    std::mt19937 tirage(46);
+    auto entre = [&](double minimum, double maximum, double pas) {
+        return std::round((minimum + (maximum - minimum) * (tirage() / 4294967296.0)) / pas) * pas;
+    };
+    int construits = 0, chevauchants = 0;
+    for (int i = 0; i < 80; ++i) {
+        ParametresDome p = ParametresDome::defauts(tirage() % 3 == 0 ? 0 : 1);
+        p.hauteur = entre(2, 10, 0.1);
+        p.diametreSol = entre(4, 18, 0.1);
+        p.diametreTonoo = entre(0.5, 4.5, 0.1);
+        p.rayonCourbure = entre(3, 12, 0.1);
+        p.nombreLosanges = int(entre(10, 54, 1));
+        p.decalageNoeud = entre(0, 40, 1);
+        p.diagonaleDernierLosange = entre(15, 60, 1);
+        p.distanceNoeudTonoo = entre(0, 30, 1);
+        p.epaisseurChevron = entre(3, 8, 0.1);
+        p.retombeeChevron = entre(12, 30, 1);
+        p = p.corrige();
+        domenidabeille d;
+        p.appliquer(d);
+        const QByteArray nom = QByteArray::number(i);
+        QVERIFY2(resultatsDefectueux(d).isEmpty(), nom);
+        const domeModele modele = modeliserDome(p);
+        if (!d.geometrieValide()) {
+            if (d.etatGeometrie() == domenidabeille::ChevronsChevauchants) {
+                ++chevauchants;
+                QVERIFY2(chevauchementConfirme(d, modele), nom + " refusé à tort");
+            }
+            continue;
+        }
+        ++construits;
+        QVERIFY2(modele.construit && ecartCoins(d, modele) <= 1e-4, nom);
+        const double dedans = chevauchementEntreChevrons(d).profondeur;
+        QVERIFY2(dedans <= chevauchementAdmis + arrondiPieces,
+                 nom + " chevron dans un autre de " + QByteArray::number(dedans));
+    }
+    QVERIFY(construits > 0 && chevauchants > 0);
 }
 
 // Domes refused for each reason are refused by the model too, for the same
