@@ -940,10 +940,20 @@ struct domenidabeille::solideChevron
     static constexpr int nombreTranches = 8;
     std::vector<vecteurDouble> points;
     std::vector<tranche> tranches;
+    // Each end cap in the rafter's plane, about the arc centre: its cut
+    // line's top and inner ends on face 1 and on face 2, and a point inside
+    // the rafter (the other end's middle), for the side the cap keeps.
+    struct bout
+    {
+        double haut[2][2], bas[2][2], dedans[2];
+    };
+    bout bouts[2];
 
     explicit solideChevron(const geometrieChevron &chevron)
         : g(&chevron)
     {
+        poserBout(bouts[0], g->coinsBas, g->coinsHaut);
+        poserBout(bouts[1], g->coinsHaut, g->coinsBas);
         double debut = std::numeric_limits<double>::infinity(), fin = -debut;
         for (int arete = 0; arete < 4; ++arete)
             for (const vecteurDouble &coin : {g->coinsBas[arete], g->coinsHaut[arete]}) {
@@ -990,15 +1000,20 @@ struct domenidabeille::solideChevron
     // sample i, and the ball of each slice.
     void trancher(const std::vector<int> &numeros)
     {
-        std::vector<vecteurDouble> ranges;
-        ranges.reserve(points.size());
+        int debuts[nombreTranches + 1] = {};
+        for (int t : numeros)
+            ++debuts[t + 1];
+        for (int t = 0; t < nombreTranches; ++t)
+            debuts[t + 1] += debuts[t];
+        std::vector<vecteurDouble> ranges(points.size());
+        int places[nombreTranches];
+        std::copy(debuts, debuts + nombreTranches, places);
+        for (int i = 0; i < int(points.size()); ++i)
+            ranges[places[numeros[i]]++] = points[i];
         for (int t = 0; t < nombreTranches; ++t) {
             tranche tr;
-            tr.debut = int(ranges.size());
-            for (int i = 0; i < int(points.size()); ++i)
-                if (numeros[i] == t)
-                    ranges.push_back(points[i]);
-            tr.fin = int(ranges.size());
+            tr.debut = debuts[t];
+            tr.fin = debuts[t + 1];
             if (tr.fin == tr.debut)
                 continue;
             for (int i = tr.debut; i < tr.fin; ++i)
@@ -1031,8 +1046,8 @@ struct domenidabeille::solideChevron
         if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
-        return std::min({entreFaces, entreArcs, enDecaDuBout(g->coinsBas, g->coinsHaut, w, px, py),
-                         enDecaDuBout(g->coinsHaut, g->coinsBas, w, px, py)});
+        return std::min({entreFaces, entreArcs, enDecaDuBout(bouts[0], w, px, py),
+                         enDecaDuBout(bouts[1], w, px, py)});
     }
 
     // Whether no point of the ball of radius `rayonBoule` about `c` lies
@@ -1045,24 +1060,35 @@ struct domenidabeille::solideChevron
                > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
     }
 
-    // How far the point (px, py) of the rafter's plane, at the fraction w
-    // of the way from face 1 to face 2, lies on the inner side of the cap
-    // of the end whose corners are `bout`.
-    double enDecaDuBout(const vecteurDouble (&bout)[4], const vecteurDouble (&autre)[4], double w,
-                        double px, double py) const
+    // The cap of the end whose corners are `coins`, the other end's being
+    // `autres`, laid in the rafter's plane.
+    void poserBout(bout &b, const vecteurDouble (&coins)[4], const vecteurDouble (&autres)[4]) const
     {
-        const vecteurDouble haut = (1.0 - w) * bout[0] + w * bout[2] - g->centre;
-        const vecteurDouble bas = (1.0 - w) * bout[1] + w * bout[3] - g->centre;
-        const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
-        const double hx = produitScalaire(haut, g->u), hy = produitScalaire(haut, g->v);
-        double dx = produitScalaire(bas, g->u) - hx, dy = produitScalaire(bas, g->v) - hy;
+        auto poser = [this](const vecteurDouble &x, double(&plan)[2]) {
+            plan[0] = produitScalaire(x - g->centre, g->u);
+            plan[1] = produitScalaire(x - g->centre, g->v);
+        };
+        for (int face = 0; face < 2; ++face) {
+            poser(coins[2 * face], b.haut[face]);
+            poser(coins[2 * face + 1], b.bas[face]);
+        }
+        poser(0.25 * (autres[0] + autres[1] + autres[2] + autres[3]), b.dedans);
+    }
+
+    // How far the point (px, py) of the rafter's plane, at the fraction w
+    // of the way from face 1 to face 2, lies on the inner side of the cap b.
+    static double enDecaDuBout(const bout &b, double w, double px, double py)
+    {
+        const double hx = (1.0 - w) * b.haut[0][0] + w * b.haut[1][0];
+        const double hy = (1.0 - w) * b.haut[0][1] + w * b.haut[1][1];
+        double dx = (1.0 - w) * b.bas[0][0] + w * b.bas[1][0] - hx;
+        double dy = (1.0 - w) * b.bas[0][1] + w * b.bas[1][1] - hy;
         const double l = std::sqrt(dx * dx + dy * dy);
         if (!(l > 0.0))
             return std::numeric_limits<double>::infinity();
         dx /= l;
         dy /= l;
-        const double cote =
-            dx * (produitScalaire(dedans, g->v) - hy) - dy * (produitScalaire(dedans, g->u) - hx);
+        const double cote = dx * (b.dedans[1] - hy) - dy * (b.dedans[0] - hx);
         const double d = dx * (py - hy) - dy * (px - hx);
         return cote >= 0.0 ? d : -d;
     }
