@@ -913,9 +913,9 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("chevauchement d'un demi-millimètre")
         << dome(1, 3, 12, 2.5, 4.5, 50, 6)
         << QStringLiteral("type I entreraient de 0.5 mm dans les chevrons de type G");
-    // A sphere cut low, wider at mid-height than at the sill: the feet of the
-    // sill row, on the sill top where the dome is nearly flat, reach across
-    // to the rafters of their own ring four places away.
+    // A sphere cut low, wider at mid-height than at the sill: near the sill
+    // the dome is nearly flat and closes in, and the lower part of each
+    // sill-row rafter runs into the rafter four places along its ring.
     ParametresDome boule = ParametresDome::defauts(0);
     boule.hauteur = 10;
     boule.diametreSol = 4;
