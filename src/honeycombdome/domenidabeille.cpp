@@ -948,13 +948,16 @@ struct domenidabeille::solideChevron
         double haut[2][2], bas[2][2], dedans[2];
     };
     bout bouts[2];
+    // The span of the arcs' angles over the corners.
+    double debut = 0.0, fin = 0.0;
 
     explicit solideChevron(const geometrieChevron &chevron)
         : g(&chevron)
     {
         poserBout(bouts[0], g->coinsBas, g->coinsHaut);
         poserBout(bouts[1], g->coinsHaut, g->coinsBas);
-        double debut = std::numeric_limits<double>::infinity(), fin = -debut;
+        debut = std::numeric_limits<double>::infinity();
+        fin = -debut;
         for (int arete = 0; arete < 4; ++arete)
             for (const vecteurDouble &coin : {g->coinsBas[arete], g->coinsHaut[arete]}) {
                 debut = std::min(debut, g->angleDe(coin));
@@ -1060,6 +1063,62 @@ struct domenidabeille::solideChevron
                > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
     }
 
+    // The point of the solid at the fraction r of the way from the intrados
+    // to the extrados, w from face 1 to face 2, at the angle a of the arcs.
+    vecteurDouble pointDuCorps(double r, double w, double a) const
+    {
+        return (1.0 - w) * g->centreFace[0] + w * g->centreFace[1]
+               + (g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados))
+                     * (std::cos(a) * g->u + std::sin(a) * g->v);
+    }
+
+    // The depth inside another solid of the deepest point of this one near
+    // the sample x, where `dans` gives the depth inside the other solid: a
+    // pattern search over the fractions across the depth and the thickness
+    // and the angle along the arcs, from the samples' spacing down, each
+    // step kept within this solid. Samples a few tenths of a millimetre
+    // apart can miss the deepest point between them by as much.
+    template <class Profondeur> double plusProfond(const vecteurDouble &x, Profondeur dans) const
+    {
+        const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
+        const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
+        const vecteurDouble q = x - g->centre;
+        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
+        double position[3] = {std::clamp((std::sqrt(px * px + py * py) - g->rayonIntrados)
+                                             / (g->rayonExtrados - g->rayonIntrados),
+                                         0.0, 1.0),
+                              s0 == s1 ? 0.0 : std::clamp(s0 / (s0 - s1), 0.0, 1.0),
+                              std::atan2(py, px)};
+        double pas[3] = {0.125, 0.125, (fin - debut) / 96.0};
+        double meilleur = dans(x);
+        for (int essai = 0; essai < 200 && pas[2] > 1e-9; ++essai) {
+            double suivante[3] = {}, gain = meilleur;
+            for (int axe = 0; axe < 3; ++axe)
+                for (double sens : {-1.0, 1.0}) {
+                    double p[3] = {position[0], position[1], position[2]};
+                    p[axe] += sens * pas[axe];
+                    if (p[0] < 0.0 || p[0] > 1.0 || p[1] < 0.0 || p[1] > 1.0)
+                        continue;
+                    const vecteurDouble y = pointDuCorps(p[0], p[1], p[2]);
+                    if (!(profondeur(y) >= -1e-9))
+                        continue;
+                    const double d = dans(y);
+                    if (d > gain) {
+                        gain = d;
+                        std::copy(p, p + 3, suivante);
+                    }
+                }
+            if (gain > meilleur) {
+                meilleur = gain;
+                std::copy(suivante, suivante + 3, position);
+            } else {
+                for (double &pa : pas)
+                    pa *= 0.5;
+            }
+        }
+        return meilleur;
+    }
+
     // The cap of the end whose corners are `coins`, the other end's being
     // `autres`, laid in the rafter's plane.
     void poserBout(bout &b, const vecteurDouble (&coins)[4], const vecteurDouble (&autres)[4]) const
@@ -1106,7 +1165,16 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
     for (const geometrieChevron &g : geometries)
         solides.emplace_back(g);
     // Each sample of a copy is turned back next to type j, and the caps are
-    // tested only where it could be deeper than the deepest overlap found.
+    // tested only where it could be deeper than the deepest overlap found
+    // or than the depth from which the deepest sample of each pair of
+    // rafters is followed to the deepest point near it.
+    const double aSuivre = 0.4 * tolerance;
+    struct suivi
+    {
+        int j, m, k, i;
+        double profondeur;
+    };
+    std::vector<suivi> suivis;
     double pire = 0.0;
     for (int j = 0; j < int(solides.size()); ++j)
         for (int m = 0; m < nombreLosanges; ++m) {
@@ -1123,11 +1191,17 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                     continue;
                 if (solides[j].horsDesFaces(tourne(solides[k].centre), solides[k].rayon))
                     continue;
+                suivi paire{j, m, k, -1, aSuivre};
                 for (const solideChevron::tranche &t : solides[k].tranches) {
                     if (solides[j].horsDesFaces(tourne(t.centre), t.rayon))
                         continue;
                     for (int i = t.debut; i < t.fin; ++i) {
-                        const double p = solides[j].profondeur(tourne(solides[k].points[i]), pire);
+                        const double p = solides[j].profondeur(tourne(solides[k].points[i]),
+                                                               std::min(pire, aSuivre));
+                        if (p > paire.profondeur) {
+                            paire.i = i;
+                            paire.profondeur = p;
+                        }
                         if (p > pire) {
                             pire = p;
                             typeChevauchant = k;
@@ -1135,8 +1209,22 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                         }
                     }
                 }
+                if (paire.i >= 0)
+                    suivis.push_back(paire);
             }
         }
+    for (const suivi &paire : suivis) {
+        const double angle = paire.m * pasAngulaire;
+        const solideChevron &autre = solides[paire.j];
+        const double p = solides[paire.k].plusProfond(
+            solides[paire.k].points[paire.i],
+            [&](const vecteurDouble &x) { return autre.profondeur(x.tourneAutourZ(-angle)); });
+        if (p > pire) {
+            pire = p;
+            typeChevauchant = paire.k;
+            typeChevauche = paire.j;
+        }
+    }
     profondeurChevauchement = pire;
     return !(pire > tolerance);
 }

@@ -856,8 +856,9 @@ void tst_domenidabeille::domesContreLeModele_data()
     // The top rafters graze the tonoo: some of their edges pass beside it,
     // the saw cut still touches it.
     QTest::newRow("chevrons du haut qui frôlent le tonoo") << dome(0, 3, 9, 4, 3, 20, 6);
-    // Rafters that come within half a millimetre of running into others.
-    QTest::newRow("chevrons presque chevauchants") << dome(1, 5, 9, 1.5, 10, 50, 15);
+    // Rafters that run 0.3 mm into others, within what a built dome may
+    // keep.
+    QTest::newRow("chevrons presque chevauchants") << dome(1, 5, 9, 2.5, 4.5, 40, 15);
 }
 
 void tst_domenidabeille::domesContreLeModele()
@@ -896,23 +897,23 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::addColumn<QString>("types");
     QTest::newRow("pied dans le chevron deux rangées plus bas")
         << dome(1, 3, 9, 1.5, 8, 40, 30)
-        << QStringLiteral("type D entreraient de 19.8 mm dans les chevrons de type H");
+        << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type F");
     QTest::newRow("chevron dans le suivant de son anneau")
         << dome(0, 3, 12, 4, 3, 20, 30)
-        << QStringLiteral("type H entreraient de 18.5 mm dans les chevrons de type H");
+        << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type H");
     QTest::newRow("chevron dans le voisin de son anneau, 6 m")
         << dome(0, 6, 6, 4, 3, 20, 30)
-        << QStringLiteral("type L entreraient de 18.6 mm dans les chevrons de type K");
+        << QStringLiteral("type L entreraient de 20.0 mm dans les chevrons de type L");
     QTest::newRow("coupes croisées sur l'intrados")
         << dome(1, 3, 12, 2.5, 4, 30, 6)
-        << QStringLiteral("type I entreraient de 19.4 mm dans les chevrons de type F");
+        << QStringLiteral("type F entreraient de 20.0 mm dans les chevrons de type I");
     QTest::newRow("profil plus haut que le tonoo")
         << dome(1, 4, 12, 1.5, 4, 20, 6)
         << QStringLiteral("type G entreraient de 7.0 mm dans les chevrons de type G");
     // Just beyond what a built dome may keep.
     QTest::newRow("chevauchement d'un demi-millimètre")
         << dome(1, 3, 12, 2.5, 4.5, 50, 6)
-        << QStringLiteral("type I entreraient de 0.5 mm dans les chevrons de type G");
+        << QStringLiteral("type I entreraient de 0.6 mm dans les chevrons de type G");
     // A sphere cut low, wider at mid-height than at the sill: near the sill
     // the dome is nearly flat and closes in, and the lower part of each
     // sill-row rafter runs into the rafter four places along its ring.
@@ -921,7 +922,7 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     boule.diametreSol = 4;
     QTest::newRow("dôme en boule")
         << boule.corrige()
-        << QStringLiteral("type A entreraient de 3.6 mm dans les chevrons de type A");
+        << QStringLiteral("type A entreraient de 4.7 mm dans les chevrons de type A");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()
