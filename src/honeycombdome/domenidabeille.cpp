@@ -963,11 +963,26 @@ struct domenidabeille::solideChevron
     static constexpr int nombreTranches = 8;
     std::vector<vecteurDouble> points;
     std::vector<tranche> tranches;
+    // Each end cap in the rafter's plane, about the arc centre: its cut
+    // line's top and inner ends on face 1 and on face 2, its crease on
+    // either face where the end is two saw cuts, and a point inside the
+    // rafter (the other end's middle), for the side the cap keeps.
+    struct bout
+    {
+        double haut[2][2], bas[2][2], pli[2][2], dedans[2];
+        bool plie = false;
+    };
+    bout bouts[2];
+    // The span of the arcs' angles over the corners.
+    double debut = 0.0, fin = 0.0;
 
     explicit solideChevron(const geometrieChevron &chevron)
         : g(&chevron)
     {
-        double debut = std::numeric_limits<double>::infinity(), fin = -debut;
+        poserBout(bouts[0], g->coinsBas, g->pliBas, g->coinsHaut);
+        poserBout(bouts[1], g->coinsHaut, g->pliHaut, g->coinsBas);
+        debut = std::numeric_limits<double>::infinity();
+        fin = -debut;
         for (int arete = 0; arete < 4; ++arete)
             for (const vecteurDouble &coin : {g->coinsBas[arete], g->coinsHaut[arete]}) {
                 debut = std::min(debut, g->angleDe(coin));
@@ -980,11 +995,11 @@ struct domenidabeille::solideChevron
             cosinus[i] = std::cos(a);
             sinus[i] = std::sin(a);
         }
-        points.reserve(15 * (pas + 3));
+        points.reserve(25 * (pas + 3));
         std::vector<int> numeros;
-        numeros.reserve(15 * (pas + 3));
+        numeros.reserve(25 * (pas + 3));
         for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
-            for (double w : {0.0, 0.5, 1.0}) {
+            for (double w : {0.0, 0.25, 0.5, 0.75, 1.0}) {
                 const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
                 const double rayonArc =
                     g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
@@ -1028,15 +1043,20 @@ struct domenidabeille::solideChevron
     // sample i, and the ball of each slice.
     void trancher(const std::vector<int> &numeros)
     {
-        std::vector<vecteurDouble> ranges;
-        ranges.reserve(points.size());
+        int debuts[nombreTranches + 1] = {};
+        for (int t : numeros)
+            ++debuts[t + 1];
+        for (int t = 0; t < nombreTranches; ++t)
+            debuts[t + 1] += debuts[t];
+        std::vector<vecteurDouble> ranges(points.size());
+        int places[nombreTranches];
+        std::copy(debuts, debuts + nombreTranches, places);
+        for (int i = 0; i < int(points.size()); ++i)
+            ranges[places[numeros[i]]++] = points[i];
         for (int t = 0; t < nombreTranches; ++t) {
             tranche tr;
-            tr.debut = int(ranges.size());
-            for (int i = 0; i < int(points.size()); ++i)
-                if (numeros[i] == t)
-                    ranges.push_back(points[i]);
-            tr.fin = int(ranges.size());
+            tr.debut = debuts[t];
+            tr.fin = debuts[t + 1];
             if (tr.fin == tr.debut)
                 continue;
             for (int i = tr.debut; i < tr.fin; ++i)
@@ -1069,9 +1089,8 @@ struct domenidabeille::solideChevron
         if (std::min(entreFaces, entreArcs) <= seuil)
             return std::min(entreFaces, entreArcs);
         const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
-        return std::min({entreFaces, entreArcs,
-                         enDecaDuBout(g->coinsBas, g->pliBas, g->coinsHaut, w, px, py),
-                         enDecaDuBout(g->coinsHaut, g->pliHaut, g->coinsBas, w, px, py)});
+        return std::min({entreFaces, entreArcs, enDecaDuBout(bouts[0], w, px, py),
+                         enDecaDuBout(bouts[1], w, px, py)});
     }
 
     // Whether no point of the ball of radius `rayonBoule` about `c` lies
@@ -1084,44 +1103,113 @@ struct domenidabeille::solideChevron
                > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
     }
 
-    // How far the point (px, py) of the rafter's plane, at the fraction w
-    // of the way from face 1 to face 2, lies on the inner side of the cap
-    // of the end whose corners are `bout`. An end of two saw cuts has two
-    // caps meeting in its crease: the point is inside where it is inside
-    // either, when the crease cuts into the wood, and inside both where it
-    // stands out of it.
-    double enDecaDuBout(const vecteurDouble (&bout)[4], const geometrieChevron::pli &pli,
-                        const vecteurDouble (&autre)[4], double w, double px, double py) const
+    // The point of the solid at the fraction r of the way from the intrados
+    // to the extrados, w from face 1 to face 2, at the angle a of the arcs.
+    vecteurDouble pointDuCorps(double r, double w, double a) const
     {
-        const vecteurDouble haut = (1.0 - w) * bout[0] + w * bout[2] - g->centre;
-        const vecteurDouble bas = (1.0 - w) * bout[1] + w * bout[3] - g->centre;
-        const vecteurDouble dedans = 0.25 * (autre[0] + autre[1] + autre[2] + autre[3]) - g->centre;
-        auto plan = [&](const vecteurDouble &x) {
-            return std::pair{produitScalaire(x, g->u), produitScalaire(x, g->v)};
+        return (1.0 - w) * g->centreFace[0] + w * g->centreFace[1]
+               + (g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados))
+                     * (std::cos(a) * g->u + std::sin(a) * g->v);
+    }
+
+    // The depth inside another solid of the deepest point of this one near
+    // the sample x, where `dans` gives the depth inside the other solid: a
+    // pattern search over the fractions across the depth and the thickness
+    // and the angle along the arcs, from the samples' spacing down, each
+    // step kept within this solid. Samples a few tenths of a millimetre
+    // apart can miss the deepest point between them by as much.
+    template <class Profondeur> double plusProfond(const vecteurDouble &x, Profondeur dans) const
+    {
+        const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
+        const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
+        const vecteurDouble q = x - g->centre;
+        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
+        double position[3] = {std::clamp((std::sqrt(px * px + py * py) - g->rayonIntrados)
+                                             / (g->rayonExtrados - g->rayonIntrados),
+                                         0.0, 1.0),
+                              s0 == s1 ? 0.0 : std::clamp(s0 / (s0 - s1), 0.0, 1.0),
+                              std::atan2(py, px)};
+        double pas[3] = {0.125, 0.125, (fin - debut) / 96.0};
+        double meilleur = dans(x);
+        for (int essai = 0; essai < 200 && pas[2] > 1e-9; ++essai) {
+            double suivante[3] = {}, gain = meilleur;
+            for (int axe = 0; axe < 3; ++axe)
+                for (double sens : {-1.0, 1.0}) {
+                    double p[3] = {position[0], position[1], position[2]};
+                    p[axe] += sens * pas[axe];
+                    if (p[0] < 0.0 || p[0] > 1.0 || p[1] < 0.0 || p[1] > 1.0)
+                        continue;
+                    const vecteurDouble y = pointDuCorps(p[0], p[1], p[2]);
+                    if (!(profondeur(y) >= -1e-9))
+                        continue;
+                    const double d = dans(y);
+                    if (d > gain) {
+                        gain = d;
+                        std::copy(p, p + 3, suivante);
+                    }
+                }
+            if (gain > meilleur) {
+                meilleur = gain;
+                std::copy(suivante, suivante + 3, position);
+            } else {
+                for (double &pa : pas)
+                    pa *= 0.5;
+            }
+        }
+        return meilleur;
+    }
+
+    // The cap of the end whose corners are `coins` and crease `pli`, the
+    // other end's corners being `autres`, laid in the rafter's plane.
+    void poserBout(bout &b, const vecteurDouble (&coins)[4], const geometrieChevron::pli &pli,
+                   const vecteurDouble (&autres)[4]) const
+    {
+        auto poser = [this](const vecteurDouble &x, double(&plan)[2]) {
+            plan[0] = produitScalaire(x - g->centre, g->u);
+            plan[1] = produitScalaire(x - g->centre, g->v);
         };
-        // How far (x, y) lies inside the line from a to b, on the side of
-        // `dedans`.
-        auto enDeca = [&](const vecteurDouble &a, const vecteurDouble &b, double x, double y) {
-            const auto [ax, ay] = plan(a);
-            const auto [bx, by] = plan(b);
-            double dx = bx - ax, dy = by - ay;
+        for (int face = 0; face < 2; ++face) {
+            poser(coins[2 * face], b.haut[face]);
+            poser(coins[2 * face + 1], b.bas[face]);
+            if (pli.present)
+                poser(pli.points[face], b.pli[face]);
+        }
+        b.plie = pli.present;
+        poser(0.25 * (autres[0] + autres[1] + autres[2] + autres[3]), b.dedans);
+    }
+
+    // How far the point (px, py) of the rafter's plane, at the fraction w
+    // of the way from face 1 to face 2, lies on the inner side of the cap b.
+    // An end of two saw cuts has two caps meeting in its crease: the point
+    // is inside where it is inside either, when the crease cuts into the
+    // wood, and inside both where it stands out of it.
+    static double enDecaDuBout(const bout &b, double w, double px, double py)
+    {
+        auto auPas = [w](const double(&plan)[2][2], int i) {
+            return (1.0 - w) * plan[0][i] + w * plan[1][i];
+        };
+        const double hx = auPas(b.haut, 0), hy = auPas(b.haut, 1);
+        const double bx = auPas(b.bas, 0), by = auPas(b.bas, 1);
+        // How far (x, y) lies inside the line from a to c, on the side of
+        // the point inside the rafter.
+        auto enDeca = [&b](double ax, double ay, double cx, double cy, double x, double y) {
+            double dx = cx - ax, dy = cy - ay;
             const double l = std::sqrt(dx * dx + dy * dy);
             if (!(l > 0.0))
                 return std::numeric_limits<double>::infinity();
             dx /= l;
             dy /= l;
-            const auto [cx, cy] = plan(dedans);
-            const double cote = dx * (cy - ay) - dy * (cx - ax);
+            const double cote = dx * (b.dedans[1] - ay) - dy * (b.dedans[0] - ax);
             const double d = dx * (y - ay) - dy * (x - ax);
             return cote >= 0.0 ? d : -d;
         };
-        if (!pli.present)
-            return enDeca(haut, bas, px, py);
-        const vecteurDouble p = (1.0 - w) * pli.points[0] + w * pli.points[1] - g->centre;
-        const auto [ppx, ppy] = plan(p);
-        const double premier = enDeca(haut, p, px, py), second = enDeca(p, bas, px, py);
-        return enDeca(haut, bas, ppx, ppy) > 0.0 ? std::max(premier, second)
-                                                 : std::min(premier, second);
+        if (!b.plie)
+            return enDeca(hx, hy, bx, by, px, py);
+        const double qx = auPas(b.pli, 0), qy = auPas(b.pli, 1);
+        const double premier = enDeca(hx, hy, qx, qy, px, py);
+        const double second = enDeca(qx, qy, bx, by, px, py);
+        return enDeca(hx, hy, bx, by, qx, qy) > 0.0 ? std::max(premier, second)
+                                                    : std::min(premier, second);
     }
 };
 
@@ -1131,13 +1219,22 @@ struct domenidabeille::solideChevron
 // a millimetre names the two types and its depth.
 bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
 {
-    const double tolerance = 6e-3;
+    const double tolerance = 5e-4;
     std::vector<solideChevron> solides;
     solides.reserve(geometries.size());
     for (const geometrieChevron &g : geometries)
         solides.emplace_back(g);
     // Each sample of a copy is turned back next to type j, and the caps are
-    // tested only where it could be deeper than the deepest overlap found.
+    // tested only where it could be deeper than the deepest overlap found
+    // or than the depth from which the deepest sample of each pair of
+    // rafters is followed to the deepest point near it.
+    const double aSuivre = 0.4 * tolerance;
+    struct suivi
+    {
+        int j, m, k, i;
+        double profondeur;
+    };
+    std::vector<suivi> suivis;
     double pire = 0.0;
     for (int j = 0; j < int(solides.size()); ++j)
         for (int m = 0; m < nombreLosanges; ++m) {
@@ -1154,11 +1251,17 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                     continue;
                 if (solides[j].horsDesFaces(tourne(solides[k].centre), solides[k].rayon))
                     continue;
+                suivi paire{j, m, k, -1, aSuivre};
                 for (const solideChevron::tranche &t : solides[k].tranches) {
                     if (solides[j].horsDesFaces(tourne(t.centre), t.rayon))
                         continue;
                     for (int i = t.debut; i < t.fin; ++i) {
-                        const double p = solides[j].profondeur(tourne(solides[k].points[i]), pire);
+                        const double p = solides[j].profondeur(tourne(solides[k].points[i]),
+                                                               std::min(pire, aSuivre));
+                        if (p > paire.profondeur) {
+                            paire.i = i;
+                            paire.profondeur = p;
+                        }
                         if (p > pire) {
                             pire = p;
                             typeChevauchant = k;
@@ -1166,8 +1269,22 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                         }
                     }
                 }
+                if (paire.i >= 0)
+                    suivis.push_back(paire);
             }
         }
+    for (const suivi &paire : suivis) {
+        const double angle = paire.m * pasAngulaire;
+        const solideChevron &autre = solides[paire.j];
+        const double p = solides[paire.k].plusProfond(
+            solides[paire.k].points[paire.i],
+            [&](const vecteurDouble &x) { return autre.profondeur(x.tourneAutourZ(-angle)); });
+        if (p > pire) {
+            pire = p;
+            typeChevauchant = paire.k;
+            typeChevauche = paire.j;
+        }
+    }
     profondeurChevauchement = pire;
     return !(pire > tolerance);
 }
@@ -2065,11 +2182,11 @@ QString domenidabeille::raisonDuRefus() const
             "Un type de chevron est trop court pour être taillé, ses deux coupes se croisent : "
             "modifiez la diagonale du dernier losange ou la distance noeud / tonoo");
     case ChevronsChevauchants:
-        return QObject::tr("Les chevrons de type %1 entreraient de %2 cm dans les chevrons de type "
+        return QObject::tr("Les chevrons de type %1 entreraient de %2 mm dans les chevrons de type "
                            "%3 : modifiez la diagonale du dernier losange, le décalage du noeud ou "
                            "le nombre de losanges")
             .arg(QChar('A' + typeChevauchant))
-            .arg(QString::number(100.0 * profondeurChevauchement, 'f', 1))
+            .arg(QString::number(1000.0 * profondeurChevauchement, 'f', 1))
             .arg(QChar('A' + typeChevauche));
     case ChevronsImpossibles:
         return QObject::tr(

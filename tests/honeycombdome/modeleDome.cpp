@@ -1061,6 +1061,18 @@ struct SolideChevron
     V centre;
     double rayon = 0;
     QVector<V> points;
+    // The span of the arcs' angles over the corners.
+    double debut = 0, fin = 0;
+
+    // The point at the fraction r from intrados to extrados, w from face 1
+    // to face 2, at the angle a of the arcs.
+    V point(double r, double w, double a) const
+    {
+        const V centreArc = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+        return centreArc
+               + (t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados))
+                     * (std::cos(a) * c.u + std::sin(a) * c.v);
+    }
 
     // Signed depth of x inside the solid, positive inside.
     double profondeur(V x) const
@@ -1113,6 +1125,11 @@ struct SolideChevron
     }
 };
 
+// How far outside a solid a point may seem and still be on its surface: the
+// calculation's pieces hold their points in single precision, a few tenths
+// of a micrometre off the surfaces they lie on.
+const double surLaSurface = 1e-6;
+
 SolideChevron solide(const chevronModele &t)
 {
     SolideChevron s;
@@ -1125,6 +1142,8 @@ SolideChevron solide(const chevronModele &t)
         debut = std::min(debut, a);
         fin = std::max(fin, a);
     }
+    s.debut = debut;
+    s.fin = fin;
     // Points through the whole solid: across its section, along its arcs
     // over the span of its corners, those inside it.
     const int n = 4, m = 48;
@@ -1136,7 +1155,7 @@ SolideChevron solide(const chevronModele &t)
             for (int k = 0; k <= m; ++k) {
                 const double angle = debut + (fin - debut) * k / m;
                 const V x = centre + rayon * (std::cos(angle) * s.c.u + std::sin(angle) * s.c.v);
-                if (s.profondeur(x) >= -1e-9)
+                if (s.profondeur(x) >= -surLaSurface)
                     s.points.append(x);
             }
             for (const int *bout : {coinsA, coinsD})
@@ -1150,6 +1169,51 @@ SolideChevron solide(const chevronModele &t)
 }
 
 } // namespace
+
+// The deepest point of solid s inside the solid `autre` turned by `angle`,
+// near the sample x: a box about x, one sample spacing each way across the
+// depth, the thickness and along the arcs, searched on a grid of 9 points
+// a side, then again in a box a quarter as large about the best point,
+// down to a thousandth of the spacing; only points of s count.
+double plusProfondPres(const SolideChevron &s, const SolideChevron &autre, double angle, V x)
+{
+    const V q = x - s.t.centre;
+    const double px = scal(q, s.c.u), py = scal(q, s.c.v);
+    const double s1 = scal(s.t.normale, x - s.t.milieuFace[0]);
+    const double s2 = scal(s.t.normale, x - s.t.milieuFace[1]);
+    double centre[3] = {(std::hypot(px, py) - s.t.rayonIntrados)
+                            / (s.t.rayonExtrados - s.t.rayonIntrados),
+                        s1 / (s1 - s2), std::atan2(py, px)};
+    double demi[3] = {0.25, 0.25, (s.fin - s.debut) / 48};
+    double pire = autre.profondeur(tourner(x, -angle));
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        double meilleur[3] = {centre[0], centre[1], centre[2]};
+        for (int i = -4; i <= 4; ++i)
+            for (int j = -4; j <= 4; ++j)
+                for (int k = -4; k <= 4; ++k) {
+                    // The box is cut at the solid's surfaces, where the
+                    // deepest point often lies.
+                    const double r = std::clamp(centre[0] + demi[0] * i / 4, 0.0, 1.0);
+                    const double w = std::clamp(centre[1] + demi[1] * j / 4, 0.0, 1.0);
+                    const double a = centre[2] + demi[2] * k / 4;
+                    const V y = s.point(r, w, a);
+                    if (s.profondeur(y) < -surLaSurface)
+                        continue;
+                    const double p = autre.profondeur(tourner(y, -angle));
+                    if (p > pire) {
+                        pire = p;
+                        meilleur[0] = r;
+                        meilleur[1] = w;
+                        meilleur[2] = a;
+                    }
+                }
+        for (int d = 0; d < 3; ++d) {
+            centre[d] = meilleur[d];
+            demi[d] /= 4;
+        }
+    }
+    return pire;
+}
 
 chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &types, double pas,
                                                  int copies)
@@ -1170,15 +1234,25 @@ chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &t
                 if (norme(s.centre - centre) > s.rayon + autre.rayon)
                     continue;
                 // The points of type k turned back into the frame of copy m
-                // of type j.
+                // of type j; the deepest of them, when it is more than a
+                // fifth of a millimetre deep, followed to the deepest point
+                // near it, which samples this far apart can miss by as much.
+                double plusProfond = 0;
+                V auPlusProfond;
                 for (const V &x : s.points) {
                     const double p = autre.profondeur(tourner(x, -angle));
-                    if (p > pire.profondeur) {
-                        pire.profondeur = p;
-                        pire.type = k;
-                        pire.autre = j;
-                        pire.tour = m > copies / 2 ? m - copies : m;
+                    if (p > plusProfond) {
+                        plusProfond = p;
+                        auPlusProfond = x;
                     }
+                }
+                if (plusProfond > 2e-4)
+                    plusProfond = plusProfondPres(s, autre, angle, auPlusProfond);
+                if (plusProfond > pire.profondeur) {
+                    pire.profondeur = plusProfond;
+                    pire.type = k;
+                    pire.autre = j;
+                    pire.tour = m > copies / 2 ? m - copies : m;
                 }
             }
         }

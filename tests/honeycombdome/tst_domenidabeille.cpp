@@ -76,7 +76,7 @@ ParametresDome unSeulType()
     ParametresDome p = ParametresDome::defauts(0);
     p.hauteur = 1;
     p.diametreSol = 1;
-    p.diametreTonoo = 0.8;
+    p.diametreTonoo = 0.6;
     p.diagonaleDernierLosange = 100;
     p.distanceNoeudTonoo = 0;
     return p.corrige();
@@ -105,13 +105,6 @@ void configurationsValides()
     grand.nombreLosanges = 50;
     grand.diagonaleDernierLosange = 50;
     QTest::newRow("grand dôme, 50 losanges") << grand.corrige();
-    // A sphere cut low, wider at mid-height than at the sill: the feet of the
-    // second row come nearer the axis than the tonoo's radius, yet that row
-    // is not in the tonoo opening and stays.
-    ParametresDome boule = ParametresDome::defauts(0);
-    boule.hauteur = 10;
-    boule.diametreSol = 4;
-    QTest::newRow("dôme en boule") << boule.corrige();
     // Boards whose highest corner lies a fraction of a millimetre above the
     // apex of the extrados arc.
     ParametresDome petit = ParametresDome::defauts(0);
@@ -124,15 +117,16 @@ void configurationsValides()
     ParametresDome plat = ParametresDome::defauts(1);
     plat.diametreTonoo = 0.5;
     plat.rayonCourbure = 10;
-    plat.nombreLosanges = 40;
-    plat.decalageNoeud = 3;
-    QTest::newRow("grand rayon, 40 losanges") << plat.corrige();
+    plat.nombreLosanges = 36;
+    plat.decalageNoeud = 2;
+    QTest::newRow("grand rayon, 36 losanges") << plat.corrige();
     // Profiles that rise a little above the crown edge and come back in to
     // it: the rows near the crown lie on the inner side of the profile circle.
     for (double rayon : {5.3, 5.4}) {
         ParametresDome haut = ParametresDome::defauts(1);
         haut.hauteur = 10;
         haut.rayonCourbure = rayon;
+        haut.decalageNoeud = 3;
         QTest::addRow("hauteur 10 m, rayon %g m, profil au-dessus du tonoo", rayon)
             << haut.corrige();
     }
@@ -500,6 +494,7 @@ void tst_domenidabeille::profilAuDessusDuTonoo()
     ParametresDome p = ParametresDome::defauts(1);
     p.hauteur = 10;
     p.rayonCourbure = 5.3;
+    p.decalageNoeud = 3;
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
@@ -796,19 +791,22 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
 }
 
 // The deepest overlap between two rafters that a built dome may keep, in
-// metres.
-const double chevauchementAdmis = 6e-3;
+// metres, and how much deeper the calculation may find it than the test
+// on its pieces as stored, whose points are rounded to single precision.
+const double chevauchementAdmis = 5e-4;
+const double arrondiPieces = 1e-5;
 
 // A dome refused because two rafters would run into each other: the
-// independent model builds that lattice, and its own rafters do run into
-// each other, as deep as the refusal says.
+// independent model builds that lattice, and its own rafters run into each
+// other deeper than a built dome may keep them (less the 0.1 mm by which
+// the model's corners may differ from the calculation's).
 bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
 {
     if (d.etatGeometrie() != domenidabeille::ChevronsChevauchants || !modele.construit)
         return false;
     const chevauchementChevrons c =
         chevauchementEntreChevrons(modele.types, modele.pas, d.nombreLosanges);
-    return c.profondeur > chevauchementAdmis - 1e-3;
+    return c.profondeur > chevauchementAdmis - 1e-4;
 }
 
 } // namespace
@@ -850,7 +848,7 @@ QByteArray defautDeGrille(const ParametresDome &p, bool &construit)
     if (!auTonoo.isEmpty())
         return auTonoo;
     const double dedans = chevauchementEntreChevrons(d).profondeur;
-    if (!(dedans <= chevauchementAdmis))
+    if (!(dedans <= chevauchementAdmis + arrondiPieces))
         return "chevron dans un autre de " + QByteArray::number(dedans);
     return QByteArray();
 }
@@ -889,34 +887,6 @@ void tst_domenidabeille::grilleDeDomesCourants()
     QVERIFY(construits > 0);
 }
 
-// Domes drawn at random over the form's usual ranges, with a fixed seed:
-// the same checks as the grid's, away from its round values.
-void tst_domenidabeille::domesAuHasard()
-{
-    std::mt19937 tirage(46);
-    auto entre = [&](double a, double b) {
-        return std::uniform_real_distribution<double>(a, b)(tirage);
-    };
-    int construits = 0;
-    for (int i = 0; i < 40; ++i) {
-        const int type = entre(0, 1) < 0.5 ? 0 : 1;
-        const double hauteur = entre(2.5, 10), sol = entre(4, 16), tonoo = entre(0.5, 4);
-        const double rayon = entre(3, 12), decalage = entre(0, 40);
-        const int losanges = int(entre(10, 60));
-        const ParametresDome p = dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
-        const QByteArray nom =
-            QByteArray::number(type) + " H " + QByteArray::number(p.hauteur) + " D "
-            + QByteArray::number(p.diametreSol) + " T " + QByteArray::number(p.diametreTonoo)
-            + " R " + QByteArray::number(p.rayonCourbure) + " n " + QByteArray::number(losanges)
-            + " décalage " + QByteArray::number(decalage);
-        bool construit = false;
-        const QByteArray defaut = defautDeGrille(p, construit);
-        QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
-        construits += construit;
-    }
-    QVERIFY(construits > 0);
-}
-
 // Domes that were built with rafters centimetres off the lattice, or
 // refused though they can be built, or built with pieces running into
 // their neighbours: every rafter radius and every corner lies where the
@@ -942,6 +912,9 @@ void tst_domenidabeille::domesContreLeModele_data()
     // The top rafters graze the tonoo: some of their edges pass beside it,
     // the saw cut still touches it.
     QTest::newRow("chevrons du haut qui frôlent le tonoo") << dome(0, 3, 9, 4, 3, 20, 6);
+    // Rafters that run 0.3 mm into others, within what a built dome may
+    // keep.
+    QTest::newRow("chevrons presque chevauchants") << dome(1, 5, 9, 2.5, 4.5, 40, 15);
 }
 
 void tst_domenidabeille::domesContreLeModele()
@@ -966,7 +939,7 @@ void tst_domenidabeille::domesContreLeModele()
     const QByteArray auTonoo = defautAuTonoo(d, modele);
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
     const double dedans = chevauchementEntreChevrons(d).profondeur;
-    QVERIFY2(dedans <= chevauchementAdmis, QByteArray::number(dedans));
+    QVERIFY2(dedans <= chevauchementAdmis + arrondiPieces, QByteArray::number(dedans));
 }
 
 // Heads on the tonoo whose chord saw cut leaves centimetres to close at
@@ -1070,19 +1043,32 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::addColumn<QString>("types");
     QTest::newRow("pied dans le chevron deux rangées plus bas")
         << dome(1, 3, 9, 1.5, 8, 40, 30)
-        << QStringLiteral("type D entreraient de 2.0 cm dans les chevrons de type H");
+        << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type F");
     QTest::newRow("chevron dans le suivant de son anneau")
         << dome(0, 3, 12, 4, 3, 20, 30)
-        << QStringLiteral("type H entreraient de 1.9 cm dans les chevrons de type H");
+        << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type H");
     QTest::newRow("chevron dans le voisin de son anneau, 6 m")
         << dome(0, 6, 6, 4, 3, 20, 30)
-        << QStringLiteral("type L entreraient de 1.9 cm dans les chevrons de type K");
+        << QStringLiteral("type L entreraient de 20.0 mm dans les chevrons de type L");
     QTest::newRow("coupes croisées sur l'intrados")
         << dome(1, 3, 12, 2.5, 4, 30, 6)
-        << QStringLiteral("type I entreraient de 1.9 cm dans les chevrons de type F");
+        << QStringLiteral("type F entreraient de 20.0 mm dans les chevrons de type I");
     QTest::newRow("profil plus haut que le tonoo")
         << dome(1, 4, 12, 1.5, 4, 20, 6)
-        << QStringLiteral("type G entreraient de 0.7 cm dans les chevrons de type G");
+        << QStringLiteral("type G entreraient de 7.0 mm dans les chevrons de type G");
+    // Just beyond what a built dome may keep.
+    QTest::newRow("chevauchement d'un demi-millimètre")
+        << dome(1, 3, 12, 2.5, 4.5, 50, 6)
+        << QStringLiteral("type I entreraient de 0.6 mm dans les chevrons de type G");
+    // A sphere cut low, wider at mid-height than at the sill: near the sill
+    // the dome is nearly flat and closes in, and the lower part of each
+    // sill-row rafter runs into the rafter four places along its ring.
+    ParametresDome boule = ParametresDome::defauts(0);
+    boule.hauteur = 10;
+    boule.diametreSol = 4;
+    QTest::newRow("dôme en boule")
+        << boule.corrige()
+        << QStringLiteral("type A entreraient de 4.7 mm dans les chevrons de type A");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()
@@ -1096,6 +1082,45 @@ void tst_domenidabeille::chevauchementsRefuses()
     QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
     QCOMPARE(d.nombreTypesChevrons(), 0);
     QVERIFY(chevauchementConfirme(d, modeliserDome(p)));
+}
+
+// Domes drawn at random over the boxes a user moves (the same draw on every
+// run), away from the grid's round values: the same checks as the grid's,
+// and every dome refused for rafters running into each other is one whose
+// lattice, as the model cuts it, has them do so.
+void tst_domenidabeille::domesAuHasard()
+{
+    std::mt19937 tirage(46);
+    auto entre = [&](double minimum, double maximum, double pas) {
+        return std::round((minimum + (maximum - minimum) * (tirage() / 4294967296.0)) / pas) * pas;
+    };
+    int construits = 0, chevauchants = 0;
+    for (int i = 0; i < 80; ++i) {
+        ParametresDome p = ParametresDome::defauts(tirage() % 3 == 0 ? 0 : 1);
+        p.hauteur = entre(2, 10, 0.1);
+        p.diametreSol = entre(4, 18, 0.1);
+        p.diametreTonoo = entre(0.5, 4.5, 0.1);
+        p.rayonCourbure = entre(3, 12, 0.1);
+        p.nombreLosanges = int(entre(10, 54, 1));
+        p.decalageNoeud = entre(0, 40, 1);
+        p.diagonaleDernierLosange = entre(15, 60, 1);
+        p.distanceNoeudTonoo = entre(0, 30, 1);
+        p.epaisseurChevron = entre(3, 8, 0.1);
+        p.retombeeChevron = entre(12, 30, 1);
+        p = p.corrige();
+        const QByteArray nom = QByteArray::number(i);
+        domenidabeille d;
+        p.appliquer(d);
+        if (d.etatGeometrie() == domenidabeille::ChevronsChevauchants) {
+            ++chevauchants;
+            QVERIFY2(chevauchementConfirme(d, modeliserDome(p)), nom + " refusé à tort");
+        }
+        bool construit = false;
+        const QByteArray defaut = defautDeGrille(p, construit);
+        QVERIFY2(defaut.isEmpty(), nom + " " + defaut);
+        construits += construit;
+    }
+    QVERIFY(construits > 0 && chevauchants > 0);
 }
 
 // Domes refused for each reason are refused by the model too, for the same
