@@ -66,6 +66,20 @@ QList<QRect> placesDe(const QWidget &f, QWidget *vue, const char *outils)
     return places;
 }
 
+// Asks the window for `largeur` until it has it: its minimum width falls
+// only once its rows have laid their values out for the narrower window,
+// so one request can stop at the former minimum.
+bool mettreALaLargeur(QWidget &f, int largeur)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (f.width() != largeur)
+                f.windowHandle()->resize(largeur, f.height());
+            return f.width() == largeur;
+        },
+        20000);
+}
+
 } // namespace
 
 // The results row under each structure's main view, through the real
@@ -229,8 +243,8 @@ private slots:
             fenetre->resize(1177, 698);
             fenetre->show();
             QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
-            fenetre->windowHandle()->resize(largeur, 698);
-            QTRY_COMPARE(fenetre->width(), largeur);
+            QVERIFY2(mettreALaLargeur(*fenetre, largeur),
+                     qPrintable(QString::number(fenetre->width())));
             largeurFenetre = largeur;
         }
         fenPrincipale &f = *fenetre;
@@ -312,8 +326,7 @@ private slots:
         const QStringList grilles{"gridLayout", "gridLayout_2", "gridLayout_3", "gridLayout_4",
                                   "gridLayout_5"};
         for (int largeur : {1024, 800, 1177}) {
-            f.windowHandle()->resize(largeur, 698);
-            QTRY_COMPARE(f.width(), largeur);
+            QVERIFY2(mettreALaLargeur(f, largeur), qPrintable(QString::number(f.width())));
             for (int onglet = 0; onglet < grilles.size(); ++onglet) {
                 onglets->setCurrentIndex(onglet);
                 QApplication::processEvents();
