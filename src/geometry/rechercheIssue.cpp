@@ -17,10 +17,23 @@ const double nonTrouve = std::numeric_limits<double>::quiet_NaN();
 // count, an angle in degrees).
 constexpr double fractionsEchelle[] = {0.0625, 0.125, 0.25, 0.5, 0.75, 1.0};
 constexpr int pasPeuNombreux = 100;
+// The fractions of the way to their ends at which two boxes are moved
+// together where no pair of their values near the typed ones builds: a
+// way out far from the typed values is found so, then made nearer.
+constexpr double fractionsDiagonales[] = {0.25, 0.5, 1.0};
 
 // The share of the trials left after the ways out of one box that the
 // search of two boxes may take, so that the search of three has some.
 constexpr double partDeuxBoites = 0.5;
+
+// Pairs of values in the order of the size of their changes, nearest
+// first (in their order where as near).
+template <class P> QVector<P> lesPlusPresDAbord(QVector<P> points)
+{
+    std::stable_sort(points.begin(), points.end(),
+                     [](const P &a, const P &b) { return a.ecart < b.ecart; });
+    return points;
+}
 
 bool memeValeur(const boiteIssue &b, double x, double y)
 {
@@ -290,9 +303,28 @@ rechercheIssue::paires(const QVector<QVector<changementIssue>> &echelles) const
             for (const changementIssue &a : echelles[i])
                 for (const changementIssue &b : echelles[j])
                     points << paireIssue{a, b, ecart({a, b})};
-    std::stable_sort(points.begin(), points.end(),
-                     [](const paireIssue &a, const paireIssue &b) { return a.ecart < b.ecart; });
-    return points;
+    return lesPlusPresDAbord(points);
+}
+
+QVector<rechercheIssue::paireIssue> rechercheIssue::diagonales() const
+{
+    QVector<paireIssue> points;
+    const auto vers = [this](int i, int sens, double f) {
+        const boiteIssue &b = m_boites[i];
+        const double v = m_valeurs[i];
+        return changementIssue{i, b.valeur(v + f * ((sens > 0 ? b.maximum : b.minimum) - v))};
+    };
+    for (int i = 0; i < m_boites.size(); ++i)
+        for (int j = i + 1; j < m_boites.size(); ++j)
+            for (int si : sensDe(i))
+                for (int sj : sensDe(j))
+                    for (double f : fractionsDiagonales) {
+                        const changementIssue a = vers(i, si, f), b = vers(j, sj, f);
+                        if (!memeValeur(m_boites[i], a.valeur, m_valeurs[i])
+                            && !memeValeur(m_boites[j], b.valeur, m_valeurs[j]))
+                            points << paireIssue{a, b, ecart({a, b})};
+                    }
+    return lesPlusPresDAbord(points);
 }
 
 void rechercheIssue::essayerPaires(const issueTrouvee &debut, const QVector<paireIssue> &points,
@@ -325,9 +357,20 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
     for (int i = 0; i < m_boites.size(); ++i)
         echelles << echelle(i);
     issueTrouvee meilleure;
-    essayerPaires({}, paires(echelles),
-                  boitesAuPlus > 2 ? m_essais + int(partDeuxBoites * (m_limite - m_essais))
-                                   : m_limite,
+    const QVector<paireIssue> points = paires(echelles);
+    const auto part = [this] { return m_essais + int(partDeuxBoites * (m_limite - m_essais)); };
+    const int essaisDeuxBoites = boitesAuPlus > 2 ? part() : m_limite;
+    // Half of them on the pairs nearest first. Where none builds, the way
+    // out may lie far from the typed values: the two boxes moved together;
+    // where that builds, the search of three is not needed, and the pairs
+    // nearer than it are tried on within a share of the trials left.
+    essayerPaires({}, points, (m_essais + essaisDeuxBoites) / 2, meilleure);
+    const bool loin = meilleure.isEmpty();
+    if (loin)
+        essayerPaires({}, diagonales(), essaisDeuxBoites, meilleure);
+    essayerPaires({}, points,
+                  loin && !meilleure.isEmpty() ? std::max(essaisDeuxBoites, part())
+                                               : essaisDeuxBoites,
                   meilleure);
     if (!meilleure.isEmpty() || boitesAuPlus < 3)
         return meilleure;

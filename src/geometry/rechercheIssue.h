@@ -86,8 +86,11 @@ public:
     // a few values each (fractions of the way to their ends, the first
     // value at which the refusal has another cause, the next steps of a
     // box of few values), every pair of them nearest first, within a share
-    // of the trials; three as one box moved to where the refusal has
-    // another cause, nearest first, then two more so. Each found is
+    // of the trials; where none builds in half of it, every two boxes moved
+    // together the same fraction of the way to their ends, and where one
+    // of these builds, the pairs nearer than it on; three as one box moved
+    // to where the refusal has another cause, nearest first, then two more
+    // so. Each found is
     // tightened; the nearest is the one of fewest boxes, then of least
     // change against the boxes' ranges.
     issueTrouvee laPlusProche(int boitesAuPlus = 3);
@@ -140,6 +143,9 @@ private:
     QVector<changementIssue> echelle(int i);
     // Every pair of values of two boxes among `echelles`, nearest first.
     QVector<paireIssue> paires(const QVector<QVector<changementIssue>> &echelles) const;
+    // Every two boxes moved together the same fraction of the way to their
+    // ends, on each side they may move to, nearest first.
+    QVector<paireIssue> diagonales() const;
     // The values `debut` with each pair of `points` in turn, until the
     // trials reach `essaisAuPlus` or the pairs are no nearer than the best
     // way out so far, `meilleure`: each that builds, tightened, is kept

@@ -337,6 +337,38 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
     return meilleure;
 }
 
+// What is wrong with the refusal of the frame `h`, built from `p`, against
+// the search of every box, pair and triple at a few values: the way out
+// named (the nearest of those named, the overhang apart, which the tab's
+// check sets, but for a top end's changes of one box, which keep it)
+// changes more boxes than the nearest it finds, or as many but more than
+// a quarter (and 0.02) farther against their ranges; or a way out named,
+// entered, does not build the whole frame. `plusPres` counts the ways out
+// named nearer than the one it finds.
+QStringList defautsContreLaForceBrute(const parametresHeliyourte &p, const heliyourte &h,
+                                      int &plusPres)
+{
+    QStringList defauts = defautsDesIssues(p, h);
+    QPair<int, double> nommee(99, 0);
+    for (const auto &issue : issuesNommees(p, h.messageGeometrie()))
+        if (!issue.first.isEmpty() && plusPetite(tailleDeLIssue(p, issue.second), nommee))
+            nommee = tailleDeLIssue(p, issue.second);
+    const QPair<int, double> brute = issueParForceBrute(
+        p, h.raisonDuRefus().startsWith(QStringLiteral("Le bout haut des perches")));
+    if (plusPetite(nommee, brute))
+        ++plusPres;
+    if (nommee.first > brute.first
+        || (nommee.first == brute.first && nommee.second > 1.25 * brute.second + 0.02))
+        defauts << decrire(p)
+                       + QStringLiteral(" : %1 cases, %2 ; par force brute %3 cases, %4 : ")
+                             .arg(nommee.first)
+                             .arg(nommee.second)
+                             .arg(brute.first)
+                             .arg(brute.second)
+                       + h.messageGeometrie();
+    return defauts;
+}
+
 } // namespace
 
 // D 3 to 10 m, walls of 1.5, 2 and 2.5 m, 8 to 24 pans, slopes 15 to 45°,
@@ -720,13 +752,10 @@ void tst_issuesPerches::issuesLesPlusProches()
 }
 
 // Refusals of frames of 1 to 50 m on walls of 0.5 to 6 m, 6 to 24 pans,
-// slopes of 30 to 80°, poles of 1.5 and 3 cm (every third refusal): the
-// way out named (the nearest of those named, the overhang apart, which
-// the tab's check sets, but for a top end's changes of one box, which
-// keep it) changes no more boxes than the nearest that a search of
-// every one, two and three boxes at a few values each finds, and when as
-// many, is no more than a quarter (and 0.02) farther against their
-// ranges; every way out named, entered, builds the whole frame.
+// slopes of 30 to 80°, poles of 1.5 and 3 cm (every third refusal), and a
+// few with poles of 6 cm on low walls: none names a way out farther than
+// the nearest that a search of every box, pair and triple at a few values
+// finds (see defautsContreLaForceBrute).
 void tst_issuesPerches::issuesContreLaForceBrute()
 {
     QStringList defauts;
@@ -741,29 +770,18 @@ void tst_issuesPerches::issuesContreLaForceBrute()
                         if (h.geometrieValide() || rang++ % 3)
                             continue;
                         ++refus;
-                        defauts += defautsDesIssues(p, h);
-                        QPair<int, double> nommee(99, 0);
-                        for (const auto &issue : issuesNommees(p, h.messageGeometrie()))
-                            if (!issue.first.isEmpty()
-                                && plusPetite(tailleDeLIssue(p, issue.second), nommee))
-                                nommee = tailleDeLIssue(p, issue.second);
-                        const QPair<int, double> brute =
-                            issueParForceBrute(p, h.raisonDuRefus().startsWith(
-                                                      QStringLiteral("Le bout haut des perches")));
-                        if (plusPetite(nommee, brute))
-                            ++plusPres;
-                        if (nommee.first > brute.first
-                            || (nommee.first == brute.first
-                                && nommee.second > 1.25 * brute.second + 0.02))
-                            defauts << decrire(p)
-                                           + QStringLiteral(" : %1 cases, %2 ; par force brute "
-                                                            "%3 cases, %4 : ")
-                                                 .arg(nommee.first)
-                                                 .arg(nommee.second)
-                                                 .arg(brute.first)
-                                                 .arg(brute.second)
-                                           + h.messageGeometrie();
+                        defauts += defautsContreLaForceBrute(p, h, plusPres);
                     }
+    // Poles of 6 cm on walls of 0.5 and 0.55 m, where the nearest way out
+    // of two boxes lies far from the typed values (high walls and a few
+    // more or fewer pans, a larger diameter and higher walls).
+    for (const parametresHeliyourte &p : {cadre(50, 0.5, 5, 10, 6), cadre(16, 0.55, 6, 30, 6),
+                                          cadre(1, 0.5, 24, 45, 6), cadre(2, 0.5, 24, 10, 6)}) {
+        const heliyourte h = calculer(p);
+        QVERIFY2(!h.geometrieValide(), qPrintable(decrire(p)));
+        ++refus;
+        defauts += defautsContreLaForceBrute(p, h, plusPres);
+    }
     qInfo().noquote() << QStringLiteral("%1 refus, %2 issues plus proches que la force brute")
                              .arg(refus)
                              .arg(plusPres);
