@@ -920,26 +920,17 @@ void tst_domenidabeille::domesContreLeModele_data()
 void tst_domenidabeille::domesContreLeModele()
 {
     QFETCH(ParametresDome, p);
+    bool construit = false;
+    const QByteArray defaut = defautDeGrille(p, construit);
+    QVERIFY(construit);
+    QVERIFY2(defaut.isEmpty(), defaut);
     domenidabeille d;
     p.appliquer(d);
-    QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
-    QVERIFY2(resultatsDefectueux(d).isEmpty(), qPrintable(resultatsDefectueux(d)));
     const domeModele modele = modeliserDome(p);
-    QVERIFY(modele.construit);
-    QVERIFY2(ecartCoins(d, modele) <= 1e-4, QByteArray::number(ecartCoins(d, modele)));
     for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
-        const typeChevronDome &t = d.typesDeChevrons[k];
-        QVERIFY2(plusCourteArete(t) >= -1e-5, QByteArray::number(plusCourteArete(t)));
-        QCOMPARE(t.aretesSurSabliere, modele.types[k].aretesSurSabliere);
-        QCOMPARE(t.aretesSurTonoo, modele.types[k].aretesSurTonoo);
+        QCOMPARE(d.typesDeChevrons[k].aretesSurSabliere, modele.types[k].aretesSurSabliere);
+        QCOMPARE(d.typesDeChevrons[k].aretesSurTonoo, modele.types[k].aretesSurTonoo);
     }
-    const chevauchements c = chevauchementsMaximaux(d);
-    QVERIFY2(c.chevrons <= 1e-4, QByteArray::number(c.chevrons));
-    QVERIFY2(c.sabliere <= 1e-4, QByteArray::number(c.sabliere));
-    const QByteArray auTonoo = defautAuTonoo(d, modele);
-    QVERIFY2(auTonoo.isEmpty(), auTonoo);
-    const double dedans = chevauchementEntreChevrons(d).profondeur;
-    QVERIFY2(dedans <= chevauchementAdmis + arrondiPieces, QByteArray::number(dedans));
 }
 
 // Heads on the tonoo whose chord saw cut leaves centimetres to close at
