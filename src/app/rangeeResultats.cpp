@@ -3,6 +3,7 @@
 #include "GLWidget.h"
 #include "rapport.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,15 +14,18 @@
 
 namespace {
 
-// Follows the page of a results row and lays its pairs over lines (see
-// replierSelonLaLargeur), and shows the refusal of a structure that cannot
-// be built in the room of the values (see montrerRefusSeul); it lives as
-// long as the page.
-class repliRangee : public QObject
+// Holds a results row in the page in its place and lays its pairs over
+// lines (see replierSelonLaLargeur), and shows the refusal of a structure
+// that cannot be built in the room of the values (see montrerRefusSeul).
+// Its minimum width is the row's with one pair a line, whatever the lines
+// it shows: the window's minimum never depends on how a row is laid, so a
+// window manager that keeps the window to its minimum still lets it narrow
+// down to that, and each row folds as its own width falls.
+class repliRangee : public QWidget
 {
 public:
     explicit repliRangee(QGridLayout *rangee)
-        : QObject(rangee->parentWidget()),
+        : QWidget(rangee->parentWidget()),
           rangee(rangee)
     {
         // The captions and values, in the order of their columns.
@@ -36,27 +40,40 @@ public:
         largeurs.fill(0, cellules.size());
         // The form lays every row on one line.
         pairesParLigne = (cellules.size() + 1) / 2;
-        rangee->parentWidget()->installEventFilter(this);
-        rangee->parentWidget()->window()->installEventFilter(this);
+        // The row moves into this holder, which takes its place, with the
+        // margins it had there.
+        const QMargins marges = rangee->contentsMargins();
+        auto *autour = qobject_cast<QBoxLayout *>(rangee->parent());
+        const int place = autour->indexOf(rangee);
+        autour->removeItem(rangee);
+        rangee->setParent(nullptr);
+        setLayout(rangee);
+        rangee->setContentsMargins(marges);
+        autour->insertWidget(place, this);
+        installEventFilter(this);
     }
 
     // The folding of the row `rangee`, made at its first call.
     static repliRangee *de(QGridLayout *rangee)
     {
-        for (QObject *enfant : rangee->parentWidget()->children())
-            if (auto *repli = dynamic_cast<repliRangee *>(enfant))
-                if (repli->rangee == rangee)
-                    return repli;
+        if (auto *repli = dynamic_cast<repliRangee *>(rangee->parentWidget()))
+            return repli;
         return new repliRangee(rangee);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return {largeurPour(1), rangee->minimumSize().height()};
     }
 
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
-        // A page that is not shown has no width of its own yet.
+        // Before the row's layout takes the new width: it then lays the
+        // lines this width holds.
         if ((evenement->type() == QEvent::Resize || evenement->type() == QEvent::Show)
-            && rangee->parentWidget()->isVisible())
+            && isVisible())
             disposer();
-        return QObject::eventFilter(objet, evenement);
+        return QWidget::eventFilter(objet, evenement);
     }
 
     // The refusal in `message` alone over the lines of the row, which keep
@@ -81,13 +98,16 @@ public:
             message->setMaximumHeight(QWIDGETSIZE_MAX);
             placerCellule(cellules.indexOf(message));
         }
+        // The page makes room for the row's new lines in the same pass as
+        // the row lays them.
+        updateGeometry();
     }
 
 private:
     // The width of cell i as the built row shows it: a cell that a refusal
     // hides or covers keeps the width it had, so that the row's lines stay
     // as the structure's values laid them.
-    int largeurDe(int i)
+    int largeurDe(int i) const
     {
         QWidget *cellule = cellules[i];
         if (!messageRefuse)
@@ -98,7 +118,7 @@ private:
     // The width of the row with parLigne pairs a line: each column as wide
     // as its widest cell, the spacings, the closing spacer's column and the
     // margins.
-    int largeurPour(int parLigne)
+    int largeurPour(int parLigne) const
     {
         QVector<int> colonnes(2 * parLigne, 0);
         for (int i = 0; i < cellules.size(); ++i) {
@@ -112,27 +132,9 @@ private:
         return largeur;
     }
 
-    // The width the row would get if it gave way: the window's width less
-    // the room round the page, as measured while the window is wide enough
-    // for the page, less the margins of the layouts round the row. A page
-    // narrower than it needs keeps its minimum width, however narrow the
-    // window.
-    int largeurDisponible()
-    {
-        QWidget *page = rangee->parentWidget();
-        const int fenetre = page->window()->width();
-        if (page->window()->minimumSizeHint().width() <= fenetre)
-            autourDeLaPage = fenetre - page->width();
-        int largeur = fenetre - autourDeLaPage;
-        for (QLayout *l = qobject_cast<QLayout *>(rangee->parent()); l;
-             l = qobject_cast<QLayout *>(l->parent()))
-            largeur -= l->contentsMargins().left() + l->contentsMargins().right();
-        return largeur;
-    }
-
     void disposer()
     {
-        const int disponible = largeurDisponible();
+        const int disponible = width();
         const int paires = (cellules.size() + 1) / 2;
         if (disponible <= 0 || paires == 0)
             return;
@@ -147,6 +149,7 @@ private:
                 placerCellule(i);
         if (messageRefuse)
             placerRefus();
+        updateGeometry();
     }
 
     // Cell i in its line and column for the present number of pairs a line.
@@ -183,10 +186,10 @@ private:
 
     QGridLayout *rangee;
     QList<QWidget *> cellules;
-    QVector<int> largeurs;
+    // The width each cell had while the row was built.
+    mutable QVector<int> largeurs;
     QLabel *messageRefuse = nullptr;
     int pairesParLigne = 0;
-    int autourDeLaPage = 0;
 };
 
 } // namespace

@@ -30,9 +30,9 @@ void montrerRefusSeul(QGridLayout *rangee, QLabel *message, GLWidget *vue, bool 
 // From then on, lays the caption and value pairs of the row `rangee` over
 // as few lines as the width the row is given holds whole: the pairs keep
 // their order, as many on each line as fit, in the columns of the first
-// line's pairs. A window made narrower than its row (by a small screen or a
-// window manager that ignores its minimum) thus never cuts a caption or a
-// value; the lines join again as the width comes back.
+// line's pairs. The row asks no more width than its widest pair, so the
+// window narrows freely and never cuts a caption or a value; the lines join
+// again as the width comes back.
 void replierSelonLaLargeur(QGridLayout *rangee);
 
 #endif

@@ -66,6 +66,22 @@ QList<QRect> placesDe(const QWidget &f, QWidget *vue, const char *outils)
     return places;
 }
 
+// The same, once the window's layouts have settled: a row's new lines
+// reach the page over more than one pass of the event loop, later still on
+// a loaded machine.
+QList<QRect> placesFinalesDe(const QWidget &f, QWidget *vue, const char *outils)
+{
+    QList<QRect> places = placesDe(f, vue, outils);
+    for (int essai = 0; essai < 100; ++essai) {
+        QTest::qWait(30);
+        const QList<QRect> ensuite = placesDe(f, vue, outils);
+        if (ensuite == places)
+            break;
+        places = ensuite;
+    }
+    return places;
+}
+
 // Asks the window for `largeur` until it has it: its minimum width falls
 // only once its rows have laid their values out for the narrower window,
 // so one request can stop at the former minimum.
@@ -257,8 +273,7 @@ private slots:
         QWidget *cadre = objet<QWidget>(f, qPrintable(vue));
         if (auto *boiteVue = objet<QLayout>(f, qPrintable(vue)))
             cadre = boiteVue->itemAt(0)->widget();
-        QApplication::processEvents();
-        const QList<QRect> avant = placesDe(f, cadre, qPrintable(outils));
+        const QList<QRect> avant = placesFinalesDe(f, cadre, qPrintable(outils));
         QList<double> valeurs;
         for (const QString &nom : boites)
             valeurs << valeurDe(f, qPrintable(nom));
@@ -267,7 +282,7 @@ private slots:
             regler(f, qPrintable(boites[i]), refusees[i]);
         QApplication::processEvents();
         garder(f, QStringLiteral("refus-%1-%2-%3").arg(onglet).arg(page).arg(largeur));
-        QCOMPARE(placesDe(f, cadre, qPrintable(outils)), avant);
+        QCOMPARE(placesFinalesDe(f, cadre, qPrintable(outils)), avant);
         if (!message.isEmpty()) {
             auto *phrase = objet<etiquetteResultat>(f, qPrintable(message));
             const QString sentence = phrase->text();
@@ -304,7 +319,7 @@ private slots:
         for (int i = boites.size() - 1; i >= 0; --i)
             regler(f, qPrintable(boites[i]), valeurs[i]);
         QApplication::processEvents();
-        QCOMPARE(placesDe(f, cadre, qPrintable(outils)), avant);
+        QCOMPARE(placesFinalesDe(f, cadre, qPrintable(outils)), avant);
         if (!message.isEmpty()) {
             QVERIFY(objet<QLabel>(f, qPrintable(message))->toolTip().isEmpty());
             QVERIFY(qobject_cast<GLWidget *>(cadre)->refusMontre().isEmpty());
@@ -322,7 +337,16 @@ private slots:
         f.resize(1177, 698);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // A window manager that keeps the window to its minimum still lets
+        // it narrow to 800 px, whichever tab is shown and however its rows
+        // are laid.
         auto *onglets = objet<QTabWidget>(f, "ongletsChoixStructure");
+        for (int onglet = 0; onglet < onglets->count(); ++onglet) {
+            onglets->setCurrentIndex(onglet);
+            QApplication::processEvents();
+            QVERIFY2(f.minimumSizeHint().width() <= 800,
+                     qPrintable(QString::number(f.minimumSizeHint().width())));
+        }
         const QStringList grilles{"gridLayout", "gridLayout_2", "gridLayout_3", "gridLayout_4",
                                   "gridLayout_5"};
         for (int largeur : {1024, 800, 1177}) {
