@@ -15,8 +15,21 @@ while [ ! -s "$numero" ]; do
   fi
   sleep 0.05
 done
-DISPLAY=":$(tr -d '\n' < "$numero")" "$@"
-code=$?
+sortie=$(mktemp)
+# LeakSanitizer's own tracer, stopping every thread at exit to look for
+# leaks, now and then dies of a segmentation fault under heavy load
+# ("LeakSanitizer has encountered a fatal error"), whatever the program did:
+# the program is then run once more, and fails if it fails again.
+for essai in 1 2; do
+  DISPLAY=":$(tr -d '\n' < "$numero")" "$@" 2>&1 | tee "$sortie"
+  code=${PIPESTATUS[0]}
+  if [ "$code" -eq 0 ] || [ "$essai" -eq 2 ] \
+    || ! grep -q "LeakSanitizer has encountered a fatal error" "$sortie"; then
+    break
+  fi
+  echo "LeakSanitizer a échoué de lui-même : le test est relancé une fois" >&2
+done
+rm -f "$sortie"
 kill "$serveur" 2>/dev/null
 wait "$serveur" 2>/dev/null
 rm -f "$numero"
