@@ -25,6 +25,9 @@ constexpr double fractionsDiagonales[] = {0.25, 0.5, 1.0};
 // The share of the trials left after the ways out of one box that the
 // search of two boxes may take, so that the search of three has some.
 constexpr double partDeuxBoites = 0.5;
+// The share of the trials left that the search of a way out in one box
+// fewer may take, so that the exchanges have some.
+constexpr double partReduire = 0.5;
 
 // Pairs of values in the order of the size of their changes, nearest
 // first (in their order where as near).
@@ -227,10 +230,79 @@ issueTrouvee rechercheIssue::resserrer(issueTrouvee issue)
     return issue;
 }
 
+issueTrouvee rechercheIssue::reduire(const issueTrouvee &issue, int essaisAuPlus)
+{
+    if (issue.size() < 3)
+        return {};
+    // The value of a box of the way out moved on, away from its typed value,
+    // the fraction f of the way to its end.
+    const auto plusLoin = [this](const changementIssue &c, double f) {
+        return versLeBout(c.boite, c.valeur, c.valeur > m_valeurs[c.boite], f);
+    };
+    struct candidat
+    {
+        issueTrouvee issue;
+        double ecart;
+    };
+    QVector<candidat> candidats;
+    for (int k = 0; k < issue.size(); ++k) {
+        issueTrouvee reste = issue;
+        reste.remove(k);
+        // One, two or three of the boxes left moved on, the fractions of
+        // the way of the values tried in the search of several boxes for one
+        // or two, those of two boxes moved together for three.
+        for (unsigned boites = 1; boites < (1u << reste.size()); ++boites) {
+            QVector<int> bougees;
+            for (int a = 0; a < reste.size(); ++a)
+                if (boites & (1u << a))
+                    bougees << a;
+            if (bougees.size() > 3)
+                continue;
+            const bool trois = bougees.size() == 3;
+            const int nombre =
+                trois ? int(std::size(fractionsDiagonales)) : int(std::size(fractionsEchelle));
+            QVector<int> rang(bougees.size(), 0);
+            do {
+                issueTrouvee t = reste;
+                bool bouge = true;
+                for (int x = 0; x < bougees.size(); ++x) {
+                    const changementIssue &c = reste[bougees[x]];
+                    t[bougees[x]] = plusLoin(c, trois ? fractionsDiagonales[rang[x]]
+                                                      : fractionsEchelle[rang[x]]);
+                    bouge = bouge && !memeValeur(m_boites[c.boite], t[bougees[x]].valeur, c.valeur);
+                }
+                if (bouge)
+                    candidats << candidat{t, ecart(t)};
+                int x = 0;
+                while (x < rang.size() && ++rang[x] == nombre)
+                    rang[x++] = 0;
+                if (x == rang.size())
+                    break;
+            } while (true);
+        }
+    }
+    for (const candidat &c : lesPlusPresDAbord(candidats)) {
+        if (epuisee() || m_essais >= essaisAuPlus)
+            return {};
+        if (!construit(valeursAvec(c.issue)))
+            continue;
+        const issueTrouvee t = resserrer(c.issue);
+        if (!t.isEmpty())
+            return t;
+    }
+    return {};
+}
+
 issueTrouvee rechercheIssue::echanger(issueTrouvee issue)
 {
     bool mieux = !issue.isEmpty();
     while (mieux && !epuisee()) {
+        const issueTrouvee moins =
+            reduire(issue, m_essais + int(partReduire * (m_limite - m_essais)));
+        if (!moins.isEmpty()) {
+            issue = moins;
+            continue;
+        }
         mieux = false;
         for (int k = 0; k < issue.size() && !mieux && !epuisee(); ++k) {
             issueTrouvee reste = issue;
@@ -294,6 +366,14 @@ QVector<changementIssue> rechercheIssue::echelle(int i)
     return valeurs;
 }
 
+QVector<QVector<changementIssue>> rechercheIssue::echelles()
+{
+    QVector<QVector<changementIssue>> valeurs;
+    for (int i = 0; i < m_boites.size(); ++i)
+        valeurs << echelle(i);
+    return valeurs;
+}
+
 QVector<rechercheIssue::paireIssue>
 rechercheIssue::paires(const QVector<QVector<changementIssue>> &echelles) const
 {
@@ -310,9 +390,7 @@ QVector<rechercheIssue::paireIssue> rechercheIssue::diagonales() const
 {
     QVector<paireIssue> points;
     const auto vers = [this](int i, int sens, double f) {
-        const boiteIssue &b = m_boites[i];
-        const double v = m_valeurs[i];
-        return changementIssue{i, b.valeur(v + f * ((sens > 0 ? b.maximum : b.minimum) - v))};
+        return versLeBout(i, m_valeurs[i], sens > 0, f);
     };
     for (int i = 0; i < m_boites.size(); ++i)
         for (int j = i + 1; j < m_boites.size(); ++j)
@@ -325,6 +403,13 @@ QVector<rechercheIssue::paireIssue> rechercheIssue::diagonales() const
                             points << paireIssue{a, b, ecart({a, b})};
                     }
     return lesPlusPresDAbord(points);
+}
+
+changementIssue rechercheIssue::versLeBout(int i, double depuis, bool versLeMaximum,
+                                           double f) const
+{
+    const boiteIssue &b = m_boites[i];
+    return {i, b.valeur(depuis + f * ((versLeMaximum ? b.maximum : b.minimum) - depuis))};
 }
 
 void rechercheIssue::essayerPaires(const issueTrouvee &debut, const QVector<paireIssue> &points,
@@ -353,9 +438,7 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
             [&](const issueTrouvee &a, const issueTrouvee &b) { return plusPres(a, b); });
     if (boitesAuPlus < 2)
         return {};
-    QVector<QVector<changementIssue>> echelles;
-    for (int i = 0; i < m_boites.size(); ++i)
-        echelles << echelle(i);
+    const QVector<QVector<changementIssue>> echelles = this->echelles();
     issueTrouvee meilleure;
     const QVector<paireIssue> points = paires(echelles);
     const auto part = [this] { return m_essais + int(partDeuxBoites * (m_limite - m_essais)); };
@@ -395,6 +478,14 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
         essayerPaires({premier}, paires(autres), m_limite, meilleure);
     }
     return meilleure;
+}
+
+issueTrouvee rechercheIssue::rapprocher(issueTrouvee issue)
+{
+    if (issue.size() != 2)
+        return issue;
+    essayerPaires({}, paires(echelles()), m_limite, issue);
+    return issue;
 }
 
 issueTrouvee rechercheIssue::depuis(const QVector<double> &depart)

@@ -94,6 +94,11 @@ public:
     // tightened; the nearest is the one of fewest boxes, then of least
     // change against the boxes' ranges.
     issueTrouvee laPlusProche(int boitesAuPlus = 3);
+    // The way out of two boxes `issue` made nearer where a pair of the
+    // values of the search of two boxes, nearer than it, builds: those
+    // pairs tried on, nearest first, until the trials reach the limit, each
+    // that builds tightened. Any other way out is returned as it is.
+    issueTrouvee rapprocher(issueTrouvee issue);
     // Whether way out a is nearer than b.
     bool plusPres(const issueTrouvee &a, const issueTrouvee &b) const;
     // A way out from values `depart` that build (the form's starting
@@ -105,12 +110,19 @@ public:
     // far as the structure is still built, and left out where its typed
     // value builds.
     issueTrouvee resserrer(issueTrouvee issue);
-    // The same way out made nearer, where it can be, by exchanges: one of
-    // its boxes put back to its typed value and another box, not changed
-    // yet, moved to its nearest value that builds instead, the result
-    // tightened; each exchange that gives a nearer way out is kept, until
-    // none does or the trials reach the limit.
+    // The same way out made nearer, where it can be: in one box fewer (see
+    // reduire), else by exchanges: one of its boxes put back to its typed
+    // value and another box, not changed yet, moved to its nearest value
+    // that builds instead, the result tightened; each that gives a nearer
+    // way out is kept, until none does or the trials reach the limit.
     issueTrouvee echanger(issueTrouvee issue);
+    // The same way out of three boxes or more in one box fewer, where the
+    // boxes left can build without the one put back to its typed value:
+    // one, two or three of them moved on, away from their typed values, a
+    // fraction of the way to their ends, nearest first; the first that
+    // builds, tightened. Empty when none is found within `essaisAuPlus`
+    // trials.
+    issueTrouvee reduire(const issueTrouvee &issue, int essaisAuPlus);
 
     // The typed values with the changes of `issue`.
     QVector<double> valeursAvec(const issueTrouvee &issue) const;
@@ -141,11 +153,16 @@ private:
     // The values of box i tried in the ways out of several boxes, nearest
     // its typed value first.
     QVector<changementIssue> echelle(int i);
+    // Those of every box, in the boxes' order.
+    QVector<QVector<changementIssue>> echelles();
     // Every pair of values of two boxes among `echelles`, nearest first.
     QVector<paireIssue> paires(const QVector<QVector<changementIssue>> &echelles) const;
     // Every two boxes moved together the same fraction of the way to their
     // ends, on each side they may move to, nearest first.
     QVector<paireIssue> diagonales() const;
+    // Box i moved from `depuis` the fraction f of the way to its maximum, or
+    // to its minimum.
+    changementIssue versLeBout(int i, double depuis, bool versLeMaximum, double f) const;
     // The values `debut` with each pair of `points` in turn, until the
     // trials reach `essaisAuPlus` or the pairs are no nearer than the best
     // way out so far, `meilleure`: each that builds, tightened, is kept

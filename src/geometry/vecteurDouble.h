@@ -40,6 +40,8 @@ struct vecteurDouble
     }
     bool estFini() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };
+// Three doubles, copied as bytes by the toolkit's containers.
+Q_DECLARE_TYPEINFO(vecteurDouble, Q_PRIMITIVE_TYPE);
 
 inline vecteurDouble operator+(const vecteurDouble &a, const vecteurDouble &b)
 {

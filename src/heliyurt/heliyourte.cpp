@@ -1269,14 +1269,15 @@ QStringList issuesDUneBoite(const parametresHeliyourte &p, rechercheIssue &r,
 }
 
 // The nearest way out in the fewest boxes (one, two or three), each
-// named, or the one from the form's starting values where that is nearer
-// (the search of three boxes, bounded, may miss one it finds); either then
-// made nearer by exchanges of its boxes for others, with trials of their
-// own.
+// named, the pairs nearer than one of two boxes tried on with the trials
+// the search of three did not take; or the one from the form's starting
+// values where that is nearer (the search of three boxes, bounded, may
+// miss one it finds); either then made nearer, in one box fewer or by
+// exchanges of its boxes for others, with trials of their own.
 QStringList issueEnPlusieursBoites(const parametresHeliyourte &p)
 {
     rechercheIssue r = recherche(p, true);
-    issueTrouvee issue = r.laPlusProche(3);
+    issueTrouvee issue = r.rapprocher(r.laPlusProche(3));
     const issueTrouvee depart = r.depuis(valeursDe(parametresHeliyourte()));
     if (issue.isEmpty() || (!depart.isEmpty() && r.plusPres(depart, issue)))
         issue = depart;

@@ -41,6 +41,8 @@ private slots:
     void troisBoites();
     void resserree();
     void echangee();
+    void uneBoiteDeMoins();
+    void rapprochee();
     void depuisDesValeursQuiConstruisent();
     void sensEtBornesDesBoites();
     void rechercheBornee();
@@ -152,6 +154,47 @@ void TestRechercheIssue::echangee()
     QCOMPARE(r.phrase(issue), QStringLiteral("b = 1.0 et c = 1.0"));
     QCOMPARE(r.valeursAvec(r.echanger(issue)), (QVector<double>{0, 1, 1}));
     QVERIFY(r.echanger({}).isEmpty());
+}
+
+// A way out of three boxes where two of them, moved on further, build
+// without the third: the way out in two boxes is named, though farther,
+// each box brought back to the least value that builds; so is one of four
+// boxes where three moved on build. One of two boxes is left as it is.
+void TestRechercheIssue::uneBoiteDeMoins()
+{
+    rechercheIssue r({boite("a"), boite("b"), boite("c")}, {0, 0, 0},
+                     conditions({[](const QVector<double> &v) {
+                         return (v[0] >= 8 - 1e-9 && v[1] >= 8 - 1e-9)
+                                || (v[0] >= 3 - 1e-9 && v[1] >= 3 - 1e-9 && v[2] >= 3 - 1e-9);
+                     }}));
+    const issueTrouvee trois{{0, 3}, {1, 3}, {2, 3}};
+    QVERIFY(r.construit(r.valeursAvec(trois)));
+    const issueTrouvee deux = r.reduire(trois, 1000);
+    QCOMPARE(r.valeursAvec(deux), (QVector<double>{8, 8, 0}));
+    QCOMPARE(r.valeursAvec(r.echanger(trois)), (QVector<double>{8, 8, 0}));
+    QVERIFY(r.reduire({{0, 8}, {1, 8}}, 1000).isEmpty());
+    // Four boxes, of which three moved on build without the fourth.
+    rechercheIssue s({boite("a"), boite("b"), boite("c"), boite("d")}, {0, 0, 0, 0},
+                     conditions({[](const QVector<double> &v) {
+                         return (v[0] >= 8 - 1e-9 && v[1] >= 8 - 1e-9 && v[2] >= 8 - 1e-9)
+                                || (v[0] >= 3 - 1e-9 && v[1] >= 3 - 1e-9 && v[2] >= 3 - 1e-9
+                                    && v[3] >= 3 - 1e-9);
+                     }}));
+    QCOMPARE(s.valeursAvec(s.reduire({{0, 3}, {1, 3}, {2, 3}, {3, 3}}, 1000)),
+             (QVector<double>{8, 8, 8, 0}));
+}
+
+// A way out of two boxes far from the typed values gives way to a pair of
+// other boxes, nearer, that builds; a way out of one box is kept.
+void TestRechercheIssue::rapprochee()
+{
+    rechercheIssue r({boite("a"), boite("b"), boite("c")}, {0, 0, 0},
+                     conditions({[](const QVector<double> &v) {
+                         return (v[0] >= 9 - 1e-9 && v[1] >= 9 - 1e-9)
+                                || (v[0] >= 2 - 1e-9 && v[2] >= 2 - 1e-9) || v[1] >= 10 - 1e-9;
+                     }}));
+    QCOMPARE(r.valeursAvec(r.rapprocher({{0, 9}, {1, 9}})), (QVector<double>{2, 0, 2}));
+    QCOMPARE(r.valeursAvec(r.rapprocher({{1, 10}})), (QVector<double>{0, 10, 0}));
 }
 
 // From values known to build, the typed ones are put back where the

@@ -559,17 +559,17 @@ void tst_issuesPerches::issuesCombinees_data()
     QTest::newRow("croix trop haute pour le pan")
         << p << QStringLiteral("croix ne tiennent pas") << 3;
     // A yurt of 1 m with six pans and poles of 6 cm: no box alone cuts the
-    // crosses; a larger diameter with more pans does.
+    // crosses; more pans with thinner poles do.
     p = cadre(1, 2, 6, 30, 6);
     p.depassementHautPerche = 11.8;
     QTest::newRow("1 m, 6 pans, perches de 6 cm") << p << croix << 2;
     // Twenty pans of poles 6 cm thick on 1 m at 80° on walls of 0.5 m:
     // the seats, the top end and uprights B and C all need room: a larger
-    // yurt, higher walls, a gentler slope and thinner poles.
+    // yurt, higher walls and a gentler slope.
     p = cadre(1, 0.5, 20, 80, 6);
     p.depassementHautPerche = 3;
     QTest::newRow("1 m, 20 pans, 80°, perches de 6 cm")
-        << p << QStringLiteral("encoches se chevauchent") << 4;
+        << p << QStringLiteral("encoches se chevauchent") << 3;
     // Eight pans of 6 cm poles on 1 m with the box's largest overhang: no
     // overhang of the box cuts the top end with these poles; a gentler
     // slope with thinner poles does.
@@ -774,9 +774,19 @@ void tst_issuesPerches::issuesContreLaForceBrute()
                     }
     // Poles of 6 cm on walls of 0.5 and 0.55 m, where the nearest way out
     // of two boxes lies far from the typed values (high walls and a few
-    // more or fewer pans, a larger diameter and higher walls).
-    for (const parametresHeliyourte &p : {cadre(50, 0.5, 5, 10, 6), cadre(16, 0.55, 6, 30, 6),
-                                          cadre(1, 0.5, 24, 45, 6), cadre(2, 0.5, 24, 10, 6)}) {
+    // more or fewer pans, a larger diameter and higher walls); and frames
+    // whose nearest way out of two boxes lies past more pairs of values
+    // than the search of two boxes tries at first: many fewer pans and
+    // higher walls (50 pans of 3 cm poles at D 1 m), many more pans and
+    // high walls (crosses on walls of 0.5 m at D 30 m), more pans and a
+    // deeper crown (a top end at 80°), two more pans and thinner poles
+    // (D 4 m at 10°); and a top end at 80° on walls of 0.5 m whose way out
+    // of three boxes lies far from the typed values (higher walls, many
+    // more pans and a gentler slope), where four were named.
+    for (const parametresHeliyourte &p :
+         {cadre(50, 0.5, 5, 10, 6), cadre(16, 0.55, 6, 30, 6), cadre(1, 0.5, 24, 45, 6),
+          cadre(2, 0.5, 24, 10, 6), cadre(1, 0.5, 50, 5, 3), cadre(30, 0.5, 6, 30, 6),
+          cadre(4, 2, 6, 80, 6), cadre(4, 0.65, 6, 10, 6), cadre(16, 0.5, 6, 80, 6)}) {
         const heliyourte h = calculer(p);
         QVERIFY2(!h.geometrieValide(), qPrintable(decrire(p)));
         ++refus;
