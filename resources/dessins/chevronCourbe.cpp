@@ -49,7 +49,11 @@ QPolygonF ChevronCourbe::contour(const ExtremiteChevron &gauche,
 {
     QPolygonF c;
     ajouterArc(c, centre(), rayonExterieur, gauche.exterieur, droite.exterieur);
+    if (droite.plie)
+        c << droite.pli;
     ajouterArc(c, centre(), rayonInterieur, droite.interieur, gauche.interieur);
+    if (gauche.plie)
+        c << gauche.pli;
     c << gauche.exterieur;
     return c;
 }

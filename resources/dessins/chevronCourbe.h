@@ -14,6 +14,10 @@ struct ExtremiteChevron
 {
     QPointF exterieur; // corner on the outer arc (VA, VD, WA, WD)
     QPointF interieur; // corner on the plank-bottom side (VB, VC, WB, WC)
+    // An end of two saw cuts: where they meet on this face, between the two
+    // corners.
+    bool plie = false;
+    QPointF pli;
 };
 
 class ChevronCourbe
@@ -31,8 +35,8 @@ public:
     // of the board when positive. 'gauche' is the low-x end.
     ExtremiteChevron extremite(double xExterieur, double angleCoupe, bool gauche) const;
 
-    // Outline of one face between its two ends, as a closed polygon in
-    // board coordinates.
+    // Outline of one face between its two ends, through their creases, as a
+    // closed polygon in board coordinates.
     QPolygonF contour(const ExtremiteChevron &gauche, const ExtremiteChevron &droite) const;
 
 private:

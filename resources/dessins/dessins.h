@@ -32,7 +32,7 @@ QImage dessinerGuideArriveeFaitiere();
 QImage dessinerGuideAssemblage();
 
 // Honeycomb dome
-QImage dessinerDomeChevronDeFace(bool pencheAGauche);
+QImage dessinerDomeChevronDeFace(bool pencheAGauche, bool pliA = false, bool pliD = false);
 QImage dessinerDomeSabliere();
 
 // Zome

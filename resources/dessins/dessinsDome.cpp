@@ -4,7 +4,41 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 using namespace dessin;
+
+namespace {
+
+// The crease of an end of two saw cuts on one face: half-way along its cut
+// line, standing out of it by `saillie` towards the end of the board.
+void plier(ExtremiteChevron &e, bool gauche, double saillie)
+{
+    const QPointF coupe = e.interieur - e.exterieur;
+    const double longueur = std::hypot(coupe.x(), coupe.y());
+    QPointF dehors(-coupe.y() / longueur, coupe.x() / longueur);
+    if ((dehors.x() < 0.0) != gauche)
+        dehors = -dehors;
+    e.plie = true;
+    e.pli = 0.5 * (e.exterieur + e.interieur) + saillie * dehors;
+}
+
+// Names the creases of an end of two saw cuts, VP and WP followed by the
+// end's letter: the one nearer the end of the board outside, the other
+// inside the rafter.
+void nommerPlis(QPainter &p, const ExtremiteChevron &v, const ExtremiteChevron &w, bool gauche,
+                const QString &bout, const RepereChevron &repere, double taille)
+{
+    const QFont f = police(taille, true, true);
+    const double sens = gauche ? -1.0 : 1.0;
+    const bool vDehors = (v.pli.x() - w.pli.x()) * sens > 0.0;
+    etiquette(p, repere.ecran(v.pli), QStringLiteral("VP") + bout,
+              QPointF(vDehors ? sens : -sens, 0.0), f);
+    etiquette(p, repere.ecran(w.pli), QStringLiteral("WP") + bout,
+              QPointF(vDehors ? -sens : sens, 0.0), f, couleurCachee);
+}
+
+} // namespace
 
 // A rafter type of the honeycomb dome on its plank, seen from the front:
 // V corners on the visible face, W corners on the hidden one. The rafter of
@@ -12,8 +46,9 @@ using namespace dessin;
 // row above starts on face W along m and n. O lies on the plank's upper edge
 // above the arcs' centre Ce, O2 one rafter depth lower. A right-leaning
 // rafter has its side AB on the sill plate, a left-leaning one on the crown
-// ring (tonoo).
-QImage dessinerDomeChevronDeFace(bool pencheAGauche)
+// ring (tonoo). An end of two saw cuts (pliA for end A, pliD for end D)
+// shows where they meet on each face.
+QImage dessinerDomeChevronDeFace(bool pencheAGauche, bool pliA, bool pliD)
 {
     QImage image = nouvelleImage(526, 145);
     QPainter p(&image);
@@ -24,7 +59,16 @@ QImage dessinerDomeChevronDeFace(bool pencheAGauche)
     const double angleCoupe = 10.0;
     const double bout = 196.0;
     const double biseau = 15.0;
-    const CoinsChevron coins = coinsPenches(chevron, bout, biseau, angleCoupe, pencheAGauche);
+    CoinsChevron coins = coinsPenches(chevron, bout, biseau, angleCoupe, pencheAGauche);
+    const double saillie = 9.0;
+    if (pliA) {
+        plier(coins.vGauche, true, saillie);
+        plier(coins.wGauche, true, saillie);
+    }
+    if (pliD) {
+        plier(coins.vDroite, false, saillie);
+        plier(coins.wDroite, false, saillie);
+    }
 
     const Planche planche = dessinerChevronSurPlanche(p, chevron, coins, repere);
     const double yBas = planche.b.y();
@@ -53,6 +97,10 @@ QImage dessinerDomeChevronDeFace(bool pencheAGauche)
           Qt::AlignLeft | Qt::AlignVCenter, f);
 
     nommerCoinsChevron(p, planche, coins, repere, taille);
+    if (pliA)
+        nommerPlis(p, coins.vGauche, coins.wGauche, true, QStringLiteral("A"), repere, taille);
+    if (pliD)
+        nommerPlis(p, coins.vDroite, coins.wDroite, false, QStringLiteral("D"), repere, taille);
 
     legende(p, QPointF(263, 138),
             pencheAGauche

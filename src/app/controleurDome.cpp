@@ -215,7 +215,6 @@ void fenPrincipale::afficherChevronDome(int type)
     }
     ui->dnatableChevronNumeroText->setText(calculDome->tableChevron(type));
     ui->dnaChevronNumeroTexte->setText(calculDome->texteChevron(type));
-    ui->dnaimageChevron->setPixmap(QPixmap(calculDome->chevronPencheAGauche(type) != 0
-                                               ? QStringLiteral(":/images/dna/dnaGauchedeFace")
-                                               : QStringLiteral(":/images/dna/dnaDroitdeFace")));
+    ui->dnaimageChevron->setPixmap(
+        QPixmap(QStringLiteral(":/images/") + calculDome->dessinChevron(type)));
 }

@@ -138,11 +138,7 @@ void dome(documentRapport &document, const domenidabeille &calcul)
         document.sousTitreDeuxPoints(QObject::tr("Chevrons de Type") + QStringLiteral(" ")
                                      + rapport::lettreType(i));
         document.ajouter(calcul.texteChevron(i));
-        const int penche = calcul.chevronPencheAGauche(i);
-        if (penche == 0)
-            document.ajouter(imageEmbarquee("dna/dnaDroitdeFace", 526, 145));
-        else if (penche == 1)
-            document.ajouter(imageEmbarquee("dna/dnaGauchedeFace", 526, 145));
+        document.ajouter(imageEmbarquee(calcul.dessinChevron(i).toLatin1().constData(), 526, 145));
         document.ajouter(calcul.tableChevron(i));
     }
 }

@@ -4,12 +4,15 @@
 
 #include <QMatrix4x4>
 #include <QObject>
+#include <QVarLengthArray>
 #include <QVector4D>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "complexe.h"
@@ -27,6 +30,10 @@ constexpr int nombreMaximumRangees = 2000;
 
 // The true value of pi, for the angles that only the geometry reads.
 constexpr double piExact = 3.141592653589793;
+
+// The deepest overlap between two rafters that a built dome may keep, in
+// metres.
+constexpr double chevauchementAdmis = 5e-4;
 
 bool estFini(double v)
 {
@@ -181,6 +188,8 @@ struct domenidabeille::geometrieChevron
     {
         bool present = false;
         vecteurDouble points[2];
+        // The types of the rafters the two cuts bear on, -1 for the tonoo.
+        int contre[2] = {-1, -1};
     };
     pli pliBas, pliHaut;
     // The edges that the saw cut on the tonoo stops.
@@ -195,6 +204,9 @@ struct domenidabeille::geometrieChevron
     bool impossible = false;
     // A head that never goes into the tonoo's circle.
     bool tonooManque = false;
+    // A head on the tonoo alone kept on the saw cut of the chord, and one
+    // that couperMieuxSurTonoo cut better.
+    bool surLaCorde = false, recoupeeSurTonoo = false;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
     vecteurDouble point(int arete, double angle) const
@@ -212,6 +224,10 @@ struct domenidabeille::geometrieChevron
 struct domenidabeille::voisinCoupe
 {
     vecteurDouble faces[2], normale;
+    // The neighbour itself, where its arcs bound what bears on it, and its
+    // type.
+    const geometrieChevron *chevron = nullptr;
+    int type = -1;
 };
 
 namespace {
@@ -226,6 +242,54 @@ struct planCoupe
     vecteurDouble point, normale;
 };
 
+// The corners of a flat polygon in order around it, held without an
+// allocation up to sixteen.
+constexpr int coinsSansAllocation = 16;
+using contour = QVarLengthArray<vecteurDouble, coinsSansAllocation>;
+
+// An edge's circle against the cutting planes of one normal: what does not
+// depend on the plane's point, worked once where many parallel planes are
+// tried.
+struct traverseePlan
+{
+    double a = 0.0, b = 0.0, l = 0.0, direction = 0.0;
+
+    traverseePlan() = default;
+    traverseePlan(const geometrieChevron &g, int arete, const vecteurDouble &normale)
+    {
+        const double r = g.rayon(arete);
+        a = r * produitScalaire(normale, g.u);
+        b = r * produitScalaire(normale, g.v);
+        l = std::hypot(a, b);
+        direction = std::atan2(b, a);
+    }
+
+    // passagePlan for a plane of the normal this was worked for.
+    double passage(const geometrieChevron &g, int arete, const planCoupe &plan, bool entrant,
+                   double reference) const
+    {
+        const double k = produitScalaire(plan.normale, g.centreFace[arete / 2] - plan.point);
+        if (!(std::fabs(k) <= l))
+            return std::nan("");
+        const double ecart = std::acos(-k / l);
+        return anglePres(direction + (entrant ? -ecart : ecart), reference);
+    }
+};
+
+// The four edges against the cutting planes of one normal.
+struct traverseesPlan
+{
+    vecteurDouble normale;
+    traverseePlan aretes[4];
+
+    traverseesPlan(const geometrieChevron &g, const vecteurDouble &n)
+        : normale(n)
+    {
+        for (int arete = 0; arete < 4; ++arete)
+            aretes[arete] = traverseePlan(g, arete, n);
+    }
+};
+
 // Where an edge enters (entrant) or leaves the kept side of the cutting
 // plane as its angle rises: the one angle of the circle where it does so,
 // taken next to reference. Not a number when the edge's circle misses the
@@ -233,15 +297,7 @@ struct planCoupe
 double passagePlan(const geometrieChevron &g, int arete, const planCoupe &plan, bool entrant,
                    double reference)
 {
-    const double r = g.rayon(arete);
-    const double a = r * produitScalaire(plan.normale, g.u);
-    const double b = r * produitScalaire(plan.normale, g.v);
-    const double k = produitScalaire(plan.normale, g.centreFace[arete / 2] - plan.point);
-    const double l = std::hypot(a, b);
-    if (!(std::fabs(k) <= l))
-        return std::nan("");
-    const double ecart = std::acos(-k / l);
-    return anglePres(std::atan2(b, a) + (entrant ? -ecart : ecart), reference);
+    return traverseePlan(g, arete, plan.normale).passage(g, arete, plan, entrant, reference);
 }
 
 // Where the edge meets a neighbour: where it goes into the neighbour's
@@ -261,8 +317,11 @@ double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &vo
                                          ? voisin.normale
                                          : -1.0 * voisin.normale;
         const double angle = passagePlan(g, arete, planCoupe{point, dehors}, entrant, reference);
-        // Just past that angle the edge lies between the two faces.
-        const double pas = 1e-6 * (entrant ? -1.0 : 1.0);
+        // Just past that angle the edge lies between the two faces: a
+        // millionth of a radian on, no more than 10 micrometres along the
+        // edge, which for a nearly straight rafter of a radius of
+        // kilometres a millionth would carry through the whole neighbour.
+        const double pas = std::min(1e-6, 1e-5 / g.rayon(arete)) * (entrant ? -1.0 : 1.0);
         const vecteurDouble suite = g.point(arete, angle + pas);
         if (!(produitScalaire(dehors, suite - point) < 0.0
               && produitScalaire(dehors, suite - autre) > 0.0))
@@ -283,19 +342,99 @@ double passageVoisin(const geometrieChevron &g, int arete, const voisinCoupe &vo
     return estFini(premier) ? premier : proche;
 }
 
+// Horizontal distances from the axis compared by their squares, which take
+// no root: two squares clearly apart give distances apart the same way as
+// rayonHorizontal gives them, its rounding and theirs being far finer than
+// the margin; only nearer ones are compared by rayonHorizontal itself.
+double carreHorizontal(const vecteurDouble &p)
+{
+    return p.x * p.x + p.y * p.y;
+}
+
+// The square above which a square lies clearly farther than c.
+double auDelaDuCarre(double c)
+{
+    return c + (1e-10 * c + 1e-300);
+}
+
+// Whether p lies nearer the axis than r: p.rayonHorizontal() < r.
+bool dansLeCylindre(const vecteurDouble &p, double r)
+{
+    const double c = carreHorizontal(p), rr = r * r;
+    if (r > 0.0 && auDelaDuCarre(c) < rr)
+        return true;
+    if (r >= 0.0 && c > auDelaDuCarre(rr))
+        return false;
+    return p.rayonHorizontal() < r;
+}
+
+// Whether p lies nearer the axis than q: p.rayonHorizontal() <
+// q.rayonHorizontal().
+bool plusPresDeLAxeQue(const vecteurDouble &p, const vecteurDouble &q)
+{
+    const double cp = carreHorizontal(p), cq = carreHorizontal(q);
+    if (auDelaDuCarre(cp) < cq)
+        return true;
+    if (cp > auDelaDuCarre(cq))
+        return false;
+    return p.rayonHorizontal() < q.rayonHorizontal();
+}
+
+// The samples along an edge between two angles, a multiple of 16.
+constexpr int echantillons = 256;
+
+// The horizontal distances from the axis of the edge at the angles
+// depart + (fin - depart) * i / echantillons, i from 0 to echantillons,
+// each within the bound returned of rayonHorizontal at g.point, which
+// takes a sine and a cosine: here the sines and cosines of every
+// sixteenth angle and of the sixteen steps after it give the others by
+// the sum of angles. The bound is fifty times what the rounding of both
+// ways and of the angles themselves may part them by.
+double distancesApprochees(const geometrieChevron &g, int arete, double depart, double fin,
+                           double (&distances)[echantillons + 1])
+{
+    const double etendue = fin - depart;
+    double cosPas[16], sinPas[16];
+    for (int j = 0; j < 16; ++j) {
+        const double d = etendue * j / echantillons;
+        cosPas[j] = std::cos(d);
+        sinPas[j] = std::sin(d);
+    }
+    const vecteurDouble &c = g.centreFace[arete / 2];
+    const double r = g.rayon(arete);
+    for (int k = 0; k <= echantillons; k += 16) {
+        const double a = depart + etendue * k / echantillons;
+        const double ca = std::cos(a), sa = std::sin(a);
+        for (int j = 0; j < 16 && k + j <= echantillons; ++j) {
+            const double co = ca * cosPas[j] - sa * sinPas[j];
+            const double si = sa * cosPas[j] + ca * sinPas[j];
+            const double x = c.x + r * (co * g.u.x + si * g.v.x);
+            const double y = c.y + r * (co * g.u.y + si * g.v.y);
+            distances[k + j] = std::sqrt(x * x + y * y);
+        }
+    }
+    return 1e-13 * (c.longueur() + std::fabs(r) * (g.u.longueur() + g.v.longueur()))
+           * (2.0 + std::fabs(depart) + std::fabs(fin));
+}
+
 // The first angle from depart towards fin where the edge crosses the
 // vertical cylinder of radius rayon about the axis, in or out; not a
-// number when it stays on one side down to fin.
+// number when it stays on one side down to fin. A sample whose distance,
+// within its bound, lies clearly on the side of the start is passed.
 double passageCylindre(const geometrieChevron &g, int arete, double rayon, double depart,
                        double fin)
 {
-    auto dedans = [&](double angle) { return g.point(arete, angle).rayonHorizontal() < rayon; };
+    auto dedans = [&](double angle) { return dansLeCylindre(g.point(arete, angle), rayon); };
     const bool auDepart = dedans(depart);
-    const int pas = 256;
+    const int pas = echantillons;
+    double approchees[echantillons + 1];
+    const double borne = distancesApprochees(g, arete, depart, fin, approchees);
     double avant = depart;
     for (int i = 1; i <= pas; ++i) {
         const double angle = depart + (fin - depart) * i / pas;
-        if (dedans(angle) != auDepart) {
+        const bool duCoteDuDepart =
+            auDepart ? approchees[i] < rayon - borne : approchees[i] > rayon + borne;
+        if (!duCoteDuDepart && dedans(angle) != auDepart) {
             double apres = angle;
             for (int b = 0; b < 60; ++b) {
                 const double milieu = 0.5 * (avant + apres);
@@ -311,9 +450,16 @@ double passageCylindre(const geometrieChevron &g, int arete, double rayon, doubl
 // The angle between depart and fin where the edge comes nearest the axis.
 double plusPresDuCylindre(const geometrieChevron &g, int arete, double depart, double fin)
 {
-    const int pas = 256;
+    const int pas = echantillons;
+    // The first sample nearest the axis, among those whose distances,
+    // within their bound, do not lie clearly beyond the least.
+    double approchees[echantillons + 1];
+    const double borne = distancesApprochees(g, arete, depart, fin, approchees);
+    const double moindre = *std::min_element(approchees, approchees + pas + 1);
     double meilleur = std::nan(""), plusPres = std::numeric_limits<double>::infinity();
     for (int i = 0; i <= pas; ++i) {
+        if (approchees[i] > moindre + 2.0 * borne)
+            continue;
         const double angle = depart + (fin - depart) * i / pas;
         const double r = g.point(arete, angle).rayonHorizontal();
         if (r < plusPres) {
@@ -326,7 +472,7 @@ double plusPresDuCylindre(const geometrieChevron &g, int arete, double depart, d
     double b = std::min(fin, meilleur + (fin - depart) / pas);
     for (int i = 0; i < 60; ++i) {
         const double c = b - 0.6180339887498949 * (b - a), d = a + 0.6180339887498949 * (b - a);
-        if (g.point(arete, c).rayonHorizontal() < g.point(arete, d).rayonHorizontal())
+        if (plusPresDeLAxeQue(g.point(arete, c), g.point(arete, d)))
             b = d;
         else
             a = c;
@@ -336,19 +482,21 @@ double plusPresDuCylindre(const geometrieChevron &g, int arete, double depart, d
 
 // The first angle from depart towards fin where the edge goes into the
 // vertical cylinder of radius rayon from outside: before the point where
-// it comes nearest the axis, when that point is inside. An edge that
-// starts inside it (a foot nearer the axis than the ring, far below it)
-// goes in only after it has come out. Not a number when it never goes in.
-double entreeCylindre(const geometrieChevron &g, int arete, double rayon, double depart, double fin)
+// it comes nearest the axis, when that point is inside; that point, from
+// depart, is auPlusPres. An edge that starts inside it (a foot nearer the
+// axis than the ring, far below it) goes in only after it has come out.
+// Not a number when it never goes in.
+double entreeCylindre(const geometrieChevron &g, int arete, double rayon, double depart, double fin,
+                      double auPlusPres)
 {
-    if (g.point(arete, depart).rayonHorizontal() < rayon) {
+    if (dansLeCylindre(g.point(arete, depart), rayon)) {
         const double sortie = passageCylindre(g, arete, rayon, depart, fin);
         if (!estFini(sortie))
             return sortie;
         depart = sortie + 1e-9 * (fin > depart ? 1.0 : -1.0);
+        auPlusPres = plusPresDuCylindre(g, arete, depart, fin);
     }
-    const double auPlusPres = plusPresDuCylindre(g, arete, depart, fin);
-    if (!(g.point(arete, auPlusPres).rayonHorizontal() < rayon))
+    if (!dansLeCylindre(g.point(arete, auPlusPres), rayon))
         return std::nan("");
     return passageCylindre(g, arete, rayon, depart, auPlusPres);
 }
@@ -357,17 +505,9 @@ double entreeCylindre(const geometrieChevron &g, int arete, double rayon, double
 // (its corners in order around it): the distance squared is convex, so
 // the least lies on an edge, unless the polygon holds the point where its
 // plane meets the axis. Infinite for an empty polygon.
-double plusPresDeLAxe(const QVector<vecteurDouble> &polygone, const vecteurDouble &normale)
+double plusPresDeLAxe(const contour &polygone, const vecteurDouble &normale)
 {
-    double plusPres = std::numeric_limits<double>::infinity();
     const int n = polygone.size();
-    for (int i = 0; i < n; ++i) {
-        const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double l2 = dx * dx + dy * dy;
-        const double t = l2 > 0.0 ? std::clamp(-(a.x * dx + a.y * dy) / l2, 0.0, 1.0) : 0.0;
-        plusPres = std::min(plusPres, std::hypot(a.x + t * dx, a.y + t * dy));
-    }
     if (n >= 3 && std::fabs(normale.z) > 1e-12) {
         const vecteurDouble axe(0.0, 0.0, produitScalaire(normale, polygone[0]) / normale.z);
         bool dedans = true;
@@ -379,20 +519,43 @@ double plusPresDeLAxe(const QVector<vecteurDouble> &polygone, const vecteurDoubl
                      >= 0.0;
         }
         if (dedans)
-            plusPres = 0.0;
+            return 0.0;
     }
+    // On each edge, its point nearest the axis; the least distance among
+    // those whose squares do not lie clearly above the least.
+    contour proches(n);
+    double moindre = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(-(a.x * dx + a.y * dy) / l2, 0.0, 1.0) : 0.0;
+        proches[i] = vecteurDouble(a.x + t * dx, a.y + t * dy, 0.0);
+        moindre = std::min(moindre, carreHorizontal(proches[i]));
+    }
+    double plusPres = std::numeric_limits<double>::infinity();
+    for (const vecteurDouble &p : proches)
+        if (carreHorizontal(p) <= auDelaDuCarre(moindre))
+            plusPres = std::min(plusPres, p.rayonHorizontal());
     return plusPres;
 }
 
 // The part of a convex polygon on the kept side of a cutting plane.
-QVector<vecteurDouble> coteGarde(const QVector<vecteurDouble> &polygone, const planCoupe &plan)
+contour coteGarde(const contour &polygone, const planCoupe &plan)
 {
-    QVector<vecteurDouble> garde;
     const int n = polygone.size();
+    QVarLengthArray<double, coinsSansAllocation> distances(n);
+    bool toutGarde = true;
+    for (int i = 0; i < n; ++i) {
+        distances[i] = produitScalaire(plan.normale, polygone[i] - plan.point);
+        toutGarde = toutGarde && distances[i] >= 0.0;
+    }
+    if (toutGarde)
+        return polygone;
+    contour garde;
     for (int i = 0; i < n; ++i) {
         const vecteurDouble &a = polygone[i], &b = polygone[(i + 1) % n];
-        const double da = produitScalaire(plan.normale, a - plan.point);
-        const double db = produitScalaire(plan.normale, b - plan.point);
+        const double da = distances[i], db = distances[(i + 1) % n];
         if (da >= 0.0)
             garde.append(a);
         if ((da >= 0.0) != (db >= 0.0))
@@ -786,7 +949,7 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 // removed, and the heads are cut against what is left, the rafters above
 // and the tonoo; the sill ring's inner diameter and the boards follow from
 // the kept types.
-domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
+domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(bool teteDuHautSurLaCorde)
 {
     const int n = rangees.size();
     typesDeChevrons = QVector<typeChevronDome>(n);
@@ -825,15 +988,27 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
         gardes = k;
     }
     // The heads are cut against what is left: the kept type above, or the
-    // tonoo.
-    for (int k = 0; k < gardes; ++k)
-        couperTete(geometries, k, gardes);
-    for (int k = 0; k < gardes; ++k)
+    // tonoo, from the lowest up. Only a foot or a head below the top one
+    // makes a type impossible: the computation stops at the first
+    // impossible type and, where a head below misses the tonoo, before the
+    // top head's cut on the tonoo, the costliest.
+    geometries[gardes - 1].surLaCorde = teteDuHautSurLaCorde;
+    for (int k = 0; k < gardes; ++k) {
+        if (k < gardes - 1)
+            couperTete(geometries, k, gardes);
         if (geometries[k].impossible)
             return ChevronsImpossibles;
-    for (int k = 0; k < gardes; ++k)
+    }
+    for (int k = 0; k < gardes - 1; ++k)
         if (geometries[k].tonooManque)
             return TonooInaccessible;
+    couperTete(geometries, gardes - 1, gardes);
+    if (geometries[gardes - 1].tonooManque)
+        return TonooInaccessible;
+    // Ends that would run into the wood beyond a neighbour's end.
+    const QVector<geometrieChevron> uneCoupe = geometries;
+    for (int k = 0; k < gardes; ++k)
+        plierLesBoutsDansLeBois(geometries, uneCoupe, k, gardes);
     for (int k = 0; k < gardes; ++k)
         if (!garderCeQueLaissentLesCoupes(geometries[k]))
             return ChevronTropCourt;
@@ -867,8 +1042,14 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons()
         plusPetit = std::min({plusPetit, distance(1, T::VC), distance(1, T::WC)});
     diametreInterieurSabliere = 2.0 * plusPetit;
 
-    if (!chevronsSansChevauchement(geometries))
+    // A head on the tonoo cut better than the chord's saw cut may bring the
+    // top rafters into each other where the chord's would not.
+    if (!chevronsSansChevauchement(geometries)) {
+        const bool parLaTete = typeChevauchant == gardes - 1 || typeChevauche == gardes - 1;
+        if (parLaTete && geometries[gardes - 1].recoupeeSurTonoo)
+            return calculerTypesChevrons(true);
         return ChevronsChevauchants;
+    }
 
     for (int k = 0; k < gardes; ++k) {
         calculerPlanche(typesDeChevrons[k], geometries[k]);
@@ -942,349 +1123,462 @@ void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) co
     }
 }
 
-// A kept rafter's solid as its pieces are drawn: between its faces,
-// between its arcs and on the inner side of each end cap, the ruled
-// surface that joins the end's cut line on face 1 (from its top corner to
-// its inner corner) to its cut line on face 2. Sampled through its whole
-// body, for the test of rafters running into each other.
+// A kept rafter's solid as it is cut: between its faces, between its arcs
+// and on the inner side of each end, an end being one flat saw cut or two
+// meeting in a crease. Its bounds are planes and cylinders, so how deep a
+// point lies in it is the least of the distances it lies inside them.
 struct domenidabeille::solideChevron
 {
-    const geometrieChevron *g = nullptr;
-    vecteurDouble centre;
-    double rayon = 0.0;
-    // The samples, slice by slice along the rafter, each slice with a ball
-    // holding its samples: a copy is tested slice by slice.
-    struct tranche
+    // A plane and the side it keeps: how far x lies on that side, negative
+    // beyond it.
+    struct plan
     {
-        vecteurDouble centre;
-        double rayon = 0.0;
-        int debut = 0, fin = 0;
+        vecteurDouble normale; // of unit length
+        double niveau = 0.0;
+        double distance(const vecteurDouble &x) const
+        {
+            return produitScalaire(normale, x) - niveau;
+        }
     };
-    static constexpr int nombreTranches = 8;
-    std::vector<vecteurDouble> points;
-    std::vector<tranche> tranches;
-    // Each end cap in the rafter's plane, about the arc centre: its cut
-    // line's top and inner ends on face 1 and on face 2, its crease on
-    // either face where the end is two saw cuts, and a point inside the
-    // rafter (the other end's middle), for the side the cap keeps.
+    // An end: one saw cut, or two meeting in a crease. Where the crease cuts
+    // into the wood, the end keeps what either cut keeps; where it stands
+    // out, what both keep.
     struct bout
     {
-        double haut[2][2], bas[2][2], pli[2][2], dedans[2];
-        bool plie = false;
+        plan coupes[2];
+        int nombre = 1;
+        bool reunion = false;
+        double distance(const vecteurDouble &x) const
+        {
+            if (nombre == 1)
+                return coupes[0].distance(x);
+            const double a = coupes[0].distance(x), b = coupes[1].distance(x);
+            return reunion ? std::max(a, b) : std::min(a, b);
+        }
     };
+
+    const geometrieChevron *g = nullptr;
+    plan faces[2];
     bout bouts[2];
-    // The span of the arcs' angles over the corners.
-    double debut = 0.0, fin = 0.0;
+    // The span of the arcs' angles over the ends, and the thickness.
+    double debut = 0.0, fin = 0.0, epaisseur = 0.0;
+    // The half-spaces through the axis of the arcs at either end of that
+    // span: between its faces and its arcs, the ends' cuts may keep a
+    // second piece of the ring across the axis, which no rafter holds.
+    plan cotes[2];
+    // A ball holding the solid.
+    vecteurDouble centre;
+    double rayon = 0.0;
 
     explicit solideChevron(const geometrieChevron &chevron)
         : g(&chevron)
     {
+        const vecteurDouble &n = g->normale;
+        const double cote =
+            produitScalaire(n, g->milieuFace[1] - g->milieuFace[0]) >= 0.0 ? 1.0 : -1.0;
+        faces[0] = {cote * n, cote * produitScalaire(n, g->milieuFace[0])};
+        faces[1] = {-cote * n, -cote * produitScalaire(n, g->milieuFace[1])};
+        epaisseur = std::fabs(produitScalaire(n, g->milieuFace[1] - g->milieuFace[0]));
         poserBout(bouts[0], g->coinsBas, g->pliBas, g->coinsHaut);
         poserBout(bouts[1], g->coinsHaut, g->pliHaut, g->coinsBas);
         debut = std::numeric_limits<double>::infinity();
         fin = -debut;
-        for (int arete = 0; arete < 4; ++arete)
-            for (const vecteurDouble &coin : {g->coinsBas[arete], g->coinsHaut[arete]}) {
-                debut = std::min(debut, g->angleDe(coin));
-                fin = std::max(fin, g->angleDe(coin));
-            }
-        const int pas = 48;
-        double cosinus[pas + 1], sinus[pas + 1];
-        for (int i = 0; i <= pas; ++i) {
-            const double a = debut + (fin - debut) * i / pas;
-            cosinus[i] = std::cos(a);
-            sinus[i] = std::sin(a);
+        auto etendre = [this](const vecteurDouble &x) {
+            debut = std::min(debut, g->angleDe(x));
+            fin = std::max(fin, g->angleDe(x));
+        };
+        for (int arete = 0; arete < 4; ++arete) {
+            etendre(g->coinsBas[arete]);
+            etendre(g->coinsHaut[arete]);
         }
-        points.reserve(25 * (pas + 3));
-        std::vector<int> numeros;
-        numeros.reserve(25 * (pas + 3));
-        for (double r : {0.0, 0.25, 0.5, 0.75, 1.0})
-            for (double w : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-                const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
-                const double rayonArc =
-                    g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados);
-                for (int i = 0; i <= pas; ++i) {
-                    const vecteurDouble x = c + rayonArc * (cosinus[i] * g->u + sinus[i] * g->v);
-                    if (profondeur(x) >= -1e-9) {
-                        points.push_back(x);
-                        numeros.push_back(i * nombreTranches / (pas + 1));
-                    }
-                }
-                for (const bool bas : {true, false}) {
-                    const vecteurDouble face1 = surLeBout(bas, 0, r);
-                    const vecteurDouble face2 = surLeBout(bas, 1, r);
-                    points.push_back((1.0 - w) * face1 + w * face2);
-                    numeros.push_back(bas ? 0 : nombreTranches - 1);
-                }
-            }
-        for (const vecteurDouble &x : points)
-            centre = centre + (1.0 / points.size()) * x;
-        for (const vecteurDouble &x : points)
-            rayon = std::max(rayon, (x - centre).longueur());
-        trancher(numeros);
-    }
-
-    // The point of an end's cut line on a face at the fraction r of the way
-    // from its inner corner to its top corner, through the crease of an end
-    // of two saw cuts.
-    vecteurDouble surLeBout(bool bas, int face, double r) const
-    {
-        const vecteurDouble(&bout)[4] = bas ? g->coinsBas : g->coinsHaut;
-        const geometrieChevron::pli &pli = bas ? g->pliBas : g->pliHaut;
-        const vecteurDouble &interieur = bout[2 * face + 1], &sommet = bout[2 * face];
-        if (!pli.present)
-            return (1.0 - r) * interieur + r * sommet;
-        const vecteurDouble &p = pli.points[face];
-        return r < 0.5 ? (1.0 - 2.0 * r) * interieur + 2.0 * r * p
-                       : (2.0 - 2.0 * r) * p + (2.0 * r - 1.0) * sommet;
-    }
-
-    // The samples put slice after slice, numeros[i] being the slice of
-    // sample i, and the ball of each slice.
-    void trancher(const std::vector<int> &numeros)
-    {
-        int debuts[nombreTranches + 1] = {};
-        for (int t : numeros)
-            ++debuts[t + 1];
-        for (int t = 0; t < nombreTranches; ++t)
-            debuts[t + 1] += debuts[t];
-        std::vector<vecteurDouble> ranges(points.size());
-        int places[nombreTranches];
-        std::copy(debuts, debuts + nombreTranches, places);
-        for (int i = 0; i < int(points.size()); ++i)
-            ranges[places[numeros[i]]++] = points[i];
-        for (int t = 0; t < nombreTranches; ++t) {
-            tranche tr;
-            tr.debut = debuts[t];
-            tr.fin = debuts[t + 1];
-            if (tr.fin == tr.debut)
-                continue;
-            for (int i = tr.debut; i < tr.fin; ++i)
-                tr.centre = tr.centre + (1.0 / (tr.fin - tr.debut)) * ranges[i];
-            for (int i = tr.debut; i < tr.fin; ++i)
-                tr.rayon = std::max(tr.rayon, (ranges[i] - tr.centre).longueur());
-            tranches.push_back(tr);
+        for (const geometrieChevron::pli *pli : {&g->pliBas, &g->pliHaut})
+            if (pli->present)
+                for (const vecteurDouble &x : pli->points)
+                    etendre(x);
+        // A little more each way, so that no point between the ends is
+        // left out by rounding; boxes beyond the ends are dropped.
+        const double marge = 0.01 * (fin - debut);
+        debut -= marge;
+        fin += marge;
+        for (int c = 0; c < 2; ++c) {
+            // The direction of rising angle there, into the span at its
+            // start, out of it at its end.
+            const double a = c == 0 ? debut : fin, sens = c == 0 ? 1.0 : -1.0;
+            const vecteurDouble n = sens * (-std::sin(a) * g->u + std::cos(a) * g->v);
+            cotes[c] = {n, produitScalaire(n, g->centre)};
         }
-        points = std::move(ranges);
+        const double corde = 2.0 * g->rayonExtrados * std::sin(0.5 * (fin - debut));
+        const double fleche = g->rayonExtrados * (1.0 - std::cos(0.5 * (fin - debut)));
+        centre = point(1.0, 0.5, 0.5 * (debut + fin));
+        rayon = std::hypot(0.5 * corde, fleche + (g->rayonExtrados - g->rayonIntrados)) + epaisseur;
     }
 
-    // Signed depth of x inside the solid, positive inside. Where it cannot
-    // be more than `seuil`, only that holds of the value returned: the caps
-    // are tested only at points already deeper than `seuil` between the
-    // faces and between the arcs, which the solid's own samples, lying on
-    // the caps, always are with no threshold.
-    double profondeur(const vecteurDouble &x,
-                      double seuil = -std::numeric_limits<double>::infinity()) const
+    // The saw cut through the cut line from the top corner to the inner
+    // corner on face 1 and on face 2, keeping the side of `dedans`.
+    static plan coupe(const vecteurDouble &haut1, const vecteurDouble &bas1,
+                      const vecteurDouble &haut2, const vecteurDouble &bas2,
+                      const vecteurDouble &dedans)
     {
-        const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
-        const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
-        const double epaisseur = std::min(std::fabs(s0), std::fabs(s1));
-        const double entreFaces = (s0 > 0.0) != (s1 > 0.0) ? epaisseur : -epaisseur;
-        if (entreFaces <= seuil)
-            return entreFaces;
-        const vecteurDouble q = x - g->centre;
-        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
-        const double r = std::sqrt(px * px + py * py);
-        const double entreArcs = std::min(r - g->rayonIntrados, g->rayonExtrados - r);
-        if (std::min(entreFaces, entreArcs) <= seuil)
-            return std::min(entreFaces, entreArcs);
-        const double w = s0 == s1 ? 0.0 : s0 / (s0 - s1);
-        return std::min({entreFaces, entreArcs, enDecaDuBout(bouts[0], w, px, py),
-                         enDecaDuBout(bouts[1], w, px, py)});
+        const vecteurDouble milieu = 0.25 * (haut1 + bas1 + haut2 + bas2);
+        vecteurDouble n =
+            produitVectoriel((haut1 - bas1) + (haut2 - bas2), (haut2 + bas2) - (haut1 + bas1))
+                .normalise();
+        if (produitScalaire(n, dedans - milieu) < 0.0)
+            n = -1.0 * n;
+        return {n, produitScalaire(n, milieu)};
     }
 
-    // Whether no point of the ball of radius `rayonBoule` about `c` lies
-    // strictly between the faces (with a margin far above rounding).
-    bool horsDesFaces(const vecteurDouble &c, double rayonBoule) const
+    // The end whose corners are `coins` and crease `pli`, the other end's
+    // corners being `autres`. An end of one cut whose four corners do not
+    // lie in one plane (its edges stopped on two surfaces) is taken as the
+    // two flat faces that join them across the diagonal that keeps less
+    // wood: the end's surface, ruled between its cut lines, lies between
+    // the two ways of joining them, so what is taken as wood is wood, and
+    // an overlap found there is one of the rafters as drawn.
+    static void poserBout(bout &b, const vecteurDouble (&coins)[4],
+                          const geometrieChevron::pli &pli, const vecteurDouble (&autres)[4])
     {
-        const double s0 = produitScalaire(g->normale, c - g->milieuFace[0]);
-        const double s1 = produitScalaire(g->normale, c - g->milieuFace[1]);
-        return std::fabs(0.5 * (s0 + s1))
-               > 0.5 * std::fabs(s0 - s1) + rayonBoule * g->normale.longueur() + 1e-9;
+        const vecteurDouble dedans = 0.25 * (autres[0] + autres[1] + autres[2] + autres[3]);
+        b.coupes[0] = coupe(coins[0], coins[1], coins[2], coins[3], dedans);
+        b.nombre = 1;
+        vecteurDouble pli1, pli2;
+        if (pli.present) {
+            pli1 = pli.points[0];
+            pli2 = pli.points[1];
+        } else {
+            double gauche = 0.0;
+            for (const vecteurDouble &x : coins)
+                gauche = std::max(gauche, std::fabs(b.coupes[0].distance(x)));
+            if (!(gauche > 1e-7))
+                return;
+            // The diagonal from the inner corner of face 1 to the top corner
+            // of face 2, or from the top corner of face 1 to the inner
+            // corner of face 2, whichever cuts farther in.
+            const bool premiere = b.coupes[0].distance(0.5 * (coins[1] + coins[2]))
+                                  > b.coupes[0].distance(0.5 * (coins[0] + coins[3]));
+            pli1 = premiere ? coins[1] : coins[0];
+            pli2 = premiere ? coins[2] : coins[3];
+        }
+        b.reunion = b.coupes[0].distance(0.5 * (pli1 + pli2)) > 0.0;
+        b.coupes[0] = coupe(coins[0], pli1, coins[2], pli2, dedans);
+        b.coupes[1] = coupe(pli1, coins[1], pli2, coins[3], dedans);
+        b.nombre = 2;
     }
 
-    // The point of the solid at the fraction r of the way from the intrados
-    // to the extrados, w from face 1 to face 2, at the angle a of the arcs.
-    vecteurDouble pointDuCorps(double r, double w, double a) const
+    // The point of the solid's body at the fraction r of the way from the
+    // intrados to the extrados, w from face 1 to face 2, at the angle a.
+    vecteurDouble point(double r, double w, double a) const
     {
         return (1.0 - w) * g->centreFace[0] + w * g->centreFace[1]
                + (g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados))
                      * (std::cos(a) * g->u + std::sin(a) * g->v);
     }
 
-    // The depth inside another solid of the deepest point of this one near
-    // the sample x, where `dans` gives the depth inside the other solid: a
-    // pattern search over the fractions across the depth and the thickness
-    // and the angle along the arcs, from the samples' spacing down, each
-    // step kept within this solid. Samples a few tenths of a millimetre
-    // apart can miss the deepest point between them by as much.
-    template <class Profondeur> double plusProfond(const vecteurDouble &x, Profondeur dans) const
+    // How deep x lies in the solid, negative outside; beyond the span of
+    // its arcs, it is out at least by its distance from the span.
+    double profondeur(const vecteurDouble &x) const
     {
-        const double s0 = produitScalaire(g->normale, x - g->milieuFace[0]);
-        const double s1 = produitScalaire(g->normale, x - g->milieuFace[1]);
         const vecteurDouble q = x - g->centre;
-        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
-        double position[3] = {std::clamp((std::sqrt(px * px + py * py) - g->rayonIntrados)
-                                             / (g->rayonExtrados - g->rayonIntrados),
-                                         0.0, 1.0),
-                              s0 == s1 ? 0.0 : std::clamp(s0 / (s0 - s1), 0.0, 1.0),
-                              std::atan2(py, px)};
-        double pas[3] = {0.125, 0.125, (fin - debut) / 96.0};
-        double meilleur = dans(x);
-        for (int essai = 0; essai < 200 && pas[2] > 1e-9; ++essai) {
-            double suivante[3] = {}, gain = meilleur;
-            for (int axe = 0; axe < 3; ++axe)
-                for (double sens : {-1.0, 1.0}) {
-                    double p[3] = {position[0], position[1], position[2]};
-                    p[axe] += sens * pas[axe];
-                    if (p[0] < 0.0 || p[0] > 1.0 || p[1] < 0.0 || p[1] > 1.0)
-                        continue;
-                    const vecteurDouble y = pointDuCorps(p[0], p[1], p[2]);
-                    if (!(profondeur(y) >= -1e-9))
-                        continue;
-                    const double d = dans(y);
-                    if (d > gain) {
-                        gain = d;
-                        std::copy(p, p + 3, suivante);
-                    }
-                }
-            if (gain > meilleur) {
-                meilleur = gain;
-                std::copy(suivante, suivante + 3, position);
-            } else {
-                for (double &pa : pas)
-                    pa *= 0.5;
+        const double r = std::hypot(produitScalaire(q, g->u), produitScalaire(q, g->v));
+        const double dedans =
+            std::min({faces[0].distance(x), faces[1].distance(x), r - g->rayonIntrados,
+                      g->rayonExtrados - r, bouts[0].distance(x), bouts[1].distance(x)});
+        const double horsDeLaPortee = std::min(cotes[0].distance(x), cotes[1].distance(x));
+        return horsDeLaPortee < 0.0 ? std::min(horsDeLaPortee, dedans) : dedans;
+    }
+
+    // A box of the body: fractions across the depth and the thickness,
+    // angles along the arcs; and the most that a point of the solid in it
+    // may lie inside the other solid.
+    struct boite
+    {
+        double r[2], w[2], a[2];
+        double borne = 0.0;
+    };
+
+    // How deep the deepest point of this solid lies inside `autre` turned
+    // by `angle` about the axis, found within `precision` where it is
+    // deeper than `seuil`; otherwise only that it is no deeper than `seuil`
+    // holds of the value returned. Where an overlap beyond `tolerance` is
+    // certain, the depth returned is that of a point found after a bounded
+    // search, which may fall short of the deepest. The body is cut into boxes, each bounded
+    // from its corners: a box's points lie within the bulge of its arcs
+    // of the hull of its corners, so over the part of a box this solid's
+    // ends keep, a plane of the other lies no deeper than over that hull
+    // cut by the ends' planes, plus the bulge; its arcs, no deeper than at
+    // the box's middle plus the box's reach. The boxes that may hold a
+    // deeper point than found are halved, the deepest bound first; the
+    // depth found is that of points of this solid, the boxes' corners and
+    // where their edges cross the ends.
+    double plusProfondDans(const solideChevron &autre, double angle, double seuil, double tolerance,
+                           double precision) const
+    {
+        double trouve = -std::numeric_limits<double>::infinity();
+        auto plusBas = [](const boite &a, const boite &b) { return a.borne < b.borne; };
+        std::vector<boite> tas;
+        const int morceaux = 4;
+        for (int i = 0; i < morceaux; ++i) {
+            boite b{
+                {0.0, 1.0},
+                {0.0, 1.0},
+                {debut + (fin - debut) * i / morceaux, debut + (fin - debut) * (i + 1) / morceaux}};
+            b.borne = borner(b, autre, angle, trouve);
+            if (b.borne > seuil) {
+                tas.push_back(b);
+                std::push_heap(tas.begin(), tas.end(), plusBas);
             }
         }
-        return meilleur;
-    }
-
-    // The cap of the end whose corners are `coins` and crease `pli`, the
-    // other end's corners being `autres`, laid in the rafter's plane.
-    void poserBout(bout &b, const vecteurDouble (&coins)[4], const geometrieChevron::pli &pli,
-                   const vecteurDouble (&autres)[4]) const
-    {
-        auto poser = [this](const vecteurDouble &x, double(&plan)[2]) {
-            plan[0] = produitScalaire(x - g->centre, g->u);
-            plan[1] = produitScalaire(x - g->centre, g->v);
-        };
-        for (int face = 0; face < 2; ++face) {
-            poser(coins[2 * face], b.haut[face]);
-            poser(coins[2 * face + 1], b.bas[face]);
-            if (pli.present)
-                poser(pli.points[face], b.pli[face]);
+        const double h = g->rayonExtrados - g->rayonIntrados;
+        // A bound on the work, for boxes that rounding no longer halves; and
+        // once an overlap beyond `tolerance` is certain, here or between
+        // other rafters (`seuil` beyond it), a few hundred boxes more find
+        // its depth, where the solids cross through each other, to within
+        // a fraction of it.
+        int boites = 0, auDela = 0;
+        while (boites < 1000000 && auDela < 400 && !tas.empty()
+               && tas.front().borne > std::max(seuil, trouve + precision)) {
+            ++boites;
+            auDela += trouve > tolerance || seuil > tolerance;
+            std::pop_heap(tas.begin(), tas.end(), plusBas);
+            const boite b = tas.back();
+            tas.pop_back();
+            const double etendues[3] = {h * (b.r[1] - b.r[0]), epaisseur * (b.w[1] - b.w[0]),
+                                        g->rayonExtrados * (b.a[1] - b.a[0])};
+            const int axe = int(std::max_element(etendues, etendues + 3) - etendues);
+            for (int moitie = 0; moitie < 2; ++moitie) {
+                boite c = b;
+                double(&bornes)[2] = axe == 0 ? c.r : axe == 1 ? c.w : c.a;
+                bornes[1 - moitie] = 0.5 * (bornes[0] + bornes[1]);
+                c.borne = borner(c, autre, angle, trouve);
+                if (c.borne > std::max(seuil, trouve + precision)) {
+                    tas.push_back(c);
+                    std::push_heap(tas.begin(), tas.end(), plusBas);
+                }
+            }
         }
-        b.plie = pli.present;
-        poser(0.25 * (autres[0] + autres[1] + autres[2] + autres[3]), b.dedans);
+        return trouve;
     }
 
-    // How far the point (px, py) of the rafter's plane, at the fraction w
-    // of the way from face 1 to face 2, lies on the inner side of the cap b.
-    // An end of two saw cuts has two caps meeting in its crease: the point
-    // is inside where it is inside either, when the crease cuts into the
-    // wood, and inside both where it stands out of it.
-    static double enDecaDuBout(const bout &b, double w, double px, double py)
+    // The bound of box b (see plusProfondDans), raising `trouve` to the
+    // depth inside `autre` of the points of this solid it tries.
+    double borner(const boite &b, const solideChevron &autre, double angle, double &trouve) const
     {
-        auto auPas = [w](const double(&plan)[2][2], int i) {
-            return (1.0 - w) * plan[0][i] + w * plan[1][i];
+        const double c = std::cos(-angle), s = std::sin(-angle);
+        auto tourne = [c, s](const vecteurDouble &x) {
+            return vecteurDouble(x.x * c - x.y * s, x.x * s + x.y * c, x.z);
         };
-        const double hx = auPas(b.haut, 0), hy = auPas(b.haut, 1);
-        const double bx = auPas(b.bas, 0), by = auPas(b.bas, 1);
-        // How far (x, y) lies inside the line from a to c, on the side of
-        // the point inside the rafter.
-        auto enDeca = [&b](double ax, double ay, double cx, double cy, double x, double y) {
-            double dx = cx - ax, dy = cy - ay;
-            const double l = std::sqrt(dx * dx + dy * dy);
-            if (!(l > 0.0))
-                return std::numeric_limits<double>::infinity();
-            dx /= l;
-            dy /= l;
-            const double cote = dx * (b.dedans[1] - ay) - dy * (b.dedans[0] - ax);
-            const double d = dx * (y - ay) - dy * (x - ax);
-            return cote >= 0.0 ? d : -d;
+        auto essayer = [&](const vecteurDouble &x) {
+            if (profondeur(x) >= -1e-9)
+                trouve = std::max(trouve, autre.profondeur(tourne(x)));
         };
-        if (!b.plie)
-            return enDeca(hx, hy, bx, by, px, py);
-        const double qx = auPas(b.pli, 0), qy = auPas(b.pli, 1);
-        const double premier = enDeca(hx, hy, qx, qy, px, py);
-        const double second = enDeca(qx, qy, bx, by, px, py);
-        return enDeca(hx, hy, bx, by, qx, qy) > 0.0 ? std::max(premier, second)
-                                                    : std::min(premier, second);
+        // Corner i has r at bit 0, w at bit 1, a at bit 2.
+        vecteurDouble coins[8], tournes[8];
+        for (int i = 0; i < 8; ++i) {
+            coins[i] = point(b.r[i & 1], b.w[(i >> 1) & 1], b.a[(i >> 2) & 1]);
+            tournes[i] = tourne(coins[i]);
+        }
+        const double bombe = g->rayonExtrados * (1.0 - std::cos(0.5 * (b.a[1] - b.a[0])));
+        // The planes of this solid's ends at the corners: cut p of end p / 2.
+        double aux[4][8];
+        for (int p = 0; p < 4; ++p)
+            if (p % 2 < bouts[p / 2].nombre)
+                for (int i = 0; i < 8; ++i)
+                    aux[p][i] = bouts[p / 2].coupes[p % 2].distance(coins[i]);
+        // The parts of the box that the ends keep: each end keeps what its
+        // cut keeps, what both keep, or what either keeps (two parts).
+        struct ensemble
+        {
+            int plans[4] = {};
+            int nombre = 0;
+        };
+        ensemble options[2][2];
+        int nombreOptions[2] = {1, 1};
+        for (int e = 0; e < 2; ++e) {
+            if (bouts[e].nombre == 1)
+                options[e][0] = {{2 * e}, 1};
+            else if (bouts[e].reunion) {
+                options[e][0] = {{2 * e}, 1};
+                options[e][1] = {{2 * e + 1}, 1};
+                nombreOptions[e] = 2;
+            } else
+                options[e][0] = {{2 * e, 2 * e + 1}, 2};
+        }
+        // For each part, the cuts that part the corners; a part whose
+        // corners some cut leaves all out is empty.
+        ensemble coupants[4];
+        int parties = 0;
+        bool coinGarde[8] = {};
+        for (int oa = 0; oa < nombreOptions[0]; ++oa)
+            for (int od = 0; od < nombreOptions[1]; ++od) {
+                ensemble plans = options[0][oa], partage;
+                for (int i = 0; i < options[1][od].nombre; ++i)
+                    plans.plans[plans.nombre++] = options[1][od].plans[i];
+                bool vide = false;
+                for (int n = 0; n < plans.nombre; ++n) {
+                    const int p = plans.plans[n];
+                    int dedans = 0;
+                    for (int i = 0; i < 8; ++i)
+                        dedans += aux[p][i] >= -bombe;
+                    if (dedans == 0)
+                        vide = true;
+                    else if (dedans < 8)
+                        partage.plans[partage.nombre++] = p;
+                }
+                if (vide)
+                    continue;
+                coupants[parties++] = partage;
+                for (int i = 0; i < 8; ++i) {
+                    bool garde = true;
+                    for (int n = 0; n < plans.nombre; ++n)
+                        garde = garde && aux[plans.plans[n]][i] >= 0.0;
+                    coinGarde[i] = coinGarde[i] || garde;
+                }
+            }
+        if (parties == 0)
+            return -std::numeric_limits<double>::infinity();
+        for (int i = 0; i < 8; ++i)
+            if (coinGarde[i])
+                trouve = std::max(trouve, autre.profondeur(tournes[i]));
+        // Where the box's edges cross the ends' cuts: along the arcs, on
+        // the arc itself.
+        for (int partie = 0; partie < parties; ++partie)
+            for (int n = 0; n < coupants[partie].nombre; ++n)
+                for (int i = 0, p = coupants[partie].plans[n]; i < 8; ++i)
+                    for (int bit = 1; bit < 8; bit <<= 1) {
+                        const int j = i | bit;
+                        if (j == i || (aux[p][i] >= 0.0) == (aux[p][j] >= 0.0))
+                            continue;
+                        if (bit == 4)
+                            essayer(surLArc(b, i, bouts[p / 2].coupes[p % 2]));
+                        else {
+                            const double t = aux[p][i] / (aux[p][i] - aux[p][j]);
+                            essayer((1.0 - t) * coins[i] + t * coins[j]);
+                        }
+                    }
+        // How deep a plane of the other solid may go over the box.
+        auto auPlusHaut = [&](const plan &q) {
+            double v[8];
+            for (int i = 0; i < 8; ++i)
+                v[i] = q.distance(tournes[i]);
+            double haut = -std::numeric_limits<double>::infinity();
+            for (int numero = 0; numero < parties; ++numero) {
+                const ensemble &partage = coupants[numero];
+                double partie = std::numeric_limits<double>::infinity();
+                for (int n = 0; n < partage.nombre; ++n) {
+                    const int p = partage.plans[n];
+                    double dessus = -std::numeric_limits<double>::infinity();
+                    for (int i = 0; i < 8; ++i) {
+                        if (aux[p][i] < -bombe)
+                            continue;
+                        dessus = std::max(dessus, v[i]);
+                        for (int j = 0; j < 8; ++j)
+                            if (aux[p][j] < -bombe) {
+                                const double t = (aux[p][i] + bombe) / (aux[p][i] - aux[p][j]);
+                                dessus = std::max(dessus, v[i] + t * (v[j] - v[i]));
+                            }
+                    }
+                    partie = std::min(partie, dessus);
+                }
+                if (partage.nombre == 0)
+                    partie = *std::max_element(v, v + 8);
+                haut = std::max(haut, partie);
+            }
+            return haut + bombe;
+        };
+        // A box wholly beyond the span of the other's arcs holds none of it.
+        for (const plan &cote : autre.cotes) {
+            bool dehors = true;
+            for (const vecteurDouble &x : tournes)
+                dehors = dehors && cote.distance(x) < -bombe;
+            if (dehors)
+                return -std::numeric_limits<double>::infinity();
+        }
+        double borne = std::min(auPlusHaut(autre.faces[0]), auPlusHaut(autre.faces[1]));
+        for (const bout &e : autre.bouts) {
+            if (e.nombre == 1)
+                borne = std::min(borne, auPlusHaut(e.coupes[0]));
+            else {
+                const double a = auPlusHaut(e.coupes[0]), d = auPlusHaut(e.coupes[1]);
+                borne = std::min(borne, e.reunion ? std::max(a, d) : std::min(a, d));
+            }
+        }
+        essayer(point(0.5 * (b.r[0] + b.r[1]), 0.5 * (b.w[0] + b.w[1]), 0.5 * (b.a[0] + b.a[1])));
+        // The distance to the other's axis: at most its largest at a
+        // corner, being convex; at least the reach along the axis's radius
+        // through the box's middle corner, a plane.
+        const geometrieChevron &h = *autre.g;
+        auto surAxe = [&h](const vecteurDouble &x, double &pu, double &pv) {
+            pu = produitScalaire(x - h.centre, h.u);
+            pv = produitScalaire(x - h.centre, h.v);
+            return std::hypot(pu, pv);
+        };
+        double loin = 0.0, pu = 0.0, pv = 0.0;
+        for (const vecteurDouble &x : tournes)
+            loin = std::max(loin, surAxe(x, pu, pv));
+        const double r = surAxe(0.125
+                                    * (tournes[0] + tournes[1] + tournes[2] + tournes[3]
+                                       + tournes[4] + tournes[5] + tournes[6] + tournes[7]),
+                                pu, pv);
+        if (r > 0.0) {
+            const vecteurDouble e = (pu / r) * h.u + (pv / r) * h.v;
+            borne = std::min(
+                borne, auPlusHaut({-1.0 * e, -(h.rayonExtrados + produitScalaire(e, h.centre))}));
+        }
+        return std::min(borne, loin - h.rayonIntrados + bombe);
+    }
+
+    // Where the arc of box b from corner i (its lower angle) meets the cut
+    // q, within the box's angles.
+    vecteurDouble surLArc(const boite &b, int i, const plan &q) const
+    {
+        const double w = b.w[(i >> 1) & 1];
+        const double rayonArc =
+            g->rayonIntrados + b.r[i & 1] * (g->rayonExtrados - g->rayonIntrados);
+        const vecteurDouble c = (1.0 - w) * g->centreFace[0] + w * g->centreFace[1];
+        const double x = rayonArc * produitScalaire(q.normale, g->u);
+        const double y = rayonArc * produitScalaire(q.normale, g->v);
+        const double k = q.niveau - produitScalaire(q.normale, c);
+        const double l = std::hypot(x, y);
+        const double ecart = std::acos(std::clamp(k / l, -1.0, 1.0));
+        const double milieu = 0.5 * (b.a[0] + b.a[1]);
+        double a = anglePres(std::atan2(y, x) + ecart, milieu);
+        const double autreAngle = anglePres(std::atan2(y, x) - ecart, milieu);
+        if (std::fabs(autreAngle - milieu) < std::fabs(a - milieu))
+            a = autreAngle;
+        return point(b.r[i & 1], w, std::clamp(a, b.a[0], b.a[1]));
     }
 };
 
 // No rafter may run into another: every kept type's solid against every
 // copy round the axis of every type near it (its own ring's neighbours,
 // the rows above and below and farther). The deepest overlap beyond half
-// a millimetre names the two types and its depth.
+// a millimetre, found to within 0.05 mm, names the two types and its depth.
 bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
 {
-    const double tolerance = 5e-4;
+    const double tolerance = chevauchementAdmis, precision = 5e-5;
     std::vector<solideChevron> solides;
     solides.reserve(geometries.size());
     for (const geometrieChevron &g : geometries)
         solides.emplace_back(g);
-    // Each sample of a copy is turned back next to type j, and the caps are
-    // tested only where it could be deeper than the deepest overlap found
-    // or than the depth from which the deepest sample of each pair of
-    // rafters is followed to the deepest point near it.
-    const double aSuivre = 0.4 * tolerance;
-    struct suivi
-    {
-        int j, m, k, i;
-        double profondeur;
-    };
-    std::vector<suivi> suivis;
     double pire = 0.0;
     for (int j = 0; j < int(solides.size()); ++j)
         for (int m = 0; m < nombreLosanges; ++m) {
             const double angle = m * pasAngulaire;
-            const double c = std::cos(-angle), s = std::sin(-angle);
-            auto tourne = [c, s](const vecteurDouble &x) {
-                return vecteurDouble(x.x * c - x.y * s, x.x * s + x.y * c, x.z);
-            };
             const vecteurDouble centre = solides[j].centre.tourneAutourZ(angle);
             for (int k = 0; k < int(solides.size()); ++k) {
                 if (k == j && m == 0)
                     continue;
                 if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
                     continue;
-                if (solides[j].horsDesFaces(tourne(solides[k].centre), solides[k].rayon))
-                    continue;
-                suivi paire{j, m, k, -1, aSuivre};
-                for (const solideChevron::tranche &t : solides[k].tranches) {
-                    if (solides[j].horsDesFaces(tourne(t.centre), t.rayon))
-                        continue;
-                    for (int i = t.debut; i < t.fin; ++i) {
-                        const double p = solides[j].profondeur(tourne(solides[k].points[i]),
-                                                               std::min(pire, aSuivre));
-                        if (p > paire.profondeur) {
-                            paire.i = i;
-                            paire.profondeur = p;
-                        }
-                        if (p > pire) {
-                            pire = p;
-                            typeChevauchant = k;
-                            typeChevauche = j;
-                        }
-                    }
+                const double p = solides[k].plusProfondDans(
+                    solides[j], angle, std::max(tolerance, pire), tolerance, precision);
+                if (p > pire) {
+                    pire = p;
+                    typeChevauchant = k;
+                    typeChevauche = j;
                 }
-                if (paire.i >= 0)
-                    suivis.push_back(paire);
             }
         }
-    for (const suivi &paire : suivis) {
-        const double angle = paire.m * pasAngulaire;
-        const solideChevron &autre = solides[paire.j];
-        const double p = solides[paire.k].plusProfond(
-            solides[paire.k].points[paire.i],
-            [&](const vecteurDouble &x) { return autre.profondeur(x.tourneAutourZ(-angle)); });
-        if (p > pire) {
-            pire = p;
-            typeChevauchant = paire.k;
-            typeChevauche = paire.j;
-        }
-    }
     profondeurChevauchement = pire;
     return !(pire > tolerance);
 }
@@ -1306,7 +1600,8 @@ void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, in
         return;
     }
     const geometrieChevron &dessus = geometries[k + 1];
-    const voisinCoupe voisin{{dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale};
+    const voisinCoupe voisin{
+        {dessus.milieuFace[0], dessus.milieuFace[1]}, dessus.normale, &dessus, k + 1};
     int faces[4] = {-1, -1, -1, -1};
     double surVoisin[4];
     bool tonooAtteint = false;
@@ -1329,13 +1624,30 @@ void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, in
 
 namespace {
 
+// Where the crease of two cutting planes meets face `face` of the rafter:
+// the point common to the three planes.
+vecteurDouble pliSurFace(const geometrieChevron &g, int face, const planCoupe &premier,
+                         const planCoupe &second)
+{
+    const vecteurDouble &n1 = g.normale, &n2 = premier.normale, &n3 = second.normale;
+    const vecteurDouble n23 = produitVectoriel(n2, n3);
+    const double d1 = produitScalaire(n1, g.milieuFace[face]);
+    const double d2 = produitScalaire(n2, premier.point), d3 = produitScalaire(n3, second.point);
+    return (1.0 / produitScalaire(n1, n23))
+           * (d1 * n23 + d2 * produitVectoriel(n3, n1) + d3 * produitVectoriel(n1, n2));
+}
+
 // A saw cut on the tonoo moved until it touches the ring: its plane, its
-// normal towards the foot, and the angles where it cuts the four edges.
+// normal towards the foot, the angles where it cuts the four edges (or
+// where the rafter above stops them first), and the end it leaves on it:
+// its outline on the cut, less what the foot's cuts and the rafter above
+// take.
 struct coupeTonoo
 {
     bool trouvee = false;
     planCoupe plan;
     double angles[4] = {};
+    contour bout;
 };
 
 // The least of f from x by a pattern search: each coordinate moved by the
@@ -1365,6 +1677,65 @@ std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, do
     return x;
 }
 
+// How near each edge ever comes to the ring within one rafter's length
+// past the lattice (0 for an edge that goes in), each at the angle
+// auPlusPres where it comes nearest the axis: no cut leaves that edge's
+// corner nearer.
+std::array<double, 4> ecartsForces(const geometrieChevron &g, double rayonTonoo,
+                                   const double auPlusPres[4])
+{
+    std::array<double, 4> ecarts;
+    for (int arete = 0; arete < 4; ++arete)
+        ecarts[arete] =
+            std::max(0.0, g.point(arete, auPlusPres[arete]).rayonHorizontal() - rayonTonoo);
+    return ecarts;
+}
+
+// v turned by angle about the unit axis k.
+vecteurDouble tournerAutourDe(const vecteurDouble &v, const vecteurDouble &k, double angle)
+{
+    return std::cos(angle) * v + std::sin(angle) * produitVectoriel(k, v)
+           + (1.0 - std::cos(angle)) * produitScalaire(k, v) * k;
+}
+
+// The trial of a cut at two tilts, worked once for each pair of tilts and
+// given again when they are asked for anew.
+template <typename Essai, typename Travail> auto uneFoisParInclinaison(const Travail &travail)
+{
+    return [travail, essais = std::map<std::pair<double, double>, Essai>()](double a,
+                                                                           double b) mutable {
+        const auto connu = essais.find({a, b});
+        if (connu != essais.end())
+            return connu->second;
+        const Essai e = travail(a, b);
+        essais.emplace(std::pair{a, b}, e);
+        return e;
+    };
+}
+
+// Lays a head of two cuts: the edges from the first one given to the last,
+// every other, end at their angles on the tonoo's cuts, the crease at pli;
+// what lies on those cuts reaches as low and as high as those corners and
+// the crease.
+void poserTetePliee(geometrieChevron &g, const double angles[4], int premiereArete,
+                    const vecteurDouble pli[2])
+{
+    g.pliHaut.present = true;
+    g.plusBasSurTonoo = std::numeric_limits<double>::infinity();
+    g.plusHautSurTonoo = -std::numeric_limits<double>::infinity();
+    for (int arete = premiereArete; arete < 4; arete += 1 + premiereArete) {
+        g.anglesHaut[arete] = angles[arete];
+        g.coinsHaut[arete] = g.point(arete, angles[arete]);
+        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, g.coinsHaut[arete].z);
+        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, g.coinsHaut[arete].z);
+    }
+    for (int face = 0; face < 2; ++face) {
+        g.pliHaut.points[face] = pli[face];
+        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, pli[face].z);
+        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, pli[face].z);
+    }
+}
+
 // A head on the tonoo alone whose saw cut leaves a corner more than a
 // centimetre farther off the ring than its edge's own course forces (an
 // edge that passes beside the ring leaves its corner at least as far off
@@ -1379,27 +1750,20 @@ std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, do
 // face 2. The wood kept is what either cut keeps, so each must keep the
 // whole end out of the ring on its own; the pair that leaves the least at
 // its corners and crease is kept, when it does better than the one cut.
+// auPlusPres: where each edge comes nearest the axis (see ecartsForces).
 template <typename CoupeAuContact>
 void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDouble &normaleCoupe,
-                         const CoupeAuContact &coupeAuContact)
+                         const double auPlusPres[4], const CoupeAuContact &coupeAuContact)
 {
     const double seuil = 0.01;
     const double infini = std::numeric_limits<double>::infinity();
     auto jeu = [&](const vecteurDouble &p) { return p.rayonHorizontal() - rayonTonoo; };
     // The gaps are weighed beyond what each edge's course forces.
-    const double fin = g.angleHaut + (g.angleHaut - g.angleBas);
-    double horsDePortee[4];
-    for (int arete = 0; arete < 4; ++arete)
-        horsDePortee[arete] = std::max(
-            0.0, jeu(g.point(arete, plusPresDuCylindre(g, arete, g.anglesBas[arete], fin))));
+    const std::array<double, 4> horsDePortee = ecartsForces(g, rayonTonoo, auPlusPres);
     // Turned about the rafter's normal by a, then about the board's depth by
     // b.
     const vecteurDouble &axe = g.normale;
     const vecteurDouble profondeur = produitVectoriel(normaleCoupe, axe).normalise();
-    auto tourner = [](const vecteurDouble &v, const vecteurDouble &k, double angle) {
-        return std::cos(angle) * v + std::sin(angle) * produitVectoriel(k, v)
-               + (1.0 - std::cos(angle)) * produitScalaire(k, v) * k;
-    };
     struct essai
     {
         coupeTonoo coupe;
@@ -1409,14 +1773,11 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         double jeuExtrados = 0.0, jeuIntrados = 0.0;
     };
     // The cut of the two tilts, with how far it leaves the corners of its top
-    // edges and of its inner edges off the ring. Each cut is worked once.
-    std::vector<std::pair<std::array<double, 2>, essai>> essais;
-    auto essayer = [&](double a, double b) {
-        for (const auto &e : essais)
-            if (e.first[0] == a && e.first[1] == b)
-                return e.second;
+    // edges and of its inner edges off the ring.
+    auto essayer = uneFoisParInclinaison<essai>([&](double a, double b) {
         essai e;
-        e.coupe = coupeAuContact(tourner(tourner(normaleCoupe, axe, a), profondeur, b));
+        e.coupe =
+            coupeAuContact(tournerAutourDe(tournerAutourDe(normaleCoupe, axe, a), profondeur, b));
         for (int arete = 0; arete < 4 && e.coupe.trouvee; ++arete) {
             // An edge must still run forwards from its foot.
             e.aRebours = e.aRebours || !(e.coupe.angles[arete] > g.anglesBas[arete]);
@@ -1425,9 +1786,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         }
         if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0)))
             e.jeuExtrados = e.jeuIntrados = infini;
-        essais.push_back({{a, b}, e});
         return e;
-    };
+    });
     const double pas = piExact / 36.0, pasFin = 1e-5;
     // The saw cut as it is, untilted.
     const essai telle = essayer(0.0, 0.0);
@@ -1466,13 +1826,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 return p;
         }
         for (int face = 0; face < 2; ++face) {
-            const vecteurDouble &n1 = axe, &n2 = a.normale, &n3 = b.normale;
-            const vecteurDouble n23 = produitVectoriel(n2, n3);
-            const double d1 = produitScalaire(n1, g.milieuFace[face]);
-            const double d2 = produitScalaire(n2, a.point), d3 = produitScalaire(n3, b.point);
-            const vecteurDouble x =
-                (1.0 / produitScalaire(n1, n23))
-                * (d1 * n23 + d2 * produitVectoriel(n3, n1) + d3 * produitVectoriel(n1, n2));
+            const vecteurDouble x = pliSurFace(g, face, a, b);
             const double r = (x - g.centreFace[face]).longueur();
             if (!x.estFini() || !(r > g.rayonIntrados && r < g.rayonExtrados))
                 return p;
@@ -1515,6 +1869,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     if (deux.empty()) {
         if (!(jeuMeilleureUne < jeuUneCoupe))
             return;
+        g.recoupeeSurTonoo = true;
         for (int arete = 0; arete < 4; ++arete) {
             g.anglesHaut[arete] = meilleureUne.coupe.angles[arete];
             g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
@@ -1522,22 +1877,166 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         return;
     }
     const essai premier = essayer(deux[0], deux[1]), second = essayer(deux[2], deux[3]);
-    const paire meilleure = assembler(premier, second);
-    g.pliHaut.present = true;
-    g.plusBasSurTonoo = infini;
-    g.plusHautSurTonoo = -infini;
-    for (int arete = 0; arete < 4; ++arete) {
-        const essai &e = arete % 2 == 0 ? premier : second;
-        g.anglesHaut[arete] = e.coupe.angles[arete];
-        g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
-        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, g.coinsHaut[arete].z);
-        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, g.coinsHaut[arete].z);
+    g.recoupeeSurTonoo = true;
+    double angles[4];
+    for (int arete = 0; arete < 4; ++arete)
+        angles[arete] = (arete % 2 == 0 ? premier : second).coupe.angles[arete];
+    poserTetePliee(g, angles, 0, assembler(premier, second).pli);
+}
+
+// A head cut by the rafter above and by the tonoo whose one saw cut leaves
+// more than a centimetre off the ring beyond what the edges' course forces,
+// at its corners on the cut or where the rafter above stops the cut,
+// whichever of its edges that rafter stops, is two flat cuts meeting in a
+// crease: the first along the face of the rafter above, where the top edges
+// end, the second on the tonoo, where the inner edges end, tilted as a head
+// on the tonoo alone is (about the rafter's normal, then about the board's
+// depth) and moved until it touches the ring. The wood kept is what both
+// keep. A tilt fits where the top edges meet the rafter above before the
+// saw cut and the inner edges the saw cut first, running forwards from the
+// foot, and the crease lies on each face between the arcs, on the kept side
+// of the foot's cuts and within the board of the rafter above, between its
+// arcs and past its foot, so that each cut bears on what it is cut against.
+// From the untilted cut, or where it does not fit from the best of a fan
+// of tilts, the tilt that leaves the least beyond the edges' course is
+// sought, then, where that is within the centimetre, the one that leaves
+// the least gap itself while keeping it so; it is kept where it leaves less
+// than the one cut both beyond the edges' course and in all, the gap in
+// all by a millimetre at least unless it is within the centimetre.
+// auPlusPres: where each edge comes nearest the axis (see ecartsForces).
+template <typename CoupeAuContact>
+void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
+                            const vecteurDouble &normaleCoupe, const planCoupe &coteVoisin,
+                            int faceVoisin, const geometrieChevron &dessus, int typeDessus,
+                            const double surVoisin[4], const double auPlusPres[4],
+                            const CoupeAuContact &coupeAuContact)
+{
+    auto jeu = [&](const vecteurDouble &p) { return p.rayonHorizontal() - rayonTonoo; };
+    const std::array<double, 4> horsDePortee = ecartsForces(g, rayonTonoo, auPlusPres);
+    const vecteurDouble &axe = g.normale;
+    const vecteurDouble profondeur = produitVectoriel(normaleCoupe, axe).normalise();
+    // The gap beyond what the edges' course forces, and the gap itself, at
+    // the inner corners and the crease.
+    struct essai
+    {
+        double jeu = std::numeric_limits<double>::infinity();
+        double brut = std::numeric_limits<double>::infinity();
+        coupeTonoo coupe;
+        vecteurDouble pli[2];
+    };
+    auto essayer = uneFoisParInclinaison<essai>([&](double a, double b) {
+        essai e;
+        e.coupe =
+            coupeAuContact(tournerAutourDe(tournerAutourDe(normaleCoupe, axe, a), profondeur, b));
+        bool valable = e.coupe.trouvee;
+        double jeuEssai = 0.0, brut = 0.0;
+        for (int arete = 0; arete < 4 && valable; ++arete) {
+            // The contact stops each edge at the rafter above where it
+            // meets it before the saw cut.
+            const bool contreVoisin = e.coupe.angles[arete] == surVoisin[arete];
+            if (arete % 2 == 0) {
+                valable = contreVoisin;
+            } else {
+                valable = !contreVoisin && e.coupe.angles[arete] > g.anglesBas[arete];
+                const double j = jeu(g.point(arete, e.coupe.angles[arete]));
+                jeuEssai = std::max(jeuEssai, j - horsDePortee[arete]);
+                brut = std::max(brut, j);
+            }
+        }
+        for (int face = 0; face < 2 && valable; ++face) {
+            const vecteurDouble x = pliSurFace(g, face, coteVoisin, e.coupe.plan);
+            const double r = (x - g.centreFace[face]).longueur();
+            const double rVoisin = (x - dessus.centreFace[faceVoisin]).longueur();
+            // Each cut keeps a part of each face's end line.
+            const double pliAuCoin =
+                std::min((x - g.point(2 * face, surVoisin[2 * face])).longueur(),
+                         (x - g.point(2 * face + 1, e.coupe.angles[2 * face + 1])).longueur());
+            // Past the foot of the rafter above on its face.
+            const double pied = std::max(dessus.anglesBas[2 * faceVoisin],
+                                         dessus.anglesBas[2 * faceVoisin + 1]);
+            valable = x.estFini() && r > g.rayonIntrados && r < g.rayonExtrados
+                      && rVoisin > dessus.rayonIntrados && rVoisin < dessus.rayonExtrados
+                      && dessus.angleDe(x) > pied && pliAuCoin > 1e-3;
+            for (const auto &coupe : g.coupesPied)
+                valable = valable && produitScalaire(coupe.second, x - coupe.first) >= 0.0;
+            e.pli[face] = x;
+            jeuEssai = std::max(
+                jeuEssai, jeu(x) - std::max(horsDePortee[2 * face], horsDePortee[2 * face + 1]));
+            brut = std::max(brut, jeu(x));
+        }
+        if (valable) {
+            e.jeu = jeuEssai;
+            e.brut = brut;
+        }
+        return e;
+    });
+    // What the one saw cut leaves: at its corners on it, and where the
+    // rafter above stops it, beyond the edges of the nearer face; and the
+    // largest gap of its end, which lies at a corner of its outline.
+    const essai telle = essayer(0.0, 0.0);
+    double jeuUneCoupe = 0.0, brutUneCoupe = 0.0;
+    for (int arete = 0; arete < 4; ++arete)
+        if (telle.coupe.angles[arete] != surVoisin[arete])
+            jeuUneCoupe = std::max(jeuUneCoupe, jeu(g.point(arete, telle.coupe.angles[arete]))
+                                                    - horsDePortee[arete]);
+    for (const vecteurDouble &x : telle.coupe.bout) {
+        brutUneCoupe = std::max(brutUneCoupe, jeu(x));
+        if (std::fabs(produitScalaire(coteVoisin.normale, x - coteVoisin.point)) < 1e-9) {
+            const int face = std::fabs(produitScalaire(g.normale, x - g.milieuFace[0]))
+                                     < std::fabs(produitScalaire(g.normale, x - g.milieuFace[1]))
+                                 ? 0
+                                 : 1;
+            jeuUneCoupe = std::max(jeuUneCoupe, jeu(x) - std::max(horsDePortee[2 * face],
+                                                                  horsDePortee[2 * face + 1]));
+        }
     }
-    for (int face = 0; face < 2; ++face) {
-        g.pliHaut.points[face] = meilleure.pli[face];
-        g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, meilleure.pli[face].z);
-        g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, meilleure.pli[face].z);
+    if (!(jeuUneCoupe > 0.01))
+        return;
+    // Where the untilted cut stops a top edge short of the rafter above or
+    // an inner edge on it, from the best of a fan of tilts.
+    const double pas = piExact / 36.0;
+    std::vector<double> depart = {0.0, 0.0};
+    if (std::isinf(telle.jeu)) {
+        double jeuDepart = std::numeric_limits<double>::infinity();
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j) {
+                const double v = essayer(i * pas, j * pas).jeu;
+                if (v < jeuDepart) {
+                    jeuDepart = v;
+                    depart = {i * pas, j * pas};
+                }
+            }
+        if (std::isinf(jeuDepart))
+            return;
     }
+    // The least gap beyond the edges' course; then, where that is within the
+    // centimetre, the least gap itself that keeps it so.
+    std::vector<double> meilleur = chercherMinimum(
+        [&](const std::vector<double> &x) { return essayer(x[0], x[1]).jeu; }, depart, pas, 1e-4);
+    if (essayer(meilleur[0], meilleur[1]).jeu <= 0.01)
+        meilleur = chercherMinimum(
+            [&](const std::vector<double> &x) {
+                const essai e = essayer(x[0], x[1]);
+                return e.jeu <= 0.01 ? e.brut : std::numeric_limits<double>::infinity();
+            },
+            meilleur, pas, 1e-4);
+    // Kept where it leaves less than the one cut, beyond the edges' course
+    // and in all, by a millimetre at least unless within the centimetre.
+    const essai retenu = essayer(meilleur[0], meilleur[1]);
+    if (!(retenu.jeu < jeuUneCoupe && retenu.brut < brutUneCoupe
+          && (retenu.brut <= 0.01 || retenu.brut <= brutUneCoupe - 0.001)))
+        return;
+    // The top edges end on the rafter above, the inner edges on the saw
+    // cut.
+    for (int arete = 0; arete < 4; arete += 2) {
+        g.anglesHaut[arete] = surVoisin[arete];
+        g.coinsHaut[arete] = g.point(arete, surVoisin[arete]);
+    }
+    for (int arete = 0; arete < 4; ++arete)
+        g.surTonoo[arete] = arete % 2 == 1;
+    g.aretesSurTonoo = 2;
+    poserTetePliee(g, retenu.coupe.angles, 1, retenu.pli);
+    g.pliHaut.contre[0] = typeDessus;
 }
 
 } // namespace
@@ -1551,7 +2050,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
 // edge stops at whichever of the two cuts it meets first, and the end on
 // the saw cut is the part of it on this side of that rafter. A head on the
 // tonoo alone whose corners that cut leaves more than a centimetre off the
-// ring is cut better (couperMieuxSurTonoo).
+// ring is cut better (couperMieuxSurTonoo), and so is a head that the
+// rafter above cuts too (couperSurTonooEtVoisin).
 void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
                                     const double surVoisin[4]) const
 {
@@ -1565,11 +2065,15 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
     // its point nearest the axis; a head none of whose edges goes into the
     // ring never reaches it.
     int aretesEntrantes = 0;
+    // Where each edge comes nearest the axis, from its foot.
+    double auPlusPres[4];
     for (int arete = 0; arete < 4; ++arete) {
-        entrees[arete] = entreeCylindre(g, arete, rayonTonoo, g.anglesBas[arete], fin);
+        auPlusPres[arete] = plusPresDuCylindre(g, arete, g.anglesBas[arete], fin);
+        entrees[arete] =
+            entreeCylindre(g, arete, rayonTonoo, g.anglesBas[arete], fin, auPlusPres[arete]);
         aretesEntrantes += estFini(entrees[arete]);
         if (!estFini(entrees[arete]))
-            entrees[arete] = plusPresDuCylindre(g, arete, g.anglesBas[arete], fin);
+            entrees[arete] = auPlusPres[arete];
         if (!estFini(entrees[arete])) {
             g.tonooManque = true;
             return;
@@ -1587,13 +2091,13 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         m = -1.0 * m;
     // The rafter above keeps this side of its face nearer the foot.
     planCoupe coteVoisin;
+    int faceVoisin = 0;
     if (voisin) {
-        const int face =
-            std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[0]))
-                    < std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[1]))
-                ? 0
-                : 1;
-        coteVoisin.point = voisin->faces[face];
+        faceVoisin = std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[0]))
+                             < std::fabs(produitScalaire(voisin->normale, pied - voisin->faces[1]))
+                         ? 0
+                         : 1;
+        coteVoisin.point = voisin->faces[faceVoisin];
         coteVoisin.normale = produitScalaire(voisin->normale, pied - coteVoisin.point) >= 0.0
                                  ? voisin->normale
                                  : -1.0 * voisin->normale;
@@ -1601,17 +2105,25 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
 
     double angles[4];
     bool surPlan[4];
+    contour boutSurCoupe;
     double plusBas = std::numeric_limits<double>::infinity(), plusHaut = -plusBas;
-    // How far the end on the saw cut of normal `normale` at offset s along
-    // it stays outside the cylinder (negative inside it; infinite when the
-    // rafter above takes the whole end).
-    auto ecart = [&](const vecteurDouble &normale, double s) {
+    // The edges in their order round the end, and the end where each stops
+    // on the rafter above.
+    const int tour[4] = {0, 1, 3, 2};
+    contour surLeVoisin;
+    if (voisin)
+        for (int i = 0; i < 4; ++i)
+            surLeVoisin.append(g.point(tour[i], surVoisin[tour[i]]));
+    // How far the end on the saw cut of normal `plans.normale` at offset s
+    // along it stays outside the cylinder (negative inside it; infinite
+    // when the rafter above takes the whole end).
+    auto ecart = [&](const traverseesPlan &plans, double s) {
+        const vecteurDouble &normale = plans.normale;
         const planCoupe plan{milieu + s * normale, normale};
-        QVector<vecteurDouble> bout(4);
-        const int tour[4] = {0, 1, 3, 2};
+        contour bout(4);
         for (int i = 0; i < 4; ++i) {
             const int arete = tour[i];
-            const double a = passagePlan(g, arete, plan, false, entrees[arete]);
+            const double a = plans.aretes[arete].passage(g, arete, plan, false, entrees[arete]);
             if (!estFini(a))
                 return std::nan("");
             bout[i] = g.point(arete, a);
@@ -1628,15 +2140,13 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
             // The end is the saw cut on this side of the rafter above, and
             // that rafter's face on this side of the saw cut.
             bout = coteGarde(bout, coteVoisin);
-            QVector<vecteurDouble> contreVoisin(4);
-            for (int i = 0; i < 4; ++i)
-                contreVoisin[i] = g.point(tour[i], surVoisin[tour[i]]);
-            contreVoisin = coteGarde(contreVoisin, plan);
+            const contour contreVoisin = coteGarde(surLeVoisin, plan);
             if (!contreVoisin.isEmpty())
                 plusPres = plusPresDeLAxe(contreVoisin, coteVoisin.normale);
         }
         if (!bout.isEmpty())
             plusPres = std::min(plusPres, plusPresDeLAxe(bout, normale));
+        boutSurCoupe = bout;
         plusBas = std::numeric_limits<double>::infinity();
         plusHaut = -plusBas;
         for (const vecteurDouble &p : bout) {
@@ -1651,40 +2161,58 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
     // cut does not bring the head to the ring, infinite where the rafter
     // above takes the whole end.
     auto contact = [&](const vecteurDouble &normale) {
+        const traverseesPlan plans(g, normale);
         // A bracket [dedans, dehors] of offsets, the end inside the ring at
         // the first and not at the second, then halved down to the touch.
         double dedans, dehors;
-        const double e0 = ecart(normale, 0.0);
+        const double e0 = ecart(plans, 0.0);
         if (!std::isfinite(e0))
             return e0;
-        double pas = std::max(std::fabs(e0), 1e-4);
+        const double pas = std::max(std::fabs(e0), 1e-4);
+        // From offset 0 along sens, in steps that double, to the first
+        // offset where the end lies on the other side of the cylinder than
+        // at 0, with the last offset on the same side. A step that takes
+        // the cut off an edge (the cut moved past the head) is halved back:
+        // the touch may lie short of it. Not a number when no offset
+        // crosses.
+        auto traverser = [&](double sens) {
+            const bool dedansAuDepart = e0 < 0.0;
+            double atteint = 0.0, enjambee = pas;
+            for (int i = 0; i < 200 && enjambee > 1e-7; ++i) {
+                const double s = atteint + sens * enjambee;
+                const double e = ecart(plans, s);
+                if (std::isnan(e)) {
+                    enjambee *= 0.5;
+                } else if ((e < 0.0) == dedansAuDepart) {
+                    atteint = s;
+                    enjambee *= 2.0;
+                } else {
+                    return std::pair{atteint, s};
+                }
+            }
+            return std::pair{atteint, std::nan("")};
+        };
         if (e0 < 0.0) {
-            dedans = 0.0;
-            dehors = pas;
-            for (int i = 0; i < 40 && ecart(normale, dehors) < 0.0; ++i) {
-                dedans = dehors;
-                dehors *= 2.0;
-            }
+            std::tie(dedans, dehors) = traverser(1.0);
         } else {
-            dehors = 0.0;
-            dedans = -pas;
-            for (int i = 0; i < 40 && ecart(normale, dedans) >= 0.0; ++i) {
-                dehors = dedans;
-                dedans *= 2.0;
-            }
+            std::tie(dehors, dedans) = traverser(-1.0);
             // An end that stays off the cylinder however far in the saw cut
             // goes keeps it where the edges go in.
-            if (!(ecart(normale, dedans) < 0.0))
+            if (std::isnan(dedans))
                 dehors = 0.0;
         }
-        if (!(ecart(normale, dehors) >= 0.0))
+        if (!(ecart(plans, dehors) >= 0.0))
             return std::nan("");
-        if (ecart(normale, dedans) < 0.0)
+        if (ecart(plans, dedans) < 0.0)
             for (int i = 0; i < 60; ++i) {
                 const double s = 0.5 * (dedans + dehors);
-                (ecart(normale, s) < 0.0 ? dedans : dehors) = s;
+                // Two offsets next to each other have no other between
+                // them: the bracket can narrow no more.
+                if (s == dedans || s == dehors)
+                    break;
+                (ecart(plans, s) < 0.0 ? dedans : dehors) = s;
             }
-        ecart(normale, dehors);
+        ecart(plans, dehors);
         // An edge that comes nearest the axis only at the end of that reach
         // is still on its way in: out of reach.
         if (!std::all_of(angles, angles + 4, [&](double a) { return a < fin - 1e-9; }))
@@ -1721,10 +2249,224 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         coupe.plan = planCoupe{milieu + s * normale, normale};
         for (int arete = 0; arete < 4; ++arete)
             coupe.angles[arete] = angles[arete];
+        coupe.bout = boutSurCoupe;
         return coupe;
     };
-    if (!voisin)
-        couperMieuxSurTonoo(g, rayonTonoo, m, coupeAuContact);
+    if (!voisin && !g.surLaCorde)
+        couperMieuxSurTonoo(g, rayonTonoo, m, auPlusPres, coupeAuContact);
+    else if (voisin && voisin->chevron && g.aretesSurTonoo < 4)
+        couperSurTonooEtVoisin(g, rayonTonoo, m, coteVoisin, faceVoisin, *voisin->chevron,
+                               voisin->type, surVoisin, auPlusPres, coupeAuContact);
+}
+
+namespace {
+
+// A rafter's wood, turned about the axis from where its geometry lies.
+struct boisChevron
+{
+    const geometrieChevron *g = nullptr;
+    double tour = 0.0;
+    int type = -1;
+
+    // How far x lies inside the rafter's wood in its plane: between its
+    // arcs and, along them, between the corners of its two ends; negative
+    // outside. Or, sousLExtrados false, how far it lies inside the wood or
+    // above it, beyond the extrados.
+    double dansLePlan(const vecteurDouble &x, bool sousLExtrados = true) const
+    {
+        const vecteurDouble q = x.tourneAutourZ(-tour) - g->centre;
+        const double px = produitScalaire(q, g->u), py = produitScalaire(q, g->v);
+        const double r = std::hypot(px, py), a = std::atan2(py, px);
+        const double debut = *std::min_element(g->anglesBas, g->anglesBas + 4);
+        const double fin = *std::max_element(g->anglesHaut, g->anglesHaut + 4);
+        const double dedans = std::min({r - g->rayonIntrados, r * (a - debut), r * (fin - a)});
+        return sousLExtrados ? std::min(dedans, g->rayonExtrados - r) : dedans;
+    }
+    // The plane of its face that holds its end's corner `coin` (of the
+    // face it cuts that end on), its normal towards `garde`.
+    planCoupe face(const vecteurDouble &coin, const vecteurDouble &garde) const
+    {
+        const vecteurDouble n = g->normale.tourneAutourZ(tour);
+        const vecteurDouble f0 = g->milieuFace[0].tourneAutourZ(tour);
+        const vecteurDouble f1 = g->milieuFace[1].tourneAutourZ(tour);
+        const vecteurDouble &f =
+            std::fabs(produitScalaire(n, coin - f0)) < std::fabs(produitScalaire(n, coin - f1))
+                ? f0
+                : f1;
+        return planCoupe{f, produitScalaire(n, garde - f) >= 0.0 ? n : -1.0 * n};
+    }
+};
+
+// The tonoo ring, from its foot up: its radius and the height of its foot.
+struct tonooDuDome
+{
+    double rayon = 0.0, pied = 0.0;
+
+    // Whether the flat convex polygon of normal `normale` reaches inside
+    // the ring, above its foot.
+    bool atteint(const contour &polygone, const vecteurDouble &normale) const
+    {
+        const contour haut = coteGarde(
+            polygone, planCoupe{vecteurDouble(0.0, 0.0, pied), vecteurDouble(0.0, 0.0, 1.0)});
+        return !haut.isEmpty() && plusPresDeLAxe(haut, normale) < rayon;
+    }
+};
+
+// An end of a rafter cut on the face of a neighbour (premier) at a point
+// beyond that neighbour's end, where the wood is not the neighbour's but
+// that of the rafter its end is cut against (bois, whose face is second):
+// where an inner edge goes into that wood before it reaches the
+// neighbour's face, deeper than a built dome may keep, the end is two saw
+// cuts meeting in a crease across the board. The first is the cut on the
+// neighbour's face, which the top edges keep; the second is cut against
+// the other rafter: through the crease point where the two faces cross on
+// the face of this rafter whose inner edge goes into that wood, and the
+// inner corners on that rafter's face. Where only one inner edge does, the
+// second cut turns about its line on that face to the point of the
+// neighbour's face at the same depth on the other face, the crease's point
+// there, and stops the other inner edge. Made only where the crease lies
+// between the arcs, inside the neighbour's wood and, of the other rafter,
+// inside its wood or above it, beyond its extrados: there the second cut
+// runs on above that rafter and touches nothing, while the first still
+// bears on the neighbour. So each cut bears on the face it is cut against;
+// made too only where the second cut leaves the top corners and where
+// neither cut reaches into the tonoo; true when made.
+bool plierContreLeBois(geometrieChevron &g, bool tete, const planCoupe &premier,
+                       const boisChevron &voisin, const boisChevron &bois,
+                       const planCoupe &secondDonne, const tonooDuDome &tonoo)
+{
+    auto versLeNoeud = [&](const vecteurDouble &point, const vecteurDouble &normale) {
+        return planCoupe{point, produitScalaire(normale, g.noeud - point) >= 0.0 ? normale
+                                                                                 : -1.0 * normale};
+    };
+    const planCoupe second = versLeNoeud(secondDonne.point, secondDonne.normale);
+    double(&angles)[4] = tete ? g.anglesHaut : g.anglesBas;
+    vecteurDouble(&coins)[4] = tete ? g.coinsHaut : g.coinsBas;
+    geometrieChevron::pli &pli = tete ? g.pliHaut : g.pliBas;
+    // Where each inner edge meets the other rafter's face, when it does
+    // before the neighbour's, and whether it then goes into that wood
+    // deeper than a built dome may keep.
+    bool dansLeBois[2] = {false, false};
+    double surSecond[2];
+    for (int face = 0; face < 2; ++face) {
+        const int exterieure = 2 * face, interieure = 2 * face + 1;
+        const double a = passagePlan(g, interieure, second, !tete, angles[interieure]);
+        if (!estFini(a) || (tete ? a >= angles[interieure] : a <= angles[interieure]))
+            continue;
+        surSecond[face] = a;
+        dansLeBois[face] = bois.dansLePlan(g.point(interieure, a)) > chevauchementAdmis
+                           && produitScalaire(second.normale, coins[interieure] - second.point)
+                                  < -chevauchementAdmis;
+        // The top edges stay on the neighbour's face.
+        if (!(produitScalaire(second.normale, coins[exterieure] - second.point) >= 0.0))
+            return false;
+    }
+    if (!dansLeBois[0] && !dansLeBois[1])
+        return false;
+    vecteurDouble plis[2], interieurs[2] = {coins[1], coins[3]};
+    for (int face = 0; face < 2; ++face) {
+        if (!dansLeBois[face])
+            continue;
+        plis[face] = pliSurFace(g, face, premier, second);
+        interieurs[face] = g.point(2 * face + 1, surSecond[face]);
+        const double r = (plis[face] - g.centreFace[face]).longueur();
+        if (!plis[face].estFini() || !(r > g.rayonIntrados && r < g.rayonExtrados)
+            || !(voisin.dansLePlan(plis[face]) >= -chevauchementAdmis)
+            || !(bois.dansLePlan(plis[face], false) >= -chevauchementAdmis))
+            return false;
+    }
+    planCoupe coupe = second;
+    if (!dansLeBois[0] || !dansLeBois[1]) {
+        // The crease crosses the board at the same depth on the other face,
+        // on the neighbour's face there; that inner edge stops on the
+        // second cut.
+        const int f = dansLeBois[0] ? 0 : 1, autre = 1 - f;
+        const double r = (plis[f] - g.centreFace[f]).longueur();
+        const vecteurDouble &depart = coins[2 * autre + 1];
+        const vecteurDouble pas = coins[2 * autre] - depart, d = depart - g.centreFace[autre];
+        const double a = produitScalaire(pas, pas), b = produitScalaire(pas, d);
+        const double t = (-b + std::sqrt(b * b - a * (produitScalaire(d, d) - r * r))) / a;
+        plis[autre] = depart + t * pas;
+        coupe = versLeNoeud(
+            plis[f], produitVectoriel(interieurs[f] - plis[f], plis[autre] - plis[f]).normalise());
+        const double surCoupe = passagePlan(g, 2 * autre + 1, coupe, !tete, angles[2 * autre + 1]);
+        if (!(t > 0.0 && t < 1.0) || !coupe.normale.estFini() || !estFini(surCoupe)
+            || (tete ? surCoupe >= angles[2 * autre + 1] : surCoupe <= angles[2 * autre + 1]))
+            return false;
+        if (!(voisin.dansLePlan(plis[autre]) >= -chevauchementAdmis))
+            return false;
+        surSecond[autre] = surCoupe;
+        interieurs[autre] = g.point(2 * autre + 1, surCoupe);
+        for (int face = 0; face < 2; ++face)
+            if (!(produitScalaire(coupe.normale, coins[2 * face] - coupe.point) >= 0.0))
+                return false;
+    }
+    // Neither cut may reach into the tonoo.
+    const contour premiere = {coins[0], plis[0], plis[1], coins[2]};
+    const contour seconde = {plis[0], interieurs[0], interieurs[1], plis[1]};
+    if (tonoo.atteint(premiere, premier.normale) || tonoo.atteint(seconde, coupe.normale))
+        return false;
+    for (int face = 0; face < 2; ++face) {
+        const int interieure = 2 * face + 1;
+        angles[interieure] = surSecond[face];
+        coins[interieure] = interieurs[face];
+    }
+    pli.present = true;
+    pli.points[0] = plis[0];
+    pli.points[1] = plis[1];
+    pli.contre[0] = voisin.type;
+    pli.contre[1] = bois.type;
+    return true;
+}
+
+} // namespace
+
+// The ends of kept type k cut on a neighbour's face beyond that
+// neighbour's end, where they would run into the rafter that end is cut
+// against, made of two saw cuts (plierContreLeBois). The head is cut on
+// type k + 1, whose foot is cut on the next rafter of this ring; the foot
+// on the type below turned next to it, whose foot is cut on type k - 2 and
+// whose head on the next rafter of this ring. `avant` holds the ends of
+// one saw cut, so that no mend depends on another.
+void domenidabeille::plierLesBoutsDansLeBois(QVector<geometrieChevron> &geometries,
+                                             const QVector<geometrieChevron> &avant, int k,
+                                             int gardes) const
+{
+    geometrieChevron &g = geometries[k];
+    const tonooDuDome tonoo{0.5 * diametreTonoo, hauteur - retombeeTonoo};
+    auto tour = [&](int i) { return estPair(i) ? -pasAngulaire : pasAngulaire; };
+    // The face of the cut that stops an end on a rafter, as couperPied
+    // records it: the last of the foot's cuts.
+    auto coupeDuPied = [](const geometrieChevron &x, double angle) {
+        const auto &c = x.coupesPied.last();
+        return planCoupe{c.first.tourneAutourZ(angle), c.second.tourneAutourZ(angle)};
+    };
+    if (k + 1 < gardes && g.aretesSurTonoo == 0 && !g.pliHaut.present) {
+        const geometrieChevron &dessus = avant[k + 1];
+        const boisChevron voisin{&dessus, 0.0, k + 1};
+        const planCoupe premier = voisin.face(g.coinsHaut[0], g.noeud);
+        if (dessus.aretesSurSabliere == 0 && !dessus.coupesPied.isEmpty()) {
+            const planCoupe pied = coupeDuPied(dessus, 0.0);
+            plierContreLeBois(g, true, premier, voisin, boisChevron{&avant[k], tour(k + 1), k},
+                              pied, tonoo);
+        }
+    }
+    if (k >= 2 && g.aretesSurSabliere == 0 && !g.pliBas.present && !g.coupesPied.isEmpty()) {
+        const geometrieChevron &dessous = avant[k - 1];
+        const boisChevron voisin{&dessous, tour(k), k - 1};
+        const planCoupe premier{g.coupesPied.last().first, g.coupesPied.last().second};
+        bool plie = false;
+        if (dessous.aretesSurSabliere == 0 && !dessous.coupesPied.isEmpty())
+            plie = plierContreLeBois(g, false, premier, voisin,
+                                     boisChevron{&avant[k - 2], tour(k - 1) + tour(k), k - 2},
+                                     coupeDuPied(dessous, tour(k)), tonoo);
+        if (!plie && dessous.aretesSurTonoo == 0 && !dessous.pliHaut.present) {
+            const boisChevron suivant{&avant[k], tour(k), k};
+            plierContreLeBois(g, false, premier, voisin, suivant,
+                              suivant.face(dessous.coinsHaut[0].tourneAutourZ(tour(k)), g.noeud),
+                              tonoo);
+        }
+    }
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its
@@ -1785,6 +2527,8 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
             t.plisExtremites[extremiteA ? typeChevronDome::extremiteA
                                         : typeChevronDome::extremiteD];
         p.present = pli->present;
+        p.contre[0] = pli->contre[0];
+        p.contre[1] = pli->contre[1];
         p.face1 = pli->present ? pli->points[0].enSimple() : QVector3D();
         p.face2 = pli->present ? pli->points[1].enSimple() : QVector3D();
     }
@@ -1946,6 +2690,8 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     // The creases of the ends of two saw cuts, on either face.
     for (int e = 0; e < 2; ++e) {
         t.plis[e].present = t.plisExtremites[e].present;
+        t.plis[e].contre[0] = t.plisExtremites[e].contre[0];
+        t.plis[e].contre[1] = t.plisExtremites[e].contre[1];
         const bool basEstCetteExtremite = (e == T::extremiteA) == basEstA;
         const geometrieChevron::pli &pli = basEstCetteExtremite ? g.pliBas : g.pliHaut;
         t.plis[e].face1 = pli.present ? versPlanche(pli.points[0]) : QVector3D();
@@ -2014,16 +2760,19 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     for (const QVector3D &c : t.coins)
         ymax = std::max(ymax, c.y());
     // A crease lies between its end's top and inner corners, its x beyond
-    // them where it cuts into the board's end.
-    float xminPlis = xmin, xmaxPlis = xmax;
+    // them where it cuts into the board's end; one that stands out beyond
+    // an end's inner corner along the arc can lie below the intrados
+    // chord.
+    float xminPlis = xmin, xmaxPlis = xmax, yminPlis = ymin;
     pourChaquePli([&](QVector3D &p) {
         xminPlis = std::min(xminPlis, p.x());
         xmaxPlis = std::max(xmaxPlis, p.x());
+        yminPlis = std::min(yminPlis, p.y());
     });
     QVector3D *rect = t.rectangle;
     rect[T::rectA] = QVector3D(xminPlis, ymax, zr);
-    rect[T::rectB] = QVector3D(xminPlis, ymin, zr);
-    rect[T::rectC] = QVector3D(xmaxPlis, ymin, zr);
+    rect[T::rectB] = QVector3D(xminPlis, yminPlis, zr);
+    rect[T::rectC] = QVector3D(xmaxPlis, yminPlis, zr);
     rect[T::rectD] = QVector3D(xmaxPlis, ymax, zr);
 
     const QVector3D B = rect[T::rectB];

@@ -67,12 +67,15 @@ struct typeChevronDome
     // the first cut, its inner edges on the second. plisExtremites holds,
     // for end A then end D, where the crease meets face 1 and face 2 in the
     // dome frame, plis the same on the board; an end of one saw cut has
-    // none.
+    // none. Each cut bears on the tonoo or on the face of a rafter: contre
+    // gives, for the first and the second cut, the index of that rafter's
+    // type, or -1 for the tonoo.
     enum Extremite { extremiteA, extremiteD };
     struct pliExtremite
     {
         bool present = false;
         QVector3D face1, face2;
+        int contre[2] = {-1, -1};
     };
     pliExtremite plisExtremites[2];
     pliExtremite plis[2];
@@ -196,6 +199,10 @@ public:
     QStringList listeTypesChevrons() const;
     QString texteChevron(int i) const;
     QString tableChevron(int i) const;
+    // The picture of rafter type i on its board, as a resource path under
+    // :/images/: its lean, and the creases of its ends of two saw cuts;
+    // empty for an index out of range.
+    QString dessinChevron(int i) const;
 
     // Parameters
     double hauteur = 0.0;
@@ -238,13 +245,15 @@ private:
     bool calculerRangees();
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
-    EtatGeometrie calculerTypesChevrons();
+    EtatGeometrie calculerTypesChevrons(bool teteDuHautSurLaCorde = false);
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;
     void couperTete(QVector<geometrieChevron> &geometries, int k, int gardes) const;
     void couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
                         const double surVoisin[4]) const;
+    void plierLesBoutsDansLeBois(QVector<geometrieChevron> &geometries,
+                                 const QVector<geometrieChevron> &avant, int k, int gardes) const;
     static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
     bool chevronsSansChevauchement(const QVector<geometrieChevron> &geometries);
     void enregistrerType(const geometrieChevron &g, typeChevronDome &t) const;

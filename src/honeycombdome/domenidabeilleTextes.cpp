@@ -26,17 +26,43 @@ QString valeurGuide(const QString &valeur, const char *suite)
 
 using T = typeChevronDome;
 
-// The names of the crease points of a type's ends of two saw cuts on one
-// face (V or W), as the point table gives them: VPA for end A, VPD for end
-// D.
-QString nomsPli(const typeChevronDome &t, char face)
+// The end of a type that is its head: end A for a left-leaning type, D
+// otherwise; the other is its foot.
+T::Extremite extremiteTete(const typeChevronDome &t)
 {
-    QStringList noms;
-    if (t.plis[typeChevronDome::extremiteA].present)
-        noms << QString(QChar(face)) + QStringLiteral("PA");
-    if (t.plis[typeChevronDome::extremiteD].present)
-        noms << QString(QChar(face)) + QStringLiteral("PD");
-    return noms.join(QStringLiteral(", "));
+    return t.pencheAGauche != 0 ? T::extremiteA : T::extremiteD;
+}
+
+// An end of two saw cuts whose cuts bear on the tonoo, not on rafters.
+bool pliSurTonoo(const typeChevronDome::pliExtremite &pli)
+{
+    return pli.present && pli.contre[0] < 0;
+}
+
+// A head of two saw cuts whose first cut bears on the rafter above and
+// whose second on the tonoo.
+bool pliContreVoisinEtTonoo(const typeChevronDome::pliExtremite &pli)
+{
+    return pli.present && pli.contre[0] >= 0 && pli.contre[1] < 0;
+}
+
+// Under the description of a type, what its crease points mark: the
+// crease of its head, of its foot.
+QString notesPlis(const typeChevronDome &t)
+{
+    QString notes;
+    for (const T::Extremite e : {T::extremiteA, T::extremiteD})
+        if (t.plis[e].present) {
+            const QString fin = e == T::extremiteA ? QStringLiteral("PA") : QStringLiteral("PD");
+            notes += (e == extremiteTete(t)
+                          ? QObject::tr("Les points %1 et %2 marquent le pli où se rejoignent "
+                                        "les deux coupes de la tête")
+                          : QObject::tr("Les points %1 et %2 marquent le pli où se rejoignent "
+                                        "les deux coupes du pied"))
+                         .arg(QStringLiteral("V") + fin, QStringLiteral("W") + fin)
+                     + QStringLiteral(".<br />");
+        }
+    return notes;
 }
 
 QString groupe(const char *libelle, const QVector3D &point)
@@ -213,19 +239,41 @@ QString domenidabeille::texteAideConstruction() const
                  + valeurEnLigne(centimetres(depassement, 1)) + QStringLiteral("cm ")
                  + QObject::tr("le haut du Tonoo (chevrons de type") + QStringLiteral(" ")
                  + lettreType(typeDepassement) + QStringLiteral(").</p>");
-    // The heads of two saw cuts, named with their types.
-    QStringList plies;
+    // The heads of two saw cuts, named with their types: both cuts on the
+    // tonoo, the first on the rafter above and the second on the tonoo, or
+    // both on rafters.
+    QStringList plies, pliesContreVoisin, contreChevrons;
     for (int k = 0; k < typesDeChevrons.size(); ++k)
-        for (const typeChevronDome::pliExtremite &pli : typesDeChevrons[k].plis)
-            if (pli.present && !plies.contains(lettreType(k)))
-                plies << lettreType(k);
-    if (!plies.isEmpty())
-        texte += ouvertureParagraphe() + QObject::tr("Les têtes des chevrons de type")
-                 + QStringLiteral(" ") + plies.join(QStringLiteral(", ")) + QStringLiteral(" ")
-                 + QObject::tr("sont taillées en deux coupes droites qui se rejoignent en un pli "
-                               "d'une face à l'autre de la planche, chacune touchant le Tonoo ; "
-                               "ce jeu y est compté aux angles et au pli")
-                 + QStringLiteral(".</p>");
+        for (const typeChevronDome::pliExtremite &pli : typesDeChevrons[k].plis) {
+            QStringList &liste = pliSurTonoo(pli)              ? plies
+                                 : pliContreVoisinEtTonoo(pli) ? pliesContreVoisin
+                                                               : contreChevrons;
+            if (pli.present && !liste.contains(lettreType(k)))
+                liste << lettreType(k);
+        }
+    // A paragraph naming the types, between its opening and its end.
+    auto paragrapheDesTypes = [&](const QStringList &types, const QString &debut,
+                                  const QString &suite) {
+        if (!types.isEmpty())
+            texte += ouvertureParagraphe() + debut + QStringLiteral(" ")
+                     + types.join(QStringLiteral(", ")) + QStringLiteral(" ") + suite
+                     + QStringLiteral(".</p>");
+    };
+    paragrapheDesTypes(contreChevrons, QObject::tr("Une extrémité des chevrons de type"),
+                       QObject::tr("est taillée en deux coupes droites qui se rejoignent en un pli "
+                                   "d'une face à l'autre de la planche : la première contre le "
+                                   "chevron sur lequel elle s'appuie, la seconde contre le chevron "
+                                   "qui se trouve au-delà du bout de celui-ci ; la description de "
+                                   "chaque type nomme les deux"));
+    paragrapheDesTypes(plies, QObject::tr("Les têtes des chevrons de type"),
+                       QObject::tr("sont taillées en deux coupes droites qui se rejoignent en un "
+                                   "pli d'une face à l'autre de la planche, chacune touchant le "
+                                   "Tonoo ; ce jeu y est compté aux angles et au pli"));
+    paragrapheDesTypes(pliesContreVoisin, QObject::tr("Les têtes des chevrons de type"),
+                       QObject::tr("sont taillées en deux coupes droites qui se rejoignent en un "
+                                   "pli d'une face à l'autre de la planche, la première contre le "
+                                   "chevron voisin, la seconde touchant le Tonoo ; ce jeu y est "
+                                   "compté aux angles et au pli"));
     texte += paragrapheSaut();
 
     texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
@@ -399,12 +447,32 @@ QString domenidabeille::texteChevron(int i) const
                                         "Tonoo et sur le chevron voisin"));
     // The saw cut on the tonoo touches it at one point; the gap it leaves
     // at the corners is said where a builder would see it.
-    const bool tetePliee =
-        t.aretesSurTonoo > 0 && t.plis[gauche ? T::extremiteA : T::extremiteD].present;
+    const bool tetePliee = t.aretesSurTonoo > 0 && pliSurTonoo(t.plis[extremiteTete(t)]);
+    const T::pliExtremite &pliTete = t.plis[extremiteTete(t)];
+    // An end of two saw cuts against rafters: what each cut bears on.
+    for (const T::Extremite e : {T::extremiteA, T::extremiteD}) {
+        const T::pliExtremite &pli = t.plis[e];
+        if (!pli.present || pliSurTonoo(pli) || pliContreVoisinEtTonoo(pli))
+            continue;
+        coupes << (e == extremiteTete(t)
+                       ? QObject::tr("Leur tête est taillée en deux coupes droites qui se "
+                                     "rejoignent en un pli : la première contre les chevrons de "
+                                     "type %1, la seconde contre les chevrons de type %2")
+                       : QObject::tr("Leur pied est taillé en deux coupes droites qui se "
+                                     "rejoignent en un pli : la première contre les chevrons de "
+                                     "type %1, la seconde contre les chevrons de type %2"))
+                      .arg(lettreType(pli.contre[0]), lettreType(pli.contre[1]));
+    }
     if (tetePliee)
         coupes << QObject::tr("Leur tête sur le Tonoo est taillée en deux coupes droites qui se "
                               "rejoignent en un pli, chacune touchant le Tonoo, et laisse aux "
                               "angles et au pli un jeu d'au plus")
+                      + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
+    else if (t.aretesSurTonoo > 0 && pliContreVoisinEtTonoo(pliTete))
+        coupes << QObject::tr("Leur tête est taillée en deux coupes droites qui se rejoignent en "
+                              "un pli, la première contre les chevrons de type %1, la seconde "
+                              "touchant le Tonoo, et laisse aux angles et au pli un jeu d'au plus")
+                          .arg(lettreType(pliTete.contre[0]))
                       + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm");
     else if (t.aretesSurTonoo > 0 && t.jeuTonoo > 0.001)
         coupes << QObject::tr("Leur coupe droite sur le Tonoo ne le touche qu'en un point et "
@@ -480,13 +548,7 @@ QString domenidabeille::texteChevron(int i) const
         + QObject::tr(
             "Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
             "sur la face cachée de la planche")
-        + QStringLiteral(".<br />")
-        + (t.plis[T::extremiteA].present || t.plis[T::extremiteD].present
-               ? QObject::tr("Les points %1 et %2 marquent le pli où se rejoignent les deux "
-                             "coupes de la tête")
-                         .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
-                     + QStringLiteral(".<br />")
-               : QString())
+        + QStringLiteral(".<br />") + notesPlis(t)
         + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
                       "représentatif du chevron, il sert juste à comprendre les notations")
         + QStringLiteral(".</p>");
@@ -496,6 +558,22 @@ QString domenidabeille::texteChevron(int i) const
 // The board-plane points of rafter type i, three per row, in centimetres
 // from the corner B. The s and q lines exist only above a row of rafters,
 // the m and n lines only below one; a missing group leaves no cells.
+QString domenidabeille::dessinChevron(int i) const
+{
+    if (i < 0 || i >= typesDeChevrons.size())
+        return QString();
+    using T = typeChevronDome;
+    const T &t = typesDeChevrons[i];
+    const bool pliA = t.plis[T::extremiteA].present, pliD = t.plis[T::extremiteD].present;
+    return QStringLiteral("dna/dna")
+           + (t.pencheAGauche ? QStringLiteral("Gauche") : QStringLiteral("Droit"))
+           + QStringLiteral("deFace")
+           + (pliA && pliD ? QStringLiteral("Plis")
+              : pliA       ? QStringLiteral("PliA")
+              : pliD       ? QStringLiteral("PliD")
+                           : QString());
+}
+
 QString domenidabeille::tableChevron(int i) const
 {
     if (i < 0 || i >= nombreTypesChevrons())
@@ -542,13 +620,19 @@ QString domenidabeille::tableChevron(int i) const
     texte += fermetureTable();
     // Under the points of a head cut on the tonoo, what a builder checks
     // there: the gap at its corners and how far it reaches below the ring.
-    const bool pli = t.plis[T::extremiteA].present || t.plis[T::extremiteD].present;
+    const bool pli = pliSurTonoo(t.plis[extremiteTete(t)]);
+    const QString finTete =
+        extremiteTete(t) == T::extremiteA ? QStringLiteral("PA") : QStringLiteral("PD");
     if (t.aretesSurTonoo > 0)
         texte += QStringLiteral("<p>")
-                 + (pli ? QObject::tr("Coupe en deux sur le Tonoo, pli %1-%2 : jeu aux angles et "
-                                      "au pli")
-                              .arg(nomsPli(t, 'V'), nomsPli(t, 'W'))
-                        : QObject::tr("Coupe sur le Tonoo : jeu aux angles"))
+                 + (pliContreVoisinEtTonoo(t.plis[extremiteTete(t)])
+                        ? QObject::tr("Coupe en deux sur le chevron voisin et le Tonoo, pli "
+                                      "%1-%2 : jeu aux angles et au pli")
+                              .arg(QStringLiteral("V") + finTete, QStringLiteral("W") + finTete)
+                    : pli ? QObject::tr("Coupe en deux sur le Tonoo, pli %1-%2 : jeu aux angles "
+                                        "et au pli")
+                                .arg(QStringLiteral("V") + finTete, QStringLiteral("W") + finTete)
+                          : QObject::tr("Coupe sur le Tonoo : jeu aux angles"))
                  + valeurEnLigne(centimetres(t.jeuTonoo, 1)) + QStringLiteral("cm, ")
                  + QObject::tr("descente sous le bas du Tonoo")
                  + valeurEnLigne(centimetres(t.descenteSousTonoo, 1)) + QStringLiteral("cm, ")

@@ -353,9 +353,9 @@ private slots:
                      domenidabeille3d(nullptr, calcul.get(), false, 1, t).texteObj());
             QCOMPARE(texteDe(f, "dnaChevronNumeroTexte"), calcul->texteChevron(t));
             QCOMPARE(texteDe(f, "dnatableChevronNumeroText"), calcul->tableChevron(t));
-            const char *image = calcul->chevronPencheAGauche(t) ? ":/images/dna/dnaGauchedeFace"
-                                                                : ":/images/dna/dnaDroitdeFace";
-            QCOMPARE(imageDe(f, "dnaimageChevron"), QPixmap(image).toImage());
+            QCOMPARE(imageDe(f, "dnaimageChevron"),
+                     QPixmap(QStringLiteral(":/images/") + calcul->dessinChevron(t)).toImage());
+            QVERIFY(!QPixmap(QStringLiteral(":/images/") + calcul->dessinChevron(t)).isNull());
         }
         QVERIFY(calcul->chevronPencheAGauche(1));
         QCOMPARE(texteDe(f, "dnaVolume"), volume);

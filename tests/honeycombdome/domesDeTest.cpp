@@ -30,6 +30,19 @@ ParametresDome ParametresDome::corrige() const
     return p;
 }
 
+ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
+                    double decalage)
+{
+    ParametresDome p = ParametresDome::defauts(type);
+    p.hauteur = hauteur;
+    p.diametreSol = sol;
+    p.diametreTonoo = tonoo;
+    p.rayonCourbure = rayon;
+    p.nombreLosanges = losanges;
+    p.decalageNoeud = decalage;
+    return p.corrige();
+}
+
 void ParametresDome::appliquer(domenidabeille &d) const
 {
     d.setParametres(*this);

@@ -21,6 +21,12 @@ struct ParametresDome : parametresDome
 };
 Q_DECLARE_METATYPE(ParametresDome)
 
+// A dome of the given type, height, ground and tonoo diameters (m), radius
+// (m), rhombi and node offset (cm), the other values at the form's
+// defaults, corrected as the main window would.
+ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
+                    double decalage);
+
 // A _data table of the form's extremes, corrected as the main window would.
 void tableDesExtremes();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -535,6 +536,10 @@ struct CoupeTonoo
     double appui = std::nan("");
     // How near each edge comes to the cylinder.
     double plusPres[4] = {};
+    // What the saw cut keeps of the end, with the face of the rafter above
+    // it stops at.
+    QVector<V> bout;
+    DemiEspace contreDessus{};
 };
 
 // A head cut on the tonoo by one flat saw cut, parallel to the plane of the
@@ -630,6 +635,7 @@ CoupeTonoo couperSurTonoo(const chevronModele &t, const Cadre &c, double rayon,
         }
         if (!bout.isEmpty())
             plusPres = std::min(plusPres, auPlusPres(bout, n));
+        resultat.bout = bout;
         return plusPres - rayon;
     };
     CoupeTonoo essai;
@@ -644,24 +650,36 @@ CoupeTonoo couperSurTonoo(const chevronModele &t, const Cadre &c, double rayon,
         return coupe;
     }
     // A bracket walked in steps growing by a tenth from a hundredth of a
-    // millimetre, then halved.
+    // millimetre, then halved. A step that takes the saw cut off an edge
+    // ends the walk at the farthest offset short of it where the cut still
+    // crosses every edge, found by halving.
     const double sens = e0 < 0 ? 1 : -1;
     double dedans = e0 < 0 ? 0 : std::nan(""), dehors = e0 < 0 ? std::nan("") : 0;
+    double precedent = 0;
     for (int i = 0; i <= 200; ++i) {
-        const double d = sens * 1e-5 * std::pow(1.1, i);
-        const double v = ecart(d, essai);
-        if (std::isnan(v))
-            break;
-        if (v >= 0) {
-            if (e0 >= 0) {
-                dehors = d;
-                continue;
+        double d = sens * 1e-5 * std::pow(1.1, i);
+        double v = ecart(d, essai);
+        const bool horsDesAretes = std::isnan(v);
+        if (horsDesAretes) {
+            double avant = precedent, apres = d;
+            for (int j = 0; j < 80; ++j) {
+                const double milieuPas = (avant + apres) / 2;
+                (std::isnan(ecart(milieuPas, essai)) ? apres : avant) = milieuPas;
             }
-            dehors = d;
-            break;
+            d = avant;
+            v = ecart(d, essai);
         }
-        dedans = d;
-        if (e0 >= 0)
+        precedent = d;
+        if (v >= 0) {
+            dehors = d;
+            if (e0 < 0)
+                break;
+        } else {
+            dedans = d;
+            if (e0 >= 0)
+                break;
+        }
+        if (horsDesAretes)
             break;
     }
     // An end that stays off the cylinder however far in the saw cut goes
@@ -676,11 +694,143 @@ CoupeTonoo couperSurTonoo(const chevronModele &t, const Cadre &c, double rayon,
             (ecart(d, essai) < 0 ? dedans : dehors) = d;
         }
     coupe.appui = ecart(dehors, coupe);
+    coupe.contreDessus = contreDessus;
     for (double a : coupe.angles)
         if (!(a < fin - 1e-9))
             return coupe;
     coupe.atteint = true;
     return coupe;
+}
+
+// How far p lies inside a rafter's wood in its plane: between its arcs and,
+// along them, between the angles of its corners; negative outside. With
+// auDessus, above the extrados counts as inside.
+double dansLePlanDuChevron(const chevronModele &t, V p, bool auDessus = false)
+{
+    const Cadre c = cadre(t);
+    auto angle = [&](V q) { return std::atan2(scal(q - t.centre, c.v), scal(q - t.centre, c.u)); };
+    double debut = infini, fin = -infini;
+    for (const V &coin : t.coins) {
+        debut = std::min(debut, angle(coin));
+        fin = std::max(fin, angle(coin));
+    }
+    const V q = p - t.centre;
+    const double r = std::hypot(scal(q, c.u), scal(q, c.v)), a = angle(p);
+    return std::min({r - t.rayonIntrados, auDessus ? infini : t.rayonExtrados - r, r * (a - debut),
+                     r * (fin - a)});
+}
+
+// The point common to three planes, each a point and a normal.
+V troisPlans(V p1, V n1, V p2, V n2, V p3, V n3)
+{
+    const double det = scal(n1, vect(n2, n3));
+    return (1.0 / det)
+           * (scal(n1, p1) * vect(n2, n3) + scal(n2, p2) * vect(n3, n1)
+              + scal(n3, p3) * vect(n1, n2));
+}
+
+// An end cut on the face (surVoisin) of a neighbour beyond that
+// neighbour's end, where its inner edges would go on into the wood of the
+// rafter that neighbour's end is cut against (bois, face contreBois):
+// each inner edge that goes into that wood more than half a millimetre
+// stops on that rafter's face, the top edges stay on the neighbour's; the
+// crease is where the two faces cross on each face of the rafter. When only
+// one inner edge goes in, the second cut turns about its line to the
+// crease on the other face, at the same depth on the neighbour's face, and
+// stops the other inner edge. False, the end left as it was, where the
+// crease leaves the arcs, the neighbour's wood, or the other rafter's wood
+// but not over its extrados (where the second cut passes above that
+// rafter), the second cut would take a top corner, or either cut would
+// reach into the tonoo.
+bool plierContreLeBoisReel(chevronModele &t, const Cadre &c, std::array<double, 4> &angles,
+                           bool tete, DemiEspace surVoisin, const chevronModele &voisin,
+                           const chevronModele &bois, DemiEspace contreBois, double rayonTonoo,
+                           double piedTonoo)
+{
+    const int e = (t.rangee % 2 == 0) == tete ? 1 : 0;
+    const int *bout = e == 0 ? coinsA : coinsD;
+    auto versLeNoeud = [&](DemiEspace d) {
+        if (scal(d.normale, t.noeud - d.point) < 0)
+            d.normale = -1.0 * d.normale;
+        return d;
+    };
+    contreBois = versLeNoeud(contreBois);
+    bool dedans[2] = {false, false};
+    double nouveaux[2] = {};
+    for (int face = 0; face < 2; ++face) {
+        const int ar = 2 * face + 1;
+        const Arete a = arete(t, c, face, false);
+        const double x = passagePlan(a, contreBois.point, contreBois.normale, 1, !tete, angles[ar]);
+        if (!std::isfinite(x) || (tete ? x >= angles[ar] : x <= angles[ar]))
+            continue;
+        nouveaux[face] = x;
+        dedans[face] = dansLePlanDuChevron(bois, a.point(x)) > 5e-4
+                       && scal(contreBois.normale, t.coins[bout[ar]] - contreBois.point) < -5e-4;
+        if (scal(contreBois.normale, t.coins[bout[2 * face]] - contreBois.point) < 0)
+            return false;
+    }
+    if (!dedans[0] && !dedans[1])
+        return false;
+    V plis[2], interieurs[2] = {t.coins[bout[1]], t.coins[bout[3]]};
+    for (int face = 0; face < 2; ++face) {
+        if (!dedans[face])
+            continue;
+        plis[face] = troisPlans(t.milieuFace[face], t.normale, surVoisin.point, surVoisin.normale,
+                                contreBois.point, contreBois.normale);
+        interieurs[face] = arete(t, c, face, false).point(nouveaux[face]);
+        const double r = norme(plis[face] - t.centreFace[face]);
+        if (!(r > t.rayonIntrados && r < t.rayonExtrados)
+            || !(dansLePlanDuChevron(voisin, plis[face]) >= -5e-4)
+            || !(dansLePlanDuChevron(bois, plis[face], true) >= -5e-4))
+            return false;
+    }
+    V normaleSeconde = contreBois.normale;
+    if (!dedans[0] || !dedans[1]) {
+        const int f = dedans[0] ? 0 : 1, o = 1 - f;
+        // On the other face, the point of the neighbour's face line (from
+        // the inner corner to the top corner) at the crease's depth.
+        const double r = norme(plis[f] - t.centreFace[f]);
+        const V a = t.coins[bout[2 * o + 1]], b = t.coins[bout[2 * o]];
+        double lo = 0, hi = 1;
+        for (int i = 0; i < 100; ++i) {
+            const double m = (lo + hi) / 2;
+            (norme(a + m * (b - a) - t.centreFace[o]) < r ? lo : hi) = m;
+        }
+        if (!(lo > 1e-9 && hi < 1 - 1e-9))
+            return false;
+        plis[o] = a + lo * (b - a);
+        if (!(dansLePlanDuChevron(voisin, plis[o]) >= -5e-4))
+            return false;
+        const DemiEspace second =
+            versLeNoeud({plis[f], unitaire(vect(interieurs[f] - plis[f], plis[o] - plis[f]))});
+        const Arete ao = arete(t, c, o, false);
+        const double x = passagePlan(ao, second.point, second.normale, 1, !tete, angles[2 * o + 1]);
+        if (!std::isfinite(x) || (tete ? x >= angles[2 * o + 1] : x <= angles[2 * o + 1]))
+            return false;
+        nouveaux[o] = x;
+        interieurs[o] = ao.point(x);
+        normaleSeconde = second.normale;
+        for (int face = 0; face < 2; ++face)
+            if (scal(second.normale, t.coins[bout[2 * face]] - second.point) < 0)
+                return false;
+    }
+    // No part of either cut above the tonoo's foot inside its cylinder.
+    const QVector<V> premiere = {t.coins[bout[0]], plis[0], plis[1], t.coins[bout[2]]};
+    const QVector<V> seconde = {plis[0], interieurs[0], interieurs[1], plis[1]};
+    const DemiEspace auDessus{{0, 0, piedTonoo}, {0, 0, 1}};
+    for (const auto &[partie, normale] :
+         {std::pair{premiere, surVoisin.normale}, std::pair{seconde, normaleSeconde}}) {
+        const QVector<V> haut = garder(partie, auDessus);
+        if (!haut.isEmpty() && auPlusPres(haut, normale) < rayonTonoo)
+            return false;
+    }
+    for (int face = 0; face < 2; ++face) {
+        angles[2 * face + 1] = nouveaux[face];
+        t.coins[bout[2 * face + 1]] = interieurs[face];
+        t.plis[e][face] = plis[face];
+    }
+    t.pli[e] = true;
+    return true;
 }
 
 domeModele Modele::calculer()
@@ -811,15 +961,31 @@ domeModele Modele::calculer()
                 anglesHaut[k] = coupe.angles;
                 t.aretesSurTonoo = coupe.aretes;
                 t.appuiTonoo = coupe.appui;
-                if (dernier) {
-                    t.excesTonoo = 0;
-                    for (int e = 0; e < 4; ++e) {
-                        t.plusPresTonoo[e] = coupe.plusPres[e];
-                        const V coin = arete(t, c, e / 2, e % 2 == 0).point(coupe.angles[e]);
+                t.excesTonoo = 0;
+                for (int e = 0; e < 4; ++e) {
+                    t.plusPresTonoo[e] = coupe.plusPres[e];
+                    const V coin = arete(t, c, e / 2, e % 2 == 0).point(coupe.angles[e]);
+                    if (dernier || coupe.angles[e] != surVoisin[e])
                         t.excesTonoo =
                             std::max(t.excesTonoo, rho(coin) - T / 2 - coupe.plusPres[e]);
-                    }
                 }
+                // Where the rafter above stops the saw cut's end on a face,
+                // beyond how near that face's edges come.
+                if (!dernier)
+                    for (const V &x : coupe.bout)
+                        if (std::fabs(
+                                scal(coupe.contreDessus.normale, x - coupe.contreDessus.point))
+                            < 1e-9) {
+                            const int face =
+                                std::fabs(scal(t.normale, x - t.milieuFace[0]))
+                                        < std::fabs(scal(t.normale, x - t.milieuFace[1]))
+                                    ? 0
+                                    : 1;
+                            t.excesTonoo = std::max(t.excesTonoo,
+                                                    rho(x) - T / 2
+                                                        - std::max(coupe.plusPres[2 * face],
+                                                                   coupe.plusPres[2 * face + 1]));
+                        }
             }
         }
         const bool basEstA = k % 2 == 0;
@@ -835,6 +1001,51 @@ domeModele Modele::calculer()
     if (tonooInaccessible) {
         m.raison = domenidabeille::TonooInaccessible;
         return m;
+    }
+    // The ends that would run on into the wood beyond a neighbour's end:
+    // the head on type k + 1 beyond its foot, into the next rafter of this
+    // ring that foot is cut against; the foot on the type below beyond its
+    // foot, into type k - 2, or beyond its head, into the next rafter of
+    // this ring. Worked from the ends of one cut.
+    const QVector<chevronModele> uneCoupe = types;
+    const double piedTonoo = p.hauteur - p.retombeeTonoo / 100;
+    auto tour = [&](int i) { return i % 2 == 0 ? -pas : pas; };
+    auto faceQuiPorte = [](const chevronModele &v, V coin) {
+        const V q = std::fabs(scal(v.normale, coin - v.milieuFace[0]))
+                            < std::fabs(scal(v.normale, coin - v.milieuFace[1]))
+                        ? v.milieuFace[0]
+                        : v.milieuFace[1];
+        return DemiEspace{q, v.normale};
+    };
+    for (int k = 0; k < garde; ++k) {
+        chevronModele &t = types[k];
+        const int *haut = k % 2 == 0 ? coinsD : coinsA;
+        if (k + 1 < garde && t.aretesSurTonoo == 0 && uneCoupe[k + 1].aretesSurSabliere == 0
+            && !pieds[k + 1].isEmpty()) {
+            const chevronModele &dessus = uneCoupe[k + 1];
+            plierContreLeBoisReel(
+                t, cadres[k], anglesHaut[k], true, faceQuiPorte(dessus, t.coins[haut[0]]), dessus,
+                tournerChevron(uneCoupe[k], tour(k + 1)), pieds[k + 1].last(), T / 2, piedTonoo);
+        }
+        if (k >= 2 && t.aretesSurSabliere == 0 && !pieds[k].isEmpty()) {
+            const chevronModele dessous = tournerChevron(uneCoupe[k - 1], tour(k));
+            const DemiEspace surDessous = pieds[k].last();
+            bool plie = false;
+            if (uneCoupe[k - 1].aretesSurSabliere == 0 && !pieds[k - 1].isEmpty()) {
+                const DemiEspace piedDessous = pieds[k - 1].last();
+                plie = plierContreLeBoisReel(
+                    t, cadres[k], anglesBas[k], false, surDessous, dessous, uneCoupe[k - 2],
+                    {tourner(piedDessous.point, tour(k)), tourner(piedDessous.normale, tour(k))},
+                    T / 2, piedTonoo);
+            }
+            const int *hautDessous = (k - 1) % 2 == 0 ? coinsD : coinsA;
+            if (!plie && uneCoupe[k - 1].aretesSurTonoo == 0) {
+                const chevronModele suivant = tournerChevron(uneCoupe[k], tour(k));
+                plierContreLeBoisReel(t, cadres[k], anglesBas[k], false, surDessous, dessous,
+                                      suivant, faceQuiPorte(suivant, dessous.coins[hautDessous[0]]),
+                                      T / 2, piedTonoo);
+            }
+        }
     }
     for (int k = 0; k < garde; ++k) {
         chevronModele &t = types[k];
@@ -875,20 +1086,37 @@ V surLeBout(const chevronModele &t, const int *bout, int face, double r)
 
 // How far x lies between the two end caps of a rafter (negative beyond
 // one), each cap taken as the plane through its corners' centre, square
-// to its diagonals' cross product.
+// to its diagonals' cross product; an end of two saw cuts as its two
+// planes, each through its own part of the end, x inside both where the
+// crease stands out of the wood and inside either where it cuts into it.
 double profondeurEntreBouts(const chevronModele &t, V x)
 {
-    auto centreBout = [&](const int *coins) {
-        return 0.25
-               * (t.coins[coins[0]] + t.coins[coins[1]] + t.coins[coins[2]] + t.coins[coins[3]]);
+    auto centre = [](const std::array<V, 4> &q) { return 0.25 * (q[0] + q[1] + q[2] + q[3]); };
+    const std::array<V, 4> bouts[2] = {
+        {t.coins[coinsA[0]], t.coins[coinsA[1]], t.coins[coinsA[3]], t.coins[coinsA[2]]},
+        {t.coins[coinsD[0]], t.coins[coinsD[1]], t.coins[coinsD[3]], t.coins[coinsD[2]]}};
+    // How far y lies inside the plane of the quadrilateral q (its corners
+    // in order around it), towards the other end.
+    auto enDeca = [&](const std::array<V, 4> &q, int e, V y) {
+        const V n = unitaire(vect(q[2] - q[0], q[3] - q[1]));
+        const double d = scal(n, y - centre(q));
+        return scal(n, centre(bouts[1 - e]) - centre(q)) > 0 ? d : -d;
     };
-    auto versLInterieur = [&](const int *coins, const int *autres) {
-        const V n = unitaire(
-            vect(t.coins[coins[3]] - t.coins[coins[0]], t.coins[coins[2]] - t.coins[coins[1]]));
-        return scal(n, centreBout(autres) - centreBout(coins)) > 0 ? n : -1.0 * n;
-    };
-    return std::min(scal(versLInterieur(coinsA, coinsD), x - centreBout(coinsA)),
-                    scal(versLInterieur(coinsD, coinsA), x - centreBout(coinsD)));
+    double profondeur = infini;
+    for (int e = 0; e < 2; ++e) {
+        const std::array<V, 4> &q = bouts[e];
+        if (!t.pli[e]) {
+            profondeur = std::min(profondeur, enDeca(q, e, x));
+            continue;
+        }
+        const V p0 = t.plis[e][0], p1 = t.plis[e][1];
+        const double premiere = enDeca({q[0], p0, p1, q[3]}, e, x);
+        const double seconde = enDeca({p0, q[1], q[2], p1}, e, x);
+        const bool ressort = enDeca(q, e, 0.5 * (p0 + p1)) < 0;
+        profondeur = std::min(profondeur,
+                              ressort ? std::min(premiere, seconde) : std::max(premiere, seconde));
+    }
+    return profondeur;
 }
 
 // Signed distance of x inside the solid of a rafter (positive inside): the
@@ -910,12 +1138,186 @@ double profondeurDansChevron(const chevronModele &t, V x)
     return std::min({entreFaces, entreArcs, entreBouts});
 }
 
+// A rafter's solid as it is cut: between its faces, between its arcs and
+// on the inner side of each end, the flat saw cut through the end's cut
+// line on face 1 (from its top to its inner corner) and its cut line on
+// face 2, or the two cuts of an end with a crease. A point's depth is the
+// least of its distances inside those surfaces.
+struct SolideChevron
+{
+    chevronModele t;
+    Cadre c;
+    V centre;
+    double rayon = 0;
+    QVector<V> points;
+    // Points along its edges, a centimetre apart or closer: where thin
+    // overlaps between rafters begin.
+    QVector<V> aretes;
+    // The span of the arcs' angles over the corners.
+    double debut = 0, fin = 0;
+
+    // The point at the fraction r from intrados to extrados, w from face 1
+    // to face 2, at the angle a of the arcs.
+    V point(double r, double w, double a) const
+    {
+        const V centreArc = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+        return centreArc
+               + (t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados))
+                     * (std::cos(a) * c.u + std::sin(a) * c.v);
+    }
+
+    // Signed depth of x inside the solid, positive inside. Beyond the span
+    // of its arcs, where the planes of its ends may keep a second piece of
+    // the ring across its centre, it is out at least by its distance from
+    // the radius at the end of the span.
+    double profondeur(V x) const
+    {
+        const V r = x - t.centre;
+        const double a = std::atan2(scal(r, c.v), scal(r, c.u));
+        const double marge = 0.01 * (fin - debut);
+        if (!(a < debut - marge || a > fin + marge))
+            return entreSesBords(x);
+        const double bord = a < debut - marge ? debut - marge : fin + marge;
+        const V radial = std::cos(bord) * c.u + std::sin(bord) * c.v;
+        return std::min(-norme(r - scal(r, radial) * radial - scal(r, t.normale) * t.normale),
+                        entreSesBords(x));
+    }
+    // The least of the distances of x inside the faces, the arcs and the
+    // ends.
+    double entreSesBords(V x) const
+    {
+        const double s1 = scal(t.normale, x - t.milieuFace[0]);
+        const double s2 = scal(t.normale, x - t.milieuFace[1]);
+        const double entreFaces = (s1 > 0) != (s2 > 0) ? std::min(std::fabs(s1), std::fabs(s2))
+                                                       : -std::min(std::fabs(s1), std::fabs(s2));
+        const V q = x - t.centre;
+        const double px = scal(q, c.u), py = scal(q, c.v);
+        const double rr = std::hypot(px, py);
+        const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
+        return std::min(
+            {entreFaces, entreArcs, auBout(coinsA, coinsD, x), auBout(coinsD, coinsA, x)});
+    }
+    // How far x lies on the inner side of the end whose corners are `bout`:
+    // of the saw cut through its cut lines on face 1 and face 2, the
+    // distance to that plane; of two cuts meeting in a crease, inside either
+    // where the crease cuts into the wood, inside both where it stands out.
+    double auBout(const int *bout, const int *autre, V x) const
+    {
+        const V reference =
+            0.25 * (t.coins[autre[0]] + t.coins[autre[1]] + t.coins[autre[2]] + t.coins[autre[3]]);
+        // How far y lies, on the side of the reference, from the plane of
+        // the cut line a1 b1 on face 1 and a2 b2 on face 2, whose
+        // diagonals a2 b1 and b2 a1 span it.
+        auto enDeca = [&](V a1, V b1, V a2, V b2, V y) {
+            const V n = vect(a2 - b1, b2 - a1);
+            const double l = norme(n);
+            if (!(l > 1e-12))
+                return infini;
+            const V o = 0.25 * (a1 + b1 + a2 + b2);
+            const double d = scal(n, y - o) / l;
+            return scal(n, reference - o) >= 0 ? d : -d;
+        };
+        const V &haut1 = t.coins[bout[0]], &bas1 = t.coins[bout[1]];
+        const V &haut2 = t.coins[bout[2]], &bas2 = t.coins[bout[3]];
+        const int e = bout == coinsA ? 0 : 1;
+        V pli1 = t.plis[e][0], pli2 = t.plis[e][1];
+        if (!t.pli[e]) {
+            // One cut through four corners off one plane is taken as the
+            // two flat faces joining them across the diagonal that cuts
+            // farther in, which keep no wood that the surface ruled between
+            // the cut lines does not.
+            double ecart = 0;
+            for (const V &coin : {haut1, bas1, haut2, bas2})
+                ecart = std::max(ecart, std::fabs(enDeca(haut1, bas1, haut2, bas2, coin)));
+            if (!(ecart > 1e-7))
+                return enDeca(haut1, bas1, haut2, bas2, x);
+            const bool interieurFace1 = enDeca(haut1, bas1, haut2, bas2, 0.5 * (bas1 + haut2))
+                                        > enDeca(haut1, bas1, haut2, bas2, 0.5 * (haut1 + bas2));
+            pli1 = interieurFace1 ? bas1 : haut1;
+            pli2 = interieurFace1 ? haut2 : bas2;
+        }
+        const double premier = enDeca(haut1, pli1, haut2, pli2, x);
+        const double second = enDeca(pli1, bas1, pli2, bas2, x);
+        return enDeca(haut1, bas1, haut2, bas2, 0.5 * (pli1 + pli2)) > 0
+                   ? std::max(premier, second)
+                   : std::min(premier, second);
+    }
+};
+
+// How far outside a solid a point may seem and still be on its surface: the
+// calculation's pieces hold their points in single precision, a few tenths
+// of a micrometre off the surfaces they lie on.
+const double surLaSurface = 1e-6;
+
+SolideChevron solide(const chevronModele &t)
+{
+    SolideChevron s;
+    s.t = t;
+    s.c = cadre(t);
+    double debut = infini, fin = -infini;
+    QVector<V> bords(std::begin(t.coins), std::end(t.coins));
+    for (int e = 0; e < 2; ++e)
+        if (t.pli[e])
+            bords << t.plis[e][0] << t.plis[e][1];
+    for (const V &coin : bords) {
+        const V q = coin - t.centre;
+        const double a = std::atan2(scal(q, s.c.v), scal(q, s.c.u));
+        debut = std::min(debut, a);
+        fin = std::max(fin, a);
+    }
+    s.debut = debut;
+    s.fin = fin;
+    // Points through the whole solid: across its section, along its arcs
+    // over the span of its corners, those inside it.
+    const int n = 4, m = 48;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double r = double(i) / n, w = double(j) / n;
+            const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
+            const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
+            for (int k = 0; k <= m; ++k) {
+                const double angle = debut + (fin - debut) * k / m;
+                const V x = centre + rayon * (std::cos(angle) * s.c.u + std::sin(angle) * s.c.v);
+                if (s.profondeur(x) >= -surLaSurface)
+                    s.points.append(x);
+            }
+            for (const int *bout : {coinsA, coinsD})
+                s.points.append((1 - w) * surLeBout(t, bout, 0, r) + w * surLeBout(t, bout, 1, r));
+        }
+    // Its edges: the four arcs, those inside it; the cut lines on both
+    // faces and across the thickness at the corners and the crease.
+    const int surArc = int(std::ceil(t.rayonExtrados * (fin - debut) / 0.01));
+    for (int r = 0; r <= 1; ++r)
+        for (int w = 0; w <= 1; ++w)
+            for (int k = 0; k <= surArc; ++k) {
+                const V x = s.point(r, w, debut + (fin - debut) * k / surArc);
+                if (s.profondeur(x) >= -surLaSurface)
+                    s.aretes.append(x);
+            }
+    const int surBout = 40;
+    for (const int *bout : {coinsA, coinsD})
+        for (int i = 0; i <= surBout; ++i) {
+            const double f = double(i) / surBout;
+            for (int face = 0; face < 2; ++face)
+                s.aretes.append(surLeBout(t, bout, face, f));
+            for (double r : {0.0, 0.5, 1.0})
+                s.aretes.append((1 - f) * surLeBout(t, bout, 0, r) + f * surLeBout(t, bout, 1, r));
+        }
+    for (const V &x : s.points)
+        s.centre = s.centre + (1.0 / s.points.size()) * x;
+    for (const V &x : s.points)
+        s.rayon = std::max(s.rayon, norme(x - s.centre));
+    return s;
+}
+
 // Points of a rafter's solid: its end caps (the ruled surfaces between the
 // corners of each end) and, across its section, points along its arcs
-// between them, denser near the ends where it meets its neighbours.
+// between them that lie inside the solid as it is cut, denser near the
+// ends where it meets its neighbours.
 QVector<V> pointsDuChevron(const chevronModele &t, bool avecCorps)
 {
     const Cadre c = cadre(t);
+    const SolideChevron piece = solide(t);
     auto angle = [&](V q) {
         q = q - t.centre;
         return std::atan2(scal(q, c.v), scal(q, c.u));
@@ -943,7 +1345,7 @@ QVector<V> pointsDuChevron(const chevronModele &t, bool avecCorps)
                  {0.01, 0.03, 0.06, 0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9, 0.94, 0.97, 0.99}) {
                 const double a = bouts[0] + f * (bouts[1] - bouts[0]);
                 const V x = centre + rayon * (std::cos(a) * c.u + std::sin(a) * c.v);
-                if (profondeurEntreBouts(t, x) >= 0)
+                if (piece.profondeur(x) >= -surLaSurface)
                     points.append(x);
             }
         }
@@ -989,16 +1391,26 @@ double ecartCoins(const domenidabeille &d, const domeModele &m)
     for (int k = 0; k < m.types.size(); ++k) {
         const typeChevronDome &t = d.typesDeChevrons[k];
         // A nearly straight rafter's radius, of kilometres, comes from three
-        // nearly aligned points: it is compared relative to 10 m.
+        // nearly aligned points: it is compared relative to 10 m. Where both
+        // arcs rise less than a hundredth of a millimetre over the rafter's
+        // chord, both draw it straight and their radii are not compared.
+        const double corde = norme(depuis(t.extremiteHaut) - depuis(t.extremiteBas));
+        const double fleche = corde * corde / 8;
+        const bool droits = fleche / std::min(t.rayonIntrados, m.types[k].rayonIntrados) < 1e-5;
         const double echelle = std::max(1.0, t.rayonExtrados / 10);
-        ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
-                          std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
+        if (!droits)
+            ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
+                              std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
         // A head whose chord saw cut leaves its corners more than a
         // centimetre farther off the tonoo than its edges must be is cut
         // otherwise: its corners are held to the tonoo itself.
         // So is a foot corner that the model's chord cut moved to the
         // crossing of the end lines, its edge run backwards.
-        const bool recoupee = m.types[k].excesTonoo > 0.01 - 1e-4;
+        // A head that the rafter above cuts too is cut otherwise only in
+        // two.
+        const bool recoupee =
+            m.types[k].excesTonoo > 0.01 - 1e-4
+            && (t.aretesSurTonoo == 4 || t.plisExtremites[t.pencheAGauche == 0 ? 1 : 0].present);
         const int memeArete[8] = {3, 2, 1, 0, 7, 6, 5, 4};
         for (int c = 0; c < 8; ++c) {
             const bool tete = (c == 2 || c == 3 || c == 6 || c == 7) == (t.pencheAGauche == 0);
@@ -1006,6 +1418,18 @@ double ecartCoins(const domenidabeille &d, const domeModele &m)
                 norme(m.types[k].coins[c] - m.types[k].coins[memeArete[c]]) == 0;
             if (!(recoupee && (tete || areteNulle)))
                 ecart = std::max(ecart, norme(depuis(t.coins3D[c]) - m.types[k].coins[c]));
+        }
+        // The creases of the ends of two cuts, the head on the tonoo of a
+        // head cut otherwise left out.
+        for (int e = 0; e < 2; ++e) {
+            const typeChevronDome::pliExtremite &pli = t.plisExtremites[e];
+            if (recoupee && (e == 1) == (t.pencheAGauche == 0))
+                continue;
+            if (pli.present != m.types[k].pli[e])
+                return infini;
+            if (pli.present)
+                ecart = std::max({ecart, norme(depuis(pli.face1) - m.types[k].plis[e][0]),
+                                  norme(depuis(pli.face2) - m.types[k].plis[e][1])});
         }
     }
     return ecart;
@@ -1047,128 +1471,6 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
     }
     return pire;
 }
-
-namespace {
-
-// A rafter's solid as its pieces are drawn: between its faces, between its
-// arcs and on the inner side of each end cap, the ruled surface that joins
-// the end's cut line on face 1 (from its top to its inner corner) to its
-// cut line on face 2.
-struct SolideChevron
-{
-    chevronModele t;
-    Cadre c;
-    V centre;
-    double rayon = 0;
-    QVector<V> points;
-    // The span of the arcs' angles over the corners.
-    double debut = 0, fin = 0;
-
-    // The point at the fraction r from intrados to extrados, w from face 1
-    // to face 2, at the angle a of the arcs.
-    V point(double r, double w, double a) const
-    {
-        const V centreArc = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
-        return centreArc
-               + (t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados))
-                     * (std::cos(a) * c.u + std::sin(a) * c.v);
-    }
-
-    // Signed depth of x inside the solid, positive inside.
-    double profondeur(V x) const
-    {
-        const double s1 = scal(t.normale, x - t.milieuFace[0]);
-        const double s2 = scal(t.normale, x - t.milieuFace[1]);
-        const double entreFaces = (s1 > 0) != (s2 > 0) ? std::min(std::fabs(s1), std::fabs(s2))
-                                                       : -std::min(std::fabs(s1), std::fabs(s2));
-        const V q = x - t.centre;
-        const double px = scal(q, c.u), py = scal(q, c.v);
-        const double rr = std::hypot(px, py);
-        const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
-        const double w = s1 / (s1 - s2);
-        return std::min({entreFaces, entreArcs, auBout(coinsA, coinsD, w, px, py),
-                         auBout(coinsD, coinsA, w, px, py)});
-    }
-    // How far the point (px, py) of the rafter's plane, at the fraction w
-    // of the way from face 1 to face 2, lies on the inner side of the cap
-    // of the end whose corners are `bout`.
-    double auBout(const int *bout, const int *autre, double w, double px, double py) const
-    {
-        auto plan = [&](V a) {
-            return std::array<double, 2>{scal(a - t.centre, c.u), scal(a - t.centre, c.v)};
-        };
-        const auto haut = plan((1 - w) * t.coins[bout[0]] + w * t.coins[bout[2]]);
-        const auto bas = plan((1 - w) * t.coins[bout[1]] + w * t.coins[bout[3]]);
-        const auto reference = plan(
-            0.25 * (t.coins[autre[0]] + t.coins[autre[1]] + t.coins[autre[2]] + t.coins[autre[3]]));
-        // How far (x, y) lies inside the line from a to b.
-        auto enDeca = [&](std::array<double, 2> a, std::array<double, 2> b, double x, double y) {
-            double dx = b[0] - a[0], dy = b[1] - a[1];
-            const double l = std::hypot(dx, dy);
-            if (!(l > 1e-12))
-                return infini;
-            dx /= l;
-            dy /= l;
-            const double cote = dx * (reference[1] - a[1]) - dy * (reference[0] - a[0]);
-            const double d = dx * (y - a[1]) - dy * (x - a[0]);
-            return cote >= 0 ? d : -d;
-        };
-        const int e = bout == coinsA ? 0 : 1;
-        if (!t.pli[e])
-            return enDeca(haut, bas, px, py);
-        // Two caps meeting in the crease: inside either where the crease
-        // cuts into the wood, inside both where it stands out.
-        const auto pli = plan((1 - w) * t.plis[e][0] + w * t.plis[e][1]);
-        const double premier = enDeca(haut, pli, px, py), second = enDeca(pli, bas, px, py);
-        return enDeca(haut, bas, pli[0], pli[1]) > 0 ? std::max(premier, second)
-                                                     : std::min(premier, second);
-    }
-};
-
-// How far outside a solid a point may seem and still be on its surface: the
-// calculation's pieces hold their points in single precision, a few tenths
-// of a micrometre off the surfaces they lie on.
-const double surLaSurface = 1e-6;
-
-SolideChevron solide(const chevronModele &t)
-{
-    SolideChevron s;
-    s.t = t;
-    s.c = cadre(t);
-    double debut = infini, fin = -infini;
-    for (const V &coin : t.coins) {
-        const V q = coin - t.centre;
-        const double a = std::atan2(scal(q, s.c.v), scal(q, s.c.u));
-        debut = std::min(debut, a);
-        fin = std::max(fin, a);
-    }
-    s.debut = debut;
-    s.fin = fin;
-    // Points through the whole solid: across its section, along its arcs
-    // over the span of its corners, those inside it.
-    const int n = 4, m = 48;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 0; j <= n; ++j) {
-            const double r = double(i) / n, w = double(j) / n;
-            const V centre = (1 - w) * t.centreFace[0] + w * t.centreFace[1];
-            const double rayon = t.rayonIntrados + r * (t.rayonExtrados - t.rayonIntrados);
-            for (int k = 0; k <= m; ++k) {
-                const double angle = debut + (fin - debut) * k / m;
-                const V x = centre + rayon * (std::cos(angle) * s.c.u + std::sin(angle) * s.c.v);
-                if (s.profondeur(x) >= -surLaSurface)
-                    s.points.append(x);
-            }
-            for (const int *bout : {coinsA, coinsD})
-                s.points.append((1 - w) * surLeBout(t, bout, 0, r) + w * surLeBout(t, bout, 1, r));
-        }
-    for (const V &x : s.points)
-        s.centre = s.centre + (1.0 / s.points.size()) * x;
-    for (const V &x : s.points)
-        s.rayon = std::max(s.rayon, norme(x - s.centre));
-    return s;
-}
-
-} // namespace
 
 // The deepest point of solid s inside the solid `autre` turned by `angle`,
 // near the sample x: a box about x, one sample spacing each way across the
@@ -1239,15 +1541,31 @@ chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &t
                 // near it, which samples this far apart can miss by as much.
                 double plusProfond = 0;
                 V auPlusProfond;
-                for (const V &x : s.points) {
-                    const double p = autre.profondeur(tourner(x, -angle));
-                    if (p > plusProfond) {
-                        plusProfond = p;
-                        auPlusProfond = x;
+                for (const QVector<V> *points : {&s.points, &s.aretes})
+                    for (const V &x : *points) {
+                        const double p = autre.profondeur(tourner(x, -angle));
+                        if (p > plusProfond) {
+                            plusProfond = p;
+                            auPlusProfond = x;
+                        }
+                    }
+                // The point of the other's edges deepest in this solid,
+                // where a corner or an edge of the other goes into it.
+                double dedans = 2e-4;
+                V auPlusDedans;
+                for (const V &y : autre.aretes) {
+                    const V x = tourner(y, angle);
+                    const double p = s.profondeur(x);
+                    if (p > dedans) {
+                        dedans = p;
+                        auPlusDedans = x;
                     }
                 }
                 if (plusProfond > 2e-4)
                     plusProfond = plusProfondPres(s, autre, angle, auPlusProfond);
+                if (dedans > 2e-4)
+                    plusProfond =
+                        std::max(plusProfond, plusProfondPres(s, autre, angle, auPlusDedans));
                 if (plusProfond > pire.profondeur) {
                     pire.profondeur = plusProfond;
                     pire.type = k;
@@ -1256,6 +1574,78 @@ chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &t
                 }
             }
         }
+    return pire;
+}
+
+double chevauchementParBoites(const QVector<chevronModele> &types, double pas, int copies, int type,
+                              int autre, double seuil)
+{
+    if (type < 0 || autre < 0 || type >= types.size() || autre >= types.size())
+        return 0;
+    const SolideChevron s = solide(types[type]), dans = solide(types[autre]);
+    const double rayons[2] = {s.t.rayonIntrados, s.t.rayonExtrados};
+    const double epaisseur = norme(s.t.milieuFace[1] - s.t.milieuFace[0]);
+    struct Boite
+    {
+        double bornes[3][2];
+        double haut;
+    };
+    auto plusHaute = [](const Boite &a, const Boite &b) { return a.haut < b.haut; };
+    double pire = 0;
+    for (int m = 0; m < copies && !(pire > seuil); ++m) {
+        if (m == 0 && type == autre)
+            continue;
+        const double angle = m * pas;
+        if (norme(s.centre - tourner(dans.centre, angle)) > s.rayon + dans.rayon)
+            continue;
+        // A box's points lie within its reach of its middle: half its
+        // extent across the depth, across the thickness and along the
+        // outer arc; and every depth changes no faster than the point.
+        auto mesurer = [&](Boite &b) {
+            double milieu[3];
+            for (int d = 0; d < 3; ++d)
+                milieu[d] = 0.5 * (b.bornes[d][0] + b.bornes[d][1]);
+            const V x = s.point(milieu[0], milieu[1], milieu[2]);
+            const double portee = 0.5 * (rayons[1] - rayons[0]) * (b.bornes[0][1] - b.bornes[0][0])
+                                  + 0.5 * epaisseur * (b.bornes[1][1] - b.bornes[1][0])
+                                  + 0.5 * rayons[1] * (b.bornes[2][1] - b.bornes[2][0]);
+            const double profondeur = dans.profondeur(tourner(x, -angle));
+            if (s.profondeur(x) >= -surLaSurface)
+                pire = std::max(pire, profondeur);
+            b.haut = s.profondeur(x) < -portee ? -infini : profondeur + portee;
+        };
+        std::vector<Boite> tas;
+        for (int i = 0; i < 8; ++i) {
+            Boite b{
+                {{0, 1},
+                 {0, 1},
+                 {s.debut + (s.fin - s.debut) * i / 8, s.debut + (s.fin - s.debut) * (i + 1) / 8}},
+                0};
+            mesurer(b);
+            tas.push_back(b);
+        }
+        std::make_heap(tas.begin(), tas.end(), plusHaute);
+        for (int n = 0; n < 300000 && !tas.empty() && !(pire > seuil)
+                        && tas.front().haut > std::max(seuil, pire);
+             ++n) {
+            std::pop_heap(tas.begin(), tas.end(), plusHaute);
+            const Boite b = tas.back();
+            tas.pop_back();
+            const double etendues[3] = {(rayons[1] - rayons[0]) * (b.bornes[0][1] - b.bornes[0][0]),
+                                        epaisseur * (b.bornes[1][1] - b.bornes[1][0]),
+                                        rayons[1] * (b.bornes[2][1] - b.bornes[2][0])};
+            const int d = int(std::max_element(etendues, etendues + 3) - etendues);
+            for (int moitie = 0; moitie < 2; ++moitie) {
+                Boite c = b;
+                c.bornes[d][moitie] = 0.5 * (b.bornes[d][0] + b.bornes[d][1]);
+                mesurer(c);
+                if (c.haut > std::max(seuil, pire)) {
+                    tas.push_back(c);
+                    std::push_heap(tas.begin(), tas.end(), plusHaute);
+                }
+            }
+        }
+    }
     return pire;
 }
 
@@ -1305,7 +1695,38 @@ double appuiDesCoupes(const domenidabeille &d, int k)
     } else {
         parties.append({c.coins[bout[0]], c.coins[bout[1]], c.coins[bout[3]], c.coins[bout[2]]});
     }
+    // A head that the rafter above cuts too, in two: its first part lies
+    // on the face of that rafter nearer to it, within that rafter's board,
+    // and only its second part bears on the tonoo.
     double appui = 0;
+    if (c.pli[e] && t.aretesSurTonoo < 4 && k + 1 < d.typesDeChevrons.size()) {
+        const chevronModele dessus = depuisType(d.typesDeChevrons[k + 1]);
+        const V milieuPart = 0.25 * (parties[0][0] + parties[0][1] + parties[0][2] + parties[0][3]);
+        const int face =
+            std::fabs(scal(dessus.normale, milieuPart - dessus.milieuFace[0]))
+                    < std::fabs(scal(dessus.normale, milieuPart - dessus.milieuFace[1]))
+                ? 0
+                : 1;
+        for (const V &x : parties[0])
+            appui = std::max(appui, std::fabs(scal(dessus.normale, x - dessus.milieuFace[face])));
+        // Along that rafter's arcs, past its foot: past the corners of its
+        // foot on that face, seen from its node about its axis.
+        const V versNoeud = dessus.noeud - dessus.centre;
+        auto angle = [&](const V &x) {
+            return std::atan2(scal(dessus.normale, vect(versNoeud, x - dessus.centre)),
+                              scal(versNoeud, x - dessus.centre));
+        };
+        const int *piedDessus = d.typesDeChevrons[k + 1].pencheAGauche == 0 ? coinsA : coinsD;
+        const double pieds[2] = {angle(dessus.coins[piedDessus[2 * face]]),
+                                 angle(dessus.coins[piedDessus[2 * face + 1]])};
+        const double sens = pieds[0] < 0 ? -1 : 1;
+        for (const V &x : c.plis[e]) {
+            const double r = norme(x - dessus.centreFace[face]);
+            appui = std::max({appui, dessus.rayonIntrados - r, r - dessus.rayonExtrados,
+                              r * (sens * angle(x) - std::min(sens * pieds[0], sens * pieds[1]))});
+        }
+        parties.removeFirst();
+    }
     for (const QVector<V> &partie : parties) {
         const V normale = unitaire(vect(partie[1] - partie[0], partie[3] - partie[0]));
         appui = std::max(appui, std::fabs(auPlusPres(partie, normale) - d.diametreTonoo / 2));

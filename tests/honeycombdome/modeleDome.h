@@ -33,11 +33,14 @@ struct chevronModele
     // stands off the tonoo's cylinder (0 where it bears on it); not a
     // number for a head that the tonoo does not cut.
     double appuiTonoo = std::nan("");
-    // For a head cut on the tonoo alone, how near each edge (top face 1,
-    // inner face 1, top face 2, inner face 2) ever comes to the tonoo's
-    // cylinder within one rafter's length past the lattice (0 for an edge
-    // that goes in): no cut leaves that edge's corner nearer. And how far
-    // beyond that the one saw cut of the chord leaves the corners.
+    // For a head cut on the tonoo, how near each edge (top face 1, inner
+    // face 1, top face 2, inner face 2) ever comes to the tonoo's cylinder
+    // within one rafter's length past the lattice (0 for an edge that goes
+    // in): no cut leaves that edge's corner nearer. And how far beyond that
+    // the one saw cut of the chord leaves the corners on it and, where the
+    // rafter above cuts the head too, the points where that rafter's face
+    // stops the cut on either face (beyond the nearer of that face's
+    // edges).
     double plusPresTonoo[4] = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
     double excesTonoo = std::nan("");
     // An end of two saw cuts, end A then end D: its crease on face 1 and
@@ -81,8 +84,8 @@ struct chevauchements
 chevauchements chevauchementsMaximaux(const domenidabeille &d);
 
 // The deepest overlap between the solids of two rafters of the dome: every
-// kept type's solid (its arcs between the ruled surfaces of its two end
-// caps) against every copy round the axis of every type, its own ring's
+// kept type's solid (its arcs between the saw cuts of its two ends)
+// against every copy round the axis of every type, its own ring's
 // neighbours, the rows above and below and the rows farther away, in
 // metres, with the two types and the turn of the second in ring steps.
 struct chevauchementChevrons
@@ -94,6 +97,13 @@ chevauchementChevrons chevauchementEntreChevrons(const domenidabeille &d);
 // The same for the model's types, copied round the axis by steps of pas.
 chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &types, double pas,
                                                  int copies);
+// How deep type `type` runs into the copies round the axis of type `autre`
+// (steps of pas), found box by box through the first rafter, each box
+// bounded by the depth at its middle plus its reach, the box that may go
+// deepest halved first: the depth of the deepest point found, once beyond
+// `seuil` the first found so.
+double chevauchementParBoites(const QVector<chevronModele> &types, double pas, int copies, int type,
+                              int autre, double seuil);
 
 // How deep, in metres, the ends of the calculation's rafter types (the
 // ruled surface between the four corners of each, as the board and the 3D
@@ -102,10 +112,14 @@ chevauchementChevrons chevauchementEntreChevrons(const QVector<chevronModele> &t
 // height.
 double enfoncementDansTonoo(const domenidabeille &d);
 
-// For the head of kept type k cut on the tonoo alone, how far the cuts that
-// the calculation leaves stand off the tonoo's cylinder at their nearest
+// For the head of kept type k cut on the tonoo, how far the cuts that the
+// calculation leaves stand off the tonoo's cylinder at their nearest
 // point, either way: the one cut's end, or each of the two cuts' own part
 // of an end of two (the larger of the two, so 0 when both bear on it).
+// Where the rafter above cuts that end of two too, its first part is held
+// to that rafter instead: how far its corners and crease lie off that
+// rafter's face, and its crease outside that rafter's arcs or short of its
+// foot.
 double appuiDesCoupes(const domenidabeille &d, int k);
 
 #endif

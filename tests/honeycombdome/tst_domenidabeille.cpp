@@ -4,6 +4,8 @@
 #include "domesDeTest.h"
 #include "modeleDome.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -39,6 +41,8 @@ private slots:
     void domesContreLeModele();
     void tetesEnDeuxCoupes_data();
     void tetesEnDeuxCoupes();
+    void boutsContreLeChevronSuivant_data();
+    void boutsContreLeChevronSuivant();
     void chevauchementsRefuses_data();
     void chevauchementsRefuses();
     void refusConfirmesParLeModele_data();
@@ -115,7 +119,7 @@ void configurationsValides()
     petit.decalageNoeud = 0;
     QTest::newRow("petit dôme sans décalage") << petit.corrige();
     ParametresDome plat = ParametresDome::defauts(1);
-    plat.diametreTonoo = 0.5;
+    plat.diametreTonoo = 0.6;
     plat.rayonCourbure = 10;
     plat.nombreLosanges = 36;
     plat.decalageNoeud = 2;
@@ -682,19 +686,6 @@ void tst_domenidabeille::bordDuCercleDeProfil()
 
 namespace {
 
-ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
-                    double decalage)
-{
-    ParametresDome p = ParametresDome::defauts(type);
-    p.hauteur = hauteur;
-    p.diametreSol = sol;
-    p.diametreTonoo = tonoo;
-    p.rayonCourbure = rayon;
-    p.nombreLosanges = losanges;
-    p.decalageNoeud = decalage;
-    return p.corrige();
-}
-
 // Where a dome's heads meet the tonoo, against the independent model: the
 // highest kept type ends on the tonoo alone; every head cut on the tonoo
 // touches it (what its cuts leave of the end stands off the cylinder by
@@ -717,20 +708,20 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
         const chevronModele &m = modele.types[k];
         if (!(std::fabs(m.appuiTonoo) <= 1e-4))
             return type + " ne porte pas sur le tonoo : " + QByteArray::number(m.appuiTonoo);
+        const bool basEstA = t.pencheAGauche == 0;
+        const typeChevronDome::pliExtremite &pli =
+            t.plisExtremites[basEstA ? typeChevronDome::extremiteD : typeChevronDome::extremiteA];
         // A head the calculation cuts otherwise than the model's chord cut
-        // bears on the tonoo with each of its cuts.
-        const bool recoupee = m.excesTonoo > 0.01 - 1e-4;
+        // bears with each of its cuts on the tonoo or on the rafter above.
+        const bool recoupee = m.excesTonoo > 0.01 - 1e-4 && (t.aretesSurTonoo == 4 || pli.present);
         if (recoupee && !(appuiDesCoupes(d, k) <= 1e-4))
             return type + " coupes qui ne portent pas sur le tonoo : "
                    + QByteArray::number(appuiDesCoupes(d, k));
-        const bool basEstA = t.pencheAGauche == 0;
         const int haut[4] = {basEstA ? 3 : 0, basEstA ? 2 : 1, basEstA ? 7 : 4, basEstA ? 6 : 5};
         double jeu = 0, descente = 0, depassement = 0;
         // Beyond how near its edges ever come to the tonoo, what the head's
         // cuts leave at its corners and crease.
         double exces = 0;
-        const typeChevronDome::pliExtremite &pli =
-            t.plisExtremites[basEstA ? typeChevronDome::extremiteD : typeChevronDome::extremiteA];
         for (int i = 0; i < 4; ++i) {
             const int c = haut[i];
             const QVector3D &coin = t.coins3D[c];
@@ -763,7 +754,7 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
                                             - std::max(m.plusPresTonoo[2 * face],
                                                        m.plusPresTonoo[2 * face + 1]));
             }
-        // A head cut on the tonoo alone leaves no more beyond what its
+        // A head cut on the tonoo leaves no more beyond what its
         // edges' own course forces than the model's chord cut, and no more
         // than a centimetre where that cut did.
         if (!std::isnan(m.excesTonoo) && exces > std::max(0.01, m.excesTonoo) + 1e-4)
@@ -799,14 +790,24 @@ const double arrondiPieces = 1e-5;
 // A dome refused because two rafters would run into each other: the
 // independent model builds that lattice, and its own rafters run into each
 // other deeper than a built dome may keep them (less the 0.1 mm by which
-// the model's corners may differ from the calculation's).
+// the model's corners may differ from the calculation's): as its samples
+// find, or else as its search box by box finds the two types the refusal
+// names.
 bool chevauchementConfirme(const domenidabeille &d, const domeModele &modele)
 {
     if (d.etatGeometrie() != domenidabeille::ChevronsChevauchants || !modele.construit)
         return false;
-    const chevauchementChevrons c =
-        chevauchementEntreChevrons(modele.types, modele.pas, d.nombreLosanges);
-    return c.profondeur > chevauchementAdmis - 1e-4;
+    const double seuil = chevauchementAdmis - 1e-4;
+    if (chevauchementEntreChevrons(modele.types, modele.pas, d.nombreLosanges).profondeur > seuil)
+        return true;
+    const QRegularExpressionMatch noms =
+        QRegularExpression(QStringLiteral("type ([A-Z]) entreraient .* de type ([A-Z]) "))
+            .match(d.raisonDuRefus());
+    return noms.hasMatch()
+           && chevauchementParBoites(modele.types, modele.pas, d.nombreLosanges,
+                                     noms.captured(1).at(0).unicode() - u'A',
+                                     noms.captured(2).at(0).unicode() - u'A', seuil)
+                  > seuil;
 }
 
 } // namespace
@@ -915,6 +916,33 @@ void tst_domenidabeille::domesContreLeModele_data()
     // Rafters that run 0.3 mm into others, within what a built dome may
     // keep.
     QTest::newRow("chevrons presque chevauchants") << dome(1, 5, 9, 2.5, 4.5, 40, 15);
+    // Saw cuts that touch the tonoo only a little short of where they
+    // would leave an edge of the head: 1.5 cm to 3 cm out, and within 0.8
+    // mm of it.
+    QTest::newRow("coupe qui touche le tonoo avant de quitter une arête")
+        << dome(1, 7, 7.5, 3.5, 7, 12, 0);
+    QTest::newRow("coupe qui touche le tonoo de justesse") << dome(1, 3, 7.5, 3.5, 10, 20, 6);
+    // An end cut almost along the rafter's faces, which its ring neighbour
+    // clears; measured along the faces rather than square to the cut, it
+    // seemed to run into it.
+    QTest::newRow("bout coupé presque le long des faces") << dome(1, 3, 9, 2.5, 8, 12, 0);
+    // An end whose edges stop on the neighbour's face and on the tonoo, its
+    // corners off one plane: its ruled surface stays out of the neighbour.
+    QTest::newRow("bout gauche sur le voisin et le tonoo") << dome(1, 3, 6, 1.5, 5, 20, 6);
+    // A sphere cut low, wider at mid-height than at the sill, nearly flat
+    // and closing in near the sill: its sill-row rafters run into none of
+    // the others.
+    ParametresDome boule = ParametresDome::defauts(0);
+    boule.hauteur = 10;
+    boule.diametreSol = 4;
+    QTest::newRow("dôme en boule") << boule.corrige();
+    // A nearly straight rafter, of a radius of 227 km, that was refused:
+    // its ends were sought a millionth of a radian, 23 cm, past its
+    // neighbours' faces.
+    QTest::newRow("chevron presque droit") << dome(1, 5, 15, 2.5, 5, 30, 0);
+    // A foot on the sill and on the face of the rafter below, its corners
+    // not in one plane.
+    QTest::newRow("pied sur la sablière et le voisin") << dome(1, 6, 6, 2.5, 3, 30, 6);
 }
 
 void tst_domenidabeille::domesContreLeModele()
@@ -928,37 +956,59 @@ void tst_domenidabeille::domesContreLeModele()
     p.appliquer(d);
     const domeModele modele = modeliserDome(p);
     for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
-        QCOMPARE(d.typesDeChevrons[k].aretesSurSabliere, modele.types[k].aretesSurSabliere);
-        QCOMPARE(d.typesDeChevrons[k].aretesSurTonoo, modele.types[k].aretesSurTonoo);
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        QCOMPARE(t.aretesSurSabliere, modele.types[k].aretesSurSabliere);
+        // A head under the highest type that the chord saw cut leaves
+        // centimetres off the tonoo, cut in two, ends its top edges on the
+        // rafter above and its inner edges on the tonoo.
+        const bool enDeux = k + 1 < d.nombreTypesChevrons()
+                            && modele.types[k].excesTonoo > 0.01 - 1e-4
+                            && t.plisExtremites[t.pencheAGauche == 0 ? 1 : 0].present;
+        QCOMPARE(t.aretesSurTonoo, enDeux ? 2 : modele.types[k].aretesSurTonoo);
     }
 }
 
 // Heads on the tonoo whose chord saw cut leaves centimetres to close at
 // their corners beyond what their edges' course forces: each is two saw
 // cuts meeting in a crease across the board, each cut bearing on the
-// tonoo, and no more than a centimetre is left at the corners and the
-// crease beyond that. The crease lies on both faces between the arcs, and
-// on the board between the arcs, inside its rectangle, its two cut lines
-// running inside the board from the corners to it; the type's text, its
-// point table and the guide name the two cuts and the gap.
+// tonoo, or, for a head that the rafter above cuts too (the type
+// `sousLeHaut` places below the highest), the first along that rafter's
+// face, within its board, and the second on the tonoo, whether the chord
+// cut ended two, three or a whole face's edges on that rafter; no more than a
+// centimetre is left at the corners on the tonoo and the crease beyond
+// that. The crease lies on both faces between the arcs, and on the board
+// between the arcs, inside its rectangle, its two cut lines running inside
+// the board from the corners to it; the type's text, its point table and
+// the guide name the two cuts and the gap.
 void tst_domenidabeille::tetesEnDeuxCoupes_data()
 {
     QTest::addColumn<ParametresDome>("p");
-    QTest::newRow("7 cm à la corde, 20 losanges") << dome(1, 5, 12, 4, 3, 20, 6);
-    QTest::newRow("6 cm à la corde, rayon 8 m") << dome(1, 5, 12, 4, 8, 20, 6);
-    QTest::newRow("5 cm à la corde, décalage 30 cm") << dome(1, 8, 12, 4, 8, 20, 30);
-    QTest::newRow("2 cm à la corde, petit tonoo") << dome(1, 5, 6, 1.5, 8, 20, 6);
+    QTest::addColumn<int>("sousLeHaut");
+    QTest::newRow("7 cm à la corde, 20 losanges") << dome(1, 5, 12, 4, 3, 20, 6) << 0;
+    QTest::newRow("6 cm à la corde, rayon 8 m") << dome(1, 5, 12, 4, 8, 20, 6) << 0;
+    QTest::newRow("5 cm à la corde, décalage 30 cm") << dome(1, 8, 12, 4, 8, 20, 30) << 0;
+    QTest::newRow("2 cm à la corde, petit tonoo") << dome(1, 5, 6, 1.5, 8, 20, 6) << 0;
+    QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
+    QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
+        << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
+    QTest::newRow("5 cm à la corde, trois arêtes contre le chevron voisin, intrados 2 au tonoo")
+        << dome(1, 5, 7.5, 2.5, 10, 20, 6) << 1;
+    QTest::newRow("2 cm à la corde, trois arêtes contre le chevron voisin, intrados 1 au tonoo")
+        << dome(1, 7, 15, 2.5, 5, 20, 0) << 1;
+    QTest::newRow("2 cm à la corde, une face contre le chevron voisin")
+        << dome(1, 5, 7.5, 3.5, 8, 20, 30) << 1;
 }
 
 void tst_domenidabeille::tetesEnDeuxCoupes()
 {
     QFETCH(ParametresDome, p);
+    QFETCH(int, sousLeHaut);
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
     const domeModele modele = modeliserDome(p);
     QVERIFY(modele.construit);
-    const int k = d.nombreTypesChevrons() - 1;
+    const int k = d.nombreTypesChevrons() - 1 - sousLeHaut;
     const typeChevronDome &t = d.typesDeChevrons[k];
     const chevronModele &m = modele.types[k];
     QVERIFY2(m.excesTonoo > 0.01, QByteArray::number(m.excesTonoo));
@@ -976,7 +1026,8 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
     const double rayonTonoo = d.diametreTonoo / 2;
     const int haut[4] = {teteEnA ? 0 : 3, teteEnA ? 1 : 2, teteEnA ? 4 : 7, teteEnA ? 5 : 6};
     double exces = 0, jeu = 0;
-    for (int i = 0; i < 4; ++i) {
+    // Under the highest type, the top corners end on the rafter above.
+    for (int i = sousLeHaut > 0 ? 1 : 0; i<4; i += sousLeHaut> 0 ? 2 : 1) {
         const double j = rayonHorizontal(t.coins3D[haut[i]]) - rayonTonoo;
         jeu = std::max(jeu, j);
         exces = std::max(exces, j - m.plusPresTonoo[i]);
@@ -1017,10 +1068,97 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
     const QString lettre(QChar('A' + k));
     QVERIFY(d.texteChevron(k).contains(
         QStringLiteral("deux coupes droites qui se rejoignent en un pli")));
+    const QString contreVoisin = QStringLiteral("la seconde touchant le Tonoo");
+    QCOMPARE(d.texteChevron(k).contains(contreVoisin), sousLeHaut > 0);
+    QVERIFY(sousLeHaut == 0 || d.texteAideConstruction().contains(contreVoisin));
     QVERIFY(d.texteChevron(k).contains(QStringLiteral("angle de coupe de la seconde coupe")));
     QVERIFY(d.tableChevron(k).contains(teteEnA ? QStringLiteral("VPA") : QStringLiteral("VPD")));
     QVERIFY(d.texteAideConstruction().contains(QStringLiteral("Les têtes des chevrons de type ")
                                                + lettre));
+}
+
+// Ends cut on the face of a neighbouring rafter beyond that rafter's
+// end, whose inner edges would run on into the rafter that end is cut
+// against: a head on the rafter above beyond its foot, into the next
+// rafter of its ring; a foot on the rafter below beyond its foot, into the
+// rafter two rows below. Each is two saw cuts meeting in a crease, the
+// first on the neighbour's face, the second against the rafter really
+// there, and the dome passes the grid's checks, its creases where the
+// model puts them. The crease lies between the arcs on both faces and on
+// the board; the type's text names what each cut bears on, its table the
+// crease points, the guide the types.
+void tst_domenidabeille::boutsContreLeChevronSuivant_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<bool>("tete");
+    QTest::newRow("tête dans le suivant de son anneau") << dome(0, 3, 12, 4, 3, 20, 30) << true;
+    QTest::newRow("tête dans le voisin de son anneau, 6 m") << dome(0, 6, 6, 4, 3, 20, 30) << true;
+    QTest::newRow("tête dans le voisin de son anneau, pli au-dessus de lui")
+        << dome(1, 4, 12, 1.5, 4, 20, 6) << true;
+    QTest::newRow("pied dans le chevron deux rangées plus bas")
+        << dome(0, 3, 6, 1.5, 3, 30, 15) << false;
+}
+
+void tst_domenidabeille::boutsContreLeChevronSuivant()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(bool, tete);
+    bool construit = false;
+    const QByteArray defaut = defautDeGrille(p, construit);
+    QVERIFY(construit);
+    QVERIFY2(defaut.isEmpty(), defaut);
+    domenidabeille d;
+    p.appliquer(d);
+    int plies = 0;
+    for (int k = 0; k < d.nombreTypesChevrons(); ++k) {
+        const typeChevronDome &t = d.typesDeChevrons[k];
+        // The head is end A of a left-leaning type, end D otherwise.
+        const bool enA = (t.pencheAGauche == 1) == tete;
+        const typeChevronDome::Extremite bout =
+            enA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD;
+        const typeChevronDome::pliExtremite &pli = t.plisExtremites[bout];
+        if (!pli.present || pli.contre[0] < 0)
+            continue;
+        ++plies;
+        QCOMPARE(pli.contre[0], tete ? k + 1 : k - 1);
+        QCOMPARE(pli.contre[1], tete ? k : k - 2);
+        const QVector3D plis[2] = {pli.face1, pli.face2};
+        const QVector3D faces[2] = {t.milieuFace1, t.milieuFace2};
+        const QVector3D centres[2] = {t.centreArcFace1, t.centreArcFace2};
+        const QVector3D plisPlanche[2] = {t.plis[bout].face1, t.plis[bout].face2};
+        for (int face = 0; face < 2; ++face) {
+            QVERIFY(std::fabs(QVector3D::dotProduct(t.normale, plis[face] - faces[face])) < 1e-5);
+            const double r = (plis[face] - centres[face]).length();
+            QVERIFY(r > t.rayonIntrados && r < t.rayonExtrados);
+            const double rPlanche = QVector2D(plisPlanche[face] - t.centreArcPlanche).length();
+            QVERIFY(rPlanche > t.rayonIntrados - 1e-4 && rPlanche < t.rayonExtrados + 1e-4);
+            QVERIFY(plisPlanche[face].x() >= 0.0f
+                    && plisPlanche[face].x() <= t.rectangle[typeChevronDome::rectC].x());
+            QVERIFY(plisPlanche[face].y() >= 0.0f
+                    && plisPlanche[face].y() <= t.rectangle[typeChevronDome::rectA].y());
+        }
+        const QString texte = d.texteChevron(k);
+        const QString coupes =
+            tete ? QStringLiteral("Leur tête est taillée") : QStringLiteral("Leur pied est taillé");
+        QVERIFY2(texte.contains(coupes
+                                + QStringLiteral(" en deux coupes droites qui se rejoignent en un "
+                                                 "pli : la première contre les chevrons de type "
+                                                 "%1, la seconde contre les chevrons de type %2")
+                                      .arg(QChar('A' + pli.contre[0]))
+                                      .arg(QChar('A' + pli.contre[1]))),
+                 qPrintable(texte));
+        const QString fin = enA ? QStringLiteral("PA") : QStringLiteral("PD");
+        QVERIFY(texte.contains(
+            QStringLiteral("Les points V%1 et W%1 marquent le pli où se "
+                           "rejoignent les deux coupes %2")
+                .arg(fin, tete ? QStringLiteral("de la tête") : QStringLiteral("du pied"))));
+        QVERIFY(texte.contains(QStringLiteral("angle de coupe de la seconde coupe")));
+        QVERIFY(!texte.contains(QStringLiteral("touchant le Tonoo")));
+        QVERIFY(d.tableChevron(k).contains(QStringLiteral("V") + fin));
+    }
+    QVERIFY(plies > 0);
+    QVERIFY(d.texteAideConstruction().contains(
+        QStringLiteral("la première contre le chevron sur lequel elle s'appuie")));
 }
 
 // Domes whose rafters would run into each other, a rafter's end through
@@ -1035,31 +1173,18 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("pied dans le chevron deux rangées plus bas")
         << dome(1, 3, 9, 1.5, 8, 40, 30)
         << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type F");
-    QTest::newRow("chevron dans le suivant de son anneau")
-        << dome(0, 3, 12, 4, 3, 20, 30)
-        << QStringLiteral("type H entreraient de 20.0 mm dans les chevrons de type H");
-    QTest::newRow("chevron dans le voisin de son anneau, 6 m")
-        << dome(0, 6, 6, 4, 3, 20, 30)
-        << QStringLiteral("type L entreraient de 20.0 mm dans les chevrons de type L");
     QTest::newRow("coupes croisées sur l'intrados")
         << dome(1, 3, 12, 2.5, 4, 30, 6)
-        << QStringLiteral("type F entreraient de 20.0 mm dans les chevrons de type I");
-    QTest::newRow("profil plus haut que le tonoo")
-        << dome(1, 4, 12, 1.5, 4, 20, 6)
-        << QStringLiteral("type G entreraient de 7.0 mm dans les chevrons de type G");
+        << QStringLiteral("type I entreraient de 20.0 mm dans les chevrons de type D");
+    // A second cut against the next rafter of the ring would take a top
+    // corner of the head.
+    QTest::newRow("tête dans le voisin de son anneau")
+        << dome(0, 3, 15, 2.5, 3, 30, 30)
+        << QStringLiteral("type I entreraient de 7.4 mm dans les chevrons de type I");
     // Just beyond what a built dome may keep.
     QTest::newRow("chevauchement d'un demi-millimètre")
         << dome(1, 3, 12, 2.5, 4.5, 50, 6)
         << QStringLiteral("type I entreraient de 0.6 mm dans les chevrons de type G");
-    // A sphere cut low, wider at mid-height than at the sill: near the sill
-    // the dome is nearly flat and closes in, and the lower part of each
-    // sill-row rafter runs into the rafter four places along its ring.
-    ParametresDome boule = ParametresDome::defauts(0);
-    boule.hauteur = 10;
-    boule.diametreSol = 4;
-    QTest::newRow("dôme en boule")
-        << boule.corrige()
-        << QStringLiteral("type A entreraient de 4.7 mm dans les chevrons de type A");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()

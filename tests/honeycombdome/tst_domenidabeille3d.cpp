@@ -154,6 +154,7 @@ class tst_domenidabeille3d : public QObject
 private slots:
     void anneau();
     void chevronSurSesCoins();
+    void chevronAPli_data();
     void chevronAPli();
     void domeEntier_data();
     void domeEntier();
@@ -260,20 +261,33 @@ void tst_domenidabeille3d::chevronSurSesCoins()
     }
 }
 
-// A head of two saw cuts: its cut is two quadrilaterals through the
-// crease, on face 1 and face 2, and the board's two faces are laid in
-// triangles over the outline through the crease, covering its area.
+// A head of two saw cuts, on the tonoo or against two rafters: its cut is
+// two quadrilaterals through the crease, on face 1 and face 2, and the
+// board's two faces are laid in triangles over the outline through the
+// crease, covering its area.
+void tst_domenidabeille3d::chevronAPli_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("sur le tonoo") << dome(1, 5, 12, 4, 3, 20, 6);
+    QTest::newRow("contre deux chevrons") << dome(0, 3, 12, 4, 3, 20, 30);
+}
+
 void tst_domenidabeille3d::chevronAPli()
 {
-    ParametresDome p = ParametresDome::defauts(1);
-    p.diametreSol = 12;
-    p.diametreTonoo = 4;
-    p.rayonCourbure = 3;
-    p.nombreLosanges = 20;
+    QFETCH(ParametresDome, p);
     domenidabeille d;
-    p.corrige().appliquer(d);
+    p.appliquer(d);
     QVERIFY(d.geometrieValide());
-    const typeChevronDome &t = d.typesDeChevrons.last();
+    // The highest type whose head is two saw cuts.
+    int k = d.nombreTypesChevrons() - 1;
+    auto tetePliee = [&](const typeChevronDome &t) {
+        return t
+            .plis[t.pencheAGauche == 1 ? typeChevronDome::extremiteA : typeChevronDome::extremiteD]
+            .present;
+    };
+    while (k > 0 && !tetePliee(d.typesDeChevrons[k]))
+        --k;
+    const typeChevronDome &t = d.typesDeChevrons[k];
     const bool enA = t.pencheAGauche == 1;
     const typeChevronDome::pliExtremite &pli =
         t.plis[enA ? typeChevronDome::extremiteA : typeChevronDome::extremiteD];

@@ -25,6 +25,8 @@ private slots:
     void texteChevronPhrases();
     void tableChevronGroupes();
     void indicesHorsLimites();
+    void dessinDuChevron_data();
+    void dessinDuChevron();
     void textesVidesSansGeometrie();
     void memesTextesSousVirguleDecimale();
     void extremes_data();
@@ -567,6 +569,42 @@ void tst_domenidabeilleTextes::indicesHorsLimites()
     QCOMPARE(vide.texteChevron(0), QString());
     QCOMPARE(vide.tableChevron(0), QString());
     QVERIFY(vide.listeTypesChevrons().isEmpty());
+}
+
+// The picture of a type shows its lean and the creases of its ends of two
+// saw cuts, which its point table names: a right-leaning head on the tonoo
+// (end D), a left-leaning one (end A).
+void tst_domenidabeilleTextes::dessinDuChevron_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("dessin");
+    QTest::addColumn<QString>("pli");
+    QTest::newRow("penché à droite")
+        << ParametresDome::defauts(1) << 0 << QStringLiteral("dna/dnaDroitdeFace") << QString();
+    QTest::newRow("penché à gauche")
+        << ParametresDome::defauts(1) << 1 << QStringLiteral("dna/dnaGauchedeFace") << QString();
+    QTest::newRow("tête en deux coupes, à droite")
+        << dome(0, 5, 6, 4, 3, 20, 6) << 12 << QStringLiteral("dna/dnaDroitdeFacePliD")
+        << QStringLiteral("VPD");
+    QTest::newRow("tête en deux coupes, à gauche")
+        << dome(1, 5, 6, 1.5, 8, 20, 30) << 9 << QStringLiteral("dna/dnaGauchedeFacePliA")
+        << QStringLiteral("VPA");
+}
+
+void tst_domenidabeilleTextes::dessinDuChevron()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(int, type);
+    QFETCH(QString, dessin);
+    QFETCH(QString, pli);
+    const domenidabeille d = calcule(p);
+    QCOMPARE(d.dessinChevron(type), dessin);
+    QCOMPARE(d.tableChevron(type).contains(QStringLiteral("VP")), !pli.isEmpty());
+    if (!pli.isEmpty())
+        QVERIFY(d.tableChevron(type).contains(pli));
+    for (int i : {-1, d.nombreTypesChevrons()})
+        QCOMPARE(d.dessinChevron(i), QString());
 }
 
 // A dome that cannot be built has no texts: the tab shows its reason
