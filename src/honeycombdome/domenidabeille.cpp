@@ -50,11 +50,6 @@ bool estFini(const QQuaternion &q)
     return std::isfinite(q.scalar()) && estFini(q.vector());
 }
 
-bool estNul(const QVector3D &v)
-{
-    return v.x() == 0.0f && v.y() == 0.0f && v.z() == 0.0f;
-}
-
 // The representative of the angle a nearest to reference.
 double anglePres(double a, double reference)
 {
@@ -192,8 +187,9 @@ struct domenidabeille::geometrieChevron
         int contre[2] = {-1, -1};
     };
     pli pliBas, pliHaut;
-    // The edges that the saw cut on the tonoo stops.
-    bool surTonoo[4] = {};
+    // The edges that the sill top stops, and those that the saw cut on the
+    // tonoo stops.
+    bool surSabliere[4] = {}, surTonoo[4] = {};
     // The heights of the lowest and highest points of the end on that saw
     // cut.
     double plusBasSurTonoo = std::numeric_limits<double>::infinity();
@@ -1013,18 +1009,12 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(bool teteDuH
         if (!garderCeQueLaissentLesCoupes(geometries[k]))
             return ChevronTropCourt;
 
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n; ++k)
         enregistrerType(geometries[k], typesDeChevrons[k]);
-        const double tour = estPair(k) ? -pasAngulaire : pasAngulaire;
-        for (int c = 0; c < 4; ++c) {
-            if (k < n - 1)
-                typesDeChevrons[k + 1].empreinteBas3D[c] =
-                    geometries[k].croisementsHaut[c].enSimple();
-            if (k > 0)
-                typesDeChevrons[k - 1].empreinteHaut3D[c] =
-                    geometries[k].croisementsBas[c].tourneAutourZ(-tour).enSimple();
-        }
-    }
+    // Only the kept types leave footprints: the top kept type has none
+    // above it, its head being cut on the tonoo.
+    for (int k = 0; k + 1 < gardes; ++k)
+        enregistrerEmpreintes(geometries, k);
     for (int k = 0; k < n; ++k)
         typesDeChevrons[k].troncature = k < gardes ? typesDeChevrons[k].troncature : 3;
     typesDeChevrons.resize(gardes);
@@ -1089,6 +1079,7 @@ void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) co
         if (k == 0) {
             bas = passagePlan(g, arete, sabliere, true, g.angleBas);
             ++g.aretesSurSabliere;
+            g.surSabliere[arete] = true;
         } else {
             const geometrieChevron &dessous = geometries[k - 1];
             const voisinCoupe voisin{{dessous.milieuFace[0].tourneAutourZ(tour),
@@ -1102,6 +1093,7 @@ void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) co
                 bas =
                     surSabliere + 2.0 * piExact * std::ceil((bas - surSabliere) / (2.0 * piExact));
                 ++g.aretesSurSabliere;
+                g.surSabliere[arete] = true;
             }
         }
         if (!estFini(bas))
@@ -2572,6 +2564,91 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
         t.troncature = 0;
 }
 
+namespace {
+
+// How far outside a rafter's wood a neighbour's corner may lie and still
+// be marked on it: a tenth of a millimetre, far finer than a pencil line.
+constexpr double surLeBois = 1e-4;
+
+// The footprint that the end of `voisin` leaves on the face of `porteur`,
+// which stands turned by `tour` about the axis from where voisin's
+// geometry lies: where voisin's four edges cross that face (`croisements`,
+// in voisin's position) and the corners they end at. The points are
+// written into `empreinte` in porteur's position; `traces` receives, for
+// voisin's edges (top face 1, inner face 1, top face 2, inner face 2),
+// whether its corner is traced: its edge ends on that face (`surLePorteur`)
+// and the corner lies in porteur's wood; then, for voisin's face 1 and
+// face 2, whether its line is: that face's end bears on porteur's wood
+// somewhere along it, which it does at a traced corner or, the corners
+// lying in the air beyond porteur's arcs, between them.
+void tracerEmpreinte(const domenidabeille::solideChevron &porteur,
+                     const domenidabeille::solideChevron &voisin, double tour,
+                     const vecteurDouble (&croisements)[4], const vecteurDouble (&coins)[4],
+                     const bool (&surLePorteur)[4], QVector3D (&empreinte)[4], bool (&traces)[6])
+{
+    auto dansLesDeux = [&](const vecteurDouble &x) {
+        return voisin.profondeur(x) >= -surLeBois
+               && porteur.profondeur(x.tourneAutourZ(-tour)) >= -surLeBois;
+    };
+    for (int arete = 0; arete < 4; ++arete) {
+        traces[arete] = surLePorteur[arete] && dansLesDeux(coins[arete]);
+        empreinte[arete] =
+            (traces[arete] ? coins[arete] : croisements[arete]).tourneAutourZ(-tour).enSimple();
+    }
+    const int pas = 256;
+    for (int face = 0; face < 2; ++face) {
+        const vecteurDouble &haut = croisements[2 * face], &bas = croisements[2 * face + 1];
+        bool porte = traces[2 * face] || traces[2 * face + 1];
+        for (int i = 0; i <= pas && !porte; ++i)
+            porte = dansLesDeux(haut + (double(i) / pas) * (bas - haut));
+        traces[4 + face] = porte;
+    }
+}
+
+} // namespace
+
+// The footprints between kept types k and k + 1: the head of k on face 1
+// of k + 1, the foot of k + 1 on face 2 of k, which bears on it turned next
+// to it. An edge ends on that face unless the sill or the tonoo stops it
+// first, or it is the inner edge of an end of two saw cuts, which ends on
+// the second cut, against another rafter or the tonoo.
+void domenidabeille::enregistrerEmpreintes(const QVector<geometrieChevron> &geometries, int k)
+{
+    using T = typeChevronDome;
+    const geometrieChevron &dessous = geometries[k], &dessus = geometries[k + 1];
+    const solideChevron solideDessous(dessous), solideDessus(dessus);
+    bool teteSurDessus[4], piedSurDessous[4];
+    for (int arete = 0; arete < 4; ++arete) {
+        const bool interieure = arete % 2 == 1;
+        teteSurDessus[arete] =
+            !dessous.surTonoo[arete] && !(interieure && dessous.pliHaut.present);
+        piedSurDessous[arete] =
+            !dessus.surSabliere[arete] && !(interieure && dessus.pliBas.present);
+    }
+    // The points of the footprints in the order of traitsTraces' lines: s
+    // then q from the head below, n then m from the foot above.
+    static const T::Trait bas[6] = {T::s1, T::s2, T::q1, T::q2, T::s0, T::q0};
+    static const T::Trait haut[6] = {T::n1, T::n2, T::m1, T::m2, T::n0, T::m0};
+    static const T::Trait basSous[2] = {T::s3, T::q3};
+    static const T::Trait hautSous[2] = {T::n3, T::m3};
+    bool traces[6];
+    typeChevronDome &typeDessus = typesDeChevrons[k + 1];
+    tracerEmpreinte(solideDessus, solideDessous, 0.0, dessous.croisementsHaut, dessous.coinsHaut,
+                    teteSurDessus, typeDessus.empreinteBas3D, traces);
+    for (int i = 0; i < 6; ++i)
+        typeDessus.traitsTraces[bas[i]] = traces[i];
+    for (int face = 0; face < 2; ++face)
+        typeDessus.traitsTraces[basSous[face]] = traces[4 + face];
+    typeChevronDome &typeDessous = typesDeChevrons[k];
+    const double tour = estPair(k + 1) ? -pasAngulaire : pasAngulaire;
+    tracerEmpreinte(solideDessous, solideDessus, tour, dessus.croisementsBas, dessus.coinsBas,
+                    piedSurDessous, typeDessous.empreinteHaut3D, traces);
+    for (int i = 0; i < 6; ++i)
+        typeDessous.traitsTraces[haut[i]] = traces[i];
+    for (int face = 0; face < 2; ++face)
+        typeDessous.traitsTraces[hautSous[face]] = traces[4 + face];
+}
+
 // The three points that fix the rafter of row i: its middle node and its
 // ends on the rows below and above.
 void domenidabeille::calculerPointsDefinition(int i, geometrieChevron &g)
@@ -2787,18 +2864,6 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
         rect[c] -= B;
     t.centreArcPlanche = Ce;
 
-    // The footprints of a missing neighbour stay at the origin.
-    auto sansEmpreinte = [](const QVector3D(&empreinte)[4]) {
-        return std::all_of(std::begin(empreinte), std::end(empreinte),
-                           [](const QVector3D &c) { return estNul(c); });
-    };
-    if (sansEmpreinte(t.empreinteBas3D))
-        for (int l : {T::s1, T::s2, T::q1, T::q2})
-            traits[l] = QVector3D();
-    if (sansEmpreinte(t.empreinteHaut3D))
-        for (int l : {T::n1, T::n2, T::m1, T::m2})
-            traits[l] = QVector3D();
-
     const double yA = rect[T::rectA].y();
     traits[T::s3] = pointTrait(traits[T::s1], traits[T::s2], 0.0);
     traits[T::q3] = pointTrait(traits[T::q1], traits[T::q2], 0.0);
@@ -2808,6 +2873,11 @@ void domenidabeille::calculerPlanche(typeChevronDome &t, const geometrieChevron 
     traits[T::q0] = pointTrait(traits[T::q1], traits[T::q2], yA);
     traits[T::m0] = pointTrait(traits[T::m1], traits[T::m2], yA);
     traits[T::n0] = pointTrait(traits[T::n1], traits[T::n2], yA);
+    // What a builder does not trace stays at the origin: a line's points
+    // are carried through both footprint points first.
+    for (int l = 0; l < 16; ++l)
+        if (!t.traitsTraces[l])
+            traits[l] = QVector3D();
 
     t.pointO = QVector3D(Ce.x(), float(yA), 0.0f);
     t.pointO2 = QVector3D(Ce.x(), float(yA - retombeeChevron), 0.0f);

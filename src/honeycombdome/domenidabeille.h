@@ -54,6 +54,13 @@ struct typeChevronDome
     QVector3D coins[8];     // VA ... WD on the board
     QVector3D rectangle[4]; // A, B, C, D on the board
     QVector3D traits[16];   // n3 n1 n2 n0 m3 m1 m2 m0 s3 s1 s2 s0 q3 q1 q2 q0
+    // The traits a builder marks, by the same index: the point of a
+    // neighbour's end corner where that corner's edge ends on this rafter's
+    // face inside its wood (not on the sill, the tonoo, another rafter or
+    // in the air beyond the arcs or the ends); the two points of a line
+    // where the end of that neighbour's face bears on this rafter's wood.
+    // The others stay at the origin.
+    bool traitsTraces[16] = {};
     int pencheAGauche = 0;
     int troncature = 0; // 0 none, 1 tonoo, 2 sill, 3 inside the tonoo (removed)
     // How many of the four edges of the lower end stop on the sill top, and
@@ -257,6 +264,7 @@ private:
     static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
     bool chevronsSansChevauchement(const QVector<geometrieChevron> &geometries);
     void enregistrerType(const geometrieChevron &g, typeChevronDome &t) const;
+    void enregistrerEmpreintes(const QVector<geometrieChevron> &geometries, int k);
     void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;
     bool resultatsFinis() const;
     void abandonner(EtatGeometrie etat);

@@ -582,15 +582,16 @@ QString domenidabeille::tableChevron(int i) const
     const QVector3D *c = t.coins;
     const QVector3D *r = t.rectangle;
     const QVector3D *l = t.traits;
-    const bool dessous = i != 0;
-    const bool dessus = i != nombreTypesChevrons() - 1 && l[T::n3].x() > 0.0f;
     const bool pointO = t.pointO.x() > 0.0f && t.pointO.x() <= r[T::rectC].x();
 
+    // A footprint point the builder does not trace leaves no cells.
+    auto trait = [&](const char *libelle, T::Trait trait) {
+        return t.traitsTraces[trait] ? groupe(libelle, l[trait]) : QString();
+    };
     auto rangee = [&](const char *libelle, const QVector3D &point, const char *libelleDessous,
-                      const QVector3D &bas, const char *libelleDessus, const QVector3D &haut) {
-        return QStringLiteral("<tr>") + groupe(libelle, point)
-               + (dessous ? groupe(libelleDessous, bas) : QString())
-               + (dessus ? groupe(libelleDessus, haut) : QString()) + QStringLiteral("</tr>");
+                      T::Trait bas, const char *libelleDessus, T::Trait haut) {
+        return QStringLiteral("<tr>") + groupe(libelle, point) + trait(libelleDessous, bas)
+               + trait(libelleDessus, haut) + QStringLiteral("</tr>");
     };
 
     QString texte = entetePoints(3);
@@ -600,14 +601,14 @@ QString domenidabeille::tableChevron(int i) const
              + QStringLiteral("</tr>");
     texte += QStringLiteral("<tr>") + groupe("C", r[T::rectC]) + groupe("Ce", t.centreArcPlanche)
              + QStringLiteral("</tr>");
-    texte += rangee("D", r[T::rectD], "s0", l[T::s0], "m0", l[T::m0]);
-    texte += rangee("VA", c[T::VA], "s1", l[T::s1], "m1", l[T::m1]);
-    texte += rangee("VB", c[T::VB], "s2", l[T::s2], "m2", l[T::m2]);
-    texte += rangee("VC", c[T::VC], "s3", l[T::s3], "m3", l[T::m3]);
-    texte += rangee("VD", c[T::VD], "q0", l[T::q0], "n0", l[T::n0]);
-    texte += rangee("WA", c[T::WA], "q1", l[T::q1], "n1", l[T::n1]);
-    texte += rangee("WB", c[T::WB], "q2", l[T::q2], "n2", l[T::n2]);
-    texte += rangee("WC", c[T::WC], "q3", l[T::q3], "n3", l[T::n3]);
+    texte += rangee("D", r[T::rectD], "s0", T::s0, "m0", T::m0);
+    texte += rangee("VA", c[T::VA], "s1", T::s1, "m1", T::m1);
+    texte += rangee("VB", c[T::VB], "s2", T::s2, "m2", T::m2);
+    texte += rangee("VC", c[T::VC], "s3", T::s3, "m3", T::m3);
+    texte += rangee("VD", c[T::VD], "q0", T::q0, "n0", T::n0);
+    texte += rangee("WA", c[T::WA], "q1", T::q1, "n1", T::n1);
+    texte += rangee("WB", c[T::WB], "q2", T::q2, "n2", T::n2);
+    texte += rangee("WC", c[T::WC], "q3", T::q3, "n3", T::n3);
     texte +=
         QStringLiteral("<tr>") + groupe("WD", c[T::WD]) + groupeVide() + QStringLiteral("</tr>");
     // The crease of an end of two saw cuts, on face 1 (V) and face 2 (W).

@@ -25,6 +25,8 @@ private slots:
     void planches();
     void decalageNul_data();
     void decalageNul();
+    void marquesDesVoisins_data();
+    void marquesDesVoisins();
     void unSeulTypeConserve();
     void profilAuDessusDuTonoo();
     void extremes_data();
@@ -414,17 +416,20 @@ void tst_domenidabeille::planches()
         QCOMPARE(t.pointO, QVector3D(t.centreArcPlanche.x(), A.y(), 0));
         QVERIFY(proche(t.pointO2.y(), A.y() - d.retombeeChevron, 1e-6));
 
-        // The face lines cross the whole board; those of a missing
-        // neighbour stay at the origin.
+        // The face lines traced cross the whole board, through the
+        // footprint points traced on them; what is not traced, and all of
+        // a missing neighbour's, stays at the origin.
         for (int l = 0; l < 16; l += 4) {
             const bool dessous = l >= 8;
-            const bool absent =
-                dessous ? i == 0
-                        : i == d.nombreTypesChevrons() - 1 && t.empreinteHaut3D[0].isNull();
-            if (absent) {
-                for (int k = 0; k < 4; ++k)
+            const bool absent = dessous ? i == 0 : i == d.nombreTypesChevrons() - 1;
+            QVERIFY(t.traitsTraces[l] == t.traitsTraces[l + 3]);
+            QVERIFY(t.traitsTraces[l] || !(t.traitsTraces[l + 1] || t.traitsTraces[l + 2]));
+            for (int k = 0; k < 4; ++k) {
+                QVERIFY(!(absent && t.traitsTraces[l + k]));
+                if (!t.traitsTraces[l + k])
                     QCOMPARE(t.traits[l + k], QVector3D());
-            } else {
+            }
+            if (t.traitsTraces[l]) {
                 QCOMPARE(t.traits[l].y(), 0.0f);
                 QVERIFY(proche(t.traits[l + 3].y(), A.y(), 1e-6));
             }
@@ -434,6 +439,59 @@ void tst_domenidabeille::planches()
         for (double angle : {t.angleCoupeA, t.angleCoupeD})
             QVERIFY(std::fabs(angle) <= 1.570796325 + 1e-9);
     }
+}
+
+void tst_domenidabeille::marquesDesVoisins_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("traces");
+    // The rafters above stand on the sill: nothing of theirs on type A.
+    QTest::newRow("pied du dessus sur la sablière")
+        << dome(1, 3, 15, 1, 12, 20, 30) << 0 << QString();
+    QTest::newRow("pied du dessus sur la sablière, sphérique")
+        << dome(0, 3, 6, 4, 3, 20, 30) << 1 << QStringLiteral("s3 s1 s2 s0 q3 q2 q0");
+    // The inner edges of the head below end on the tonoo.
+    QTest::newRow("tête du dessous sur le tonoo")
+        << dome(0, 3, 6, 2.5, 3, 31, 0) << 9 << QStringLiteral("s3 s1 s0 q3 q1 q0");
+    // The head below is two saw cuts: its inner edges end on the second,
+    // against the next rafter of this ring; its top corner of face 1
+    // stands above this rafter's extrados, its face's end bearing below it.
+    QTest::newRow("tête du dessous pliée")
+        << dome(0, 3, 6, 1, 3, 12, 30) << 5 << QStringLiteral("s3 s0 q3 q1 q0");
+    // A type of the form's defaults: the top corners of the rafter above
+    // stand above its extrados, the inner ones of the rafter below hang
+    // under its intrados; every line stays.
+    QTest::newRow("défauts non sphérique")
+        << ParametresDome::defauts(1) << 2
+        << QStringLiteral("n3 n2 n0 m3 m1 m0 s3 s1 s0 q3 q1 q0");
+}
+
+// The footprint points a builder traces on a type: only the corners of the
+// neighbours' ends whose edges end on its face inside its wood, and the
+// lines of the neighbours' faces that bear on it; the point table lists
+// them and no other.
+void tst_domenidabeille::marquesDesVoisins()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(int, type);
+    QFETCH(QString, traces);
+    domenidabeille d;
+    p.appliquer(d);
+    QVERIFY(d.geometrieValide());
+    const typeChevronDome &t = d.typesDeChevrons[type];
+    const QString table = d.tableChevron(type);
+    const char *noms[16] = {"n3", "n1", "n2", "n0", "m3", "m1", "m2", "m0",
+                            "s3", "s1", "s2", "s0", "q3", "q1", "q2", "q0"};
+    QStringList traces16;
+    for (int l = 0; l < 16; ++l) {
+        const QString nom = QString::fromLatin1(noms[l]);
+        if (t.traitsTraces[l])
+            traces16 << nom;
+        QCOMPARE(table.contains(QStringLiteral("<strong>") + nom + QStringLiteral("</strong>")),
+                 t.traitsTraces[l]);
+    }
+    QCOMPARE(traces16.join(QLatin1Char(' ')), traces);
 }
 
 void tst_domenidabeille::decalageNul_data()

@@ -529,14 +529,19 @@ void tst_domenidabeilleTextes::tableChevronGroupes()
         const typeChevronDome &t = d.typesDeChevrons[i];
         const bool avecO = t.pointO.x() > 0 && t.pointO.x() <= t.rectangle[2].x();
         QCOMPARE(lignes[1].size(), avecO ? 6 : 3);
-        const bool dessous = i != 0;
-        const bool dessus = i != dernier && t.traits[0].x() > 0;
+        // Each footprint point traced has its group, those below first.
+        using T = typeChevronDome;
         const char *premiers[] = {"D", "VA", "VB", "VC", "VD", "WA", "WB", "WC"};
         const char *basS[] = {"s0", "s1", "s2", "s3", "q0", "q1", "q2", "q3"};
         const char *hautM[] = {"m0", "m1", "m2", "m3", "n0", "n1", "n2", "n3"};
+        const T::Trait traitsBas[] = {T::s0, T::s1, T::s2, T::s3, T::q0, T::q1, T::q2, T::q3};
+        const T::Trait traitsHaut[] = {T::m0, T::m1, T::m2, T::m3, T::n0, T::n1, T::n2, T::n3};
         for (int r = 0; r < 8; ++r) {
             const QStringList &ligne = lignes[4 + r];
             QCOMPARE(ligne[0], u(premiers[r]));
+            const bool dessous = t.traitsTraces[traitsBas[r]];
+            const bool dessus = t.traitsTraces[traitsHaut[r]];
+            QVERIFY(!(i == 0 && dessous) && !(i == dernier && dessus));
             QCOMPARE(ligne.size(), 3 * (1 + int(dessous) + int(dessus)));
             if (dessous)
                 QCOMPARE(ligne[3], u(basS[r]));
@@ -546,16 +551,16 @@ void tst_domenidabeilleTextes::tableChevronGroupes()
         QCOMPARE(lignes[12].size(), 6);
         QCOMPARE(lignes[12][0], u("WD"));
     }
-    // The first type has no row of rafters below: the m and n groups of a
-    // type above it follow its first group directly.
+    // A type whose rafters above bear on it lists their lines after its
+    // own first group and the s or q group, where there is one.
     int avecDessus = 0;
-    while (avecDessus < dernier && !(d.typesDeChevrons[avecDessus].traits[0].x() > 0))
+    while (avecDessus < dernier
+           && !d.typesDeChevrons[avecDessus].traitsTraces[typeChevronDome::m0])
         ++avecDessus;
     QVERIFY(avecDessus < dernier);
     const QVector<QStringList> lignes = lignesDeTable(d.tableChevron(avecDessus));
-    QCOMPARE(lignes[4][avecDessus == 0 ? 3 : 6], u("m0"));
-    const QVector<QStringList> premier = lignesDeTable(d.tableChevron(0));
-    QCOMPARE(premier[4].size(), avecDessus == 0 ? 6 : 3);
+    const bool s0 = d.typesDeChevrons[avecDessus].traitsTraces[typeChevronDome::s0];
+    QCOMPARE(lignes[4][s0 ? 6 : 3], u("m0"));
 }
 
 void tst_domenidabeilleTextes::indicesHorsLimites()
