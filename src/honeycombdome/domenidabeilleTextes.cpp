@@ -555,9 +555,8 @@ QString domenidabeille::texteChevron(int i) const
     return texte;
 }
 
-// The board-plane points of rafter type i, three per row, in centimetres
-// from the corner B. The s and q lines exist only above a row of rafters,
-// the m and n lines only below one; a missing group leaves no cells.
+// The picture of the board of type i: right- or left-leaning, with the
+// creases of its ends of two saw cuts.
 QString domenidabeille::dessinChevron(int i) const
 {
     if (i < 0 || i >= typesDeChevrons.size())
@@ -574,6 +573,10 @@ QString domenidabeille::dessinChevron(int i) const
                            : QString());
 }
 
+// The board-plane points of rafter type i, three per row, in centimetres
+// from the corner B. The s and q points mark where the rafter below bears
+// on it, the m and n points where the rafter above does; a point not
+// traced leaves no cells.
 QString domenidabeille::tableChevron(int i) const
 {
     if (i < 0 || i >= nombreTypesChevrons())
