@@ -2534,7 +2534,9 @@ void domenidabeille::enregistrerType(const geometrieChevron &g, typeChevronDome 
         if (g.surTonoo[arete])
             t.jeuTonoo =
                 std::max(t.jeuTonoo, g.coinsHaut[arete].rayonHorizontal() - 0.5 * diametreTonoo);
-    if (g.pliHaut.present)
+    // The crease counts where the second cut bears on the tonoo; a head of
+    // two cuts against rafters leaves no gap at the ring.
+    if (g.pliHaut.present && g.pliHaut.contre[1] < 0)
         for (const vecteurDouble &p : g.pliHaut.points)
             t.jeuTonoo = std::max(t.jeuTonoo, p.rayonHorizontal() - 0.5 * diametreTonoo);
     // The end of a head cut on the tonoo alone by one saw cut is the

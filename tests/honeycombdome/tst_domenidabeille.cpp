@@ -1180,6 +1180,9 @@ void tst_domenidabeille::boutsContreLeChevronSuivant()
         ++plies;
         QCOMPARE(pli.contre[0], tete ? k + 1 : k - 1);
         QCOMPARE(pli.contre[1], tete ? k : k - 2);
+        // Cut against rafters, a head leaves no gap at the ring.
+        if (t.aretesSurTonoo == 0)
+            QCOMPARE(t.jeuTonoo, 0.0);
         const QVector3D plis[2] = {pli.face1, pli.face2};
         const QVector3D faces[2] = {t.milieuFace1, t.milieuFace2};
         const QVector3D centres[2] = {t.centreArcFace1, t.centreArcFace2};
