@@ -1839,23 +1839,26 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         auto jeuDeux = [&](const std::vector<double> &x) {
             return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
         };
-        // From the best of a fan of tilts between the top and the inner
-        // edges.
-        std::vector<double> departDeux;
-        double jeuDepart = infini;
+        // From each of the best few of a fan of tilts between the top and
+        // the inner edges: the least of what they lead to.
+        std::vector<std::pair<double, std::vector<double>>> departs;
         for (int i = -8; i <= 8; ++i)
             for (int j = -8; j <= 8; ++j) {
                 const std::vector<double> x = {une[0] + i * pas, une[1], une[0] + j * pas, une[1]};
                 const double v = jeuDeux(x);
-                if (v < jeuDepart) {
-                    jeuDepart = v;
-                    departDeux = x;
-                }
+                if (std::isfinite(v))
+                    departs.emplace_back(v, x);
             }
-        if (!departDeux.empty()) {
-            deux = chercherMinimum(jeuDeux, departDeux, 0.5 * pas, pasFin);
-            if (!(jeuDeux(deux) < meilleurJeu))
-                deux.clear();
+        const std::size_t nombreDeparts = std::min<std::size_t>(departs.size(), 6);
+        std::partial_sort(departs.begin(), departs.begin() + nombreDeparts, departs.end());
+        for (std::size_t i = 0; i < nombreDeparts; ++i) {
+            const std::vector<double> x =
+                chercherMinimum(jeuDeux, departs[i].second, 0.5 * pas, pasFin);
+            const double v = jeuDeux(x);
+            if (v < meilleurJeu) {
+                meilleurJeu = v;
+                deux = x;
+            }
         }
     }
     if (deux.empty()) {

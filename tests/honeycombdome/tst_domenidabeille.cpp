@@ -1046,6 +1046,10 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     QTest::newRow("6 cm à la corde, rayon 8 m") << dome(1, 5, 12, 4, 8, 20, 6) << 0;
     QTest::newRow("5 cm à la corde, décalage 30 cm") << dome(1, 8, 12, 4, 8, 20, 30) << 0;
     QTest::newRow("2 cm à la corde, petit tonoo") << dome(1, 5, 6, 1.5, 8, 20, 6) << 0;
+    // Two cuts within the centimetre that the tilts nearest the best one
+    // cut do not lead to.
+    QTest::newRow("7 cm à la corde, tonoo de 1 m, 12 losanges") << dome(1, 4, 9, 1, 12, 12, 6) << 0;
+    QTest::newRow("3 cm à la corde, 30 losanges") << dome(1, 5, 7.5, 4, 10, 30, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
