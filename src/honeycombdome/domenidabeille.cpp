@@ -2630,28 +2630,23 @@ void domenidabeille::enregistrerEmpreintes(const QVector<geometrieChevron> &geom
         piedSurDessous[arete] =
             !dessus.surSabliere[arete] && !(interieure && dessus.pliBas.present);
     }
-    // The points of the footprints in the order of traitsTraces' lines: s
-    // then q from the head below, n then m from the foot above.
-    static const T::Trait bas[6] = {T::s1, T::s2, T::q1, T::q2, T::s0, T::q0};
-    static const T::Trait haut[6] = {T::n1, T::n2, T::m1, T::m2, T::n0, T::m0};
-    static const T::Trait basSous[2] = {T::s3, T::q3};
-    static const T::Trait hautSous[2] = {T::n3, T::m3};
     bool traces[6];
+    // The flags of a footprint's traits, named in the order of traces: its
+    // four points, then the two ends of each face's line, which are traced
+    // with that line.
+    auto noter = [&traces](typeChevronDome &t, const std::array<T::Trait, 8> &traits) {
+        for (int i = 0; i < 8; ++i)
+            t.traitsTraces[traits[i]] = traces[i < 4 ? i : 4 + i % 2];
+    };
     typeChevronDome &typeDessus = typesDeChevrons[k + 1];
     tracerEmpreinte(solideDessus, solideDessous, 0.0, dessous.croisementsHaut, dessous.coinsHaut,
                     teteSurDessus, typeDessus.empreinteBas3D, traces);
-    for (int i = 0; i < 6; ++i)
-        typeDessus.traitsTraces[bas[i]] = traces[i];
-    for (int face = 0; face < 2; ++face)
-        typeDessus.traitsTraces[basSous[face]] = traces[4 + face];
+    noter(typeDessus, {T::s1, T::s2, T::q1, T::q2, T::s0, T::q0, T::s3, T::q3});
     typeChevronDome &typeDessous = typesDeChevrons[k];
     const double tour = estPair(k + 1) ? -pasAngulaire : pasAngulaire;
     tracerEmpreinte(solideDessous, solideDessus, tour, dessus.croisementsBas, dessus.coinsBas,
                     piedSurDessous, typeDessous.empreinteHaut3D, traces);
-    for (int i = 0; i < 6; ++i)
-        typeDessous.traitsTraces[haut[i]] = traces[i];
-    for (int face = 0; face < 2; ++face)
-        typeDessous.traitsTraces[hautSous[face]] = traces[4 + face];
+    noter(typeDessous, {T::n1, T::n2, T::m1, T::m2, T::n0, T::m0, T::n3, T::m3});
 }
 
 // The three points that fix the rafter of row i: its middle node and its
