@@ -1326,9 +1326,13 @@ struct domenidabeille::solideChevron
         // other rafters (`seuil` beyond it), a few hundred boxes more find
         // its depth, where the solids cross through each other, to within
         // a fraction of it.
+        // Below `tolerance`, a box is dropped only once its bound is within
+        // it, so that an accepted pair of rafters never overlaps by more.
         int boites = 0, auDela = 0;
-        while (boites < 1000000 && auDela < 400 && !tas.empty()
-               && tas.front().borne > std::max(seuil, trouve + precision)) {
+        auto garder = [&](const boite &b) {
+            return b.borne > (trouve > tolerance ? std::max(seuil, trouve + precision) : seuil);
+        };
+        while (boites < 1000000 && auDela < 400 && !tas.empty() && garder(tas.front())) {
             ++boites;
             auDela += trouve > tolerance || seuil > tolerance;
             std::pop_heap(tas.begin(), tas.end(), plusBas);
@@ -1342,7 +1346,7 @@ struct domenidabeille::solideChevron
                 double(&bornes)[2] = axe == 0 ? c.r : axe == 1 ? c.w : c.a;
                 bornes[1 - moitie] = 0.5 * (bornes[0] + bornes[1]);
                 c.borne = borner(c, autre, angle, trouve);
-                if (c.borne > std::max(seuil, trouve + precision)) {
+                if (garder(c)) {
                     tas.push_back(c);
                     std::push_heap(tas.begin(), tas.end(), plusBas);
                 }

@@ -1250,6 +1250,11 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("chevauchement d'un demi-millimètre")
         << dome(1, 3, 12, 2.5, 4.5, 50, 6)
         << QStringLiteral("type I entreraient de 0.6 mm dans les chevrons de type G");
+    // Deeper than half a millimetre by less than the precision the depth
+    // is sought to: still refused.
+    QTest::newRow("chevauchement d'à peine plus d'un demi-millimètre")
+        << dome(1, 8, 6, 1, 12, 50, 15)
+        << QStringLiteral("type G entreraient de 0.5 mm dans les chevrons de type I");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()
