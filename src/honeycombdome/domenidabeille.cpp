@@ -32,8 +32,13 @@ constexpr int nombreMaximumRangees = 2000;
 constexpr double piExact = 3.141592653589793;
 
 // The deepest overlap between two rafters that a built dome may keep, in
-// metres.
+// metres. Two rafters are refused once a point of one is found deeper in
+// the other than that less 0.01 mm (a search that had to settle the depth
+// exactly at the limit would not end); the depth of a refusal is sought to
+// within 0.05 mm.
 constexpr double chevauchementAdmis = 5e-4;
+constexpr double chevauchementCertain = chevauchementAdmis - 1e-5;
+constexpr double precisionChevauchement = 5e-5;
 
 bool estFini(double v)
 {
@@ -1289,10 +1294,11 @@ struct domenidabeille::solideChevron
     };
 
     // How deep the deepest point of this solid lies inside `autre` turned
-    // by `angle` about the axis, found within `precision` where it is
-    // deeper than `seuil`; otherwise only that it is no deeper than `seuil`
-    // holds of the value returned. Where an overlap beyond `tolerance` is
-    // certain, the depth returned is that of a point found after a bounded
+    // by `angle` about the axis: within the precision where a point deeper
+    // than chevauchementCertain is found; otherwise only that no point lies
+    // deeper than chevauchementAdmis, or than `ailleurs` where an overlap
+    // of that depth was found between other rafters, holds of the value
+    // returned. Where an overlap is certain, the depth returned is that of a point found after a bounded
     // search, which may fall short of the deepest. The body is cut into boxes, each bounded
     // from its corners: a box's points lie within the bulge of its arcs
     // of the hull of its corners, so over the part of a box this solid's
@@ -1302,9 +1308,11 @@ struct domenidabeille::solideChevron
     // deeper point than found are halved, the deepest bound first; the
     // depth found is that of points of this solid, the boxes' corners and
     // where their edges cross the ends.
-    double plusProfondDans(const solideChevron &autre, double angle, double seuil, double tolerance,
-                           double precision) const
+    double plusProfondDans(const solideChevron &autre, double angle, double ailleurs) const
     {
+        const double tolerance = chevauchementCertain, precision = precisionChevauchement;
+        const bool certainAilleurs = ailleurs > tolerance;
+        const double seuil = certainAilleurs ? ailleurs : chevauchementAdmis;
         double trouve = -std::numeric_limits<double>::infinity();
         auto plusBas = [](const boite &a, const boite &b) { return a.borne < b.borne; };
         std::vector<boite> tas;
@@ -1322,19 +1330,17 @@ struct domenidabeille::solideChevron
         }
         const double h = g->rayonExtrados - g->rayonIntrados;
         // A bound on the work, for boxes that rounding no longer halves; and
-        // once an overlap beyond `tolerance` is certain, here or between
-        // other rafters (`seuil` beyond it), a few hundred boxes more find
-        // its depth, where the solids cross through each other, to within
-        // a fraction of it.
-        // Below `tolerance`, a box is dropped only once its bound is within
-        // it, so that an accepted pair of rafters never overlaps by more.
+        // once an overlap is certain, here or between other rafters, a few
+        // hundred boxes more find its depth, where the solids cross through
+        // each other, to within a fraction of it. Until then, a box is
+        // dropped only once its bound is within `seuil`.
         int boites = 0, auDela = 0;
         auto garder = [&](const boite &b) {
             return b.borne > (trouve > tolerance ? std::max(seuil, trouve + precision) : seuil);
         };
         while (boites < 1000000 && auDela < 400 && !tas.empty() && garder(tas.front())) {
             ++boites;
-            auDela += trouve > tolerance || seuil > tolerance;
+            auDela += trouve > tolerance || certainAilleurs;
             std::pop_heap(tas.begin(), tas.end(), plusBas);
             const boite b = tas.back();
             tas.pop_back();
@@ -1547,11 +1553,10 @@ struct domenidabeille::solideChevron
 
 // No rafter may run into another: every kept type's solid against every
 // copy round the axis of every type near it (its own ring's neighbours,
-// the rows above and below and farther). The deepest overlap beyond half
-// a millimetre, found to within 0.05 mm, names the two types and its depth.
+// the rows above and below and farther). The deepest overlap found beyond
+// what a built dome may keep names the two types and its depth.
 bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &geometries)
 {
-    const double tolerance = chevauchementAdmis, precision = 5e-5;
     std::vector<solideChevron> solides;
     solides.reserve(geometries.size());
     for (const geometrieChevron &g : geometries)
@@ -1566,8 +1571,7 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                     continue;
                 if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
                     continue;
-                const double p = solides[k].plusProfondDans(
-                    solides[j], angle, std::max(tolerance, pire), tolerance, precision);
+                const double p = solides[k].plusProfondDans(solides[j], angle, pire);
                 if (p > pire) {
                     pire = p;
                     typeChevauchant = k;
@@ -1576,7 +1580,7 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
             }
         }
     profondeurChevauchement = pire;
-    return !(pire > tolerance);
+    return !(pire > chevauchementCertain);
 }
 
 // The upper end of kept type k, once the types inside the tonoo opening are
