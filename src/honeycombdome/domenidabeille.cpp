@@ -205,9 +205,11 @@ struct domenidabeille::geometrieChevron
     bool impossible = false;
     // A head that never goes into the tonoo's circle.
     bool tonooManque = false;
-    // A head on the tonoo alone kept on the saw cut of the chord, and one
-    // that couperMieuxSurTonoo cut better.
-    bool surLaCorde = false, recoupeeSurTonoo = false;
+    // How far couperMieuxSurTonoo may tilt the cuts of a head on the tonoo
+    // alone from the chord's saw cut (none: the chord's cut is kept), and
+    // how far the cuts it kept are tilted.
+    double inclinaisonPermise = std::numeric_limits<double>::infinity();
+    double inclinaisonRetenue = 0.0;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
     vecteurDouble point(int arete, double angle) const
@@ -950,7 +952,7 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 // removed, and the heads are cut against what is left, the rafters above
 // and the tonoo; the sill ring's inner diameter and the boards follow from
 // the kept types.
-domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(bool teteDuHautSurLaCorde)
+domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut)
 {
     const int n = rangees.size();
     typesDeChevrons = QVector<typeChevronDome>(n);
@@ -993,7 +995,7 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(bool teteDuH
     // makes a type impossible: the computation stops at the first
     // impossible type and, where a head below misses the tonoo, before the
     // top head's cut on the tonoo, the costliest.
-    geometries[gardes - 1].surLaCorde = teteDuHautSurLaCorde;
+    geometries[gardes - 1].inclinaisonPermise = inclinaisonTeteDuHaut;
     for (int k = 0; k < gardes; ++k) {
         if (k < gardes - 1)
             couperTete(geometries, k, gardes);
@@ -1038,11 +1040,15 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(bool teteDuH
     diametreInterieurSabliere = 2.0 * plusPetit;
 
     // A head on the tonoo cut better than the chord's saw cut may bring the
-    // top rafters into each other where the chord's would not.
+    // top rafters into each other where the chord's would not: its cuts are
+    // sought again tilted half as far at most, down to the chord's cut.
     if (!chevronsSansChevauchement(geometries)) {
         const bool parLaTete = typeChevauchant == gardes - 1 || typeChevauche == gardes - 1;
-        if (parLaTete && geometries[gardes - 1].recoupeeSurTonoo)
-            return calculerTypesChevrons(true);
+        const double inclinaison = geometries[gardes - 1].inclinaisonRetenue;
+        if (parLaTete && inclinaison > 0.0) {
+            const double moitie = 0.5 * inclinaison;
+            return calculerTypesChevrons(moitie > piExact / 720.0 ? moitie : 0.0);
+        }
         return ChevronsChevauchants;
     }
 
@@ -1750,6 +1756,7 @@ void poserTetePliee(geometrieChevron &g, const double angles[4], int premiereAre
 // face 2. The wood kept is what either cut keeps, so each must keep the
 // whole end out of the ring on its own; the pair that leaves the least at
 // its corners and crease is kept, when it does better than the one cut.
+// No cut is tilted further than g.inclinaisonPermise about either axis.
 // auPlusPres: where each edge comes nearest the axis (see ecartsForces).
 template <typename CoupeAuContact>
 void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDouble &normaleCoupe,
@@ -1784,7 +1791,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             double &j = arete % 2 == 0 ? e.jeuExtrados : e.jeuIntrados;
             j = std::max(j, jeu(g.point(arete, e.coupe.angles[arete])) - horsDePortee[arete]);
         }
-        if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0)))
+        if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0))
+            || std::max(std::fabs(a), std::fabs(b)) > g.inclinaisonPermise)
             e.jeuExtrados = e.jeuIntrados = infini;
         return e;
     });
@@ -1872,7 +1880,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     if (deux.empty()) {
         if (!(jeuMeilleureUne < jeuUneCoupe))
             return;
-        g.recoupeeSurTonoo = true;
+        g.inclinaisonRetenue = std::max(std::fabs(une[0]), std::fabs(une[1]));
         for (int arete = 0; arete < 4; ++arete) {
             g.anglesHaut[arete] = meilleureUne.coupe.angles[arete];
             g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
@@ -1880,7 +1888,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         return;
     }
     const essai premier = essayer(deux[0], deux[1]), second = essayer(deux[2], deux[3]);
-    g.recoupeeSurTonoo = true;
+    g.inclinaisonRetenue = std::max({std::fabs(deux[0]), std::fabs(deux[1]), std::fabs(deux[2]),
+                                     std::fabs(deux[3])});
     double angles[4];
     for (int arete = 0; arete < 4; ++arete)
         angles[arete] = (arete % 2 == 0 ? premier : second).coupe.angles[arete];
@@ -2255,7 +2264,7 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         coupe.bout = boutSurCoupe;
         return coupe;
     };
-    if (!voisin && !g.surLaCorde)
+    if (!voisin && g.inclinaisonPermise > 0.0)
         couperMieuxSurTonoo(g, rayonTonoo, m, auPlusPres, coupeAuContact);
     else if (voisin && voisin->chevron && g.aretesSurTonoo < 4)
         couperSurTonooEtVoisin(g, rayonTonoo, m, coteVoisin, faceVoisin, *voisin->chevron,

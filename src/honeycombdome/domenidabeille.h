@@ -8,6 +8,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <limits>
+
 #include "parametresDome.h"
 #include "vecteurDouble.h"
 
@@ -252,7 +254,8 @@ private:
     bool calculerRangees();
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
-    EtatGeometrie calculerTypesChevrons(bool teteDuHautSurLaCorde = false);
+    EtatGeometrie calculerTypesChevrons(
+        double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity());
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;

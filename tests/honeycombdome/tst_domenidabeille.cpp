@@ -43,6 +43,8 @@ private slots:
     void domesContreLeModele();
     void tetesEnDeuxCoupes_data();
     void tetesEnDeuxCoupes();
+    void tetesMoinsPenchees_data();
+    void tetesMoinsPenchees();
     void boutsContreLeChevronSuivant_data();
     void boutsContreLeChevronSuivant();
     void chevauchementsRefuses_data();
@@ -751,7 +753,10 @@ namespace {
 // gap the type states, which is the largest of them, and reach below the
 // ring's foot and above its top by what the type states; no point of any end
 // lies more than 0.1 mm inside the tonoo. Empty when all holds.
-QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
+// auCentimetre: no head may leave more than a centimetre beyond what its
+// edges force, even where the model's chord cut leaves more.
+QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele,
+                         bool auCentimetre = false)
 {
     const int types = d.nombreTypesChevrons();
     if (d.typesDeChevrons[types - 1].aretesSurTonoo != 4)
@@ -815,7 +820,8 @@ QByteArray defautAuTonoo(const domenidabeille &d, const domeModele &modele)
         // A head cut on the tonoo leaves no more beyond what its
         // edges' own course forces than the model's chord cut, and no more
         // than a centimetre where that cut did.
-        if (!std::isnan(m.excesTonoo) && exces > std::max(0.01, m.excesTonoo) + 1e-4)
+        const double admis = auCentimetre ? 0.01 : std::max(0.01, m.excesTonoo);
+        if (!std::isnan(m.excesTonoo) && exces > admis + 1e-4)
             return type + " jeu évitable " + QByteArray::number(exces) + " / "
                    + QByteArray::number(m.excesTonoo);
         // A head cut on the tonoo alone reaches lowest at a corner; where
@@ -1149,6 +1155,34 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
 // model puts them. The crease lies between the arcs on both faces and on
 // the board; the type's text names what each cut bears on, its table the
 // crease points, the guide the types.
+// Heads on the tonoo alone whose best cut, as far as it leans, would run
+// into the next rafter of the ring or the one below: cut leaning less,
+// they leave no more than a centimetre beyond what their edges force where
+// the chord's cut left more, and run into no rafter.
+void tst_domenidabeille::tetesMoinsPenchees_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::newRow("tonoo de 1 m, 12 losanges") << dome(1, 4, 7.5, 1, 5, 12, 0);
+    QTest::newRow("rayon 4 m, décalage 6 cm") << dome(1, 5, 6, 1, 4, 12, 6);
+    QTest::newRow("sol de 15 m, rayon 12 m") << dome(1, 7, 15, 1, 12, 12, 0);
+}
+
+void tst_domenidabeille::tetesMoinsPenchees()
+{
+    QFETCH(ParametresDome, p);
+    bool construit = false;
+    const QByteArray defaut = defautDeGrille(p, construit);
+    QVERIFY(construit);
+    QVERIFY2(defaut.isEmpty(), defaut);
+    domenidabeille d;
+    p.appliquer(d);
+    const domeModele modele = modeliserDome(p);
+    QVERIFY2(modele.types.last().excesTonoo > 0.011,
+             QByteArray::number(modele.types.last().excesTonoo));
+    const QByteArray auTonoo = defautAuTonoo(d, modele, true);
+    QVERIFY2(auTonoo.isEmpty(), auTonoo);
+}
+
 void tst_domenidabeille::boutsContreLeChevronSuivant_data()
 {
     QTest::addColumn<ParametresDome>("p");
