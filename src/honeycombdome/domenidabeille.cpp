@@ -1304,7 +1304,8 @@ struct domenidabeille::solideChevron
     // than chevauchementCertain is found; otherwise only that no point lies
     // deeper than chevauchementAdmis, or than `ailleurs` where an overlap
     // of that depth was found between other rafters, holds of the value
-    // returned. Where an overlap is certain, the depth returned is that of a point found after a bounded
+    // returned. auPremier: the search stops at the first point found deeper
+    // than chevauchementCertain. Where an overlap is certain, the depth returned is that of a point found after a bounded
     // search, which may fall short of the deepest. The body is cut into boxes, each bounded
     // from its corners: a box's points lie within the bulge of its arcs
     // of the hull of its corners, so over the part of a box this solid's
@@ -1314,7 +1315,8 @@ struct domenidabeille::solideChevron
     // deeper point than found are halved, the deepest bound first; the
     // depth found is that of points of this solid, the boxes' corners and
     // where their edges cross the ends.
-    double plusProfondDans(const solideChevron &autre, double angle, double ailleurs) const
+    double plusProfondDans(const solideChevron &autre, double angle, double ailleurs,
+                           bool auPremier) const
     {
         const double tolerance = chevauchementCertain, precision = precisionChevauchement;
         const bool certainAilleurs = ailleurs > tolerance;
@@ -1344,7 +1346,8 @@ struct domenidabeille::solideChevron
         auto garder = [&](const boite &b) {
             return b.borne > (trouve > tolerance ? std::max(seuil, trouve + precision) : seuil);
         };
-        while (boites < 1000000 && auDela < 400 && !tas.empty() && garder(tas.front())) {
+        while (boites < 1000000 && auDela < 400 && !tas.empty() && garder(tas.front())
+               && !(auPremier && trouve > tolerance)) {
             ++boites;
             auDela += trouve > tolerance || certainAilleurs;
             std::pop_heap(tas.begin(), tas.end(), plusBas);
@@ -1577,11 +1580,16 @@ bool domenidabeille::chevronsSansChevauchement(const QVector<geometrieChevron> &
                     continue;
                 if ((solides[k].centre - centre).longueur() > solides[k].rayon + solides[j].rayon)
                     continue;
-                const double p = solides[k].plusProfondDans(solides[j], angle, pire);
+                const double p =
+                    solides[k].plusProfondDans(solides[j], angle, pire, premierChevauchement);
                 if (p > pire) {
                     pire = p;
                     typeChevauchant = k;
                     typeChevauche = j;
+                }
+                if (premierChevauchement && pire > chevauchementCertain) {
+                    profondeurChevauchement = pire;
+                    return false;
                 }
             }
         }
@@ -2981,6 +2989,14 @@ QString domenidabeille::messageGeometrie() const
         return raison;
     return raison + QStringLiteral(". ") + QObject::tr("Le dôme se construit par exemple avec")
            + QStringLiteral(" ") + issue + QStringLiteral(".");
+}
+
+QString domenidabeille::causeDuRefus(const parametresDome &p)
+{
+    domenidabeille d;
+    d.premierChevauchement = true;
+    d.setParametres(p);
+    return d.etat == ChevronsChevauchants ? QStringLiteral("chevauchement") : d.raisonDuRefus();
 }
 
 QString domenidabeille::raisonDuRefus() const

@@ -178,6 +178,11 @@ public:
     EtatGeometrie etatGeometrie() const;
     QString messageGeometrie() const;
     QString raisonDuRefus() const;
+    // Why the dome built from p is refused, as the way-out search weighs
+    // it: empty when it is built; two rafters that run into each other
+    // settle it at the first overlap found, named without the types or the
+    // depth, which the search does not need.
+    static QString causeDuRefus(const parametresDome &p);
     // The values last set, as the tab gave them.
     const parametresDome &parametres() const { return saisie; }
 
@@ -286,6 +291,9 @@ private:
     // run into and how deep, in metres.
     int typeChevauchant = 0, typeChevauche = 0;
     double profondeurChevauchement = 0.0;
+    // Whether the overlap check stops at the first overlap found, not
+    // seeking the deepest.
+    bool premierChevauchement = false;
     parametresDome saisie;
     // The way out named by messageGeometrie, once searched.
     mutable bool issueCherchee = false;

@@ -8,8 +8,9 @@ namespace {
 
 using champ = champIssue<parametresDome>;
 
-// The trials a search may make (a dome takes up to half a millisecond):
-// beyond, the way out is the one from the form's starting values.
+// The trials a search may make (a dome takes from a tenth of a millisecond
+// to a few): beyond, the way out is the one from the form's starting
+// values.
 constexpr int essaisIssueDome = 1500;
 
 // A box holding the double field `membre`.
@@ -94,9 +95,7 @@ QString causeRefusDome(const parametresDome &p)
         return verificationDiametresDome(p, true).texte;
     if (p.typeDome != 0 && !verificationRayonDome(p).accepte)
         return verificationRayonDome(p).titre;
-    domenidabeille d;
-    d.setParametres(p);
-    return d.raisonDuRefus();
+    return domenidabeille::causeDuRefus(p);
 }
 
 issueParametres<parametresDome> chercherIssueDome(const parametresDome &p)

@@ -1307,7 +1307,8 @@ void tst_domenidabeille::chevauchementsRefuses()
 // Domes drawn at random over the boxes a user moves (the same draw on every
 // run), away from the grid's round values: the same checks as the grid's,
 // and every dome refused for rafters running into each other is one whose
-// lattice, as the model cuts it, has them do so.
+// lattice, as the model cuts it, has them do so. The way-out search's
+// quicker trial builds each dome that the calculation builds, and no other.
 void tst_domenidabeille::domesAuHasard()
 {
     std::mt19937 tirage(46);
@@ -1331,6 +1332,7 @@ void tst_domenidabeille::domesAuHasard()
         const QByteArray nom = QByteArray::number(i);
         domenidabeille d;
         p.appliquer(d);
+        QVERIFY2(domenidabeille::causeDuRefus(p).isEmpty() == d.geometrieValide(), nom);
         if (d.etatGeometrie() == domenidabeille::ChevronsChevauchants) {
             ++chevauchants;
             QVERIFY2(chevauchementConfirme(d, modeliserDome(p)), nom + " refusé à tort");

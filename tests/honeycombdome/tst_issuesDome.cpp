@@ -54,10 +54,14 @@ QStringList fautesDeLIssue(const parametresDome &p)
         return {QStringLiteral("raison perdue : ") + message};
     const issueLue<parametresDome> lue = lireIssue(boitesIssueDome(p.typeDome), p, message);
     QStringList fautes = lue.fautes;
+    // Through the tab's checks, then the whole calculation, not only the
+    // quicker trial of the search.
+    domenidabeille avecIssue;
+    avecIssue.setParametres(lue.valeurs);
     const QString cause = causeRefusDome(lue.valeurs);
-    if (!cause.isEmpty())
-        fautes << QStringLiteral("refusé avec l'issue (") + cause + QStringLiteral(") : ")
-                      + message;
+    if (!cause.isEmpty() || !avecIssue.geometrieValide())
+        fautes << QStringLiteral("refusé avec l'issue (") + cause + avecIssue.raisonDuRefus()
+                      + QStringLiteral(") : ") + message;
     return fautes;
 }
 
@@ -119,7 +123,7 @@ void tst_issuesDome::refusNommentUneIssue()
 }
 
 // Over a grid of domes of both types, every refusal names a way out that
-// builds.
+// builds; the search's trial builds what the calculation builds.
 void tst_issuesDome::grille()
 {
     int refus = 0;
@@ -141,6 +145,8 @@ void tst_issuesDome::grille()
                             p.rayonCourbure = verificationRayonDome(p).correction;
                         domenidabeille d;
                         d.setParametres(p);
+                        if (domenidabeille::causeDuRefus(p).isEmpty() != d.geometrieValide())
+                            fautes << QStringLiteral("essai de la recherche ") + d.raisonDuRefus();
                         if (d.geometrieValide())
                             continue;
                         ++refus;
