@@ -1863,7 +1863,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         auto jeuDeux = [&](const std::vector<double> &x) {
             return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
         };
-        // From each of the best few of a fan of tilts between the top and
+        // From each of the best dozen of a fan of tilts between the top and
         // the inner edges: the least of what they lead to.
         std::vector<std::pair<double, std::vector<double>>> departs;
         for (int i = -8; i <= 8; ++i)
@@ -1873,7 +1873,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 if (std::isfinite(v))
                     departs.emplace_back(v, x);
             }
-        const std::size_t nombreDeparts = std::min<std::size_t>(departs.size(), 6);
+        const std::size_t nombreDeparts = std::min<std::size_t>(departs.size(), 12);
         std::partial_sort(departs.begin(), departs.begin() + nombreDeparts, departs.end());
         for (std::size_t i = 0; i < nombreDeparts; ++i) {
             const std::vector<double> x =

@@ -1056,6 +1056,10 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     // cut do not lead to.
     QTest::newRow("7 cm à la corde, tonoo de 1 m, 12 losanges") << dome(1, 4, 9, 1, 12, 12, 6) << 0;
     QTest::newRow("3 cm à la corde, 30 losanges") << dome(1, 5, 7.5, 4, 10, 30, 0) << 0;
+    // Two cuts within the centimetre that the six best tilts of the fan do
+    // not lead to.
+    QTest::newRow("3 cm à la corde, 40 losanges") << dome(1, 4, 6, 4, 12, 40, 0) << 0;
+    QTest::newRow("2 cm à la corde, tonoo de 2.5 m") << dome(1, 6, 6, 2.5, 12, 30, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
