@@ -1665,26 +1665,40 @@ struct coupeTonoo
 };
 
 // The least of f from x by a pattern search: each coordinate moved by the
-// step either way while that does better, the step halved when nothing
-// does, down to pasFin.
+// step either way while that does better, and with `diagonales` each two
+// coordinates together, the same way or opposite ways (where the least
+// lies in a fold of f that no single coordinate leaves); the step halved
+// when nothing does, down to pasFin.
 template <typename Fonction>
 std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, double pas,
-                                    double pasFin)
+                                    double pasFin, bool diagonales = false)
 {
     double meilleur = f(x);
+    auto essayer = [&](const std::vector<double> &y) {
+        const double v = f(y);
+        if (!(v < meilleur))
+            return false;
+        meilleur = v;
+        x = y;
+        return true;
+    };
     while (pas > pasFin) {
         bool mieux = false;
         for (std::size_t i = 0; i < x.size(); ++i)
             for (double sens : {1.0, -1.0}) {
                 std::vector<double> y = x;
                 y[i] += sens * pas;
-                const double v = f(y);
-                if (v < meilleur) {
-                    meilleur = v;
-                    x = y;
-                    mieux = true;
-                }
+                mieux = essayer(y) || mieux;
             }
+        for (std::size_t i = 0; diagonales && i < x.size(); ++i)
+            for (std::size_t j = i + 1; j < x.size(); ++j)
+                for (double si : {1.0, -1.0})
+                    for (double sj : {1.0, -1.0}) {
+                        std::vector<double> y = x;
+                        y[i] += si * pas;
+                        y[j] += sj * pas;
+                        mieux = essayer(y) || mieux;
+                    }
         if (!mieux)
             pas *= 0.5;
     }
@@ -1883,6 +1897,12 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 meilleurJeu = v;
                 deux = x;
             }
+        }
+        // Still beyond the centimetre, the best pair is polished moving its
+        // tilts two at a time too.
+        if (!deux.empty() && meilleurJeu > seuil) {
+            deux = chercherMinimum(jeuDeux, deux, 0.5 * pas, pasFin, true);
+            meilleurJeu = jeuDeux(deux);
         }
     }
     if (deux.empty()) {
