@@ -1916,8 +1916,8 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         return;
     }
     const essai premier = essayer(deux[0], deux[1]), second = essayer(deux[2], deux[3]);
-    g.inclinaisonRetenue = std::max({std::fabs(deux[0]), std::fabs(deux[1]), std::fabs(deux[2]),
-                                     std::fabs(deux[3])});
+    g.inclinaisonRetenue =
+        std::max({std::fabs(deux[0]), std::fabs(deux[1]), std::fabs(deux[2]), std::fabs(deux[3])});
     double angles[4];
     for (int arete = 0; arete < 4; ++arete)
         angles[arete] = (arete % 2 == 0 ? premier : second).coupe.angles[arete];

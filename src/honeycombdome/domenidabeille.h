@@ -259,8 +259,8 @@ private:
     bool calculerRangees();
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
-    EtatGeometrie calculerTypesChevrons(
-        double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity());
+    EtatGeometrie
+    calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity());
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;

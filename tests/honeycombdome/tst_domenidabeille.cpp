@@ -1062,7 +1062,8 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     QTest::newRow("2 cm à la corde, tonoo de 2.5 m") << dome(1, 6, 6, 2.5, 12, 30, 0) << 0;
     // Within the centimetre once the two cuts' tilts are moved two at a
     // time: moved one at a time, they stop a tenth of a millimetre beyond.
-    QTest::newRow("3 cm à la corde, rayon 12 m, tonoo de 4 m") << dome(1, 4, 7.5, 4, 12, 30, 0) << 0;
+    QTest::newRow("3 cm à la corde, rayon 12 m, tonoo de 4 m")
+        << dome(1, 4, 7.5, 4, 12, 30, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
