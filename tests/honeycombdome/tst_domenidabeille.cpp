@@ -918,6 +918,15 @@ QByteArray defautDeGrille(const ParametresDome &p, bool &construit)
     return QByteArray();
 }
 
+// Empty when the dome from p is built and passes the grid's checks;
+// otherwise what fails, or that it is refused.
+QByteArray defautDuDomeConstruit(const ParametresDome &p)
+{
+    bool construit = false;
+    const QByteArray defaut = defautDeGrille(p, construit);
+    return construit ? defaut : QByteArrayLiteral("refusé");
+}
+
 } // namespace
 
 // Ordinary domes, as a user tries them: the calculation builds exactly the
@@ -1012,9 +1021,7 @@ void tst_domenidabeille::domesContreLeModele_data()
 void tst_domenidabeille::domesContreLeModele()
 {
     QFETCH(ParametresDome, p);
-    bool construit = false;
-    const QByteArray defaut = defautDeGrille(p, construit);
-    QVERIFY(construit);
+    const QByteArray defaut = defautDuDomeConstruit(p);
     QVERIFY2(defaut.isEmpty(), defaut);
     domenidabeille d;
     p.appliquer(d);
@@ -1178,9 +1185,7 @@ void tst_domenidabeille::tetesMoinsPenchees_data()
 void tst_domenidabeille::tetesMoinsPenchees()
 {
     QFETCH(ParametresDome, p);
-    bool construit = false;
-    const QByteArray defaut = defautDeGrille(p, construit);
-    QVERIFY(construit);
+    const QByteArray defaut = defautDuDomeConstruit(p);
     QVERIFY2(defaut.isEmpty(), defaut);
     domenidabeille d;
     p.appliquer(d);
@@ -1207,9 +1212,7 @@ void tst_domenidabeille::boutsContreLeChevronSuivant()
 {
     QFETCH(ParametresDome, p);
     QFETCH(bool, tete);
-    bool construit = false;
-    const QByteArray defaut = defautDeGrille(p, construit);
-    QVERIFY(construit);
+    const QByteArray defaut = defautDuDomeConstruit(p);
     QVERIFY2(defaut.isEmpty(), defaut);
     domenidabeille d;
     p.appliquer(d);
