@@ -1877,8 +1877,9 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         auto jeuDeux = [&](const std::vector<double> &x) {
             return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
         };
-        // From each of the best dozen of a fan of tilts between the top and
-        // the inner edges: the least of what they lead to.
+        // From each of the best six of a fan of tilts between the top and
+        // the inner edges, and where none leads within the centimetre from
+        // the next six: the least of what they lead to.
         std::vector<std::pair<double, std::vector<double>>> departs;
         for (int i = -8; i <= 8; ++i)
             for (int j = -8; j <= 8; ++j) {
@@ -1889,7 +1890,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             }
         const std::size_t nombreDeparts = std::min<std::size_t>(departs.size(), 12);
         std::partial_sort(departs.begin(), departs.begin() + nombreDeparts, departs.end());
-        for (std::size_t i = 0; i < nombreDeparts; ++i) {
+        for (std::size_t i = 0; i < nombreDeparts && !(i >= 6 && meilleurJeu <= seuil); ++i) {
             const std::vector<double> x =
                 chercherMinimum(jeuDeux, departs[i].second, 0.5 * pas, pasFin);
             const double v = jeuDeux(x);
