@@ -1305,8 +1305,9 @@ struct domenidabeille::solideChevron
     // deeper than chevauchementAdmis, or than `ailleurs` where an overlap
     // of that depth was found between other rafters, holds of the value
     // returned. auPremier: the search stops at the first point found deeper
-    // than chevauchementCertain. Where an overlap is certain, the depth returned is that of a point found after a bounded
-    // search, which may fall short of the deepest. The body is cut into boxes, each bounded
+    // than chevauchementCertain. Where an overlap is certain, the depth
+    // returned is that of a point found after a bounded search, which may
+    // fall short of the deepest. The body is cut into boxes, each bounded
     // from its corners: a box's points lie within the bulge of its arcs
     // of the hull of its corners, so over the part of a box this solid's
     // ends keep, a plane of the other lies no deeper than over that hull

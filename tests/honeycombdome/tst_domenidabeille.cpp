@@ -1160,16 +1160,6 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
                                                + lettre));
 }
 
-// Ends cut on the face of a neighbouring rafter beyond that rafter's
-// end, whose inner edges would run on into the rafter that end is cut
-// against: a head on the rafter above beyond its foot, into the next
-// rafter of its ring; a foot on the rafter below beyond its foot, into the
-// rafter two rows below. Each is two saw cuts meeting in a crease, the
-// first on the neighbour's face, the second against the rafter really
-// there, and the dome passes the grid's checks, its creases where the
-// model puts them. The crease lies between the arcs on both faces and on
-// the board; the type's text names what each cut bears on, its table the
-// crease points, the guide the types.
 // Heads on the tonoo alone whose best cut, as far as it leans, would run
 // into the next rafter of the ring or the one below: cut leaning less,
 // they leave no more than a centimetre beyond what their edges force where
@@ -1196,6 +1186,16 @@ void tst_domenidabeille::tetesMoinsPenchees()
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
 }
 
+// Ends cut on the face of a neighbouring rafter beyond that rafter's
+// end, whose inner edges would run on into the rafter that end is cut
+// against: a head on the rafter above beyond its foot, into the next
+// rafter of its ring; a foot on the rafter below beyond its foot, into the
+// rafter two rows below. Each is two saw cuts meeting in a crease, the
+// first on the neighbour's face, the second against the rafter really
+// there, and the dome passes the grid's checks, its creases where the
+// model puts them. The crease lies between the arcs on both faces and on
+// the board; the type's text names what each cut bears on, its table the
+// crease points, the guide the types.
 void tst_domenidabeille::boutsContreLeChevronSuivant_data()
 {
     QTest::addColumn<ParametresDome>("p");
