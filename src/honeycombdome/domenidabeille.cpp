@@ -1732,7 +1732,7 @@ vecteurDouble tournerAutourDe(const vecteurDouble &v, const vecteurDouble &k, do
 template <typename Essai, typename Travail> auto uneFoisParInclinaison(const Travail &travail)
 {
     return [travail, essais = std::map<std::pair<double, double>, Essai>()](double a,
-                                                                           double b) mutable {
+                                                                            double b) mutable {
         const auto connu = essais.find({a, b});
         if (connu != essais.end())
             return connu->second;
@@ -1994,8 +1994,8 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
                 std::min((x - g.point(2 * face, surVoisin[2 * face])).longueur(),
                          (x - g.point(2 * face + 1, e.coupe.angles[2 * face + 1])).longueur());
             // Past the foot of the rafter above on its face.
-            const double pied = std::max(dessus.anglesBas[2 * faceVoisin],
-                                         dessus.anglesBas[2 * faceVoisin + 1]);
+            const double pied =
+                std::max(dessus.anglesBas[2 * faceVoisin], dessus.anglesBas[2 * faceVoisin + 1]);
             valable = x.estFini() && r > g.rayonIntrados && r < g.rayonExtrados
                       && rVoisin > dessus.rayonIntrados && rVoisin < dessus.rayonExtrados
                       && dessus.angleDe(x) > pied && pliAuCoin > 1e-3;
@@ -2028,45 +2028,83 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
                                      < std::fabs(produitScalaire(g.normale, x - g.milieuFace[1]))
                                  ? 0
                                  : 1;
-            jeuUneCoupe = std::max(jeuUneCoupe, jeu(x) - std::max(horsDePortee[2 * face],
-                                                                  horsDePortee[2 * face + 1]));
+            jeuUneCoupe = std::max(
+                jeuUneCoupe, jeu(x) - std::max(horsDePortee[2 * face], horsDePortee[2 * face + 1]));
         }
     }
     if (!(jeuUneCoupe > 0.01))
         return;
-    // Where the untilted cut stops a top edge short of the rafter above or
-    // an inner edge on it, from the best of a fan of tilts.
+    // A tilt is kept where it leaves less than the one cut, beyond the
+    // edges' course and in all, by a millimetre at least unless within the
+    // centimetre; of two kept, the one that leaves less beyond the edges'
+    // course, or within the centimetre both, less in all.
+    auto garde = [&](const essai &e) {
+        return e.jeu < jeuUneCoupe && e.brut < brutUneCoupe
+               && (e.brut <= 0.01 || e.brut <= brutUneCoupe - 0.001);
+    };
+    auto mieuxQue = [&](const essai &e, const essai &autre) {
+        if (!garde(e))
+            return false;
+        if (!garde(autre))
+            return true;
+        if (e.jeu <= 0.01 && autre.jeu <= 0.01)
+            return e.brut < autre.brut;
+        return e.jeu < autre.jeu;
+    };
     const double pas = piExact / 36.0;
-    std::vector<double> depart = {0.0, 0.0};
-    if (std::isinf(telle.jeu)) {
-        double jeuDepart = std::numeric_limits<double>::infinity();
-        for (int i = -8; i <= 8; ++i)
+    auto jeuDe = [&](const std::vector<double> &x) { return essayer(x[0], x[1]).jeu; };
+    // From a tilt, the least gap beyond the edges' course; then, where that
+    // is within the centimetre, the least gap itself that keeps it so.
+    auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
+        std::vector<double> x = chercherMinimum(jeuDe, depart, premierPas, 1e-4, diagonales);
+        if (jeuDe(x) <= 0.01)
+            x = chercherMinimum(
+                [&](const std::vector<double> &y) {
+                    const essai e = essayer(y[0], y[1]);
+                    return e.jeu <= 0.01 ? e.brut : std::numeric_limits<double>::infinity();
+                },
+                x, premierPas, 1e-4);
+        return essayer(x[0], x[1]);
+    };
+    // The tilts of a fan that fit, with their gaps, worked once.
+    std::vector<std::pair<double, std::vector<double>>> eventail;
+    bool eventailEssaye = false;
+    auto essayerEventail = [&] {
+        for (int i = -8; i <= 8 && !eventailEssaye; ++i)
             for (int j = -8; j <= 8; ++j) {
-                const double v = essayer(i * pas, j * pas).jeu;
-                if (v < jeuDepart) {
-                    jeuDepart = v;
-                    depart = {i * pas, j * pas};
-                }
+                const std::vector<double> x = {i * pas, j * pas};
+                const double v = jeuDe(x);
+                if (std::isfinite(v))
+                    eventail.emplace_back(v, x);
             }
-        if (std::isinf(jeuDepart))
-            return;
+        eventailEssaye = true;
+    };
+    // Sought from the untilted cut, or where it stops a top edge short of
+    // the rafter above or an inner edge on it, from the best of the fan.
+    // Not kept within the centimetre, sought again from each of the best
+    // six of the fan, and where none is from the next six, moving the tilts
+    // together too (the gap has folds that moves along one tilt do not
+    // leave).
+    if (std::isinf(telle.jeu))
+        essayerEventail();
+    if (std::isinf(telle.jeu) && eventail.empty())
+        return;
+    essai retenu =
+        chercher(std::isinf(telle.jeu) ? std::min_element(eventail.begin(), eventail.end())->second
+                                       : std::vector<double>{0.0, 0.0},
+                 pas, false);
+    auto suffit = [&] { return garde(retenu) && retenu.jeu <= 0.01; };
+    if (!suffit()) {
+        essayerEventail();
+        const std::size_t nombreDeparts = std::min<std::size_t>(eventail.size(), 12);
+        std::partial_sort(eventail.begin(), eventail.begin() + nombreDeparts, eventail.end());
+        for (std::size_t i = 0; i < nombreDeparts && !(i >= 6 && suffit()); ++i) {
+            const essai e = chercher(eventail[i].second, 0.5 * pas, true);
+            if (mieuxQue(e, retenu))
+                retenu = e;
+        }
     }
-    // The least gap beyond the edges' course; then, where that is within the
-    // centimetre, the least gap itself that keeps it so.
-    std::vector<double> meilleur = chercherMinimum(
-        [&](const std::vector<double> &x) { return essayer(x[0], x[1]).jeu; }, depart, pas, 1e-4);
-    if (essayer(meilleur[0], meilleur[1]).jeu <= 0.01)
-        meilleur = chercherMinimum(
-            [&](const std::vector<double> &x) {
-                const essai e = essayer(x[0], x[1]);
-                return e.jeu <= 0.01 ? e.brut : std::numeric_limits<double>::infinity();
-            },
-            meilleur, pas, 1e-4);
-    // Kept where it leaves less than the one cut, beyond the edges' course
-    // and in all, by a millimetre at least unless within the centimetre.
-    const essai retenu = essayer(meilleur[0], meilleur[1]);
-    if (!(retenu.jeu < jeuUneCoupe && retenu.brut < brutUneCoupe
-          && (retenu.brut <= 0.01 || retenu.brut <= brutUneCoupe - 0.001)))
+    if (!garde(retenu))
         return;
     // The top edges end on the rafter above, the inner edges on the saw
     // cut.
@@ -2672,8 +2710,7 @@ void domenidabeille::enregistrerEmpreintes(const QVector<geometrieChevron> &geom
     bool teteSurDessus[4], piedSurDessous[4];
     for (int arete = 0; arete < 4; ++arete) {
         const bool interieure = arete % 2 == 1;
-        teteSurDessus[arete] =
-            !dessous.surTonoo[arete] && !(interieure && dessous.pliHaut.present);
+        teteSurDessus[arete] = !dessous.surTonoo[arete] && !(interieure && dessous.pliHaut.present);
         piedSurDessous[arete] =
             !dessus.surSabliere[arete] && !(interieure && dessus.pliBas.present);
     }

@@ -465,8 +465,7 @@ void tst_domenidabeille::marquesDesVoisins_data()
     // stand above its extrados, the inner ones of the rafter below hang
     // under its intrados; every line stays.
     QTest::newRow("défauts non sphérique")
-        << ParametresDome::defauts(1) << 2
-        << QStringLiteral("n3 n2 n0 m3 m1 m0 s3 s1 s0 q3 q1 q0");
+        << ParametresDome::defauts(1) << 2 << QStringLiteral("n3 n2 n0 m3 m1 m0 s3 s1 s0 q3 q1 q0");
 }
 
 // The footprint points a builder traces on a type: only the corners of the
@@ -1080,6 +1079,14 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
         << dome(1, 7, 15, 2.5, 5, 20, 0) << 1;
     QTest::newRow("2 cm à la corde, une face contre le chevron voisin")
         << dome(1, 5, 7.5, 3.5, 8, 20, 30) << 1;
+    // Against the rafter above, two cuts within the centimetre that the
+    // tilts nearest the untilted cut do not lead to, the best of a fan do.
+    QTest::newRow("2 cm à la corde, contre le chevron voisin, sphérique, 10.5 m")
+        << dome(0, 3, 10.5, 4, 3, 20, 0) << 1;
+    QTest::newRow("2 cm à la corde, contre le chevron voisin, 12 losanges")
+        << dome(1, 5, 7.5, 2.5, 7, 12, 0) << 1;
+    QTest::newRow("2 cm à la corde, contre le chevron voisin, hauteur 8 m")
+        << dome(1, 8, 6, 4, 4.5, 20, 0) << 1;
 }
 
 void tst_domenidabeille::tetesEnDeuxCoupes()
