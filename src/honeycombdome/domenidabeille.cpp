@@ -1878,6 +1878,23 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         auto jeuDeux = [&](const std::vector<double> &x) {
             return assembler(essayer(x[0], x[1]), essayer(x[2], x[3])).jeu;
         };
+        // From the best `nombre` of departs, what each leads to, kept where
+        // it beats the best so far; past the first `assez`, only while that
+        // is still beyond the centimetre.
+        auto chercherDepuis = [&](std::vector<std::pair<double, std::vector<double>>> &departs,
+                                  std::size_t nombre, std::size_t assez, bool diagonales) {
+            nombre = std::min(nombre, departs.size());
+            std::partial_sort(departs.begin(), departs.begin() + nombre, departs.end());
+            for (std::size_t i = 0; i < nombre && !(i >= assez && meilleurJeu <= seuil); ++i) {
+                const std::vector<double> x =
+                    chercherMinimum(jeuDeux, departs[i].second, 0.5 * pas, pasFin, diagonales);
+                const double v = jeuDeux(x);
+                if (v < meilleurJeu) {
+                    meilleurJeu = v;
+                    deux = x;
+                }
+            }
+        };
         // From each of the best six of a fan of tilts between the top and
         // the inner edges, and where none leads within the centimetre from
         // the next six: the least of what they lead to.
@@ -1889,22 +1906,43 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 if (std::isfinite(v))
                     departs.emplace_back(v, x);
             }
-        const std::size_t nombreDeparts = std::min<std::size_t>(departs.size(), 12);
-        std::partial_sort(departs.begin(), departs.begin() + nombreDeparts, departs.end());
-        for (std::size_t i = 0; i < nombreDeparts && !(i >= 6 && meilleurJeu <= seuil); ++i) {
-            const std::vector<double> x =
-                chercherMinimum(jeuDeux, departs[i].second, 0.5 * pas, pasFin);
-            const double v = jeuDeux(x);
-            if (v < meilleurJeu) {
-                meilleurJeu = v;
-                deux = x;
-            }
-        }
+        chercherDepuis(departs, 12, 6, false);
         // Still beyond the centimetre, the best pair is polished moving its
         // tilts two at a time too.
         if (!deux.empty() && meilleurJeu > seuil) {
             deux = chercherMinimum(jeuDeux, deux, 0.5 * pas, pasFin, true);
             meilleurJeu = jeuDeux(deux);
+        }
+        // Still beyond it, the two cuts are tilted apart about both axes: on
+        // a grid of tilts about the best single cut, the first among the ten
+        // that leave the least at the top edges, the second among the ten
+        // that leave the least at the inner edges; from the best pair that
+        // makes an end, moving the tilts two at a time too.
+        if (meilleurJeu > seuil) {
+            std::vector<std::pair<double, std::pair<double, double>>> premiers, seconds;
+            for (int i = -3; i <= 3; ++i)
+                for (int j = -3; j <= 3; ++j) {
+                    const double a = une[0] + i * pas, b = une[1] + j * pas;
+                    const essai e = essayer(a, b);
+                    if (std::isfinite(e.jeuExtrados)) {
+                        premiers.push_back({e.jeuExtrados, {a, b}});
+                        seconds.push_back({e.jeuIntrados, {a, b}});
+                    }
+                }
+            const std::size_t retenus = std::min<std::size_t>(premiers.size(), 10);
+            std::partial_sort(premiers.begin(), premiers.begin() + retenus, premiers.end());
+            std::partial_sort(seconds.begin(), seconds.begin() + retenus, seconds.end());
+            std::vector<std::pair<double, std::vector<double>>> paires;
+            for (std::size_t i = 0; i < retenus; ++i)
+                for (std::size_t j = 0; j < retenus; ++j) {
+                    const std::vector<double> x = {
+                        premiers[i].second.first, premiers[i].second.second,
+                        seconds[j].second.first, seconds[j].second.second};
+                    const double v = jeuDeux(x);
+                    if (std::isfinite(v))
+                        paires.emplace_back(v, x);
+                }
+            chercherDepuis(paires, 1, 0, true);
         }
     }
     if (deux.empty()) {

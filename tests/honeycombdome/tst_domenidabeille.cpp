@@ -1070,6 +1070,14 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     // time: moved one at a time, they stop a tenth of a millimetre beyond.
     QTest::newRow("3 cm à la corde, rayon 12 m, tonoo de 4 m")
         << dome(1, 4, 7.5, 4, 12, 30, 0) << 0;
+    // Within the centimetre once the two cuts are tilted apart about both
+    // axes: with the same tilt across the board they stay 1.2 to 3.9 cm
+    // beyond what the edges force.
+    QTest::newRow("11 cm à la corde, tonoo de 1.5 m, 12 losanges")
+        << dome(1, 5, 9, 1.5, 10, 12, 15) << 0;
+    QTest::newRow("8 cm à la corde, tonoo de 1.5 m, hauteur 3 m")
+        << dome(1, 3, 7.5, 1.5, 12, 12, 15) << 0;
+    QTest::newRow("5 cm à la corde, sphérique, tonoo de 4 m") << dome(0, 5, 9, 4, 3, 20, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
