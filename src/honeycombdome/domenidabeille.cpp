@@ -1914,7 +1914,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             meilleurJeu = jeuDeux(deux);
         }
         // Still beyond it, the two cuts are tilted apart about both axes: on
-        // a grid of tilts about the best single cut, the first among the ten
+        // a grid of tilts about the untilted cut, the first among the ten
         // that leave the least at the top edges, the second among the ten
         // that leave the least at the inner edges; from the best pair that
         // makes an end, moving the tilts two at a time too.
@@ -1922,7 +1922,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             std::vector<std::pair<double, std::pair<double, double>>> premiers, seconds;
             for (int i = -3; i <= 3; ++i)
                 for (int j = -3; j <= 3; ++j) {
-                    const double a = une[0] + i * pas, b = une[1] + j * pas;
+                    const double a = i * pas, b = j * pas;
                     const essai e = essayer(a, b);
                     if (std::isfinite(e.jeuExtrados)) {
                         premiers.push_back({e.jeuExtrados, {a, b}});

@@ -1078,6 +1078,11 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     QTest::newRow("8 cm à la corde, tonoo de 1.5 m, hauteur 3 m")
         << dome(1, 3, 7.5, 1.5, 12, 12, 15) << 0;
     QTest::newRow("5 cm à la corde, sphérique, tonoo de 4 m") << dome(0, 5, 9, 4, 3, 20, 0) << 0;
+    // Within the centimetre from a grid of tilts about the untilted cut,
+    // not from one about the best single cut.
+    QTest::newRow("6 cm à la corde, diamètre au sol de 12 m") << dome(1, 5, 12, 4, 8, 20, 0) << 0;
+    QTest::newRow("16 cm à la corde, tonoo de 1 m, 12 losanges")
+        << dome(1, 6, 7.5, 1, 10, 12, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
