@@ -1982,7 +1982,9 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
 // sought, then, where that is within the centimetre, the one that leaves
 // the least gap itself while keeping it so; it is kept where it leaves less
 // than the one cut both beyond the edges' course and in all, the gap in
-// all by a millimetre at least unless it is within the centimetre.
+// all by a millimetre at least unless it is within the centimetre. Where
+// the tilt so found is not kept within the centimetre, the best tilts of
+// the fan are tried too.
 // auPlusPres: where each edge comes nearest the axis (see ecartsForces).
 template <typename CoupeAuContact>
 void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
