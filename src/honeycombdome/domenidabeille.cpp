@@ -1706,6 +1706,20 @@ std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, do
     return x;
 }
 
+// Starting points of a search, each with its value: the best `nombre`
+// of them, least first, are handed to `depuis`; past the first `assez`,
+// only while `suffit` does not hold.
+using departsRecherche = std::vector<std::pair<double, std::vector<double>>>;
+template <typename Suffit, typename Depuis>
+void depuisLesMeilleurs(departsRecherche &departs, std::size_t nombre, std::size_t assez,
+                        const Suffit &suffit, const Depuis &depuis)
+{
+    nombre = std::min(nombre, departs.size());
+    std::partial_sort(departs.begin(), departs.begin() + nombre, departs.end());
+    for (std::size_t i = 0; i < nombre && !(i >= assez && suffit()); ++i)
+        depuis(departs[i].second);
+}
+
 // How near each edge ever comes to the ring within one rafter's length
 // past the lattice (0 for an edge that goes in), each at the angle
 // auPlusPres where it comes nearest the axis: no cut leaves that edge's
@@ -1881,24 +1895,24 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         // From the best `nombre` of departs, what each leads to, kept where
         // it beats the best so far; past the first `assez`, only while that
         // is still beyond the centimetre.
-        auto chercherDepuis = [&](std::vector<std::pair<double, std::vector<double>>> &departs,
-                                  std::size_t nombre, std::size_t assez, bool diagonales) {
-            nombre = std::min(nombre, departs.size());
-            std::partial_sort(departs.begin(), departs.begin() + nombre, departs.end());
-            for (std::size_t i = 0; i < nombre && !(i >= assez && meilleurJeu <= seuil); ++i) {
-                const std::vector<double> x =
-                    chercherMinimum(jeuDeux, departs[i].second, 0.5 * pas, pasFin, diagonales);
-                const double v = jeuDeux(x);
-                if (v < meilleurJeu) {
-                    meilleurJeu = v;
-                    deux = x;
-                }
-            }
+        auto chercherDepuis = [&](departsRecherche &departs, std::size_t nombre, std::size_t assez,
+                                  bool diagonales) {
+            depuisLesMeilleurs(
+                departs, nombre, assez, [&] { return meilleurJeu <= seuil; },
+                [&](const std::vector<double> &depart) {
+                    const std::vector<double> x =
+                        chercherMinimum(jeuDeux, depart, 0.5 * pas, pasFin, diagonales);
+                    const double v = jeuDeux(x);
+                    if (v < meilleurJeu) {
+                        meilleurJeu = v;
+                        deux = x;
+                    }
+                });
         };
         // From each of the best six of a fan of tilts between the top and
         // the inner edges, and where none leads within the centimetre from
         // the next six: the least of what they lead to.
-        std::vector<std::pair<double, std::vector<double>>> departs;
+        departsRecherche departs;
         for (int i = -8; i <= 8; ++i)
             for (int j = -8; j <= 8; ++j) {
                 const std::vector<double> x = {une[0] + i * pas, une[1], une[0] + j * pas, une[1]};
@@ -1932,7 +1946,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             const std::size_t retenus = std::min<std::size_t>(premiers.size(), 10);
             std::partial_sort(premiers.begin(), premiers.begin() + retenus, premiers.end());
             std::partial_sort(seconds.begin(), seconds.begin() + retenus, seconds.end());
-            std::vector<std::pair<double, std::vector<double>>> paires;
+            departsRecherche paires;
             for (std::size_t i = 0; i < retenus; ++i)
                 for (std::size_t j = 0; j < retenus; ++j) {
                     const std::vector<double> x = {
@@ -2107,17 +2121,19 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
         return essayer(x[0], x[1]);
     };
     // The tilts of a fan that fit, with their gaps, worked once.
-    std::vector<std::pair<double, std::vector<double>>> eventail;
+    departsRecherche eventail;
     bool eventailEssaye = false;
     auto essayerEventail = [&] {
-        for (int i = -8; i <= 8 && !eventailEssaye; ++i)
+        if (eventailEssaye)
+            return;
+        eventailEssaye = true;
+        for (int i = -8; i <= 8; ++i)
             for (int j = -8; j <= 8; ++j) {
                 const std::vector<double> x = {i * pas, j * pas};
                 const double v = jeuDe(x);
                 if (std::isfinite(v))
                     eventail.emplace_back(v, x);
             }
-        eventailEssaye = true;
     };
     // Sought from the untilted cut, or where it stops a top edge short of
     // the rafter above or an inner edge on it, from the best of the fan.
@@ -2125,10 +2141,11 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     // six of the fan, and where none is from the next six, moving the tilts
     // together too (the gap has folds that moves along one tilt do not
     // leave).
-    if (std::isinf(telle.jeu))
+    if (std::isinf(telle.jeu)) {
         essayerEventail();
-    if (std::isinf(telle.jeu) && eventail.empty())
-        return;
+        if (eventail.empty())
+            return;
+    }
     essai retenu =
         chercher(std::isinf(telle.jeu) ? std::min_element(eventail.begin(), eventail.end())->second
                                        : std::vector<double>{0.0, 0.0},
@@ -2136,13 +2153,11 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     auto suffit = [&] { return garde(retenu) && retenu.jeu <= 0.01; };
     if (!suffit()) {
         essayerEventail();
-        const std::size_t nombreDeparts = std::min<std::size_t>(eventail.size(), 12);
-        std::partial_sort(eventail.begin(), eventail.begin() + nombreDeparts, eventail.end());
-        for (std::size_t i = 0; i < nombreDeparts && !(i >= 6 && suffit()); ++i) {
-            const essai e = chercher(eventail[i].second, 0.5 * pas, true);
+        depuisLesMeilleurs(eventail, 12, 6, suffit, [&](const std::vector<double> &depart) {
+            const essai e = chercher(depart, 0.5 * pas, true);
             if (mieuxQue(e, retenu))
                 retenu = e;
-        }
+        });
     }
     if (!garde(retenu))
         return;
