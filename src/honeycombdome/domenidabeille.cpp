@@ -205,9 +205,9 @@ struct domenidabeille::geometrieChevron
     bool impossible = false;
     // A head that never goes into the tonoo's circle.
     bool tonooManque = false;
-    // How far couperMieuxSurTonoo may tilt the cuts of a head on the tonoo
-    // alone from the chord's saw cut (none: the chord's cut is kept), and
-    // how far the cuts it kept are tilted.
+    // How far couperMieuxSurTonoo and couperSurTonooEtVoisin may tilt the
+    // cuts of a head on the tonoo from the chord's saw cut (none: the
+    // chord's cut is kept), and how far the cuts they kept are tilted.
     double inclinaisonPermise = std::numeric_limits<double>::infinity();
     double inclinaisonRetenue = 0.0;
 
@@ -952,7 +952,8 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 // removed, and the heads are cut against what is left, the rafters above
 // and the tonoo; the sill ring's inner diameter and the boards follow from
 // the kept types.
-domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut)
+domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut,
+                                                                    double inclinaisonAutresTetes)
 {
     const int n = rangees.size();
     typesDeChevrons = QVector<typeChevronDome>(n);
@@ -995,7 +996,9 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
     // makes a type impossible: the computation stops at the first
     // impossible type and, where a head below misses the tonoo, before the
     // top head's cut on the tonoo, the costliest.
-    geometries[gardes - 1].inclinaisonPermise = inclinaisonTeteDuHaut;
+    for (int k = 0; k < gardes; ++k)
+        geometries[k].inclinaisonPermise =
+            k == gardes - 1 ? inclinaisonTeteDuHaut : inclinaisonAutresTetes;
     for (int k = 0; k < gardes; ++k) {
         if (k < gardes - 1)
             couperTete(geometries, k, gardes);
@@ -1039,16 +1042,26 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
         plusPetit = std::min({plusPetit, distance(1, T::VC), distance(1, T::WC)});
     diametreInterieurSabliere = 2.0 * plusPetit;
 
-    // A head on the tonoo cut better than the chord's saw cut may bring the
-    // top rafters into each other where the chord's would not: its cuts are
-    // sought again tilted half as far at most, down to the chord's cut.
+    // A head on the tonoo cut better than the chord's saw cut may bring
+    // rafters into each other where the chord's would not: where one of the
+    // two is such a head, the top one first, the cuts of that head, or of
+    // every head below the top one, are sought again tilted half as far at
+    // most, down to the chord's cut.
     if (!chevronsSansChevauchement(geometries)) {
-        const bool parLaTete = typeChevauchant == gardes - 1 || typeChevauche == gardes - 1;
-        const double inclinaison = geometries[gardes - 1].inclinaisonRetenue;
-        if (parLaTete && inclinaison > 0.0) {
-            const double moitie = 0.5 * inclinaison;
-            return calculerTypesChevrons(moitie > piExact / 720.0 ? moitie : 0.0);
-        }
+        auto moitie = [](double inclinaison) {
+            return 0.5 * inclinaison > piExact / 720.0 ? 0.5 * inclinaison : 0.0;
+        };
+        const int haut = gardes - 1;
+        if ((typeChevauchant == haut || typeChevauche == haut)
+            && geometries[haut].inclinaisonRetenue > 0.0)
+            return calculerTypesChevrons(moitie(geometries[haut].inclinaisonRetenue),
+                                         inclinaisonAutresTetes);
+        double inclinaison = 0.0;
+        for (const int k : {typeChevauchant, typeChevauche})
+            if (k != haut)
+                inclinaison = std::max(inclinaison, geometries[k].inclinaisonRetenue);
+        if (inclinaison > 0.0)
+            return calculerTypesChevrons(inclinaisonTeteDuHaut, moitie(inclinaison));
         return ChevronsChevauchants;
     }
 
@@ -1998,7 +2011,10 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
 // than the one cut both beyond the edges' course and in all, the gap in
 // all by a millimetre at least unless it is within the centimetre. Where
 // the tilt so found is not kept within the centimetre, the best tilts of
-// the fan are tried too.
+// the fan are tried too, and then the one saw cut itself tilted, each edge
+// still ending on whichever of it and the rafter above it meets first:
+// kept as a tilt of two cuts is, the better of the two wins. No cut is
+// tilted further than g.inclinaisonPermise about either axis.
 // auPlusPres: where each edge comes nearest the axis (see ecartsForces).
 template <typename CoupeAuContact>
 void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
@@ -2019,11 +2035,78 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
         double brut = std::numeric_limits<double>::infinity();
         coupeTonoo coupe;
         vecteurDouble pli[2];
+        // The same cut as the one saw cut of the head: each edge on
+        // whichever of it and the rafter above it meets first.
+        double jeuSeule = std::numeric_limits<double>::infinity();
+        double brutSeule = std::numeric_limits<double>::infinity();
+        bool seule = false;
+        // How far the cut is tilted, about either axis.
+        double inclinaison = 0.0;
+    };
+    // What one saw cut leaves: at its corners on it, and where the rafter
+    // above stops it, beyond the edges of the nearer face; and the largest
+    // gap of its end, which lies at a corner of its outline.
+    auto jeuxSeule = [&](const coupeTonoo &coupe) {
+        double jeuSeule = 0.0, brutSeule = 0.0;
+        for (int arete = 0; arete < 4; ++arete)
+            if (coupe.angles[arete] != surVoisin[arete])
+                jeuSeule = std::max(jeuSeule,
+                                    jeu(g.point(arete, coupe.angles[arete])) - horsDePortee[arete]);
+        for (const vecteurDouble &x : coupe.bout) {
+            brutSeule = std::max(brutSeule, jeu(x));
+            if (std::fabs(produitScalaire(coteVoisin.normale, x - coteVoisin.point)) < 1e-9) {
+                const int face =
+                    std::fabs(produitScalaire(g.normale, x - g.milieuFace[0]))
+                            < std::fabs(produitScalaire(g.normale, x - g.milieuFace[1]))
+                        ? 0
+                        : 1;
+                jeuSeule =
+                    std::max(jeuSeule,
+                             jeu(x) - std::max(horsDePortee[2 * face], horsDePortee[2 * face + 1]));
+            }
+        }
+        return std::pair{jeuSeule, brutSeule};
+    };
+    // Past the foot of the rafter above on its face.
+    const double pied =
+        std::max(dessus.anglesBas[2 * faceVoisin], dessus.anglesBas[2 * faceVoisin + 1]);
+    auto surLeBoisDuDessus = [&](const vecteurDouble &x) {
+        const double rVoisin = (x - dessus.centreFace[faceVoisin]).longueur();
+        return rVoisin > dessus.rayonIntrados && rVoisin < dessus.rayonExtrados
+               && dessus.angleDe(x) > pied;
     };
     auto essayer = uneFoisParInclinaison<essai>([&](double a, double b) {
         essai e;
+        e.inclinaison = std::max(std::fabs(a), std::fabs(b));
+        if (e.inclinaison > g.inclinaisonPermise)
+            return e;
         e.coupe =
             coupeAuContact(tournerAutourDe(tournerAutourDe(normaleCoupe, axe, a), profondeur, b));
+        if (e.coupe.trouvee) {
+            // Tilted, the one cut keeps every edge running forwards from
+            // its foot, at least one on it and one on the rafter above, the
+            // corners on it clear of that rafter's face by a tenth of a
+            // millimetre (not where the two cuts meet), and where that
+            // rafter stops it, on its wood.
+            int surCoupe = 0;
+            bool seule = true;
+            for (int arete = 0; arete < 4; ++arete) {
+                const bool surElle = e.coupe.angles[arete] != surVoisin[arete];
+                surCoupe += surElle;
+                seule = seule && e.coupe.angles[arete] > g.anglesBas[arete]
+                        && !(surElle
+                             && std::fabs(produitScalaire(coteVoisin.normale,
+                                                          g.point(arete, e.coupe.angles[arete])
+                                                              - coteVoisin.point))
+                                    < 1e-4);
+            }
+            seule = seule && surCoupe > 0 && surCoupe < 4;
+            for (const vecteurDouble &x : e.coupe.bout)
+                if (std::fabs(produitScalaire(coteVoisin.normale, x - coteVoisin.point)) < 1e-9)
+                    seule = seule && surLeBoisDuDessus(x);
+            if (seule || (a == 0.0 && b == 0.0))
+                std::tie(e.jeuSeule, e.brutSeule) = jeuxSeule(e.coupe);
+        }
         bool valable = e.coupe.trouvee;
         double jeuEssai = 0.0, brut = 0.0;
         for (int arete = 0; arete < 4 && valable; ++arete) {
@@ -2042,17 +2125,12 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
         for (int face = 0; face < 2 && valable; ++face) {
             const vecteurDouble x = pliSurFace(g, face, coteVoisin, e.coupe.plan);
             const double r = (x - g.centreFace[face]).longueur();
-            const double rVoisin = (x - dessus.centreFace[faceVoisin]).longueur();
             // Each cut keeps a part of each face's end line.
             const double pliAuCoin =
                 std::min((x - g.point(2 * face, surVoisin[2 * face])).longueur(),
                          (x - g.point(2 * face + 1, e.coupe.angles[2 * face + 1])).longueur());
-            // Past the foot of the rafter above on its face.
-            const double pied =
-                std::max(dessus.anglesBas[2 * faceVoisin], dessus.anglesBas[2 * faceVoisin + 1]);
             valable = x.estFini() && r > g.rayonIntrados && r < g.rayonExtrados
-                      && rVoisin > dessus.rayonIntrados && rVoisin < dessus.rayonExtrados
-                      && dessus.angleDe(x) > pied && pliAuCoin > 1e-3;
+                      && surLeBoisDuDessus(x) && pliAuCoin > 1e-3;
             for (const auto &coupe : g.coupesPied)
                 valable = valable && produitScalaire(coupe.second, x - coupe.first) >= 0.0;
             e.pli[face] = x;
@@ -2070,22 +2148,7 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     // rafter above stops it, beyond the edges of the nearer face; and the
     // largest gap of its end, which lies at a corner of its outline.
     const essai telle = essayer(0.0, 0.0);
-    double jeuUneCoupe = 0.0, brutUneCoupe = 0.0;
-    for (int arete = 0; arete < 4; ++arete)
-        if (telle.coupe.angles[arete] != surVoisin[arete])
-            jeuUneCoupe = std::max(jeuUneCoupe, jeu(g.point(arete, telle.coupe.angles[arete]))
-                                                    - horsDePortee[arete]);
-    for (const vecteurDouble &x : telle.coupe.bout) {
-        brutUneCoupe = std::max(brutUneCoupe, jeu(x));
-        if (std::fabs(produitScalaire(coteVoisin.normale, x - coteVoisin.point)) < 1e-9) {
-            const int face = std::fabs(produitScalaire(g.normale, x - g.milieuFace[0]))
-                                     < std::fabs(produitScalaire(g.normale, x - g.milieuFace[1]))
-                                 ? 0
-                                 : 1;
-            jeuUneCoupe = std::max(
-                jeuUneCoupe, jeu(x) - std::max(horsDePortee[2 * face], horsDePortee[2 * face + 1]));
-        }
-    }
+    const double jeuUneCoupe = telle.jeuSeule, brutUneCoupe = telle.brutSeule;
     if (!(jeuUneCoupe > 0.01))
         return;
     // A tilt is kept where it leaves less than the one cut, beyond the
@@ -2107,18 +2170,31 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     };
     const double pas = piExact / 36.0;
     auto jeuDe = [&](const std::vector<double> &x) { return essayer(x[0], x[1]).jeu; };
+    // The tilt as the one cut of the head.
+    auto essayerSeule = [&](double a, double b) {
+        essai e = essayer(a, b);
+        e.jeu = e.jeuSeule;
+        e.brut = e.brutSeule;
+        e.seule = true;
+        return e;
+    };
     // From a tilt, the least gap beyond the edges' course; then, where that
     // is within the centimetre, the least gap itself that keeps it so.
-    auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
-        std::vector<double> x = chercherMinimum(jeuDe, depart, premierPas, 1e-4, diagonales);
-        if (jeuDe(x) <= 0.01)
+    auto chercherPar = [&](auto &essai_, const std::vector<double> &depart, double premierPas,
+                           bool diagonales) {
+        auto jeuPar = [&](const std::vector<double> &y) { return essai_(y[0], y[1]).jeu; };
+        std::vector<double> x = chercherMinimum(jeuPar, depart, premierPas, 1e-4, diagonales);
+        if (jeuPar(x) <= 0.01)
             x = chercherMinimum(
                 [&](const std::vector<double> &y) {
-                    const essai e = essayer(y[0], y[1]);
+                    const essai e = essai_(y[0], y[1]);
                     return e.jeu <= 0.01 ? e.brut : std::numeric_limits<double>::infinity();
                 },
                 x, premierPas, 1e-4);
-        return essayer(x[0], x[1]);
+        return essai_(x[0], x[1]);
+    };
+    auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
+        return chercherPar(essayer, depart, premierPas, diagonales);
     };
     // The tilts of a fan that fit, with their gaps, worked once.
     departsRecherche eventail;
@@ -2159,8 +2235,43 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
                 retenu = e;
         });
     }
+    // Still not, the one cut is tilted too, from the untilted cut and from
+    // the best of the fan by its own gaps: each edge stops where it meets
+    // the cut or the rafter above first.
+    if (!suffit()) {
+        essayerEventail();
+        departsRecherche seules;
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j) {
+                const essai e = essayerSeule(i * pas, j * pas);
+                if (std::isfinite(e.jeu))
+                    seules.emplace_back(e.jeu, std::vector<double>{i * pas, j * pas});
+            }
+        depuisLesMeilleurs(seules, 6, 1, suffit, [&](const std::vector<double> &depart) {
+            const essai e = chercherPar(essayerSeule, depart, 0.5 * pas, true);
+            if (mieuxQue(e, retenu))
+                retenu = e;
+        });
+    }
     if (!garde(retenu))
         return;
+    g.inclinaisonRetenue = retenu.inclinaison;
+    if (retenu.seule) {
+        g.aretesSurTonoo = 0;
+        g.plusBasSurTonoo = std::numeric_limits<double>::infinity();
+        g.plusHautSurTonoo = -std::numeric_limits<double>::infinity();
+        for (int arete = 0; arete < 4; ++arete) {
+            g.anglesHaut[arete] = retenu.coupe.angles[arete];
+            g.coinsHaut[arete] = g.point(arete, g.anglesHaut[arete]);
+            g.surTonoo[arete] = retenu.coupe.angles[arete] != surVoisin[arete];
+            g.aretesSurTonoo += g.surTonoo[arete];
+        }
+        for (const vecteurDouble &x : retenu.coupe.bout) {
+            g.plusBasSurTonoo = std::min(g.plusBasSurTonoo, x.z);
+            g.plusHautSurTonoo = std::max(g.plusHautSurTonoo, x.z);
+        }
+        return;
+    }
     // The top edges end on the rafter above, the inner edges on the saw
     // cut.
     for (int arete = 0; arete < 4; arete += 2) {
@@ -2387,9 +2498,11 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
         coupe.bout = boutSurCoupe;
         return coupe;
     };
-    if (!voisin && g.inclinaisonPermise > 0.0)
+    if (!(g.inclinaisonPermise > 0.0))
+        return;
+    if (!voisin)
         couperMieuxSurTonoo(g, rayonTonoo, m, auPlusPres, coupeAuContact);
-    else if (voisin && voisin->chevron && g.aretesSurTonoo < 4)
+    else if (voisin->chevron && g.aretesSurTonoo < 4)
         couperSurTonooEtVoisin(g, rayonTonoo, m, coteVoisin, faceVoisin, *voisin->chevron,
                                voisin->type, surVoisin, auPlusPres, coupeAuContact);
 }

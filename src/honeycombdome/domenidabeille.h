@@ -260,7 +260,8 @@ private:
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
     EtatGeometrie
-    calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity());
+    calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity(),
+                          double inclinaisonAutresTetes = std::numeric_limits<double>::infinity());
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;

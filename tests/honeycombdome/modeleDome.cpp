@@ -1399,18 +1399,17 @@ double ecartCoins(const domenidabeille &d, const domeModele &m)
         const bool droits = fleche / std::min(t.rayonIntrados, m.types[k].rayonIntrados) < 1e-5;
         const double echelle = std::max(1.0, t.rayonExtrados / 10);
         if (!droits)
-            ecart = std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
-                              std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
+            ecart =
+                std::max({ecart, std::fabs(t.rayonExtrados - m.types[k].rayonExtrados) / echelle,
+                          std::fabs(t.rayonIntrados - m.types[k].rayonIntrados) / echelle});
         // A head whose chord saw cut leaves its corners more than a
         // centimetre farther off the tonoo than its edges must be is cut
         // otherwise: its corners are held to the tonoo itself.
         // So is a foot corner that the model's chord cut moved to the
         // crossing of the end lines, its edge run backwards.
-        // A head that the rafter above cuts too is cut otherwise only in
-        // two.
-        const bool recoupee =
-            m.types[k].excesTonoo > 0.01 - 1e-4
-            && (t.aretesSurTonoo == 4 || t.plisExtremites[t.pencheAGauche == 0 ? 1 : 0].present);
+        // A head that the rafter above cuts too is cut otherwise in two, or
+        // by one tilted saw cut.
+        const bool recoupee = m.types[k].excesTonoo > 0.01 - 1e-4 && t.aretesSurTonoo > 0;
         const int memeArete[8] = {3, 2, 1, 0, 7, 6, 5, 4};
         for (int c = 0; c < 8; ++c) {
             const bool tete = (c == 2 || c == 3 || c == 6 || c == 7) == (t.pencheAGauche == 0);

@@ -43,6 +43,8 @@ private slots:
     void domesContreLeModele();
     void tetesEnDeuxCoupes_data();
     void tetesEnDeuxCoupes();
+    void tetesComposeesInclinees_data();
+    void tetesComposeesInclinees();
     void tetesMoinsPenchees_data();
     void tetesMoinsPenchees();
     void boutsContreLeChevronSuivant_data();
@@ -1030,11 +1032,16 @@ void tst_domenidabeille::domesContreLeModele()
         QCOMPARE(t.aretesSurSabliere, modele.types[k].aretesSurSabliere);
         // A head under the highest type that the chord saw cut leaves
         // centimetres off the tonoo, cut in two, ends its top edges on the
-        // rafter above and its inner edges on the tonoo.
-        const bool enDeux = k + 1 < d.nombreTypesChevrons()
-                            && modele.types[k].excesTonoo > 0.01 - 1e-4
-                            && t.plisExtremites[t.pencheAGauche == 0 ? 1 : 0].present;
-        QCOMPARE(t.aretesSurTonoo, enDeux ? 2 : modele.types[k].aretesSurTonoo);
+        // rafter above and its inner edges on the tonoo; by one tilted saw
+        // cut, one to three of its edges on either.
+        const bool recoupee =
+            k + 1 < d.nombreTypesChevrons() && modele.types[k].excesTonoo > 0.01 - 1e-4;
+        if (recoupee && t.plisExtremites[t.pencheAGauche == 0 ? 1 : 0].present)
+            QCOMPARE(t.aretesSurTonoo, 2);
+        else if (recoupee && modele.types[k].aretesSurTonoo < 4)
+            QVERIFY(t.aretesSurTonoo >= 1 && t.aretesSurTonoo <= 3);
+        else
+            QCOMPARE(t.aretesSurTonoo, modele.types[k].aretesSurTonoo);
     }
 }
 
@@ -1178,6 +1185,70 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
     QVERIFY(d.tableChevron(k).contains(teteEnA ? QStringLiteral("VPA") : QStringLiteral("VPD")));
     QVERIFY(d.texteAideConstruction().contains(QStringLiteral("Les têtes des chevrons de type ")
                                                + lettre));
+}
+
+// Heads cut by the rafter above and by the tonoo whose chord saw cut
+// leaves over a centimetre beyond what their edges force, and that two cuts
+// (the first along that rafter's face, the second on the tonoo) do not
+// close: one saw cut tilted leaves no more than a centimetre beyond at its
+// corners on it. Each edge ends on that cut or on the rafter above, at
+// least one on each, the corners on the cut clear of that rafter's face;
+// the dome passes the grid's checks, and the type's text names both and
+// the gap.
+void tst_domenidabeille::tetesComposeesInclinees_data()
+{
+    QTest::addColumn<ParametresDome>("p");
+    QTest::addColumn<double>("jeuAuPlus");
+    QTest::newRow("une face contre le chevron voisin, 2.3 cm à la corde")
+        << dome(1, 3, 6, 3.5, 4.5, 25, 15) << 0.001;
+    QTest::newRow("trois arêtes contre le chevron voisin, 1.8 cm à la corde")
+        << dome(1, 3, 6, 4, 7, 25, 15) << 0.001;
+    // Two cuts leave 1.7 cm beyond what the edges force.
+    QTest::newRow("deux coupes qui ne suffisent pas, 2.5 cm à la corde")
+        << dome(1, 6, 9, 4, 10, 25, 30) << 0.001;
+    QTest::newRow("deux arêtes sur le tonoo, 1 cm à la corde")
+        << dome(1, 6, 6, 4, 7, 25, 30) << 0.01;
+}
+
+void tst_domenidabeille::tetesComposeesInclinees()
+{
+    QFETCH(ParametresDome, p);
+    QFETCH(double, jeuAuPlus);
+    const QByteArray defaut = defautDuDomeConstruit(p);
+    QVERIFY2(defaut.isEmpty(), defaut);
+    domenidabeille d;
+    p.appliquer(d);
+    const domeModele modele = modeliserDome(p);
+    const int k = d.nombreTypesChevrons() - 2;
+    const typeChevronDome &t = d.typesDeChevrons[k], &dessus = d.typesDeChevrons[k + 1];
+    const chevronModele &m = modele.types[k];
+    QVERIFY2(m.excesTonoo > 0.01, QByteArray::number(m.excesTonoo));
+    const bool teteEnA = t.pencheAGauche == 1;
+    QVERIFY(!t.plisExtremites[teteEnA ? 0 : 1].present);
+    QVERIFY2(t.aretesSurTonoo >= 1 && t.aretesSurTonoo <= 3, QByteArray::number(t.aretesSurTonoo));
+    const int haut[4] = {teteEnA ? 0 : 3, teteEnA ? 1 : 2, teteEnA ? 4 : 7, teteEnA ? 5 : 6};
+    const double rayonTonoo = d.diametreTonoo / 2;
+    int surLeDessus = 0;
+    double exces = 0, jeu = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QVector3D &coin = t.coins3D[haut[i]];
+        const double ecartFace =
+            std::fabs(QVector3D::dotProduct(dessus.normale, coin - dessus.milieuFace1));
+        QVERIFY2(ecartFace < 1e-5 || ecartFace > 1e-4 - 1e-5, QByteArray::number(ecartFace));
+        if (ecartFace < 1e-5) {
+            ++surLeDessus;
+            continue;
+        }
+        jeu = std::max(jeu, rayonHorizontal(coin) - rayonTonoo);
+        exces = std::max(exces, rayonHorizontal(coin) - rayonTonoo - m.plusPresTonoo[i]);
+    }
+    QCOMPARE(surLeDessus, 4 - t.aretesSurTonoo);
+    QVERIFY2(exces <= jeuAuPlus, QByteArray::number(exces));
+    QVERIFY(proche(jeu, t.jeuTonoo, 1e-5));
+    QVERIFY(d.texteChevron(k).contains(
+        QStringLiteral("à la fois sur le Tonoo et sur le chevron voisin")));
+    QCOMPARE(d.texteChevron(k).contains(QStringLiteral("ne le touche qu'en un point")),
+             t.jeuTonoo > 0.001);
 }
 
 // Heads on the tonoo alone whose best cut, as far as it leans, would run
