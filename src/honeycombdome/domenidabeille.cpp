@@ -2212,20 +2212,20 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
             }
     };
     // Sought from the untilted cut, or where it stops a top edge short of
-    // the rafter above or an inner edge on it, from the best of the fan.
+    // the rafter above or an inner edge on it, from the best of the fan
+    // (where no tilt of the fan fits, only the one cut is tilted).
     // Not kept within the centimetre, sought again from each of the best
     // six of the fan, and where none is from the next six, moving the tilts
     // together too (the gap has folds that moves along one tilt do not
     // leave).
-    if (std::isinf(telle.jeu)) {
+    if (std::isinf(telle.jeu))
         essayerEventail();
-        if (eventail.empty())
-            return;
-    }
-    essai retenu =
-        chercher(std::isinf(telle.jeu) ? std::min_element(eventail.begin(), eventail.end())->second
-                                       : std::vector<double>{0.0, 0.0},
-                 pas, false);
+    essai retenu;
+    if (!std::isinf(telle.jeu) || !eventail.empty())
+        retenu = chercher(std::isinf(telle.jeu)
+                              ? std::min_element(eventail.begin(), eventail.end())->second
+                              : std::vector<double>{0.0, 0.0},
+                          pas, false);
     auto suffit = [&] { return garde(retenu) && retenu.jeu <= 0.01; };
     if (!suffit()) {
         essayerEventail();

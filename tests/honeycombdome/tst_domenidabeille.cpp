@@ -1208,6 +1208,9 @@ void tst_domenidabeille::tetesComposeesInclinees_data()
         << dome(1, 6, 9, 4, 10, 25, 30) << 0.001;
     QTest::newRow("deux arêtes sur le tonoo, 1 cm à la corde")
         << dome(1, 6, 6, 4, 7, 25, 30) << 0.01;
+    // No tilt of two cuts fits.
+    QTest::newRow("sans deux coupes possibles, 1.6 cm à la corde")
+        << dome(1, 7, 6, 4, 8, 30, 30) << 0.003;
 }
 
 void tst_domenidabeille::tetesComposeesInclinees()
