@@ -1158,18 +1158,27 @@ struct domenidabeille::solideChevron
     };
     // An end: one saw cut, or two meeting in a crease. Where the crease cuts
     // into the wood, the end keeps what either cut keeps; where it stands
-    // out, what both keep.
+    // out, what both keep. Its cuts bound the wood only as far along the
+    // arcs as the end reaches: past the half-plane through the arcs' axis
+    // at its last corner or crease point towards the other end (auDela), a
+    // plane of a short or steeply cut rafter may run back into its wood
+    // near the other end, which is wood all the same.
     struct bout
     {
         plan coupes[2];
+        plan auDela;
         int nombre = 1;
         bool reunion = false;
-        double distance(const vecteurDouble &x) const
+        double distanceAuxCoupes(const vecteurDouble &x) const
         {
             if (nombre == 1)
                 return coupes[0].distance(x);
             const double a = coupes[0].distance(x), b = coupes[1].distance(x);
             return reunion ? std::max(a, b) : std::min(a, b);
+        }
+        double distance(const vecteurDouble &x) const
+        {
+            return std::max(distanceAuxCoupes(x), auDela.distance(x));
         }
     };
 
@@ -1211,6 +1220,37 @@ struct domenidabeille::solideChevron
             if (pli->present)
                 for (const vecteurDouble &x : pli->points)
                     etendre(x);
+        // How far along the arcs each end reaches: the foot up to its
+        // highest angle, the head down to its lowest, each a twentieth of
+        // the span farther (the cut's curve across an arc may bulge a
+        // little past its corners). Where the two reaches meet, the ends
+        // cut each other's surfaces and neither stops short: their cuts
+        // bound the wood all along.
+        const double margeBouts = 0.05 * (fin - debut);
+        double portees[2];
+        for (int e = 0; e < 2; ++e) {
+            const vecteurDouble(&coins)[4] = e == 0 ? g->coinsBas : g->coinsHaut;
+            const geometrieChevron::pli &pli = e == 0 ? g->pliBas : g->pliHaut;
+            double &portee = portees[e];
+            portee = g->angleDe(coins[0]);
+            auto porter = [&](const vecteurDouble &x) {
+                portee = e == 0 ? std::max(portee, g->angleDe(x)) : std::min(portee, g->angleDe(x));
+            };
+            for (const vecteurDouble &x : coins)
+                porter(x);
+            if (pli.present)
+                for (const vecteurDouble &x : pli.points)
+                    porter(x);
+            portee += (e == 0 ? 1.0 : -1.0) * margeBouts;
+        }
+        for (int e = 0; e < 2; ++e) {
+            const double sens = e == 0 ? 1.0 : -1.0;
+            const vecteurDouble n =
+                sens * (-std::sin(portees[e]) * g->u + std::cos(portees[e]) * g->v);
+            bouts[e].auDela = {n, portees[0] < portees[1]
+                                      ? produitScalaire(n, g->centre)
+                                      : std::numeric_limits<double>::infinity()};
+        }
         // A little more each way, so that no point between the ends is
         // left out by rounding; boxes beyond the ends are dropped.
         const double marge = 0.01 * (fin - debut);
@@ -1403,34 +1443,40 @@ struct domenidabeille::solideChevron
             tournes[i] = tourne(coins[i]);
         }
         const double bombe = g->rayonExtrados * (1.0 - std::cos(0.5 * (b.a[1] - b.a[0])));
-        // The planes of this solid's ends at the corners: cut p of end p / 2.
-        double aux[4][8];
-        for (int p = 0; p < 4; ++p)
-            if (p % 2 < bouts[p / 2].nombre)
+        // The planes of this solid's ends at the corners: cut p of end p / 2
+        // for p below 4, the half-plane past the reach of end p - 4 beyond.
+        double aux[6][8];
+        auto planEnd = [this](int p) -> const plan & {
+            return p < 4 ? bouts[p / 2].coupes[p % 2] : bouts[p - 4].auDela;
+        };
+        for (int p = 0; p < 6; ++p)
+            if (p >= 4 || p % 2 < bouts[p / 2].nombre)
                 for (int i = 0; i < 8; ++i)
-                    aux[p][i] = bouts[p / 2].coupes[p % 2].distance(coins[i]);
+                    aux[p][i] = planEnd(p).distance(coins[i]);
         // The parts of the box that the ends keep: each end keeps what its
-        // cut keeps, what both keep, or what either keeps (two parts).
+        // cut keeps, what both keep, or what either keeps (two parts), and
+        // what lies past its reach (one part more).
         struct ensemble
         {
             int plans[4] = {};
             int nombre = 0;
         };
-        ensemble options[2][2];
-        int nombreOptions[2] = {1, 1};
+        ensemble options[2][3];
+        int nombreOptions[2] = {2, 2};
         for (int e = 0; e < 2; ++e) {
             if (bouts[e].nombre == 1)
                 options[e][0] = {{2 * e}, 1};
             else if (bouts[e].reunion) {
                 options[e][0] = {{2 * e}, 1};
                 options[e][1] = {{2 * e + 1}, 1};
-                nombreOptions[e] = 2;
+                nombreOptions[e] = 3;
             } else
                 options[e][0] = {{2 * e, 2 * e + 1}, 2};
+            options[e][nombreOptions[e] - 1] = {{4 + e}, 1};
         }
         // For each part, the cuts that part the corners; a part whose
         // corners some cut leaves all out is empty.
-        ensemble coupants[4];
+        ensemble coupants[9];
         int parties = 0;
         bool coinGarde[8] = {};
         for (int oa = 0; oa < nombreOptions[0]; ++oa)
@@ -1474,7 +1520,7 @@ struct domenidabeille::solideChevron
                         if (j == i || (aux[p][i] >= 0.0) == (aux[p][j] >= 0.0))
                             continue;
                         if (bit == 4)
-                            essayer(surLArc(b, i, bouts[p / 2].coupes[p % 2]));
+                            essayer(surLArc(b, i, planEnd(p)));
                         else {
                             const double t = aux[p][i] / (aux[p][i] - aux[p][j]);
                             essayer((1.0 - t) * coins[i] + t * coins[j]);
@@ -1520,12 +1566,12 @@ struct domenidabeille::solideChevron
         }
         double borne = std::min(auPlusHaut(autre.faces[0]), auPlusHaut(autre.faces[1]));
         for (const bout &e : autre.bouts) {
-            if (e.nombre == 1)
-                borne = std::min(borne, auPlusHaut(e.coupes[0]));
-            else {
-                const double a = auPlusHaut(e.coupes[0]), d = auPlusHaut(e.coupes[1]);
-                borne = std::min(borne, e.reunion ? std::max(a, d) : std::min(a, d));
+            double surLeBout = auPlusHaut(e.coupes[0]);
+            if (e.nombre == 2) {
+                const double d = auPlusHaut(e.coupes[1]);
+                surLeBout = e.reunion ? std::max(surLeBout, d) : std::min(surLeBout, d);
             }
+            borne = std::min(borne, std::max(surLeBout, auPlusHaut(e.auDela)));
         }
         essayer(point(0.5 * (b.r[0] + b.r[1]), 0.5 * (b.w[0] + b.w[1]), 0.5 * (b.a[0] + b.a[1])));
         // The distance to the other's axis: at most its largest at a

@@ -1155,6 +1155,15 @@ struct SolideChevron
     QVector<V> aretes;
     // The span of the arcs' angles over the corners.
     double debut = 0, fin = 0;
+    // How far along the arcs each end's cap bounds the solid, end A then
+    // end D: an end's planes, continued, may run back into a short or
+    // steeply cut rafter near its other end, which is wood all the same.
+    // The end at the lower angles reaches up to its highest corner or
+    // crease point, the other down to its lowest, each a twentieth of the
+    // span farther; where the two reaches cross, both caps bound it all
+    // along (portee infinite).
+    double portee[2] = {infini, infini};
+    bool basEnA = true;
 
     // The point at the fraction r from intrados to extrados, w from face 1
     // to face 2, at the angle a of the arcs.
@@ -1194,8 +1203,17 @@ struct SolideChevron
         const double px = scal(q, c.u), py = scal(q, c.v);
         const double rr = std::hypot(px, py);
         const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
-        return std::min(
-            {entreFaces, entreArcs, auBout(coinsA, coinsD, x), auBout(coinsD, coinsA, x)});
+        const double a = std::atan2(py, px);
+        // Past its reach, a cap bounds x only by how far x lies beyond the
+        // half-plane at that reach.
+        auto jusquA = [&](int e, double cap) {
+            if (!std::isfinite(portee[e]))
+                return cap;
+            const bool versLeHaut = (e == 0) == basEnA;
+            return std::max(cap, rr * std::sin(versLeHaut ? a - portee[e] : portee[e] - a));
+        };
+        return std::min({entreFaces, entreArcs, jusquA(0, auBout(coinsA, coinsD, x)),
+                         jusquA(1, auBout(coinsD, coinsA, x))});
     }
     // How far x lies on the inner side of the end whose corners are `bout`:
     // of the saw cut through its cut lines on face 1 and face 2, the
@@ -1267,6 +1285,27 @@ SolideChevron solide(const chevronModele &t)
     }
     s.debut = debut;
     s.fin = fin;
+    double bas[2] = {infini, infini}, haut[2] = {-infini, -infini};
+    for (int e = 0; e < 2; ++e) {
+        QVector<V> bout;
+        for (int i = 0; i < 4; ++i)
+            bout << t.coins[(e == 0 ? coinsA : coinsD)[i]];
+        if (t.pli[e])
+            bout << t.plis[e][0] << t.plis[e][1];
+        for (const V &x : bout) {
+            const V q = x - t.centre;
+            const double a = std::atan2(scal(q, s.c.v), scal(q, s.c.u));
+            bas[e] = std::min(bas[e], a);
+            haut[e] = std::max(haut[e], a);
+        }
+    }
+    s.basEnA = bas[0] + haut[0] < bas[1] + haut[1];
+    const double marge = 0.05 * (fin - debut);
+    const int b = s.basEnA ? 0 : 1;
+    if (haut[b] + marge < bas[1 - b] - marge) {
+        s.portee[b] = haut[b] + marge;
+        s.portee[1 - b] = bas[1 - b] - marge;
+    }
     // Points through the whole solid: across its section, along its arcs
     // over the span of its corners, those inside it.
     const int n = 4, m = 48;

@@ -85,8 +85,8 @@ ParametresDome unSeulType()
 {
     ParametresDome p = ParametresDome::defauts(0);
     p.hauteur = 1;
-    p.diametreSol = 1;
-    p.diametreTonoo = 0.6;
+    p.diametreSol = 1.2;
+    p.diametreTonoo = 0.8;
     p.diagonaleDernierLosange = 100;
     p.distanceNoeudTonoo = 0;
     return p.corrige();
@@ -1394,6 +1394,30 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("chevauchement d'à peine plus d'un demi-millimètre")
         << dome(1, 8, 6, 1, 12, 50, 15)
         << QStringLiteral("type G entreraient de 0.5 mm dans les chevrons de type I");
+    // A short rafter whose foot of two cuts, continued, would cross its
+    // head: its head's inner corner runs into the next rafter of its ring.
+    ParametresDome court = dome(1, 5.8, 6.5, 1.1, 4.6, 31, 29);
+    court.diagonaleDernierLosange = 26;
+    court.retombeeChevron = 13;
+    court.epaisseurTonoo = 6;
+    court.retombeeTonoo = 12;
+    court.epaisseurSabliere = 5.5;
+    court.distanceNoeudTonoo = 18;
+    // A rafter over a hundred degrees of its arc, whose head's cut,
+    // continued, crosses it again near its foot: there its foot runs into
+    // the next rafter of its ring.
+    ParametresDome petit = ParametresDome::defauts(0);
+    petit.hauteur = 1;
+    petit.diametreSol = 1;
+    petit.diametreTonoo = 0.6;
+    petit.diagonaleDernierLosange = 100;
+    petit.distanceNoeudTonoo = 0;
+    QTest::newRow("pied sous la tête prolongée")
+        << petit.corrige()
+        << QStringLiteral("type A entreraient de 1.4 mm dans les chevrons de type A");
+    QTest::newRow("coin de tête au-delà du pied prolongé")
+        << court.corrige()
+        << QStringLiteral("type H entreraient de 2.2 mm dans les chevrons de type H");
 }
 
 void tst_domenidabeille::chevauchementsRefuses()
