@@ -1461,18 +1461,28 @@ struct domenidabeille::solideChevron
             int plans[4] = {};
             int nombre = 0;
         };
+        // A box wholly past an end's reach (but for the arcs' bulge) is
+        // kept whole by that end; one wholly short of it, by its cuts alone.
         ensemble options[2][3];
-        int nombreOptions[2] = {2, 2};
+        int nombreOptions[2] = {1, 1};
         for (int e = 0; e < 2; ++e) {
+            int auDela = 0;
+            for (int i = 0; i < 8; ++i)
+                auDela += aux[4 + e][i] >= -bombe;
+            if (auDela == 8) {
+                options[e][0] = {{4 + e}, 1};
+                continue;
+            }
             if (bouts[e].nombre == 1)
                 options[e][0] = {{2 * e}, 1};
             else if (bouts[e].reunion) {
                 options[e][0] = {{2 * e}, 1};
                 options[e][1] = {{2 * e + 1}, 1};
-                nombreOptions[e] = 3;
+                nombreOptions[e] = 2;
             } else
                 options[e][0] = {{2 * e, 2 * e + 1}, 2};
-            options[e][nombreOptions[e] - 1] = {{4 + e}, 1};
+            if (auDela > 0)
+                options[e][nombreOptions[e]++] = {{4 + e}, 1};
         }
         // For each part, the cuts that part the corners; a part whose
         // corners some cut leaves all out is empty.
@@ -1497,7 +1507,12 @@ struct domenidabeille::solideChevron
                 }
                 if (vide)
                     continue;
-                coupants[parties++] = partage;
+                // A part that no cut parts holds the whole box: no other
+                // part bounds it further.
+                if (partage.nombre == 0)
+                    parties = 0;
+                if (parties == 0 || coupants[0].nombre > 0)
+                    coupants[parties++] = partage;
                 for (int i = 0; i < 8; ++i) {
                     bool garde = true;
                     for (int n = 0; n < plans.nombre; ++n)
@@ -1571,7 +1586,10 @@ struct domenidabeille::solideChevron
                 const double d = auPlusHaut(e.coupes[1]);
                 surLeBout = e.reunion ? std::max(surLeBout, d) : std::min(surLeBout, d);
             }
-            borne = std::min(borne, std::max(surLeBout, auPlusHaut(e.auDela)));
+            // Past its reach the end bounds nothing: worked only where its
+            // cuts would lower the bound.
+            if (surLeBout < borne)
+                borne = std::min(borne, std::max(surLeBout, auPlusHaut(e.auDela)));
         }
         essayer(point(0.5 * (b.r[0] + b.r[1]), 0.5 * (b.w[0] + b.w[1]), 0.5 * (b.a[0] + b.a[1])));
         // The distance to the other's axis: at most its largest at a
