@@ -1406,12 +1406,9 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     // A rafter over a hundred degrees of its arc, whose head's cut,
     // continued, crosses it again near its foot: there its foot runs into
     // the next rafter of its ring.
-    ParametresDome petit = ParametresDome::defauts(0);
-    petit.hauteur = 1;
+    ParametresDome petit = unSeulType();
     petit.diametreSol = 1;
     petit.diametreTonoo = 0.6;
-    petit.diagonaleDernierLosange = 100;
-    petit.distanceNoeudTonoo = 0;
     QTest::newRow("pied sous la tête prolongée")
         << petit.corrige()
         << QStringLiteral("type A entreraient de 1.4 mm dans les chevrons de type A");
