@@ -1446,13 +1446,13 @@ struct domenidabeille::solideChevron
         // The planes of this solid's ends at the corners: cut p of end p / 2
         // for p below 4, the half-plane past the reach of end p - 4 beyond.
         double aux[6][8];
-        auto planEnd = [this](int p) -> const plan & {
+        auto planDuBout = [this](int p) -> const plan & {
             return p < 4 ? bouts[p / 2].coupes[p % 2] : bouts[p - 4].auDela;
         };
         for (int p = 0; p < 6; ++p)
             if (p >= 4 || p % 2 < bouts[p / 2].nombre)
                 for (int i = 0; i < 8; ++i)
-                    aux[p][i] = planEnd(p).distance(coins[i]);
+                    aux[p][i] = planDuBout(p).distance(coins[i]);
         // The parts of the box that the ends keep: each end keeps what its
         // cut keeps, what both keep, or what either keeps (two parts), and
         // what lies past its reach (one part more).
@@ -1535,7 +1535,7 @@ struct domenidabeille::solideChevron
                         if (j == i || (aux[p][i] >= 0.0) == (aux[p][j] >= 0.0))
                             continue;
                         if (bit == 4)
-                            essayer(surLArc(b, i, planEnd(p)));
+                            essayer(surLArc(b, i, planDuBout(p)));
                         else {
                             const double t = aux[p][i] / (aux[p][i] - aux[p][j]);
                             essayer((1.0 - t) * coins[i] + t * coins[j]);
@@ -2244,18 +2244,18 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     };
     // From a tilt, the least gap beyond the edges' course; then, where that
     // is within the centimetre, the least gap itself that keeps it so.
-    auto chercherPar = [&](auto &essai_, const std::vector<double> &depart, double premierPas,
+    auto chercherPar = [&](auto &essaiDe, const std::vector<double> &depart, double premierPas,
                            bool diagonales) {
-        auto jeuPar = [&](const std::vector<double> &y) { return essai_(y[0], y[1]).jeu; };
+        auto jeuPar = [&](const std::vector<double> &y) { return essaiDe(y[0], y[1]).jeu; };
         std::vector<double> x = chercherMinimum(jeuPar, depart, premierPas, 1e-4, diagonales);
         if (jeuPar(x) <= 0.01)
             x = chercherMinimum(
                 [&](const std::vector<double> &y) {
-                    const essai e = essai_(y[0], y[1]);
+                    const essai e = essaiDe(y[0], y[1]);
                     return e.jeu <= 0.01 ? e.brut : std::numeric_limits<double>::infinity();
                 },
                 x, premierPas, 1e-4);
-        return essai_(x[0], x[1]);
+        return essaiDe(x[0], x[1]);
     };
     auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
         return chercherPar(essayer, depart, premierPas, diagonales);
