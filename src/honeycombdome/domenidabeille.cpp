@@ -2233,7 +2233,6 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
         return e.jeu < autre.jeu;
     };
     const double pas = piExact / 36.0;
-    auto jeuDe = [&](const std::vector<double> &x) { return essayer(x[0], x[1]).jeu; };
     // The tilt as the one cut of the head.
     auto essayerSeule = [&](double a, double b) {
         essai e = essayer(a, b);
@@ -2260,20 +2259,25 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
         return chercherPar(essayer, depart, premierPas, diagonales);
     };
-    // The tilts of a fan that fit, with their gaps, worked once.
+    // The tilts of a fan that fit as essaiDe tries them, with their gaps.
+    auto eventailPar = [&](auto &essaiDe) {
+        departsRecherche departs;
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j) {
+                const double v = essaiDe(i * pas, j * pas).jeu;
+                if (std::isfinite(v))
+                    departs.emplace_back(v, std::vector<double>{i * pas, j * pas});
+            }
+        return departs;
+    };
+    // The fan of two cuts, worked once.
     departsRecherche eventail;
     bool eventailEssaye = false;
     auto essayerEventail = [&] {
         if (eventailEssaye)
             return;
         eventailEssaye = true;
-        for (int i = -8; i <= 8; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const std::vector<double> x = {i * pas, j * pas};
-                const double v = jeuDe(x);
-                if (std::isfinite(v))
-                    eventail.emplace_back(v, x);
-            }
+        eventail = eventailPar(essayer);
     };
     // Sought from the untilted cut, or where it stops a top edge short of
     // the rafter above or an inner edge on it, from the best of the fan
@@ -2303,14 +2307,7 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     // the best of the fan by its own gaps: each edge stops where it meets
     // the cut or the rafter above first.
     if (!suffit()) {
-        essayerEventail();
-        departsRecherche seules;
-        for (int i = -8; i <= 8; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const essai e = essayerSeule(i * pas, j * pas);
-                if (std::isfinite(e.jeu))
-                    seules.emplace_back(e.jeu, std::vector<double>{i * pas, j * pas});
-            }
+        departsRecherche seules = eventailPar(essayerSeule);
         depuisLesMeilleurs(seules, 6, 1, suffit, [&](const std::vector<double> &depart) {
             const essai e = chercherPar(essayerSeule, depart, 0.5 * pas, true);
             if (mieuxQue(e, retenu))
