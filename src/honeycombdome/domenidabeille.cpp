@@ -210,6 +210,11 @@ struct domenidabeille::geometrieChevron
     // chord's cut is kept), and how far the cuts they kept are tilted.
     double inclinaisonPermise = std::numeric_limits<double>::infinity();
     double inclinaisonRetenue = 0.0;
+    // Whether each of the two cuts of a head on the tonoo alone need only
+    // leave the edges it ends running forwards from the foot, and whether
+    // the cuts kept cross the other's edges before it.
+    bool seulesSesAretes = true;
+    bool aretesCroisees = false;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
     vecteurDouble point(int arete, double angle) const
@@ -953,7 +958,8 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 // and the tonoo; the sill ring's inner diameter and the boards follow from
 // the kept types.
 domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut,
-                                                                    double inclinaisonAutresTetes)
+                                                                    double inclinaisonAutresTetes,
+                                                                    bool seulesSesAretes)
 {
     const int n = rangees.size();
     typesDeChevrons = QVector<typeChevronDome>(n);
@@ -996,9 +1002,11 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
     // makes a type impossible: the computation stops at the first
     // impossible type and, where a head below misses the tonoo, before the
     // top head's cut on the tonoo, the costliest.
-    for (int k = 0; k < gardes; ++k)
+    for (int k = 0; k < gardes; ++k) {
         geometries[k].inclinaisonPermise =
             k == gardes - 1 ? inclinaisonTeteDuHaut : inclinaisonAutresTetes;
+        geometries[k].seulesSesAretes = seulesSesAretes;
+    }
     for (int k = 0; k < gardes; ++k) {
         if (k < gardes - 1)
             couperTete(geometries, k, gardes);
@@ -1044,10 +1052,16 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
 
     // A head on the tonoo cut better than the chord's saw cut may bring
     // rafters into each other where the chord's would not: where one of the
-    // two is such a head, the top one first, the cuts of that head, or of
-    // every head below the top one, are sought again tilted half as far at
-    // most, down to the chord's cut.
+    // two is such a head, of two cuts that cross each other's edges before
+    // the foot, its cuts are sought again each leaving all four edges
+    // running forwards; then, the top head first, the cuts of that head, or
+    // of every head below the top one, are sought again tilted half as far
+    // at most, down to the chord's cut.
     if (!chevronsSansChevauchement(geometries)) {
+        if (seulesSesAretes
+            && (geometries[typeChevauchant].aretesCroisees
+                || geometries[typeChevauche].aretesCroisees))
+            return calculerTypesChevrons(inclinaisonTeteDuHaut, inclinaisonAutresTetes, false);
         auto moitie = [](double inclinaison) {
             return 0.5 * inclinaison > piExact / 720.0 ? 0.5 * inclinaison : 0.0;
         };
@@ -1055,13 +1069,14 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
         if ((typeChevauchant == haut || typeChevauche == haut)
             && geometries[haut].inclinaisonRetenue > 0.0)
             return calculerTypesChevrons(moitie(geometries[haut].inclinaisonRetenue),
-                                         inclinaisonAutresTetes);
+                                         inclinaisonAutresTetes, seulesSesAretes);
         double inclinaison = 0.0;
         for (const int k : {typeChevauchant, typeChevauche})
             if (k != haut)
                 inclinaison = std::max(inclinaison, geometries[k].inclinaisonRetenue);
         if (inclinaison > 0.0)
-            return calculerTypesChevrons(inclinaisonTeteDuHaut, moitie(inclinaison));
+            return calculerTypesChevrons(inclinaisonTeteDuHaut, moitie(inclinaison),
+                                         seulesSesAretes);
         return ChevronsChevauchants;
     }
 
@@ -1742,16 +1757,38 @@ struct coupeTonoo
     contour bout;
 };
 
+// Every way of moving three or more of n coordinates at once, each by -1
+// or +1, the others left: the first coordinate changing fastest.
+std::vector<std::vector<int>> sensATroisOuPlus(std::size_t n)
+{
+    std::vector<std::vector<int>> sens;
+    std::vector<int> s(n, -1);
+    while (n >= 3) {
+        if (std::count(s.begin(), s.end(), 0) <= int(n) - 3)
+            sens.push_back(s);
+        std::size_t i = 0;
+        while (i < n && s[i] == 1)
+            s[i++] = -1;
+        if (i == n)
+            break;
+        ++s[i];
+    }
+    return sens;
+}
+
 // The least of f from x by a pattern search: each coordinate moved by the
 // step either way while that does better, and with `diagonales` each two
-// coordinates together, the same way or opposite ways (where the least
-// lies in a fold of f that no single coordinate leaves); the step halved
-// when nothing does, down to pasFin.
+// coordinates together, the same way or opposite ways, then each three or
+// more together, each either way (where the least lies in a fold of f that
+// no single coordinate leaves, as where two gaps are both the largest);
+// the step halved when nothing does, down to pasFin.
 template <typename Fonction>
 std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, double pas,
                                     double pasFin, bool diagonales = false)
 {
     double meilleur = f(x);
+    const std::vector<std::vector<int>> plusieurs =
+        diagonales ? sensATroisOuPlus(x.size()) : std::vector<std::vector<int>>();
     auto essayer = [&](const std::vector<double> &y) {
         const double v = f(y);
         if (!(v < meilleur))
@@ -1777,6 +1814,12 @@ std::vector<double> chercherMinimum(const Fonction &f, std::vector<double> x, do
                         y[j] += sj * pas;
                         mieux = essayer(y) || mieux;
                     }
+        for (const std::vector<int> &sens : plusieurs) {
+            std::vector<double> y = x;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                y[i] += sens[i] * pas;
+            mieux = essayer(y) || mieux;
+        }
         if (!mieux)
             pas *= 0.5;
     }
@@ -1868,8 +1911,11 @@ void poserTetePliee(geometrieChevron &g, const double angles[4], int premiereAre
 // cuts, a first for its top edges and a second for its inner edges, each
 // touching the ring, meeting in a crease across the board from face 1 to
 // face 2. The wood kept is what either cut keeps, so each must keep the
-// whole end out of the ring on its own; the pair that leaves the least at
-// its corners and crease is kept, when it does better than the one cut.
+// whole end out of the ring on its own, and need only leave the edges it
+// ends running forwards from the foot (the other cut may cross the other
+// edges before it: they are the other cut's); the pair that leaves the
+// least at its corners and crease is kept, when it does better than the
+// one cut.
 // No cut is tilted further than g.inclinaisonPermise about either axis.
 // auPlusPres: where each edge comes nearest the axis (see ecartsForces).
 template <typename CoupeAuContact>
@@ -1888,26 +1934,34 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     struct essai
     {
         coupeTonoo coupe;
-        // A cut that crosses the foot's cut on an edge: the untilted one is
-        // weighed at the corners it cuts, no other is kept.
-        bool aRebours = false;
         double jeuExtrados = 0.0, jeuIntrados = 0.0;
+        // Whether the cut crosses a top edge, an inner edge, before its foot.
+        bool aRebours[2] = {false, false};
     };
     // The cut of the two tilts, with how far it leaves the corners of its top
-    // edges and of its inner edges off the ring.
+    // edges and of its inner edges off the ring. A tilted cut that crosses
+    // one of them before its foot leaves it no length: it is not kept for
+    // those edges (the first of two cuts only ends the top edges, the second
+    // the inner ones; unless g.seulesSesAretes, for the others too), nor as
+    // the one cut; the untilted one is weighed at the corners it cuts.
     auto essayer = uneFoisParInclinaison<essai>([&](double a, double b) {
         essai e;
         e.coupe =
             coupeAuContact(tournerAutourDe(tournerAutourDe(normaleCoupe, axe, a), profondeur, b));
         for (int arete = 0; arete < 4 && e.coupe.trouvee; ++arete) {
-            // An edge must still run forwards from its foot.
-            e.aRebours = e.aRebours || !(e.coupe.angles[arete] > g.anglesBas[arete]);
+            e.aRebours[arete % 2] =
+                e.aRebours[arete % 2] || !(e.coupe.angles[arete] > g.anglesBas[arete]);
             double &j = arete % 2 == 0 ? e.jeuExtrados : e.jeuIntrados;
             j = std::max(j, jeu(g.point(arete, e.coupe.angles[arete])) - horsDePortee[arete]);
         }
-        if (!e.coupe.trouvee || (e.aRebours && (a != 0.0 || b != 0.0))
-            || std::max(std::fabs(a), std::fabs(b)) > g.inclinaisonPermise)
+        const bool inclinee = a != 0.0 || b != 0.0;
+        const bool unCote = e.aRebours[0] || e.aRebours[1];
+        if (!e.coupe.trouvee || std::max(std::fabs(a), std::fabs(b)) > g.inclinaisonPermise)
             e.jeuExtrados = e.jeuIntrados = infini;
+        if (inclinee && (e.aRebours[0] || (!g.seulesSesAretes && unCote)))
+            e.jeuExtrados = infini;
+        if (inclinee && (e.aRebours[1] || (!g.seulesSesAretes && unCote)))
+            e.jeuIntrados = infini;
         return e;
     });
     const double pas = piExact / 36.0, pasFin = 1e-5;
@@ -1971,14 +2025,16 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
         };
         // From the best `nombre` of departs, what each leads to, kept where
         // it beats the best so far; past the first `assez`, only while that
-        // is still beyond the centimetre.
+        // is still beyond the centimetre. Each is sought down to a
+        // thousandth of a radian, the pair kept then finer.
+        const double pasDesDeparts = 1e-3;
         auto chercherDepuis = [&](departsRecherche &departs, std::size_t nombre, std::size_t assez,
                                   bool diagonales) {
             depuisLesMeilleurs(
                 departs, nombre, assez, [&] { return meilleurJeu <= seuil; },
                 [&](const std::vector<double> &depart) {
                     const std::vector<double> x =
-                        chercherMinimum(jeuDeux, depart, 0.5 * pas, pasFin, diagonales);
+                        chercherMinimum(jeuDeux, depart, 0.5 * pas, pasDesDeparts, diagonales);
                     const double v = jeuDeux(x);
                     if (v < meilleurJeu) {
                         meilleurJeu = v;
@@ -1999,33 +2055,35 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
             }
         chercherDepuis(departs, 12, 6, false);
         // Still beyond the centimetre, the best pair is polished moving its
-        // tilts two at a time too.
+        // tilts two and more at a time too.
         if (!deux.empty() && meilleurJeu > seuil) {
             deux = chercherMinimum(jeuDeux, deux, 0.5 * pas, pasFin, true);
             meilleurJeu = jeuDeux(deux);
         }
         // Still beyond it, the two cuts are tilted apart about both axes: on
-        // a grid of tilts about the untilted cut, the first among the ten
-        // that leave the least at the top edges, the second among the ten
-        // that leave the least at the inner edges; from the best pair that
-        // makes an end, moving the tilts two at a time too.
+        // a grid of tilts about the untilted cut, up to 25 degrees either
+        // way, the first among the ten that leave the least at the top
+        // edges, the second among the ten that leave the least at the inner
+        // edges; from the best three pairs that make an end, moving the
+        // tilts two and more at a time too.
         if (meilleurJeu > seuil) {
             std::vector<std::pair<double, std::pair<double, double>>> premiers, seconds;
-            for (int i = -3; i <= 3; ++i)
-                for (int j = -3; j <= 3; ++j) {
+            for (int i = -5; i <= 5; ++i)
+                for (int j = -5; j <= 5; ++j) {
                     const double a = i * pas, b = j * pas;
                     const essai e = essayer(a, b);
-                    if (std::isfinite(e.jeuExtrados)) {
+                    if (std::isfinite(e.jeuExtrados))
                         premiers.push_back({e.jeuExtrados, {a, b}});
+                    if (std::isfinite(e.jeuIntrados))
                         seconds.push_back({e.jeuIntrados, {a, b}});
-                    }
                 }
-            const std::size_t retenus = std::min<std::size_t>(premiers.size(), 10);
-            std::partial_sort(premiers.begin(), premiers.begin() + retenus, premiers.end());
-            std::partial_sort(seconds.begin(), seconds.begin() + retenus, seconds.end());
+            const std::size_t retenusPremiers = std::min<std::size_t>(premiers.size(), 10);
+            const std::size_t retenusSeconds = std::min<std::size_t>(seconds.size(), 10);
+            std::partial_sort(premiers.begin(), premiers.begin() + retenusPremiers, premiers.end());
+            std::partial_sort(seconds.begin(), seconds.begin() + retenusSeconds, seconds.end());
             departsRecherche paires;
-            for (std::size_t i = 0; i < retenus; ++i)
-                for (std::size_t j = 0; j < retenus; ++j) {
+            for (std::size_t i = 0; i < retenusPremiers; ++i)
+                for (std::size_t j = 0; j < retenusSeconds; ++j) {
                     const std::vector<double> x = {
                         premiers[i].second.first, premiers[i].second.second,
                         seconds[j].second.first, seconds[j].second.second};
@@ -2033,7 +2091,11 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                     if (std::isfinite(v))
                         paires.emplace_back(v, x);
                 }
-            chercherDepuis(paires, 1, 0, true);
+            chercherDepuis(paires, 3, 0, true);
+        }
+        if (!deux.empty()) {
+            deux = chercherMinimum(jeuDeux, deux, pasDesDeparts, pasFin, true);
+            meilleurJeu = jeuDeux(deux);
         }
     }
     if (deux.empty()) {
@@ -2049,6 +2111,7 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
     const essai premier = essayer(deux[0], deux[1]), second = essayer(deux[2], deux[3]);
     g.inclinaisonRetenue =
         std::max({std::fabs(deux[0]), std::fabs(deux[1]), std::fabs(deux[2]), std::fabs(deux[3])});
+    g.aretesCroisees = premier.aRebours[1] || second.aRebours[0];
     double angles[4];
     for (int arete = 0; arete < 4; ++arete)
         angles[arete] = (arete % 2 == 0 ? premier : second).coupe.angles[arete];

@@ -261,7 +261,8 @@ private:
     bool calculerNoeudsRangee(int k);
     EtatGeometrie
     calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity(),
-                          double inclinaisonAutresTetes = std::numeric_limits<double>::infinity());
+                          double inclinaisonAutresTetes = std::numeric_limits<double>::infinity(),
+                          bool seulesSesAretes = true);
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;

@@ -1090,6 +1090,18 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     QTest::newRow("6 cm à la corde, diamètre au sol de 12 m") << dome(1, 5, 12, 4, 8, 20, 0) << 0;
     QTest::newRow("16 cm à la corde, tonoo de 1 m, 12 losanges")
         << dome(1, 6, 7.5, 1, 10, 12, 0) << 0;
+    // Within the centimetre once each cut need only leave the edges it ends
+    // running forwards from the foot: 1.3 to 1.5 cm beyond where each also
+    // had to leave the other cut's.
+    QTest::newRow("4 cm à la corde, sol de 15 m, rayon 3 m") << dome(1, 3, 15, 4, 3, 25, 0) << 0;
+    QTest::newRow("3 cm à la corde, 40 losanges, rayon 12 m") << dome(1, 8, 6, 4, 12, 40, 0) << 0;
+    QTest::newRow("3 cm à la corde, décalage 30 cm, tonoo de 2.5 m")
+        << dome(1, 7, 6, 2.5, 8, 20, 30) << 0;
+    QTest::newRow("5 cm à la corde, sphérique, hauteur 3 m") << dome(0, 3, 6, 3.5, 8, 20, 6) << 0;
+    // And moving three and four tilts at once, where the top corners and
+    // the crease both leave the most: 1.3 cm beyond moving two at a time.
+    QTest::newRow("22 cm à la corde, sphérique, tonoo de 3.5 m")
+        << dome(0, 5, 6, 3.5, 4.5, 20, 0) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
@@ -1264,6 +1276,19 @@ void tst_domenidabeille::tetesMoinsPenchees_data()
     QTest::newRow("tonoo de 1 m, 12 losanges") << dome(1, 4, 7.5, 1, 5, 12, 0);
     QTest::newRow("rayon 4 m, décalage 6 cm") << dome(1, 5, 6, 1, 4, 12, 6);
     QTest::newRow("sol de 15 m, rayon 12 m") << dome(1, 7, 15, 1, 12, 12, 0);
+    // Two cuts each crossing the other's edges before the foot would run
+    // 15 mm into the next rafter of the ring; leaning half as far, no two
+    // cuts fit and the chord's cut runs 11 mm into it. Two cuts each leaving
+    // all four edges running forwards run into none.
+    ParametresDome large = dome(1, 7.9, 18.5, 4, 11.6, 30, 3);
+    large.diagonaleDernierLosange = 16;
+    large.epaisseurChevron = 7;
+    large.retombeeChevron = 21;
+    large.epaisseurTonoo = 13;
+    large.retombeeTonoo = 24;
+    large.epaisseurSabliere = 2.5;
+    large.distanceNoeudTonoo = 10;
+    QTest::newRow("tonoo de 4 m, sol de 18.5 m, 30 losanges") << large.corrige();
 }
 
 void tst_domenidabeille::tetesMoinsPenchees()
