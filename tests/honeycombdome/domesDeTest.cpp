@@ -43,6 +43,22 @@ ParametresDome dome(int type, double hauteur, double sol, double tonoo, double r
     return p.corrige();
 }
 
+ParametresDome domeComplet(int type, double hauteur, double sol, double tonoo, double rayon,
+                           int losanges, double diagonale, double epaisseurChevron,
+                           double retombeeChevron, double epaisseurTonoo, double retombeeTonoo,
+                           double epaisseurSabliere, double decalage, double distanceNoeudTonoo)
+{
+    ParametresDome p = dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
+    p.diagonaleDernierLosange = diagonale;
+    p.epaisseurChevron = epaisseurChevron;
+    p.retombeeChevron = retombeeChevron;
+    p.epaisseurTonoo = epaisseurTonoo;
+    p.retombeeTonoo = retombeeTonoo;
+    p.epaisseurSabliere = epaisseurSabliere;
+    p.distanceNoeudTonoo = distanceNoeudTonoo;
+    return p.corrige();
+}
+
 void ParametresDome::appliquer(domenidabeille &d) const
 {
     d.setParametres(*this);

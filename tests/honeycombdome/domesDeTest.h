@@ -27,6 +27,16 @@ Q_DECLARE_METATYPE(ParametresDome)
 ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
                     double decalage);
 
+// A dome of the given type, height, ground and tonoo diameters (m),
+// radius (m) and rhombi, and the tab's eight values in centimetres in their
+// boxes' order: the last rhombus's diagonal, the rafters' thickness and
+// depth, the tonoo's thickness and depth, the sill's thickness, the node
+// offset and the node / tonoo distance; corrected as the main window would.
+ParametresDome domeComplet(int type, double hauteur, double sol, double tonoo, double rayon,
+                           int losanges, double diagonale, double epaisseurChevron,
+                           double retombeeChevron, double epaisseurTonoo, double retombeeTonoo,
+                           double epaisseurSabliere, double decalage, double distanceNoeudTonoo);
+
 // A _data table of the form's extremes, corrected as the main window would.
 void tableDesExtremes();
 

@@ -1280,15 +1280,8 @@ void tst_domenidabeille::tetesMoinsPenchees_data()
     // 15 mm into the next rafter of the ring; leaning half as far, no two
     // cuts fit and the chord's cut runs 11 mm into it. Two cuts each leaving
     // all four edges running forwards run into none.
-    ParametresDome large = dome(1, 7.9, 18.5, 4, 11.6, 30, 3);
-    large.diagonaleDernierLosange = 16;
-    large.epaisseurChevron = 7;
-    large.retombeeChevron = 21;
-    large.epaisseurTonoo = 13;
-    large.retombeeTonoo = 24;
-    large.epaisseurSabliere = 2.5;
-    large.distanceNoeudTonoo = 10;
-    QTest::newRow("tonoo de 4 m, sol de 18.5 m, 30 losanges") << large.corrige();
+    QTest::newRow("tonoo de 4 m, sol de 18.5 m, 30 losanges")
+        << domeComplet(1, 7.9, 18.5, 4, 11.6, 30, 16, 7, 21, 13, 24, 2.5, 3, 10);
 }
 
 void tst_domenidabeille::tetesMoinsPenchees()
@@ -1419,15 +1412,6 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("chevauchement d'à peine plus d'un demi-millimètre")
         << dome(1, 8, 6, 1, 12, 50, 15)
         << QStringLiteral("type G entreraient de 0.5 mm dans les chevrons de type I");
-    // A short rafter whose foot of two cuts, continued, would cross its
-    // head: its head's inner corner runs into the next rafter of its ring.
-    ParametresDome court = dome(1, 5.8, 6.5, 1.1, 4.6, 31, 29);
-    court.diagonaleDernierLosange = 26;
-    court.retombeeChevron = 13;
-    court.epaisseurTonoo = 6;
-    court.retombeeTonoo = 12;
-    court.epaisseurSabliere = 5.5;
-    court.distanceNoeudTonoo = 18;
     // A rafter over a hundred degrees of its arc, whose head's cut,
     // continued, crosses it again near its foot: there its foot runs into
     // the next rafter of its ring.
@@ -1437,8 +1421,10 @@ void tst_domenidabeille::chevauchementsRefuses_data()
     QTest::newRow("pied sous la tête prolongée")
         << petit.corrige()
         << QStringLiteral("type A entreraient de 1.4 mm dans les chevrons de type A");
+    // A short rafter whose foot of two cuts, continued, would cross its
+    // head: its head's inner corner runs into the next rafter of its ring.
     QTest::newRow("coin de tête au-delà du pied prolongé")
-        << court.corrige()
+        << domeComplet(1, 5.8, 6.5, 1.1, 4.6, 31, 26, 4, 13, 6, 12, 5.5, 29, 18)
         << QStringLiteral("type H entreraient de 2.2 mm dans les chevrons de type H");
 }
 
