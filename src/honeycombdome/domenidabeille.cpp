@@ -2077,16 +2077,16 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                     if (std::isfinite(e.jeuIntrados))
                         seconds.push_back({e.jeuIntrados, {a, b}});
                 }
-            const std::size_t retenusPremiers = std::min<std::size_t>(premiers.size(), 10);
-            const std::size_t retenusSeconds = std::min<std::size_t>(seconds.size(), 10);
-            std::partial_sort(premiers.begin(), premiers.begin() + retenusPremiers, premiers.end());
-            std::partial_sort(seconds.begin(), seconds.begin() + retenusSeconds, seconds.end());
+            for (auto *coupes : {&premiers, &seconds}) {
+                const std::size_t retenues = std::min<std::size_t>(coupes->size(), 10);
+                std::partial_sort(coupes->begin(), coupes->begin() + retenues, coupes->end());
+                coupes->resize(retenues);
+            }
             departsRecherche paires;
-            for (std::size_t i = 0; i < retenusPremiers; ++i)
-                for (std::size_t j = 0; j < retenusSeconds; ++j) {
-                    const std::vector<double> x = {
-                        premiers[i].second.first, premiers[i].second.second,
-                        seconds[j].second.first, seconds[j].second.second};
+            for (const auto &premier : premiers)
+                for (const auto &second : seconds) {
+                    const std::vector<double> x = {premier.second.first, premier.second.second,
+                                                   second.second.first, second.second.second};
                     const double v = jeuDeux(x);
                     if (std::isfinite(v))
                         paires.emplace_back(v, x);
