@@ -215,6 +215,11 @@ struct domenidabeille::geometrieChevron
     // the cuts kept cross the other's edges before it.
     bool seulesSesAretes = true;
     bool aretesCroisees = false;
+    // Whether the two cuts of a head on the tonoo alone are also sought
+    // from starts spread over every tilt, and whether its cuts are left
+    // more than a centimetre off the ring beyond the edges' course.
+    bool departsEparpilles = false;
+    bool auDelaDuCentimetre = false;
 
     double rayon(int arete) const { return arete % 2 == 0 ? rayonExtrados : rayonIntrados; }
     vecteurDouble point(int arete, double angle) const
@@ -658,6 +663,37 @@ void domenidabeille::calculer()
         return;
     }
     etat = GeometrieValide;
+    if (derniereRecherche.auDelaDuCentimetre && !premierChevauchement)
+        chercherMieuxLesTetes();
+}
+
+// A dome built with a head on the tonoo alone left more than a centimetre
+// off the ring is reckoned again seeking that head's two cuts from starts
+// spread over their tilts too: a search too costly for the many domes the
+// way out of a refusal tries, which only ask whether a dome builds. The
+// new reckoning is kept only where it builds too, with no rafter in
+// another before any cut is sought again, so that whether a dome builds
+// never depends on it and no head comes out worse.
+void domenidabeille::chercherMieuxLesTetes()
+{
+    const QVector<typeChevronDome> types = typesDeChevrons;
+    const double sabliere = diametreInterieurSabliere;
+    const int chevauchant = typeChevauchant, chevauche = typeChevauche;
+    const double profondeur = profondeurChevauchement;
+    const rechercheTetes r = derniereRecherche;
+    departsEparpilles = true;
+    const bool construit =
+        calculerTypesChevrons(r.inclinaisonTeteDuHaut, r.inclinaisonAutresTetes, r.seulesSesAretes)
+            == GeometrieValide
+        && resultatsFinis();
+    departsEparpilles = false;
+    typeChevauchant = chevauchant;
+    typeChevauche = chevauche;
+    profondeurChevauchement = profondeur;
+    if (construit)
+        return;
+    typesDeChevrons = types;
+    diametreInterieurSabliere = sabliere;
 }
 
 void domenidabeille::reinitialiserResultats()
@@ -677,6 +713,7 @@ void domenidabeille::reinitialiserResultats()
     typesDeChevrons.clear();
     typeChevauchant = typeChevauche = 0;
     profondeurChevauchement = 0.0;
+    derniereRecherche = rechercheTetes();
     etat = GeometrieValide;
     issueCherchee = false;
     issue.clear();
@@ -1006,6 +1043,7 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
         geometries[k].inclinaisonPermise =
             k == gardes - 1 ? inclinaisonTeteDuHaut : inclinaisonAutresTetes;
         geometries[k].seulesSesAretes = seulesSesAretes;
+        geometries[k].departsEparpilles = departsEparpilles;
     }
     for (int k = 0; k < gardes; ++k) {
         if (k < gardes - 1)
@@ -1058,6 +1096,8 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
     // of every head below the top one, are sought again tilted half as far
     // at most, down to the chord's cut.
     if (!chevronsSansChevauchement(geometries)) {
+        if (departsEparpilles)
+            return ChevronsChevauchants;
         if (seulesSesAretes
             && (geometries[typeChevauchant].aretesCroisees
                 || geometries[typeChevauche].aretesCroisees))
@@ -1085,6 +1125,10 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
         if (!planchePorteChevron(typesDeChevrons[k]))
             return ChevronTropCourt;
     }
+    derniereRecherche = {
+        inclinaisonTeteDuHaut, inclinaisonAutresTetes, seulesSesAretes,
+        std::any_of(geometries.begin(), geometries.end(),
+                    [](const geometrieChevron &g) { return g.auDelaDuCentimetre; })};
     return GeometrieValide;
 }
 
@@ -1776,6 +1820,24 @@ std::vector<std::vector<int>> sensATroisOuPlus(std::size_t n)
     return sens;
 }
 
+// The i-th point (from 1) of the Halton sequence in n dimensions (six at
+// most), each coordinate in [-1, 1]: points spread evenly over the square,
+// the same from one computation to the next.
+std::vector<double> pointDeHalton(int i, std::size_t n)
+{
+    static const int bases[] = {2, 3, 5, 7, 11, 13};
+    std::vector<double> x(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        double facteur = 1.0, valeur = 0.0;
+        for (int reste = i; reste > 0; reste /= bases[k]) {
+            facteur /= bases[k];
+            valeur += facteur * (reste % bases[k]);
+        }
+        x[k] = 2.0 * valeur - 1.0;
+    }
+    return x;
+}
+
 // The least of f from x by a pattern search: each coordinate moved by the
 // step either way while that does better, and with `diagonales` each two
 // coordinates together, the same way or opposite ways, then each three or
@@ -2093,11 +2155,28 @@ void couperMieuxSurTonoo(geometrieChevron &g, double rayonTonoo, const vecteurDo
                 }
             chercherDepuis(paires, 3, 0, true);
         }
+        // Still beyond it, where the dome is reckoned again once built, the
+        // pair is sought from a thousand starts spread over the tilts of
+        // both cuts up to 25 degrees either way, the best twenty of them.
+        if (g.departsEparpilles && meilleurJeu > seuil) {
+            const double portee = std::min(5.0 * pas, g.inclinaisonPermise);
+            departsRecherche eparpilles;
+            for (int i = 1; i <= 1000; ++i) {
+                std::vector<double> x = pointDeHalton(i, 4);
+                for (double &angle : x)
+                    angle *= portee;
+                const double v = jeuDeux(x);
+                if (std::isfinite(v))
+                    eparpilles.emplace_back(v, x);
+            }
+            chercherDepuis(eparpilles, 20, 0, true);
+        }
         if (!deux.empty()) {
             deux = chercherMinimum(jeuDeux, deux, pasDesDeparts, pasFin, true);
             meilleurJeu = jeuDeux(deux);
         }
     }
+    g.auDelaDuCentimetre = meilleurJeu > seuil;
     if (deux.empty()) {
         if (!(jeuMeilleureUne < jeuUneCoupe))
             return;
@@ -2322,17 +2401,20 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     auto chercher = [&](const std::vector<double> &depart, double premierPas, bool diagonales) {
         return chercherPar(essayer, depart, premierPas, diagonales);
     };
-    // The tilts of a fan that fit as essaiDe tries them, with their gaps.
-    auto eventailPar = [&](auto &essaiDe) {
+    // The tilts of a grid, up to n steps either way about both axes, that
+    // fit as essaiDe tries them, with their gaps.
+    auto grillePar = [&](auto &essaiDe, int n, double ecart) {
         departsRecherche departs;
-        for (int i = -8; i <= 8; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const double v = essaiDe(i * pas, j * pas).jeu;
+        for (int i = -n; i <= n; ++i)
+            for (int j = -n; j <= n; ++j) {
+                const double v = essaiDe(i * ecart, j * ecart).jeu;
                 if (std::isfinite(v))
-                    departs.emplace_back(v, std::vector<double>{i * pas, j * pas});
+                    departs.emplace_back(v, std::vector<double>{i * ecart, j * ecart});
             }
         return departs;
     };
+    // The tilts of a fan, 8 steps of 5 degrees either way.
+    auto eventailPar = [&](auto &essaiDe) { return grillePar(essaiDe, 8, pas); };
     // The fan of two cuts, worked once.
     departsRecherche eventail;
     bool eventailEssaye = false;
@@ -2377,6 +2459,24 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
                 retenu = e;
         });
     }
+    // Still not, where the dome is reckoned again once built: from the best
+    // ten of a grid of tilts a degree apart, up to 35 degrees either way, of
+    // the two cuts and then of the one cut (a tilt that fits may lie in a
+    // band narrower than the fan's steps).
+    auto grilleFinePar = [&](auto &essaiDe) {
+        const double degre = piExact / 180.0;
+        departsRecherche departs = grillePar(essaiDe, 35, degre);
+        depuisLesMeilleurs(departs, 10, 0, suffit, [&](const std::vector<double> &depart) {
+            const essai e = chercherPar(essaiDe, depart, 0.5 * degre, true);
+            if (mieuxQue(e, retenu))
+                retenu = e;
+        });
+    };
+    if (!suffit() && g.departsEparpilles)
+        grilleFinePar(essayer);
+    if (!suffit() && g.departsEparpilles)
+        grilleFinePar(essayerSeule);
+    g.auDelaDuCentimetre = !suffit();
     if (!garde(retenu))
         return;
     g.inclinaisonRetenue = retenu.inclinaison;

@@ -278,6 +278,7 @@ private:
     void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;
     bool resultatsFinis() const;
     void abandonner(EtatGeometrie etat);
+    void chercherMieuxLesTetes();
 
     vecteurDouble pointExact(double angleMeridien, double azimut) const;
     vecteurDouble centreMeridien(double azimut) const;
@@ -296,6 +297,21 @@ private:
     // Whether the overlap check stops at the first overlap found, not
     // seeking the deepest.
     bool premierChevauchement = false;
+    // Whether the heads' cuts are also sought from starts spread over their
+    // tilts.
+    bool departsEparpilles = false;
+    // How the heads' cuts were sought in the last reckoning that built: how
+    // far they could tilt, whether each cut need only leave its own edges
+    // forwards, and whether a head on the tonoo alone was left more than a
+    // centimetre off the ring beyond the edges' course.
+    struct rechercheTetes
+    {
+        double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity();
+        double inclinaisonAutresTetes = std::numeric_limits<double>::infinity();
+        bool seulesSesAretes = true;
+        bool auDelaDuCentimetre = false;
+    };
+    rechercheTetes derniereRecherche;
     parametresDome saisie;
     // The way out named by messageGeometrie, once searched.
     mutable bool issueCherchee = false;

@@ -1102,6 +1102,14 @@ void tst_domenidabeille::tetesEnDeuxCoupes_data()
     // the crease both leave the most: 1.3 cm beyond moving two at a time.
     QTest::newRow("22 cm à la corde, sphérique, tonoo de 3.5 m")
         << dome(0, 5, 6, 3.5, 4.5, 20, 0) << 0;
+    // Within the centimetre only from starts spread over the four tilts,
+    // sought once the dome builds: 1.0 to 1.1 cm beyond from the fans and
+    // the grid of tilts.
+    QTest::newRow("5 cm à la corde, rayon 7 m, tonoo de 4 m") << dome(1, 6, 6, 4, 7, 25, 6) << 0;
+    QTest::newRow("6 cm à la corde, rayon 12 m, tonoo de 2.5 m")
+        << dome(1, 3, 6, 2.5, 12, 20, 6) << 0;
+    QTest::newRow("9 cm à la corde, hauteur 8 m, sol de 10.5 m")
+        << dome(1, 8, 10.5, 3.5, 8, 20, 6) << 0;
     QTest::newRow("3 cm à la corde, contre le chevron voisin") << dome(1, 3, 6, 4, 3, 20, 6) << 1;
     QTest::newRow("8 cm à la corde, contre le chevron voisin, sphérique")
         << dome(0, 5, 7.5, 3.5, 3, 20, 0) << 1;
@@ -1128,6 +1136,8 @@ void tst_domenidabeille::tetesEnDeuxCoupes()
     domenidabeille d;
     p.appliquer(d);
     QVERIFY2(d.geometrieValide(), qPrintable(d.messageGeometrie()));
+    // The way out, which does not seek the heads' cuts as far, builds it too.
+    QVERIFY(domenidabeille::causeDuRefus(p).isEmpty());
     const domeModele modele = modeliserDome(p);
     QVERIFY(modele.construit);
     const int k = d.nombreTypesChevrons() - 1 - sousLeHaut;
