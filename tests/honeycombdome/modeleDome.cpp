@@ -1084,60 +1084,6 @@ V surLeBout(const chevronModele &t, const int *bout, int face, double r)
     return r < 0.5 ? (1 - 2 * r) * interieur + 2 * r * p : (2 - 2 * r) * p + (2 * r - 1) * sommet;
 }
 
-// How far x lies between the two end caps of a rafter (negative beyond
-// one), each cap taken as the plane through its corners' centre, square
-// to its diagonals' cross product; an end of two saw cuts as its two
-// planes, each through its own part of the end, x inside both where the
-// crease stands out of the wood and inside either where it cuts into it.
-double profondeurEntreBouts(const chevronModele &t, V x)
-{
-    auto centre = [](const std::array<V, 4> &q) { return 0.25 * (q[0] + q[1] + q[2] + q[3]); };
-    const std::array<V, 4> bouts[2] = {
-        {t.coins[coinsA[0]], t.coins[coinsA[1]], t.coins[coinsA[3]], t.coins[coinsA[2]]},
-        {t.coins[coinsD[0]], t.coins[coinsD[1]], t.coins[coinsD[3]], t.coins[coinsD[2]]}};
-    // How far y lies inside the plane of the quadrilateral q (its corners
-    // in order around it), towards the other end.
-    auto enDeca = [&](const std::array<V, 4> &q, int e, V y) {
-        const V n = unitaire(vect(q[2] - q[0], q[3] - q[1]));
-        const double d = scal(n, y - centre(q));
-        return scal(n, centre(bouts[1 - e]) - centre(q)) > 0 ? d : -d;
-    };
-    double profondeur = infini;
-    for (int e = 0; e < 2; ++e) {
-        const std::array<V, 4> &q = bouts[e];
-        if (!t.pli[e]) {
-            profondeur = std::min(profondeur, enDeca(q, e, x));
-            continue;
-        }
-        const V p0 = t.plis[e][0], p1 = t.plis[e][1];
-        const double premiere = enDeca({q[0], p0, p1, q[3]}, e, x);
-        const double seconde = enDeca({p0, q[1], q[2], p1}, e, x);
-        const bool ressort = enDeca(q, e, 0.5 * (p0 + p1)) < 0;
-        profondeur = std::min(profondeur,
-                              ressort ? std::min(premiere, seconde) : std::max(premiere, seconde));
-    }
-    return profondeur;
-}
-
-// Signed distance of x inside the solid of a rafter (positive inside): the
-// least of its depths between the faces, between intrados and extrados and
-// between its two end caps, each cap the ruled surface between its four
-// corners.
-double profondeurDansChevron(const chevronModele &t, V x)
-{
-    const double s1 = scal(t.normale, x - t.milieuFace[0]);
-    const double s2 = scal(t.normale, x - t.milieuFace[1]);
-    const double entreFaces = (s1 > 0) != (s2 > 0) ? std::min(std::fabs(s1), std::fabs(s2))
-                                                   : -std::min(std::fabs(s1), std::fabs(s2));
-    const V radial = (x - t.centre) - scal(x - t.centre, t.normale) * t.normale;
-    const double rr = norme(radial);
-    const double entreArcs = std::min(rr - t.rayonIntrados, t.rayonExtrados - rr);
-    if (entreFaces <= 0 || entreArcs <= 0)
-        return std::min(entreFaces, entreArcs);
-    const double entreBouts = profondeurEntreBouts(t, x);
-    return std::min({entreFaces, entreArcs, entreBouts});
-}
-
 // A rafter's solid as it is cut: between its faces, between its arcs and
 // on the inner side of each end, the flat saw cut through the end's cut
 // line on face 1 (from its top to its inner corner) and its cut line on
@@ -1487,19 +1433,19 @@ chevauchements chevauchementsMaximaux(const domenidabeille &d)
         const chevronModele &t = types[k];
         // The rafters it butts against: the one below turned next to it and
         // the one above.
-        QVector<chevronModele> voisins;
+        QVector<SolideChevron> voisins;
         if (k > 0)
-            voisins.append(
-                tournerChevron(types[k - 1], k % 2 == 0 ? -d.pasAngulaire : d.pasAngulaire));
+            voisins.append(solide(
+                tournerChevron(types[k - 1], k % 2 == 0 ? -d.pasAngulaire : d.pasAngulaire)));
         if (k + 1 < n)
-            voisins.append(types[k + 1]);
+            voisins.append(solide(types[k + 1]));
         // A head cut partly by the tonoo and partly by the rafter above
         // has a cap far from any plane, which the body's bound above does
         // not follow: only its cap is sampled.
         const int compose = d.typesDeChevrons[k].aretesSurTonoo % 4;
         for (const V &x : pointsDuChevron(t, compose == 0)) {
-            for (const chevronModele &v : voisins)
-                pire.chevrons = std::max(pire.chevrons, profondeurDansChevron(v, x));
+            for (const SolideChevron &v : voisins)
+                pire.chevrons = std::max(pire.chevrons, v.profondeur(x));
             if (rho(x) < rayonSabliere && rho(x) > rayonInterieur)
                 pire.sabliere = std::max(pire.sabliere, S - x.z);
             if (x.z > d.hauteur - d.retombeeTonoo && x.z < d.hauteur
