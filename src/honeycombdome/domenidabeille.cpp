@@ -215,9 +215,9 @@ struct domenidabeille::geometrieChevron
     // the cuts kept cross the other's edges before it.
     bool seulesSesAretes = true;
     bool aretesCroisees = false;
-    // Whether the two cuts of a head on the tonoo alone are also sought
-    // from starts spread over every tilt, and whether its cuts are left
-    // more than a centimetre off the ring beyond the edges' course.
+    // Whether the cuts of a head on the tonoo are also sought from starts
+    // spread over their tilts, and whether its cuts are left more than a
+    // centimetre off the ring beyond the edges' course.
     bool departsEparpilles = false;
     bool auDelaDuCentimetre = false;
 
@@ -667,13 +667,13 @@ void domenidabeille::calculer()
         chercherMieuxLesTetes();
 }
 
-// A dome built with a head on the tonoo alone left more than a centimetre
-// off the ring is reckoned again seeking that head's two cuts from starts
-// spread over their tilts too: a search too costly for the many domes the
-// way out of a refusal tries, which only ask whether a dome builds. The
-// new reckoning is kept only where it builds too, with no rafter in
-// another before any cut is sought again, so that whether a dome builds
-// never depends on it and no head comes out worse.
+// A dome built with a head on the tonoo left more than a centimetre off
+// the ring beyond its edges' course is reckoned again seeking that head's
+// cuts from starts spread over their tilts too: a search too costly for
+// the many domes the way out of a refusal tries, which only ask whether a
+// dome builds. The new reckoning is kept only where it builds too, with no
+// rafter in another before any cut is sought again, so that whether a
+// dome builds never depends on it and no head comes out worse.
 void domenidabeille::chercherMieuxLesTetes()
 {
     const QVector<typeChevronDome> types = typesDeChevrons;

@@ -302,7 +302,7 @@ private:
     bool departsEparpilles = false;
     // How the heads' cuts were sought in the last reckoning that built: how
     // far they could tilt, whether each cut need only leave its own edges
-    // forwards, and whether a head on the tonoo alone was left more than a
+    // forwards, and whether a head on the tonoo was left more than a
     // centimetre off the ring beyond the edges' course.
     struct rechercheTetes
     {

@@ -47,6 +47,7 @@ private slots:
     void tetesComposeesInclinees();
     void tetesMoinsPenchees_data();
     void tetesMoinsPenchees();
+    void coupesDAbordGardees();
     void boutsContreLeChevronSuivant_data();
     void boutsContreLeChevronSuivant();
     void chevauchementsRefuses_data();
@@ -1306,6 +1307,19 @@ void tst_domenidabeille::tetesMoinsPenchees()
              QByteArray::number(modele.types.last().excesTonoo));
     const QByteArray auTonoo = defautAuTonoo(d, modele, true);
     QVERIFY2(auTonoo.isEmpty(), auTonoo);
+}
+
+// A head left more than a centimetre beyond its edges' course is sought
+// again once the dome builds; here the cuts so found would bring two
+// rafters into each other, and the dome keeps whole the reckoning it first
+// built with.
+void tst_domenidabeille::coupesDAbordGardees()
+{
+    const ParametresDome p =
+        domeComplet(1, 5.7, 10.8, 0.9, 11.1, 13, 22, 7.5, 28, 15, 16, 6.5, 1, 15);
+    const QByteArray defaut = defautDuDomeConstruit(p);
+    QVERIFY2(defaut.isEmpty(), defaut);
+    QVERIFY(domenidabeille::causeDuRefus(p).isEmpty());
 }
 
 // Ends cut on the face of a neighbouring rafter beyond that rafter's
