@@ -2462,13 +2462,14 @@ void couperSurTonooEtVoisin(geometrieChevron &g, double rayonTonoo,
     // Still not, where the dome is reckoned again once built: from the best
     // ten of a grid of tilts a degree apart, up to 35 degrees either way, of
     // the two cuts and then of the one cut (a tilt that fits may lie in a
-    // band narrower than the fan's steps).
+    // band narrower than the fan's steps), kept only where it brings the
+    // head within the centimetre.
     auto grilleFinePar = [&](auto &essaiDe) {
         const double degre = piExact / 180.0;
         departsRecherche departs = grillePar(essaiDe, 35, degre);
         depuisLesMeilleurs(departs, 10, 0, suffit, [&](const std::vector<double> &depart) {
             const essai e = chercherPar(essaiDe, depart, 0.5 * degre, true);
-            if (mieuxQue(e, retenu))
+            if (e.jeu <= 0.01 && mieuxQue(e, retenu))
                 retenu = e;
         });
     };

@@ -1234,6 +1234,11 @@ void tst_domenidabeille::tetesComposeesInclinees_data()
     // No tilt of two cuts fits.
     QTest::newRow("sans deux coupes possibles, 1.6 cm à la corde")
         << dome(1, 7, 6, 4, 8, 30, 30) << 0.003;
+    // Only a tilt within a degree-wide band fits, which the fan's steps of
+    // five degrees miss: sought on a grid a degree apart once the dome
+    // builds, where the fan's best leave 1.9 cm.
+    QTest::newRow("une arête sur le tonoo, 1.9 cm à la corde")
+        << dome(1, 4, 6, 3.5, 7, 25, 30) << 0.002;
 }
 
 void tst_domenidabeille::tetesComposeesInclinees()
