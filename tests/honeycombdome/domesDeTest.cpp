@@ -33,14 +33,10 @@ ParametresDome ParametresDome::corrige() const
 ParametresDome dome(int type, double hauteur, double sol, double tonoo, double rayon, int losanges,
                     double decalage)
 {
-    ParametresDome p = ParametresDome::defauts(type);
-    p.hauteur = hauteur;
-    p.diametreSol = sol;
-    p.diametreTonoo = tonoo;
-    p.rayonCourbure = rayon;
-    p.nombreLosanges = losanges;
-    p.decalageNoeud = decalage;
-    return p.corrige();
+    const ParametresDome d = ParametresDome::defauts(type);
+    return domeComplet(type, hauteur, sol, tonoo, rayon, losanges, d.diagonaleDernierLosange,
+                       d.epaisseurChevron, d.retombeeChevron, d.epaisseurTonoo, d.retombeeTonoo,
+                       d.epaisseurSabliere, decalage, d.distanceNoeudTonoo);
 }
 
 ParametresDome domeComplet(int type, double hauteur, double sol, double tonoo, double rayon,
@@ -48,13 +44,19 @@ ParametresDome domeComplet(int type, double hauteur, double sol, double tonoo, d
                            double retombeeChevron, double epaisseurTonoo, double retombeeTonoo,
                            double epaisseurSabliere, double decalage, double distanceNoeudTonoo)
 {
-    ParametresDome p = dome(type, hauteur, sol, tonoo, rayon, losanges, decalage);
+    ParametresDome p = ParametresDome::defauts(type);
+    p.hauteur = hauteur;
+    p.diametreSol = sol;
+    p.diametreTonoo = tonoo;
+    p.rayonCourbure = rayon;
+    p.nombreLosanges = losanges;
     p.diagonaleDernierLosange = diagonale;
     p.epaisseurChevron = epaisseurChevron;
     p.retombeeChevron = retombeeChevron;
     p.epaisseurTonoo = epaisseurTonoo;
     p.retombeeTonoo = retombeeTonoo;
     p.epaisseurSabliere = epaisseurSabliere;
+    p.decalageNoeud = decalage;
     p.distanceNoeudTonoo = distanceNoeudTonoo;
     return p.corrige();
 }
