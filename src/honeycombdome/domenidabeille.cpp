@@ -681,12 +681,10 @@ void domenidabeille::chercherMieuxLesTetes()
     const int chevauchant = typeChevauchant, chevauche = typeChevauche;
     const double profondeur = profondeurChevauchement;
     const rechercheTetes r = derniereRecherche;
-    departsEparpilles = true;
-    const bool construit =
-        calculerTypesChevrons(r.inclinaisonTeteDuHaut, r.inclinaisonAutresTetes, r.seulesSesAretes)
-            == GeometrieValide
-        && resultatsFinis();
-    departsEparpilles = false;
+    const bool construit = calculerTypesChevrons(r.inclinaisonTeteDuHaut, r.inclinaisonAutresTetes,
+                                                 r.seulesSesAretes, true)
+                               == GeometrieValide
+                           && resultatsFinis();
     typeChevauchant = chevauchant;
     typeChevauche = chevauche;
     profondeurChevauchement = profondeur;
@@ -993,10 +991,13 @@ bool domenidabeille::calculerNoeudsRangee(int k)
 // below and the sill top; then the types inside the tonoo opening are
 // removed, and the heads are cut against what is left, the rafters above
 // and the tonoo; the sill ring's inner diameter and the boards follow from
-// the kept types.
+// the kept types. With departsEparpilles, the heads' cuts are also sought
+// from starts spread over their tilts, and rafters that run into each
+// other end the reckoning, no cut being sought again.
 domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut,
                                                                     double inclinaisonAutresTetes,
-                                                                    bool seulesSesAretes)
+                                                                    bool seulesSesAretes,
+                                                                    bool departsEparpilles)
 {
     const int n = rangees.size();
     typesDeChevrons = QVector<typeChevronDome>(n);

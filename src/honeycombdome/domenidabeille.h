@@ -262,7 +262,7 @@ private:
     EtatGeometrie
     calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity(),
                           double inclinaisonAutresTetes = std::numeric_limits<double>::infinity(),
-                          bool seulesSesAretes = true);
+                          bool seulesSesAretes = true, bool departsEparpilles = false);
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;
@@ -297,9 +297,6 @@ private:
     // Whether the overlap check stops at the first overlap found, not
     // seeking the deepest.
     bool premierChevauchement = false;
-    // Whether the heads' cuts are also sought from starts spread over their
-    // tilts.
-    bool departsEparpilles = false;
     // How the heads' cuts were sought in the last reckoning that built: how
     // far they could tilt, whether each cut need only leave its own edges
     // forwards, and whether a head on the tonoo was left more than a
