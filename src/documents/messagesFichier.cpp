@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -96,9 +97,26 @@ bool accesRefuse(const erreurSysteme *e)
 
 } // namespace
 
+QString nomEntier(const QString &nom)
+{
+    // A word joiner between every two characters (never inside a
+    // surrogate pair): a line may otherwise break after a slash or a
+    // hyphen, before an opening bracket ...
+    const QChar joint(0x2060);
+    QString resultat;
+    resultat.reserve(2 * nom.size());
+    for (int i = 0; i < nom.size(); ++i) {
+        if (i > 0 && !nom.at(i).isLowSurrogate())
+            resultat += joint;
+        resultat += nom.at(i) == QLatin1Char(' ') ? QChar(QChar::Nbsp) : nom.at(i);
+    }
+    return resultat;
+}
+
 QString nomEntreGuillemets(const QString &nom)
 {
-    return QStringLiteral("«\u00A0") + QDir::toNativeSeparators(nom) + QStringLiteral("\u00A0»");
+    return QStringLiteral("«\u00A0") + nomEntier(QDir::toNativeSeparators(nom))
+           + QStringLiteral("\u00A0»");
 }
 
 QString espacesInsecables(const QString &texte)
@@ -107,6 +125,12 @@ QString espacesInsecables(const QString &texte)
     for (const char *signe : {":", ";", "!", "?", "\u00BB"})
         resultat.replace(QLatin1Char(' ') + QString::fromUtf8(signe),
                          QChar(QChar::Nbsp) + QString::fromUtf8(signe));
+    // A number and its unit: metres and their parts, areas and volumes,
+    // degrees, per cent and kilobytes.
+    static const QRegularExpression unite(
+        QStringLiteral("(\\d) ((?:mm|cm|m2|m3|m²|m³|m|°|%|Ko)(?![\\w²³]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    resultat.replace(unite, QStringLiteral("\\1\u00A0\\2"));
     return resultat.replace(QStringLiteral("\u00AB "), QStringLiteral("\u00AB\u00A0"));
 }
 

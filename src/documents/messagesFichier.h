@@ -9,12 +9,19 @@ class QFileDevice;
 // messages quote it, and why a file could not be written or read, told from
 // the file system as it stands and from the error the device met.
 
+// A name that no line breaks: its blanks non-breaking and an invisible word
+// joiner between its characters, so that a path stays whole where a
+// message wraps (plain or rich text alike).
+QString nomEntier(const QString &nom);
+
 // « name », in the platform's separators, with non-breaking spaces inside
-// the quotes so that neither quote is left alone at a line's end.
+// the quotes so that neither quote is left alone at a line's end, the name
+// kept whole.
 QString nomEntreGuillemets(const QString &nom);
 
 // French spacing: the blank before ":", ";", "!", "?" and "»" and after
-// "«" made non-breaking, so that no sign starts a line alone.
+// "«", and the blank between a number and its unit ("99.99 m", "40 cm",
+// "30 °"), made non-breaking, so that no sign or unit starts a line alone.
 QString espacesInsecables(const QString &texte);
 
 // A failure's message: `phrase` with %1 standing for the quoted name of

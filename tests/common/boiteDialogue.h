@@ -23,8 +23,9 @@ public:
     struct Boite
     {
         QString titre;
-        QString texte;
+        QString texte; // as read: without the invisible word joiners
         QMessageBox::Icon icone;
+        QString brut; // as given to the box
     };
 
     explicit boiteDialogue(QMessageBox::StandardButton reponse = QMessageBox::Ok)
@@ -49,7 +50,8 @@ private:
         auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible())
             return;
-        vues.append({boite->windowTitle(), boite->text(), boite->icon()});
+        vues.append({boite->windowTitle(), QString(boite->text()).remove(QChar(0x2060)),
+                     boite->icon(), boite->text()});
         if (QAbstractButton *bouton = boite->button(reponse))
             bouton->click();
         else

@@ -4,14 +4,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <cerrno>
 
 namespace {
 
 const QChar insecable(QChar::Nbsp);
+
+// A text as it reads: without its invisible word joiners.
+QString lu(QString texte)
+{
+    return texte.remove(QChar(0x2060));
+}
 
 QString guillemets(const QString &nom)
 {
@@ -31,6 +39,8 @@ private slots:
     void erreursSysteme_data();
     void erreursSysteme();
     void espaces();
+    void lignes_data();
+    void lignes();
     void causesDuChemin_data();
     void causesDuChemin();
 };
@@ -66,11 +76,54 @@ void tst_messagesFichier::espaces()
     QCOMPARE(espacesInsecables(QString::fromUtf8("« a » : b ; c ! d ?")),
              QString::fromUtf8("«") + insecable + "a" + insecable + QString::fromUtf8("»")
                  + insecable + ": b" + insecable + "; c" + insecable + "! d" + insecable + "?");
-    QCOMPARE(messageEchec(QStringLiteral("Le fichier %1 n'a pas pu être écrit"), "/a/b.obj",
-                          QStringLiteral("le disque est plein")),
+    QCOMPARE(espacesInsecables("de 0.00 m à 99.99 m, (3 à 40 cm), 30 °, 1024 Ko, 3 mois, 2 m3"),
+             QString::fromUtf8("de 0.00") + insecable + "m à 99.99" + insecable + "m, (3 à 40"
+                 + insecable + "cm), 30" + insecable + QString::fromUtf8("°, 1024") + insecable
+                 + "Ko, 3 mois, 2" + insecable + "m3");
+    QCOMPARE(lu(messageEchec(QStringLiteral("Le fichier %1 n'a pas pu être écrit"), "/a/b.obj",
+                             QStringLiteral("le disque est plein"))),
              QString::fromUtf8("Le fichier ") + guillemets("/a/b.obj")
                  + QString::fromUtf8(" n'a pas pu être écrit") + insecable
                  + QString::fromUtf8(": le disque est plein."));
+}
+
+void tst_messagesFichier::lignes_data()
+{
+    QTest::addColumn<int>("largeur");
+    for (int largeur : {60, 150, 240, 330, 420})
+        QTest::newRow(qPrintable(QString::number(largeur))) << largeur;
+}
+
+// Laid out at any width, a failure's message keeps its path on one line
+// (unless the path alone is wider than the line) and each value with its
+// unit.
+void tst_messagesFichier::lignes()
+{
+    QFETCH(int, largeur);
+    const QString chemin = QStringLiteral("/tmp/mes projets-2026/yourte (8 m)/sauv-a_b.tsl");
+    const QString message =
+        messageEchec(QStringLiteral("La sauvegarde %1 n'a pas pu être enregistrée"), chemin,
+                     QStringLiteral("le fichier fait plus de 1024 Ko, la case va de 0.00 m à "
+                                    "99.99 m (3 à 40 cm)"));
+    const QFont police;
+    QTextLayout mise(message, police);
+    mise.beginLayout();
+    QStringList lignes;
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(largeur);
+        lignes << lu(message.mid(ligne.textStart(), ligne.textLength()));
+    }
+    mise.endLayout();
+    const QString nom = QDir::toNativeSeparators(chemin).replace(' ', insecable);
+    const bool tientSurUneLigne = QFontMetrics(police).horizontalAdvance(nom) < largeur - 20;
+    QCOMPARE(lu(lignes.join(QString())), lu(message));
+    bool entier = false;
+    for (const QString &ligne : lignes) {
+        entier = entier || ligne.contains(nom);
+        for (const char *unite : {"m ", "m)", "m,", "cm", "Ko", "m."})
+            QVERIFY2(!ligne.startsWith(QString::fromLatin1(unite)), qPrintable(lignes.join('|')));
+    }
+    QVERIFY2(entier || !tientSurUneLigne, qPrintable(lignes.join('|')));
 }
 
 void tst_messagesFichier::causesDuChemin_data()
@@ -108,10 +161,10 @@ void tst_messagesFichier::causesDuChemin()
     QSaveFile sortie(nom);
     QCOMPARE(sortie.open(QIODevice::WriteOnly), ecriture.isEmpty());
     if (!ecriture.isEmpty())
-        QCOMPARE(causeEchecEcriture(nom, sortie), ecriture.arg(parent));
+        QCOMPARE(lu(causeEchecEcriture(nom, sortie)), ecriture.arg(parent));
     QFile entree(nom);
     entree.open(QIODevice::ReadOnly);
-    QCOMPARE(causeEchecLecture(nom, entree), lecture.arg(parent));
+    QCOMPARE(lu(causeEchecLecture(nom, entree)), lecture.arg(parent));
     QCOMPARE(causeEchecEcriture(QString(), sortie),
              QString::fromUtf8("aucun nom de fichier n'a été donné"));
 }
