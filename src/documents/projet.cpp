@@ -144,6 +144,91 @@ QString causeXmlInvalide(const QByteArray &contenu, int ligneErreur)
     return QObject::tr("ce n'est pas un document XML (erreur à la ligne %1)").arg(ligne);
 }
 
+// Whether `texte` holds `motif` at `i`.
+bool tient(const QByteArray &texte, int i, const char *motif)
+{
+    const int n = int(qstrlen(motif));
+    return i + n <= texte.size() && qstrncmp(texte.constData() + i, motif, uint(n)) == 0;
+}
+
+// Where `texte` holds `motif` from `debut` on: the index just past it, or
+// the text's end when it does not.
+int apres(const QByteArray &texte, int debut, const char *motif)
+{
+    const int i = texte.indexOf(motif, debut);
+    return i < 0 ? texte.size() : i + int(qstrlen(motif));
+}
+
+// The end of a quoted value opened at `debut`: just past its closing quote,
+// or the text's end.
+int apresGuillemet(const QByteArray &texte, int debut)
+{
+    const int i = texte.indexOf(texte.at(debut), debut + 1);
+    return i < 0 ? texte.size() : i + 1;
+}
+
+// The end of a declaration (<!DOCTYPE ...>, <!ENTITY ...>) opened at
+// `debut`: its brackets, quoted values, comments and instructions passed.
+int apresDeclaration(const QByteArray &texte, int debut)
+{
+    int crochets = 0;
+    for (int i = debut + 2; i < texte.size();) {
+        const char c = texte.at(i);
+        if (c == '"' || c == '\'')
+            i = apresGuillemet(texte, i);
+        else if (tient(texte, i, "<!--"))
+            i = apres(texte, i + 4, "-->");
+        else if (tient(texte, i, "<?"))
+            i = apres(texte, i + 2, "?>");
+        else if (c == '>' && crochets <= 0)
+            return i + 1;
+        else {
+            crochets += c == '[' ? 1 : c == ']' ? -1 : 0;
+            ++i;
+        }
+    }
+    return texte.size();
+}
+
+// The line where the elements written in `texte` first nest deeper than
+// profondeurMaximale, 0 where they never do. The DOM reads, copies and
+// frees its tree by recursion, one call per level: some ten thousand
+// levels would end the program. So the nesting is counted from the bytes
+// alone, before any DOM is built and whatever the text's faults, and
+// counted high rather than low: every start tag that is not closed at once
+// goes one level down, every end tag one up; comments, character data,
+// instructions, declarations and quoted attribute values hold no element.
+// The elements of entities need no count: the DOM refuses any entity that
+// expands to more than a few thousand characters.
+int ligneTropImbriquee(const QByteArray &texte)
+{
+    int profondeur = 0;
+    for (int i = texte.indexOf('<'); i >= 0 && i < texte.size(); i = texte.indexOf('<', i)) {
+        if (tient(texte, i, "<!--")) {
+            i = apres(texte, i + 4, "-->");
+        } else if (tient(texte, i, "<![CDATA[")) {
+            i = apres(texte, i + 9, "]]>");
+        } else if (tient(texte, i, "<?")) {
+            i = apres(texte, i + 2, "?>");
+        } else if (tient(texte, i, "<!")) {
+            i = apresDeclaration(texte, i);
+        } else if (tient(texte, i, "</")) {
+            // The DOM stops at an end tag that closes nothing.
+            profondeur = std::max(0, profondeur - 1);
+            i = apres(texte, i + 2, ">");
+        } else {
+            const int balise = i;
+            for (++i; i < texte.size() && texte.at(i) != '>';)
+                i = texte.at(i) == '"' || texte.at(i) == '\'' ? apresGuillemet(texte, i) : i + 1;
+            const bool fermee = i < texte.size() && texte.at(i - 1) == '/';
+            i = std::min(i + 1, int(texte.size()));
+            if (!fermee && ++profondeur > profondeurMaximale)
+                return 1 + int(std::count(texte.constBegin(), texte.constBegin() + balise, '\n'));
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 const QVector<champ> &champs()
@@ -260,6 +345,11 @@ lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cau
         return refus(causeTropGrand());
     if (contenu.trimmed().isEmpty())
         return refus(QObject::tr("le fichier est vide"));
+    if (const int ligne = ligneTropImbriquee(contenu))
+        return refus(QObject::tr("ses éléments sont imbriqués sur plus de %1 niveaux (à la "
+                                 "ligne %2), alors qu'une sauvegarde n'en a que 5")
+                         .arg(profondeurMaximale)
+                         .arg(ligne));
     QDomDocument document;
     int ligneErreur = 0;
     if (!document.setContent(contenu, false, nullptr, &ligneErreur))

@@ -74,12 +74,19 @@ struct feuilleRefusee
 // the leaves of the last two kinds are listed in `refusees` when it is
 // given. Comments and unknown elements are skipped. A refused document
 // leaves `valeurs` as it was and, when `cause` is given, says why in French
-// (empty, too large, not XML, cut off at a line, not a project file).
+// (empty, too large, not XML, cut off at a line, nested too deep, not a
+// project file). A document nested too deep is refused by a streaming pass
+// before any of it is built in memory.
 lecture lire(const QByteArray &contenu, valeursFormulaire &valeurs, QString *cause = nullptr,
              QVector<feuilleRefusee> *refusees = nullptr);
 
 // Largest project file read, in bytes; a project is a few kilobytes.
 constexpr qint64 tailleMaximale = 1 << 20;
+
+// Deepest nesting of elements read: a project's values lie five levels
+// down (structure, Zome, bois, methode1, epaisseur), and an unknown element
+// may hold a few more.
+constexpr int profondeurMaximale = 100;
 
 // The file versions: atomic writing (the old file stays whole when writing
 // fails; `cause`, when given, then says why in French), reading with the

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -141,14 +142,16 @@ void ecrireFichier(const QString &nom, const QByteArray &contenu)
 }
 
 // A French text with the non-breaking blanks of its quotes, colons and
-// semicolons.
+// semicolons, and of its values before their units.
 QString francais(QString texte)
 {
     const QChar nb(QChar::Nbsp);
     return texte.replace(QString::fromUtf8("« "), QString::fromUtf8("«") + nb)
         .replace(QString::fromUtf8(" »"), nb + QString::fromUtf8("»"))
         .replace(QStringLiteral(" :"), nb + QStringLiteral(":"))
-        .replace(QStringLiteral(" ;"), nb + QStringLiteral(";"));
+        .replace(QStringLiteral(" ;"), nb + QStringLiteral(";"))
+        .replace(QRegularExpression(QStringLiteral("(\\d) (m|Ko)\\b")),
+                 QStringLiteral("\\1") + nb + QStringLiteral("\\2"));
 }
 
 QString entreGuillemets(const QString &nom)
@@ -339,6 +342,19 @@ void tst_commandesDocuments::ouverture_data()
         << QByteArray("<structure>\n<Zome>\n<general><rangees>4</ran") << lecture
         << erreurs + QString::fromUtf8("le fichier est tronqué : il s'arrête à la ligne 3.")
         << valeurs();
+    // Nested far deeper than any project: refused before the document is
+    // built, the program still running.
+    const QString imbrication = QString::fromUtf8(
+        "ses éléments sont imbriqués sur plus de 100 niveaux (à la ligne 1), alors qu'une "
+        "sauvegarde n'en a que 5.");
+    QTest::newRow("25 000 niveaux après structure")
+        << QByteArray("<structure>" + QByteArray("<a>").repeated(25000)
+                      + QByteArray("</a>").repeated(25000) + "</structure>")
+        << lecture << erreurs + imbrication << valeurs();
+    QTest::newRow("140 000 niveaux dans Zome")
+        << QByteArray("<structure><Zome><general><rangees>4</rangees></general>"
+                      + QByteArray("<a>").repeated(140000) + "</Zome></structure>")
+        << lecture << erreurs + imbrication << valeurs();
     // Read, and said: each value named with what the file holds and what
     // the form keeps.
     QTest::newRow("hors bornes, trop de décimales, index hors liste, virgule")

@@ -22,6 +22,8 @@ private slots:
     void xmllintAccepte();
     void lecture_data();
     void lecture();
+    void imbrication_data();
+    void imbrication();
     void fichiers_data();
     void fichiers();
     void enregistrementAtomique();
@@ -69,6 +71,28 @@ projet::valeursFormulaire valeursUn()
 QByteArray document(const QByteArray &corps)
 {
     return "<!DOCTYPE Vizudiradi PUBLIC '' ''>\n<structure>\n" + corps + "</structure>\n";
+}
+
+// `niveaux` elements `nom` nested in one another, closed or left open.
+QByteArray imbriques(int niveaux, const QByteArray &nom, bool fermes = true)
+{
+    QByteArray texte = QByteArray("<" + nom + ">").repeated(niveaux);
+    if (fermes)
+        texte += QByteArray("</" + nom + ">").repeated(niveaux);
+    return texte;
+}
+
+// A document whose internal entity e<k> holds k + 1 nested elements, and
+// whose body holds the last one: the nesting only shows once the entities
+// are expanded.
+QByteArray imbriquesParEntites(int niveaux)
+{
+    QByteArray dtd = "<!DOCTYPE structure [\n<!ENTITY e0 \"<a></a>\">\n";
+    for (int k = 1; k < niveaux; ++k)
+        dtd += "<!ENTITY e" + QByteArray::number(k) + " \"<a>&e" + QByteArray::number(k - 1)
+               + ";</a>\">\n";
+    return dtd + "]>\n<structure><Zome><general><rangees>4</rangees></general></Zome>&e"
+           + QByteArray::number(niveaux - 1) + ";</structure>\n";
 }
 
 } // namespace
@@ -250,6 +274,81 @@ void tst_projet::lecture()
         QVERIFY2(valeurs.valeur(w) == attendue,
                  qPrintable(w + QStringLiteral(" = ") + QString::number(valeurs.valeur(w))));
     }
+}
+
+void tst_projet::imbrication_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    // What the refusal says; empty for a document that is read.
+    QTest::addColumn<QString>("cause");
+    const int limite = projet::profondeurMaximale;
+    const QString imbrication = QStringLiteral("ses éléments sont imbriqués sur plus de %1 "
+                                               "niveaux (à la ligne %2), alors qu'une sauvegarde "
+                                               "n'en a que 5")
+                                    .arg(limite);
+    const QString pasXml = QStringLiteral("ce n'est pas un document XML");
+    const QByteArray rangees = "<Zome><general><rangees>4</rangees></general></Zome>";
+    // Depths counted from structure, the first level; the body starts on
+    // the document's third line.
+    QTest::newRow("à la limite, la feuille lue")
+        << document(rangees + imbriques(limite - 1, "Inconnu")) << QString();
+    QTest::newRow("un niveau de trop")
+        << document(rangees + imbriques(limite, "Inconnu")) << imbrication.arg(3);
+    QTest::newRow("à la limite, avec commentaires, données, attributs et fermés d'un coup")
+        << document(rangees + "<!-- <a><a><a> -->"
+                    + imbriques(limite - 1, "a x='>' y=\"/\"").replace("</a x='>' y=\"/\">", "</a>")
+                    + "<![CDATA[<a><a>]]><?pi <a>?><a/><b />")
+        << QString();
+    QTest::newRow("25 000 niveaux après structure")
+        << document(rangees + imbriques(25000, "a")) << imbrication.arg(3);
+    QTest::newRow("140 000 niveaux dans Zome")
+        << document("<Zome>" + imbriques(140000, "a") + "</Zome>") << imbrication.arg(3);
+    QTest::newRow("60 000 niveaux ouverts dans une feuille")
+        << document("<Zome><general><rangees>4" + imbriques(60000, "general", false))
+        << imbrication.arg(3);
+    // Faults that a stricter reader would stop at, before the nesting: the
+    // DOM reads on past them.
+    QTest::newRow("version 1.1, octets non UTF-8, entité inconnue, puis 25 000 niveaux")
+        << QByteArray("<?xml version=\"1.1\"?>\n<structure>\n<!-- \xe9t\xe9 -->&x;\n"
+                      + imbriques(25000, "a", false))
+        << imbrication.arg(4);
+    QTest::newRow("fins de trop avant 25 000 niveaux")
+        << document(QByteArray("</a>").repeated(30000) + imbriques(25000, "a"))
+        << imbrication.arg(3);
+    QTest::newRow("niveaux par entités, à la limite")
+        << imbriquesParEntites(limite - 1) << QString();
+    QTest::newRow("niveaux par entités, 20 000") << imbriquesParEntites(20000) << pasXml;
+    QTest::newRow("entités en cascade") << QByteArray(
+        "<!DOCTYPE structure [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+        "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY f "
+        "\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h "
+        "\"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
+        "<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>"
+        "<structure><Zome><general><rangees>&i;</rangees></general></Zome></structure>")
+                                        << pasXml;
+    QTest::newRow("250 000 éléments côte à côte")
+        << document(rangees + QByteArray("<a/>").repeated(250000)) << QString();
+}
+
+// Nested and otherwise hostile documents: refused without a crash, the
+// values as they were and the cause said, or read.
+void tst_projet::imbrication()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, cause);
+    QVERIFY(contenu.size() <= projet::tailleMaximale);
+    const projet::valeursFormulaire avant = valeursUn();
+    projet::valeursFormulaire valeurs = avant;
+    QString dite;
+    QCOMPARE(projet::lire(contenu, valeurs, &dite) == projet::lecture::lue, cause.isEmpty());
+    projet::valeursFormulaire attendues = avant;
+    if (cause.isEmpty())
+        attendues.fixer(QStringLiteral("zomeRangees"), 4);
+    QCOMPARE(valeurs.valeurs, attendues.valeurs);
+    QVERIFY2(dite.startsWith(cause), qPrintable(dite));
 }
 
 void tst_projet::fichiers_data()
