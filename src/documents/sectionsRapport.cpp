@@ -153,10 +153,9 @@ void zomeRapport(documentRapport &document, const zome &calcul)
     document.ajouter(calcul.texteAideConstruction());
     document.titreOrange(QObject::tr("D"), QObject::tr("EBIT"));
     document.ajouter(calcul.texteDebit());
-    // Only the methods that build frames have rows.
+    // Only the methods that build frames have rows: the simple method's
+    // report ends with the rhombus picture.
     const int rangees = calcul.listeRangees().size();
-    if (rangees == 0)
-        return;
     document.titreNoir(QObject::tr("L"), QObject::tr("ES CHEVRONS"));
     document.ajouter(imageEmbarquee("zome/zomLosange", 357, 317));
     for (int i = 0; i < rangees; ++i) {

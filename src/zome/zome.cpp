@@ -118,6 +118,23 @@ correctionZome verifierRangeesZome(int rangees, int nombreOrdre)
     return c;
 }
 
+double plusPetitNombreFormeZome(int nombreOrdre)
+{
+    // The box holds two decimals: the nearest two-decimal value may lie
+    // below the bound, the next one up never does.
+    const double borne = borneNombreFormeZome(nombreOrdre);
+    double centiemes = std::round(borne * 100.0);
+    if (centiemes / 100.0 < borne)
+        centiemes += 1.0;
+    return centiemes / 100.0;
+}
+
+QString texteBorneNombreFormeZome(int nombreOrdre)
+{
+    return QObject::tr("au moins égal à") + QStringLiteral(" ")
+           + rapport::nombre(plusPetitNombreFormeZome(nombreOrdre), 2);
+}
+
 correctionZome verifierNombreFormeZome(double nombreForme, int nombreOrdre)
 {
     correctionZome c;
@@ -125,19 +142,13 @@ correctionZome verifierNombreFormeZome(double nombreForme, int nombreOrdre)
     // the order first.
     if (nombreOrdre < 3)
         return c;
-    const double borne = borneNombreFormeZome(nombreOrdre);
-    if (!(nombreForme < borne))
+    if (!(nombreForme < borneNombreFormeZome(nombreOrdre)))
         return c;
-    // The box holds two decimals: the nearest two-decimal value may lie
-    // below the bound, the next one up never does.
-    double centiemes = std::round(borne * 100.0);
-    if (centiemes / 100.0 < borne)
-        centiemes += 1.0;
     c.necessaire = true;
-    c.valeur = centiemes / 100.0;
+    c.valeur = plusPetitNombreFormeZome(nombreOrdre);
     c.titre = QObject::tr("Nombre de forme trop petit");
-    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être au moins égal à")
-              + QStringLiteral(" ") + rapport::nombre(c.valeur, 2) + QStringLiteral(".");
+    c.texte = QObject::tr("Le nombre de forme, dans notre cas, doit être") + QStringLiteral(" ")
+              + texteBorneNombreFormeZome(nombreOrdre) + QStringLiteral(".");
     return c;
 }
 
@@ -291,12 +302,13 @@ QString zome::raisonDuRefus() const
         return QObject::tr(
             "Le zome ne peut pas être construit : l'échelle doit être supérieure à 0.");
     case FormeTropPetite:
+        // The zome has no height at cot(PI / n) and below; the bound said
+        // is the one the tab's check sets, in its warning's words.
         return QObject::tr(
                    "Le zome ne peut pas être construit : avec ce nombre d'ordre, le nombre de "
-                   "forme doit être supérieur à")
-               + QStringLiteral(" ")
-               + rapport::nombre(std::floor(cotangente(PI / nombreOrdre) * 100.0) / 100.0, 2)
-               + QObject::tr(", sinon le zome n'a pas de hauteur.");
+                   "forme doit être")
+               + QStringLiteral(" ") + texteBorneNombreFormeZome(nombreOrdre)
+               + QObject::tr(" pour que le zome ait une hauteur.");
     case ChevronsImpossibles:
         return QObject::tr(
             "Les losanges ne peuvent pas être construits : les planches sont trop épaisses "

@@ -98,6 +98,12 @@ correctionZome verifierRangeesZome(const parametresZome &p);
 correctionZome verifierNombreFormeZome(const parametresZome &p);
 // cot(PI / n) + 0.2; not a number for n = 0.
 double borneNombreFormeZome(int nombreOrdre);
+// The smallest value of the shape box (two decimals) at or above the bound:
+// the value the shape check sets.
+double plusPetitNombreFormeZome(int nombreOrdre);
+// "au moins égal à 31.71": the bound as the shape check's warning and the
+// refusal of a shape too small both say it.
+QString texteBorneNombreFormeZome(int nombreOrdre);
 
 // Calculation of a zome: `rangees` rows of `nombreOrdre` faces about the
 // vertical axis z, rhombi in every row but the last, which is a row of

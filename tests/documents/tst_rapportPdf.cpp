@@ -112,11 +112,17 @@ structureRapport composer(const QString &nom, documentRapport &document, bool gr
         if (!calcul.geometrieValide())
             qFatal("zome refusé");
         sectionsRapport::zomeRapport(document, calcul);
-        r.tetes << "EBIT";
+        // Every method's report shows the rhombus picture under its
+        // heading, the simple one's last.
+        r.tetes << "EBIT"
+                << "ES CHEVRONS";
+        r.tailles << taille(QImage(":/images/zome/zomLosange"));
         if (nom == "zomeLosanges")
-            r.tetes << "ES CHEVRONS"
-                    << "Rangée n° 1 :"
+            r.tetes << "Rangée n° 1 :"
                     << "Rangée n° 9 :";
+        else if (!document.html().endsWith("<p align=center><img height=\"317\" width=\"357\" "
+                                           "src=\":/images/zome/zomLosange\" /></p>"))
+            qFatal("le compte-rendu du zome simple ne finit pas par le losange");
     } else if (nom == "heliyourte") {
         heliyourte charpente;
         parametresHeliyourte ph;

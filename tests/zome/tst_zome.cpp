@@ -621,6 +621,13 @@ void tst_zome::verificationForme()
     QVERIFY(!verifierNombreFormeZome(boite, n).necessaire);
     if (n == 13)
         QCOMPARE(c.valeur, 4.26);
+    // A zome refused for its shape says the bound as the warning does.
+    const zome z =
+        zomeDe(parametres(methodeSimple, n, 1.0 / std::tan(PI / n) - 0.01, 0.3, 3, 4, 20));
+    QCOMPARE(int(z.etatZome()), int(zome::FormeTropPetite));
+    QVERIFY2(z.raisonDuRefus().contains(QStringLiteral("doit être au moins égal à ")
+                                        + QString::number(boite, 'f', 2) + QStringLiteral(" ")),
+             qPrintable(z.raisonDuRefus()));
 }
 
 ENREGISTRER_TEST(tst_zome)
