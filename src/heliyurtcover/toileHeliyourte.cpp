@@ -474,8 +474,8 @@ void toileHeliyourte::mesurerSurfaces()
 {
     // The outline's area by Green's formula: each arc adds its sector, each
     // straight edge its triangle with the origin.
-    const auto triangle = [](QVector2D a, QVector2D b) {
-        return 0.5 * (double(a.x()) * b.y() - double(b.x()) * a.y());
+    const auto triangle = [](QPointF a, QPointF b) {
+        return 0.5 * (a.x() * b.y() - b.x() * a.y());
     };
     surfaceDeveloppee = 0.5 * rayonExterieur * rayonExterieur * ouvertureArcExterieur
                         + triangle(bord2Exterieur, bord2Interieur)
@@ -499,7 +499,7 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     longueurArcExterieur = c * perimetreExterieur;
     perimetreInterieur = DEUX_PI * rayonInterieur;
     longueurArcInterieur = c * perimetreInterieur;
-    bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QVector2D();
+    bord1Interieur = bord1Exterieur = bord2Interieur = bord2Exterieur = QPointF();
     recouvrement = false;
     croisementBords = QPointF();
     debutArcInterieur = debutArcExterieur = ouvertureArcInterieur = ouvertureArcExterieur = 0.0;
@@ -524,8 +524,11 @@ toileHeliyourte::EtatToile toileHeliyourte::calculerContour()
     const double betaE = alphaE + ouvertureArcExterieur;
 
     const double o = orientation;
+    // The ends in double precision: where the two edges meet within a
+    // micrometre of the crown circle their inner ends would otherwise round
+    // to one point, and the crown's arc between them lose its whole turn.
     auto tourne = [o](double r, double angle) {
-        return tourner2D(QVector2D(float(r * std::cos(angle)), float(r * std::sin(angle))), -o);
+        return QPointF(r * std::cos(angle + o), r * std::sin(angle + o));
     };
     bord1Interieur = tourne(R2, alphaI);
     bord2Interieur = tourne(R2, betaI);
@@ -613,7 +616,7 @@ pointToile toileHeliyourte::intersectionArcInterieur(int cote, double y) const
                            TypePoint::ArcInterieur);
 }
 
-pointToile toileHeliyourte::intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
+pointToile toileHeliyourte::intersectionBord(double y, QPointF interieur, QPointF exterieur,
                                              TypePoint type) const
 {
     const double x1 = interieur.x(), y1 = interieur.y();
@@ -665,7 +668,7 @@ void toileHeliyourte::chercherCroisements(double y)
         garder(intersectionArcExterieur(cote, y));
     for (int cote = 0; cote < 2; ++cote)
         garder(intersectionArcInterieur(cote, y));
-    const auto bord = [this, y, &garder](const pointToile &p, QVector2D bout1, QVector2D bout2,
+    const auto bord = [this, y, &garder](const pointToile &p, QPointF bout1, QPointF bout2,
                                          TypePoint typeBout) {
         if (p.type == int(TypePoint::LeLongDuBord)) {
             pointsIntersection.append(point(bout1.x(), y, typeBout));
@@ -750,7 +753,7 @@ void toileHeliyourte::calculerLignes()
     // inner end shifted by decalage, over the whole height of the roof
     // (within the eave circle) wherever that line lies, so that the pieces
     // at both ends fit one width too.
-    const double y0 = double(bord1Interieur.y()) + decalage;
+    const double y0 = bord1Interieur.y() + decalage;
     const double premiere = std::floor((-rayonExterieur - y0) / largeurUtile);
     const double derniere = std::ceil((rayonExterieur - y0) / largeurUtile);
     if (!std::isfinite(premiere) || !std::isfinite(derniere))
@@ -770,8 +773,8 @@ void toileHeliyourte::calculerLignes()
 
 pointToile toileHeliyourte::coin(int indice) const
 {
-    const QVector2D bouts[4] = {bord1Interieur, bord1Exterieur, bord2Interieur, bord2Exterieur};
-    const QVector2D b = bouts[std::max(0, std::min(3, indice - 1))];
+    const QPointF bouts[4] = {bord1Interieur, bord1Exterieur, bord2Interieur, bord2Exterieur};
+    const QPointF b = bouts[std::max(0, std::min(3, indice - 1))];
     return point(b.x(), b.y(), TypePoint::Coin);
 }
 
@@ -932,7 +935,7 @@ void toileHeliyourte::calculerMorceaux()
     // The tables know a roof whose edges meet the crown; one that closes on
     // itself there is traced along its outline band by band.
     const auto rangeeDuBout = [this](const ligneLaize &ligne, bool avant) {
-        const bool sousE4 = ligne.points.first().y < double(bord2Exterieur.y());
+        const bool sousE4 = ligne.points.first().y < bord2Exterieur.y();
         const rangeeBout *r = rangeeBoutPour(
             avant ? tableAvantPremiereLigne() : tableApresDerniereLigne(), ligne.code, sousE4);
         return r && !recouvrement ? &r->pieces : nullptr;
@@ -966,15 +969,15 @@ double toileHeliyourte::parametreContour(const pointToile &p) const
             return 0.0;
         return std::min(1.0, QLineF(debut, q).length() / longueur);
     };
-    const auto pres = [&q](QVector2D b) { return QLineF(b.toPointF(), q).length(); };
+    const auto pres = [&q](QPointF b) { return QLineF(b, q).length(); };
     // Counter-clockwise turn from angle a to angle b, in [0, 2 pi).
     const auto tour = [](double a, double b) {
         const double d = std::fmod(b - a, DEUX_PI);
         return d < 0 ? d + DEUX_PI : d;
     };
     const double angle = angleDuPoint(p.x, p.y);
-    const QPointF e1 = bord1Interieur.toPointF(), e2 = bord1Exterieur.toPointF();
-    const QPointF e3 = bord2Interieur.toPointF(), e4 = bord2Exterieur.toPointF();
+    const QPointF e1 = bord1Interieur, e2 = bord1Exterieur;
+    const QPointF e3 = bord2Interieur, e4 = bord2Exterieur;
     switch (p.type) {
     case int(TypePoint::ArcExterieur):
         return std::min(1.0, tour(debutArcExterieur, angle) / ouvertureArcExterieur);
@@ -1268,8 +1271,8 @@ void toileHeliyourte::placerDansSonCadre(morceauToile &m) const
     const double bas = lignes.isEmpty() ? ymin : m.ligneBasse;
     const double dx = -xmin;
     const double dy = -bas + surplusCouture;
-    m.decalageX = float(dx);
-    m.decalageY = float(dy);
+    m.decalageX = dx;
+    m.decalageY = dy;
     for (pointToile &p : m.contour) {
         p.x += dx;
         p.y += dy;

@@ -5,7 +5,6 @@
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
-#include <QVector2D>
 #include <QVector>
 
 #include "rechercheIssue.h"
@@ -63,8 +62,8 @@ struct morceauToile
 {
     QVector<pointToile> contour;
     QVector<pointToile> contourPlan;
-    float decalageX = 0.0f;
-    float decalageY = 0.0f;
+    double decalageX = 0.0;
+    double decalageY = 0.0;
     QVector<int> typesAretes;
     double longueur = 0.0;
     // Height on the developed roof of the strip line that the lower edge of
@@ -204,10 +203,11 @@ public:
     double perimetreExterieur = 0.0;
     double longueurArcInterieur = 0.0;
     double perimetreInterieur = 0.0;
-    QVector2D bord1Interieur;
-    QVector2D bord1Exterieur;
-    QVector2D bord2Interieur;
-    QVector2D bord2Exterieur;
+    // The ends of the two straight edges, in double precision.
+    QPointF bord1Interieur;
+    QPointF bord1Exterieur;
+    QPointF bord2Interieur;
+    QPointF bord2Exterieur;
     double debutArcInterieur = 0.0;
     double debutArcExterieur = 0.0;
     double ouvertureArcInterieur = 0.0;
@@ -248,7 +248,7 @@ private:
     void garderEntreesSorties(ligneLaize &ligne) const;
     pointToile intersectionArc(int cote, double y, double rayon, double debut, double ouverture,
                                TypePoint type) const;
-    pointToile intersectionBord(double y, QVector2D interieur, QVector2D exterieur,
+    pointToile intersectionBord(double y, QPointF interieur, QPointF exterieur,
                                 TypePoint type) const;
     void calculerMorceaux();
     bool construireMorceau(const pieceTable &piece, const ligneLaize *basse,

@@ -159,6 +159,10 @@ void tst_toileDecoupe::exemples_data()
     QTest::newRow("bords croises au bord du tonoo") << cas(13, 18.62, 14, 2.8, 12, -1.2, 1, 16.7);
     QTest::newRow("bords croises a quelques micrometres du tonoo")
         << cas(11, 31.53, 23, 9.7, 22, 2.7, 1, 12.3);
+    // They meet within half a micrometre of it, where their inner ends
+    // round to one single-precision point.
+    QTest::newRow("bords joints a un demi-micrometre du tonoo")
+        << cas(13, 21.74, 9, 4.3, 50, 1.4, 0, 11.6);
 }
 
 void tst_toileDecoupe::exemples()

@@ -84,8 +84,8 @@ double aireCommune(const QPolygonF &a, const QPolygonF &b)
 // the two circles, run from the first straight edge to the second.
 double aireToit(const toileHeliyourte &t)
 {
-    const auto triangle = [](QVector2D a, QVector2D b) {
-        return 0.5 * (double(a.x()) * b.y() - double(b.x()) * a.y());
+    const auto triangle = [](QPointF a, QPointF b) {
+        return 0.5 * (a.x() * b.y() - b.x() * a.y());
     };
     return 0.5 * t.rayonExterieur * t.rayonExterieur * t.ouvertureArcExterieur
            + triangle(t.bord2Exterieur, t.bord2Interieur)
@@ -117,10 +117,11 @@ void tst_toileHeliyourte::contourParDefaut()
     QVERIFY(std::abs(t.rayonInterieur - (0.795 / c - 0.02 - 0.03)) < 1e-6);
     QVERIFY(std::abs(t.largeurUtile - 2.455) < 1e-12);
     // Both ends of every edge lie on their circles.
-    QVERIFY(std::abs(t.bord1Interieur.length() - t.rayonInterieur) < 1e-5);
-    QVERIFY(std::abs(t.bord2Interieur.length() - t.rayonInterieur) < 1e-5);
-    QVERIFY(std::abs(t.bord1Exterieur.length() - t.rayonExterieur) < 1e-5);
-    QVERIFY(std::abs(t.bord2Exterieur.length() - t.rayonExterieur) < 1e-5);
+    const auto rayon = [](QPointF p) { return std::hypot(p.x(), p.y()); };
+    QVERIFY(std::abs(rayon(t.bord1Interieur) - t.rayonInterieur) < 1e-12);
+    QVERIFY(std::abs(rayon(t.bord2Interieur) - t.rayonInterieur) < 1e-12);
+    QVERIFY(std::abs(rayon(t.bord1Exterieur) - t.rayonExterieur) < 1e-12);
+    QVERIFY(std::abs(rayon(t.bord2Exterieur) - t.rayonExterieur) < 1e-12);
     // Orientation 0: the first edge is horizontal, lowered by twice the
     // allowance under the second edge's height before its turn.
     QVERIFY(std::abs(t.bord1Interieur.y() - t.bord1Exterieur.y()) < 1e-5);
@@ -176,11 +177,11 @@ void tst_toileHeliyourte::lignesParDefaut()
     QVERIFY(std::abs(std::hypot(l.points[0].x, l.y) - t.rayonExterieur) < 1e-6);
     QVERIFY(std::abs(std::hypot(l.points[1].x, l.y) - t.rayonInterieur) < 1e-6);
     QVERIFY(l.points[0].x < 0 && l.points[1].x < 0);
-    QCOMPARE(l.points[2].x, double(t.bord1Interieur.x()));
-    QCOMPARE(l.points[3].x, double(t.bord1Exterieur.x()));
+    QCOMPARE(l.points[2].x, t.bord1Interieur.x());
+    QCOMPARE(l.points[3].x, t.bord1Exterieur.x());
     // The second line's right end lies on the second edge.
     const ligneLaize &m = t.lignes[1];
-    const QVector2D d = t.bord2Exterieur - t.bord2Interieur;
+    const QPointF d = t.bord2Exterieur - t.bord2Interieur;
     const double croix =
         (m.points[1].x - t.bord2Interieur.x()) * d.y() - (m.y - t.bord2Interieur.y()) * d.x();
     QVERIFY(std::abs(croix) < 1e-5);
@@ -209,10 +210,10 @@ void tst_toileHeliyourte::morceauxParDefaut()
     // "00" below "04": a0, a1, E4, b1, b0.
     QCOMPARE(t.morceaux[1].typesAretes, types({2, 0, 2, 2, 0}));
     QCOMPARE(t.morceaux[1].contour[2].type, int(TypePoint::Coin));
-    QCOMPARE(t.morceaux[1].contour[2].x, double(t.bord2Exterieur.x()));
+    QCOMPARE(t.morceaux[1].contour[2].x, t.bord2Exterieur.x());
     // "04" below "0133": a0, a1, E3, b1, b0.
     QCOMPARE(t.morceaux[2].typesAretes, types({2, 2, -1, 2, 0}));
-    QCOMPARE(t.morceaux[2].contour[2].y, double(t.bord2Interieur.y()));
+    QCOMPARE(t.morceaux[2].contour[2].y, t.bord2Interieur.y());
     // "0133" below "00": a0, a1, a2, a3, b1, b0.
     QCOMPARE(t.morceaux[3].typesAretes, types({2, -1, 2, 0, 2, 0}));
     QVERIFY(t.bandesSansDecoupe.isEmpty());
@@ -225,10 +226,10 @@ void tst_toileHeliyourte::croisements()
     QCOMPARE(t.intersectionArcExterieur(0, t.rayonExterieur).type, int(TypePoint::Absent));
     QCOMPARE(t.intersectionArcInterieur(1, -t.rayonInterieur).type, int(TypePoint::Absent));
     // An edge holds its ends.
-    const QVector2D e4 = t.bord2Exterieur;
+    const QPointF e4 = t.bord2Exterieur;
     const pointToile p = t.intersectionSecondBord(e4.y());
     QCOMPARE(p.type, int(TypePoint::SecondBord));
-    QCOMPARE(p.x, double(e4.x()));
+    QCOMPARE(p.x, e4.x());
     // The first edge is horizontal: a line along it runs along the edge.
     QCOMPARE(t.intersectionPremierBord(t.bord1Interieur.y()).type, int(TypePoint::LeLongDuBord));
     // An arc does not hold its ends.
@@ -482,10 +483,10 @@ void tst_toileHeliyourte::laizeSansLargeurUtile()
     QVERIFY(t.lignes.isEmpty());
     QCOMPARE(t.morceaux.size(), 1);
     QCOMPARE(t.morceaux[0].typesAretes, types({2, -1, 2, 0}));
-    QCOMPARE(t.morceaux[0].contour[0].x, double(t.bord2Exterieur.x()));
-    QCOMPARE(t.morceaux[0].contour[1].x, double(t.bord2Interieur.x()));
-    QCOMPARE(t.morceaux[0].contour[2].x, double(t.bord1Interieur.x()));
-    QCOMPARE(t.morceaux[0].contour[3].x, double(t.bord1Exterieur.x()));
+    QCOMPARE(t.morceaux[0].contour[0].x, t.bord2Exterieur.x());
+    QCOMPARE(t.morceaux[0].contour[1].x, t.bord2Interieur.x());
+    QCOMPARE(t.morceaux[0].contour[2].x, t.bord1Interieur.x());
+    QCOMPARE(t.morceaux[0].contour[3].x, t.bord1Exterieur.x());
     QVERIFY(std::abs(t.surfaceMorceaux - aireToit(t)) < 0.005 * aireToit(t));
     QVERIFY(t.messageToile().contains(QString::fromUtf8("trop étroite")));
 }
