@@ -253,7 +253,28 @@ public:
     struct solideChevron;
 
 private:
+    // How the heads' cuts were sought in the last reckoning that built: how
+    // far they could tilt, whether each cut need only leave its own edges
+    // forwards, and whether a head on the tonoo was left more than a
+    // centimetre off the ring beyond the edges' course.
+    struct rechercheTetes
+    {
+        double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity();
+        double inclinaisonAutresTetes = std::numeric_limits<double>::infinity();
+        bool seulesSesAretes = true;
+        bool auDelaDuCentimetre = false;
+    };
+
     void reinitialiserResultats();
+    // The construction guide's sections, and of a rafter type's
+    // description the sentences on its ends and the lists of its board.
+    QString guideGeneralites() const;
+    QString guideChevrons() const;
+    QString guideSabliere() const;
+    QString guideTonoo() const;
+    QString guideMontage() const;
+    QStringList coupesDuType(const typeChevronDome &t) const;
+    QString dimensionsDuType(const typeChevronDome &t) const;
     bool calculerProfil();
     bool calculerAnglesRangees();
     bool calculerRangees();
@@ -263,6 +284,14 @@ private:
     calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity(),
                           double inclinaisonAutresTetes = std::numeric_limits<double>::infinity(),
                           bool seulesSesAretes = true, bool departsEparpilles = false);
+    EtatGeometrie poserLesChevrons(QVector<geometrieChevron> &geometries);
+    int typesGardes(const QVector<geometrieChevron> &geometries) const;
+    EtatGeometrie couperLesTetes(QVector<geometrieChevron> &geometries, int gardes,
+                                 const rechercheTetes &recherche, bool departsEparpilles) const;
+    void enregistrerLesTypes(QVector<geometrieChevron> &geometries, int gardes);
+    EtatGeometrie reprendreLesTetes(const QVector<geometrieChevron> &geometries,
+                                    const rechercheTetes &recherche);
+    bool poserLesPlanches(const QVector<geometrieChevron> &geometries);
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;
@@ -297,17 +326,6 @@ private:
     // Whether the overlap check stops at the first overlap found, not
     // seeking the deepest.
     bool premierChevauchement = false;
-    // How the heads' cuts were sought in the last reckoning that built: how
-    // far they could tilt, whether each cut need only leave its own edges
-    // forwards, and whether a head on the tonoo was left more than a
-    // centimetre off the ring beyond the edges' course.
-    struct rechercheTetes
-    {
-        double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity();
-        double inclinaisonAutresTetes = std::numeric_limits<double>::infinity();
-        bool seulesSesAretes = true;
-        bool auDelaDuCentimetre = false;
-    };
     rechercheTetes derniereRecherche;
     parametresDome saisie;
     // The way out named by messageGeometrie, once searched.

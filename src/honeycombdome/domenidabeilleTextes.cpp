@@ -77,10 +77,12 @@ QString domenidabeille::texteAideConstruction() const
 {
     if (!geometrieValide())
         return QString();
+    return guideGeneralites() + guideChevrons() + guideSabliere() + guideTonoo() + guideMontage();
+}
 
-    const double espacementSabliere = std::sin(PI / nombreLosanges) * diametreSol * 100.0;
-    const double espacementTonoo = std::sin(PI / nombreLosanges) * diametreTonoo * 100.0;
-
+// The guide's opening and the values it is built from.
+QString domenidabeille::guideGeneralites() const
+{
     QString texte =
         titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('A'), QObject::tr("Généralités"));
     texte += paragraphe(
@@ -118,7 +120,13 @@ QString domenidabeille::texteAideConstruction() const
                             QStringLiteral("m2"));
     texte += paragrapheSaut();
 
-    texte +=
+    return texte;
+}
+
+// How the rafters are cut.
+QString domenidabeille::guideChevrons() const
+{
+    QString texte =
         titreSection(FormeTitre::CouleurPuisTaille, QLatin1Char('C'), QObject::tr("Les chevrons"));
     texte += paragraphe(QObject::tr("Précisons tout d'abord que nous allons partir de planches "
                                     "rectangulaires et tailler ensuite "
@@ -168,7 +176,14 @@ QString domenidabeille::texteAideConstruction() const
     texte += image(QStringLiteral(":/images/vna/vnaAngleCoupe"), 162, 400);
     texte += paragrapheSaut();
 
-    texte +=
+    return texte;
+}
+
+// The sill ring.
+QString domenidabeille::guideSabliere() const
+{
+    const double espacementSabliere = std::sin(PI / nombreLosanges) * diametreSol * 100.0;
+    QString texte =
         titreSection(FormeTitre::TaillePuisCouleur, QLatin1Char('D'), QObject::tr("La sablière"));
     texte += ouvertureParagraphe()
              + QObject::tr("La sablière est un assemblage de pièces fixées sur une assise plane et "
@@ -188,8 +203,15 @@ QString domenidabeille::texteAideConstruction() const
     texte += image(QStringLiteral(":/images/vna/vnaFixationSabliere"), 141, 250);
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::GrasPuisTailleEtCouleur, QLatin1Char('E'),
-                          QObject::tr("Le Tonoo"));
+    return texte;
+}
+
+// The tonoo ring and the heads cut on it.
+QString domenidabeille::guideTonoo() const
+{
+    const double espacementTonoo = std::sin(PI / nombreLosanges) * diametreTonoo * 100.0;
+    QString texte = titreSection(FormeTitre::GrasPuisTailleEtCouleur, QLatin1Char('E'),
+                                 QObject::tr("Le Tonoo"));
     texte +=
         ouvertureParagraphe()
         + QObject::tr(
@@ -276,8 +298,14 @@ QString domenidabeille::texteAideConstruction() const
                                    "compté aux angles et au pli"));
     texte += paragrapheSaut();
 
-    texte += titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
-                          QObject::tr("Fixations des noeuds"));
+    return texte;
+}
+
+// The nodes' fixings, the raising and the cover.
+QString domenidabeille::guideMontage() const
+{
+    QString texte = titreSection(FormeTitre::TailleEtCouleur, QLatin1Char('F'),
+                                 QObject::tr("Fixations des noeuds"));
     texte += image(QStringLiteral(":/images/vna/vnaAssemblage"), 223, 199);
     texte += paragraphe(
         QObject::tr("L'assemblage ne se fait pas au milieu des chevrons : il faut respecter le "
@@ -425,6 +453,32 @@ QString domenidabeille::texteChevron(int i) const
                     + (gauche ? QObject::tr("Ces chevrons sont penchés à gauche")
                               : QObject::tr("Ces chevrons sont penchés à droite"))
                     + QStringLiteral(". ");
+    const QStringList coupes = coupesDuType(t);
+    for (const QString &coupe : coupes)
+        texte += coupe + QStringLiteral(". ");
+    if (!coupes.isEmpty())
+        texte.chop(1);
+    texte += QStringLiteral("</p>");
+
+    texte += dimensionsDuType(t);
+
+    texte +=
+        QStringLiteral("<p>")
+        + QObject::tr(
+            "Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
+            "sur la face cachée de la planche")
+        + QStringLiteral(".<br />") + notesPlis(t)
+        + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
+                      "représentatif du chevron, il sert juste à comprendre les notations")
+        + QStringLiteral(".</p>");
+    return texte;
+}
+
+// Which surfaces cut each end of type t, and how its head bears on the
+// tonoo: one sentence each.
+QStringList domenidabeille::coupesDuType(const typeChevronDome &t) const
+{
+    const bool gauche = t.pencheAGauche != 0;
     // Which surfaces cut each end: the sill the feet, the tonoo the heads,
     // either the whole end or, with the neighbouring rafter, part of it.
     // The feet are on side CD of a left-leaning type, AB otherwise.
@@ -488,24 +542,25 @@ QString domenidabeille::texteChevron(int i) const
         coupes << QObject::tr("Leur coupe sur le Tonoo dépasse de")
                       + valeurEnLigne(centimetres(t.depassementTonoo, 1)) + QStringLiteral("cm ")
                       + QObject::tr("le haut du Tonoo");
-    for (const QString &coupe : coupes)
-        texte += coupe + QStringLiteral(". ");
-    if (!coupes.isEmpty())
-        texte.chop(1);
-    texte += QStringLiteral("</p>");
+    return coupes;
+}
 
+// The board a type is cut from and its cut angles, as lists.
+QString domenidabeille::dimensionsDuType(const typeChevronDome &t) const
+{
     const QString cm = QStringLiteral("cm");
     const QString m = QStringLiteral("m");
     const QString degres = QString::fromUtf8("°");
-    texte += teteListe(
-                 QObject::tr("Dimensions des planches dans lesquelles ces chevrons seront taillés"),
-                 FinTeteListe::DeuxPoints)
-             + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurChevron, 1), cm,
-                           FinLigne::Suivie)
-             + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[T::rectA].y(), 1), cm,
-                           FinLigne::Suivie)
-             + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[T::rectC].x(), 1), cm,
-                           FinLigne::Derniere);
+    QString texte =
+        teteListe(
+            QObject::tr("Dimensions des planches dans lesquelles ces chevrons seront taillés"),
+            FinTeteListe::DeuxPoints)
+        + ligneValeur(QObject::tr("épaisseur"), centimetres(epaisseurChevron, 1), cm,
+                      FinLigne::Suivie)
+        + ligneValeur(QObject::tr("retombée"), centimetres(t.rectangle[T::rectA].y(), 1), cm,
+                      FinLigne::Suivie)
+        + ligneValeur(QObject::tr("longueur"), centimetres(t.rectangle[T::rectC].x(), 1), cm,
+                      FinLigne::Derniere);
 
     texte += teteListe(QObject::tr("Dimensions des chevrons courbes"), FinTeteListe::DeuxPoints)
              + ligneValeur(QObject::tr("retombée"), centimetres(retombeeChevron, 1), cm,
@@ -543,15 +598,6 @@ QString domenidabeille::texteChevron(int i) const
                           nombre(radiansVersDegres(t.angleCoupePliD), 1), degres,
                           FinLigne::Derniere);
 
-    texte +=
-        QStringLiteral("<p>")
-        + QObject::tr(
-            "Les points notés V sont sur la face supérieure de la planche, les points notés W sont "
-            "sur la face cachée de la planche")
-        + QStringLiteral(".<br />") + notesPlis(t)
-        + QObject::tr("Le point B est pris comme origine du repère. Le schéma ci-dessous n'est pas "
-                      "représentatif du chevron, il sert juste à comprendre les notations")
-        + QStringLiteral(".</p>");
     return texte;
 }
 
