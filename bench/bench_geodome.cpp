@@ -2,9 +2,10 @@
 // frequencies 3, 10, 20, 50 and 99, as a whole sphere (the sphere lifted off
 // the ground) and at the form's cut (4.2 m under the top of a 7 m sphere),
 // and at 99/99 on the whole sphere;
-// at the form's frequency 3 and at 20, the 3D model in "Tout", its OBJ text,
-// every report text and a whole tab refresh through the real form (the
-// view not shown, so it rebuilds its model without drawing); and the start
+// at the form's frequency 3 and at 20, the 3D model in "Tout", its OBJ text
+// and every report text; a whole tab refresh through the real form (the
+// view not shown, so it rebuilds its model without drawing) at frequencies
+// 3, 10, 20, 50 and 99, and at 99/99 on the whole sphere; and the start
 // of the program to a painted window on the geodesic tab; and the user's
 // wait from a change of the form to the dome's first painted frame, every
 // text of the tab laid out, up to frequency 99 on a dome and a whole sphere.
@@ -96,10 +97,14 @@ void BM_geodome_textes(benchmark::State &etat)
 }
 
 // One change of the diameter: the calculation, the view's model and every
-// display of the tab.
+// display of the tab, at frequencies range(0) and range(1), with range(2) 1
+// on the whole sphere (the height twice the diameter).
 void BM_geodome_rafraichissementOnglet(benchmark::State &etat)
 {
     fenPrincipale fenetre;
+    if (etat.range(2) == 1)
+        fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("geoHauteur"))->setValue(14);
+    fenetre.findChild<QSpinBox *>(QStringLiteral("geoFrequenceB"))->setValue(int(etat.range(1)));
     fenetre.findChild<QSpinBox *>(QStringLiteral("geoFrequenceA"))->setValue(int(etat.range(0)));
     QDoubleSpinBox *diametre = fenetre.findChild<QDoubleSpinBox *>(QStringLiteral("geoDiametre"));
     bool bascule = false;
@@ -207,9 +212,9 @@ BENCHMARK(BM_geodome_texteObj)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_textes)->ArgName("frequence")->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_rafraichissementOnglet)
-    ->ArgName("frequence")
-    ->Arg(3)
-    ->Arg(20)
+    ->ArgsProduct({{3, 10, 20, 50, 99}, {0}, {0}})
+    ->Args({99, 99, 1})
+    ->ArgNames({"frequence", "frequenceB", "sphere"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_demarrage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_geodome_image)
