@@ -1,6 +1,7 @@
 // The geodesic dome tab: every change of one of its parameter widgets sends
 // the tab's values to the calculation, rebuilds the dome's view and fills the
-// results, texts and tables again; the face and vertex picture grids are
+// results, texts and type tables again (the tables read their cells from the
+// calculation as they are drawn); the face and vertex picture grids are
 // drawn when their pages are opened.
 
 #include "fenPrincipale.h"
@@ -103,10 +104,10 @@ void fenPrincipale::afficherResultatsGeodome()
     ui->geoVolume->setText(valeurResultat(calculGeodome->volume(), 1, "m3"));
     ui->geoHauteurReelle->setText(valeurResultat(calculGeodome->hauteurReelle(), 2, "m"));
     ui->geoDiametreSol->setText(valeurResultat(calculGeodome->diametreSol(), 2, "m"));
-    ui->geoFacesTable->setText(calculGeodome->tableFaces(false));
-    ui->geoMontantTable->setText(calculGeodome->tableMontants());
+    ui->geoFacesTable->montrer(calculGeodome, geodome::TableTypes::Faces);
+    ui->geoMontantTable->montrer(calculGeodome, geodome::TableTypes::Montants);
     ui->geoMontantText->setText(calculGeodome->texteMontants());
-    ui->geoSommetTable->setText(calculGeodome->tableSommets(false));
+    ui->geoSommetTable->montrer(calculGeodome, geodome::TableTypes::Sommets);
     ui->geoFacesText->setText(calculGeodome->texteFaces());
     ui->geoSommetTexte->setText(calculGeodome->texteSommets());
     ui->geoAideConstruction->setHtml(calculGeodome->texteAideConstruction());

@@ -178,6 +178,15 @@ public:
     QString tableMontants() const;
     QString tableSommets(bool sansLargeur) const;
 
+    // The three type tables cell by cell, as plain text: line 0 is the
+    // head row, line k + 1 the row of type k (its name first), the last
+    // line the TOTAL row. The HTML tables above and the tab's tables are
+    // both made of these cells; a cell out of range is empty.
+    enum class TableTypes { Faces, Montants, Sommets };
+    int lignesTable(TableTypes table) const;
+    int colonnesTable(TableTypes table) const;
+    QString celluleTable(TableTypes table, int ligne, int colonne) const;
+
     // The figure of face or vertex type i on the device; -1 (or any index
     // that is no type) paints it white.
     void dessinerFace(QPaintDevice *device, int i) const;
@@ -232,6 +241,14 @@ private:
     // The paragraphs saying what the horizontal sill merged or took away;
     // empty when it changed no count.
     QString texteSabliere() const;
+    static QString celluleTete(TableTypes table, int colonne);
+    QString celluleFaces(int k, int colonne) const;
+    QString celluleMontants(int k, int colonne) const;
+    QString celluleSommets(int k, int colonne) const;
+    QString celluleTotal(TableTypes table, int colonne) const;
+    // The table in HTML: its opening, the head row, one row per type and
+    // the TOTAL row.
+    QString tableHtml(TableTypes table, const QString &ouverture) const;
     // The vertex types whose ring holds more than one gap: the border
     // passes their vertices more than once.
     QVector<int> typesSommetsBordMultiple() const;

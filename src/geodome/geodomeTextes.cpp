@@ -8,6 +8,7 @@
 #include "rapport.h"
 
 #include <QObject>
+#include <algorithm>
 #include <cmath>
 
 using namespace rapport;
@@ -35,23 +36,13 @@ const char *premierJoint = "</strong></p></td><td><p align=\"center\">";
 const char *celluleJoint = "</p></td><td><p align=\"center\">";
 const char *finLigne = "</p></td></tr>";
 
-QString debutLigne(int k, char lettre)
+// The row of type k: its name on the type's colour, then its cells.
+QString ligneType(int k, const QString &nom, const QStringList &cellules)
 {
     return QStringLiteral("<tr><td bgcolor=\"") + nomCouleurPalette(k)
-           + QStringLiteral("\"><p align=\"center\"><strong>") + QLatin1Char(lettre)
-           + QString::number(k) + QString::fromUtf8(premierJoint);
-}
-
-QString ligneType(int k, char lettre, const QStringList &cellules)
-{
-    return debutLigne(k, lettre) + cellules.join(QString::fromUtf8(celluleJoint))
+           + QStringLiteral("\"><p align=\"center\"><strong>") + nom
+           + QString::fromUtf8(premierJoint) + cellules.join(QString::fromUtf8(celluleJoint))
            + QString::fromUtf8(finLigne);
-}
-
-QString debutTotal()
-{
-    return QStringLiteral("<tr><td bgcolor=\"#cccc99\"><p align=\"center\"><strong>")
-           + QObject::tr("TOTAL");
 }
 
 QString ouvertureTableLargeur(bool sansLargeur, const char *largeur)
@@ -264,95 +255,220 @@ QString geodome::texteAideConstruction() const
     return texte;
 }
 
+int geodome::colonnesTable(TableTypes table) const
+{
+    switch (table) {
+    case TableTypes::Faces:
+        return 11;
+    case TableTypes::Montants:
+        return 5;
+    case TableTypes::Sommets:
+        return 6;
+    }
+    return 0;
+}
+
+int geodome::lignesTable(TableTypes table) const
+{
+    switch (table) {
+    case TableTypes::Faces:
+        return typesFaces.size() + 2;
+    case TableTypes::Montants:
+        return typesAretes.size() + 2;
+    case TableTypes::Sommets:
+        return typesSommets.size() + 2;
+    }
+    return 0;
+}
+
+QString geodome::celluleTable(TableTypes table, int ligne, int colonne) const
+{
+    const int lignes = lignesTable(table);
+    if (ligne < 0 || ligne >= lignes || colonne < 0 || colonne >= colonnesTable(table))
+        return QString();
+    if (ligne == 0)
+        return celluleTete(table, colonne);
+    if (ligne == lignes - 1)
+        return celluleTotal(table, colonne);
+    const int k = ligne - 1;
+    switch (table) {
+    case TableTypes::Faces:
+        return colonne == 0 ? QStringLiteral("f") + QString::number(k) : celluleFaces(k, colonne);
+    case TableTypes::Montants:
+        return colonne == 0 ? QStringLiteral("a") + QString::number(k)
+                            : celluleMontants(k, colonne);
+    case TableTypes::Sommets:
+        return colonne == 0 ? QStringLiteral("s") + QString::number(k) : celluleSommets(k, colonne);
+    }
+    return QString();
+}
+
+QString geodome::celluleTete(TableTypes table, int colonne)
+{
+    switch (table) {
+    case TableTypes::Faces: {
+        const QString titres[] = {QObject::tr("Type"),
+                                  QObject::tr("Nombre"),
+                                  QObject::tr("Surface") + QStringLiteral(" (m2)"),
+                                  QObject::tr("Type Arêtes"),
+                                  QStringLiteral("L1 (cm)"),
+                                  QStringLiteral("L2 (cm)"),
+                                  QStringLiteral("L3 (cm)"),
+                                  QStringLiteral("H (cm)"),
+                                  QStringLiteral("Alpha 1 (°)"),
+                                  QStringLiteral("Alpha 2 (°)"),
+                                  QStringLiteral("Alpha3 (°)")};
+        return titres[colonne];
+    }
+    case TableTypes::Montants: {
+        const QString titres[] = {QObject::tr("Type"), QObject::tr("Nombre"),
+                                  QObject::tr("Longueur") + QStringLiteral(" (cm)"),
+                                  QStringLiteral("Beta (°)"), QObject::tr("Rapport Longueur")};
+        return titres[colonne];
+    }
+    case TableTypes::Sommets: {
+        const QString titres[] = {
+            QObject::tr("Type"),       QObject::tr("Nombre"),
+            QObject::tr("Complet"),    QObject::tr("Type Arêtes"),
+            QObject::tr("Type Faces"), QObject::tr("Angles") + QStringLiteral(" Alpha' °")};
+        return titres[colonne];
+    }
+    }
+    return QString();
+}
+
+QString geodome::celluleFaces(int k, int colonne) const
+{
+    const typeFace &t = typesFaces[k];
+    const int *c = t.typesCotes;
+    switch (colonne) {
+    case 1:
+        return compte(t.faces.size());
+    case 2:
+        return nombre(t.surface, 2);
+    case 3:
+        return QString::number(c[0]) + QStringLiteral("->") + QString::number(c[1])
+               + QStringLiteral("->") + QString::number(c[2]);
+    case 4:
+    case 5:
+    case 6:
+        return centimetres(typesAretes[c[colonne - 4]].longueur, 1);
+    case 7:
+        return centimetres(t.hauteurFace, 1);
+    case 8:
+        return degres(t.angle1, 1);
+    case 9:
+        return degres(t.angle2, 1);
+    case 10:
+        return degres(t.angle3, 1);
+    }
+    return QString();
+}
+
+QString geodome::celluleMontants(int k, int colonne) const
+{
+    const typeArete &t = typesAretes[k];
+    const double rapportLongueur = t.longueur / diametre;
+    switch (colonne) {
+    case 1:
+        return compte(t.aretes.size());
+    case 2:
+        return centimetres(t.longueur, 1);
+    case 3:
+        return degres(std::asin(std::clamp(rapportLongueur, -1.0, 1.0)), 1);
+    case 4:
+        return nombre(rapportLongueur, 6);
+    }
+    return QString();
+}
+
+QString geodome::celluleSommets(int k, int colonne) const
+{
+    const typeSommet &t = typesSommets[k];
+    switch (colonne) {
+    case 1:
+        return compte(t.sommets.size());
+    case 2:
+        return t.complet ? QStringLiteral("oui") : QStringLiteral("non");
+    case 3:
+        return listeAnneau(t.typesAretesAutour, t.complet,
+                           [](int a) { return QStringLiteral("a") + QString::number(a); });
+    case 4:
+        return listeAnneau(t.typesFacesAutour, t.complet, nomFaceAnneau);
+    case 5:
+        return listeAnneau(t.anglesAlpha, t.complet,
+                           [](double a) { return degres(a, 1) + QStringLiteral("°"); });
+    }
+    return QString();
+}
+
+QString geodome::celluleTotal(TableTypes table, int colonne) const
+{
+    if (colonne == 0)
+        return QObject::tr("TOTAL");
+    qint64 total = 0;
+    switch (table) {
+    case TableTypes::Faces:
+        for (const typeFace &t : typesFaces)
+            total += t.faces.size();
+        if (colonne == 2)
+            return nombre(surfaceDeToit(), 2);
+        break;
+    case TableTypes::Montants:
+        for (const typeArete &t : typesAretes)
+            total += t.aretes.size();
+        if (colonne == 2)
+            return nombre(metrageLineaire(), 2) + QStringLiteral(" m");
+        break;
+    case TableTypes::Sommets:
+        for (const typeSommet &t : typesSommets)
+            total += t.sommets.size();
+        break;
+    }
+    return colonne == 1 ? compte(total) : QString();
+}
+
+QString geodome::tableHtml(TableTypes table, const QString &ouverture) const
+{
+    const int colonnes = colonnesTable(table), derniere = lignesTable(table) - 1;
+    const QString finTete = table == TableTypes::Montants
+                                ? QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>")
+                                : QStringLiteral("</strong></p></td></tr>");
+    // The head and TOTAL rows on the head colour; the joints after their
+    // third and fourth cells close with the tag that carries the colour.
+    const auto rangeeTete = [&](int ligne) {
+        QString texte = QString::fromUtf8(teteDebut);
+        for (int c = 0; c < colonnes; ++c) {
+            if (c > 0)
+                texte += QString::fromUtf8(c == 3 || c == 4 ? teteJointLong : teteJoint);
+            texte += celluleTable(table, ligne, c);
+        }
+        return texte + finTete;
+    };
+    QString texte = ouverture + rangeeTete(0);
+    for (int ligne = 1; ligne < derniere; ++ligne) {
+        QStringList cellules;
+        for (int c = 1; c < colonnes; ++c)
+            cellules.append(celluleTable(table, ligne, c));
+        texte += ligneType(ligne - 1, celluleTable(table, ligne, 0), cellules);
+    }
+    return texte + QStringLiteral("<tr>") + rangeeTete(derniere)
+           + QStringLiteral("</tbody></table>");
+}
+
 QString geodome::tableFaces(bool sansLargeur) const
 {
-    QString texte = ouvertureTableLargeur(sansLargeur, "width=\"800\"");
-    texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
-             + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Surface")
-             + QStringLiteral(" (m2)") + QString::fromUtf8(teteJointLong)
-             + QObject::tr("Type Arêtes") + QString::fromUtf8(teteJointLong)
-             + QStringLiteral("L1 (cm)") + QString::fromUtf8(teteJoint) + QStringLiteral("L2 (cm)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("L3 (cm)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("H (cm)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha 1 (°)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha 2 (°)")
-             + QString::fromUtf8(teteJoint) + QStringLiteral("Alpha3 (°)")
-             + QStringLiteral("</strong></p></td></tr>");
-    int total = 0;
-    for (int k = 0; k < typesFaces.size(); ++k) {
-        const typeFace &t = typesFaces[k];
-        const int *c = t.typesCotes;
-        total += t.faces.size();
-        texte += ligneType(
-            k, 'f',
-            {compte(t.faces.size()), nombre(t.surface, 2),
-             QString::number(c[0]) + QStringLiteral("->") + QString::number(c[1])
-                 + QStringLiteral("->") + QString::number(c[2]),
-             centimetres(typesAretes[c[0]].longueur, 1), centimetres(typesAretes[c[1]].longueur, 1),
-             centimetres(typesAretes[c[2]].longueur, 1), centimetres(t.hauteurFace, 1),
-             degres(t.angle1, 1), degres(t.angle2, 1), degres(t.angle3, 1)});
-    }
-    QString vides = QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJointLong);
-    for (int k = 0; k < 6; ++k)
-        vides += QString::fromUtf8(teteJoint);
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
-             + QString::fromUtf8(teteJoint) + nombre(surfaceDeToit(), 2) + vides
-             + QStringLiteral("</strong></p></td></tr>");
-    return texte + QStringLiteral("</tbody></table>");
+    return tableHtml(TableTypes::Faces, ouvertureTableLargeur(sansLargeur, "width=\"800\""));
 }
 
 QString geodome::tableMontants() const
 {
-    QString texte =
-        QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>");
-    texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
-             + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Longueur")
-             + QStringLiteral(" (cm)") + QString::fromUtf8(teteJointLong)
-             + QStringLiteral("Beta (°)") + QString::fromUtf8(teteJointLong)
-             + QObject::tr("Rapport Longueur")
-             + QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>");
-    int total = 0;
-    for (int k = 0; k < typesAretes.size(); ++k) {
-        const typeArete &t = typesAretes[k];
-        const double rapportLongueur = t.longueur / diametre;
-        total += t.aretes.size();
-        texte += ligneType(k, 'a',
-                           {compte(t.aretes.size()), centimetres(t.longueur, 1),
-                            degres(std::asin(std::clamp(rapportLongueur, -1.0, 1.0)), 1),
-                            nombre(rapportLongueur, 6)});
-    }
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
-             + QString::fromUtf8(teteJoint) + nombre(metrageLineaire(), 2) + QStringLiteral(" m")
-             + QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJointLong)
-             + QStringLiteral("</strong></p></td bgcolor=\"#cccc99\"></tr>");
-    return texte + QStringLiteral("</tbody></table>");
+    return tableHtml(
+        TableTypes::Montants,
+        QStringLiteral("<table cellpadding=\"2\" border=\"1\" align=\"center\"><tbody><tr>"));
 }
 
 QString geodome::tableSommets(bool sansLargeur) const
 {
-    QString texte = ouvertureTableLargeur(sansLargeur, "width=\"850\"");
-    texte += QString::fromUtf8(teteDebut) + QObject::tr("Type") + QString::fromUtf8(teteJoint)
-             + QObject::tr("Nombre") + QString::fromUtf8(teteJoint) + QObject::tr("Complet")
-             + QString::fromUtf8(teteJointLong) + QObject::tr("Type Arêtes")
-             + QString::fromUtf8(teteJointLong) + QObject::tr("Type Faces")
-             + QString::fromUtf8(teteJoint) + QObject::tr("Angles")
-             + QStringLiteral(" Alpha' °</strong></p></td></tr>");
-    int total = 0;
-    for (int k = 0; k < typesSommets.size(); ++k) {
-        const typeSommet &t = typesSommets[k];
-        total += t.sommets.size();
-        texte += ligneType(
-            k, 's',
-            {compte(t.sommets.size()), t.complet ? QStringLiteral("oui") : QStringLiteral("non"),
-             listeAnneau(t.typesAretesAutour, t.complet,
-                         [](int a) { return QStringLiteral("a") + QString::number(a); }),
-             listeAnneau(t.typesFacesAutour, t.complet, nomFaceAnneau),
-             listeAnneau(t.anglesAlpha, t.complet,
-                         [](double a) { return degres(a, 1) + QStringLiteral("°"); })});
-    }
-    texte += debutTotal() + QString::fromUtf8(teteJoint) + compte(total)
-             + QString::fromUtf8(teteJoint) + QString::fromUtf8(teteJointLong)
-             + QString::fromUtf8(teteJointLong) + QString::fromUtf8(teteJoint)
-             + QStringLiteral("</strong></p></td></tr>");
-    return texte + QStringLiteral("</tbody></table>");
+    return tableHtml(TableTypes::Sommets, ouvertureTableLargeur(sansLargeur, "width=\"850\""));
 }

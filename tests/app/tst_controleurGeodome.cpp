@@ -14,7 +14,12 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <memory>
 
 namespace {
@@ -37,6 +42,44 @@ std::unique_ptr<geodome> calculDuFormulaire(const QWidget &f)
     return g;
 }
 
+// The text of a cell of a rich-text table.
+QString texteCellule(const QTextTableCell &cellule)
+{
+    QTextCursor curseur = cellule.firstCursorPosition();
+    curseur.setPosition(cellule.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return curseur.selectedText();
+}
+
+// A type table of the tab shows, cell by cell, the texts and colours of the
+// calculation's HTML table, the one the report prints.
+void verifierTable(const fenPrincipale &f, const char *nom, const QString &html)
+{
+    const QAbstractItemModel *cellules = objet<QTableView>(f, nom)->model();
+    QVERIFY(cellules);
+    QTextDocument document;
+    document.setHtml(html);
+    QTextTable *table = nullptr;
+    for (QTextFrame *cadre : document.rootFrame()->childFrames())
+        if (!table)
+            table = qobject_cast<QTextTable *>(cadre);
+    QVERIFY(table);
+    QCOMPARE(cellules->rowCount(), table->rows());
+    QCOMPARE(cellules->columnCount(), table->columns());
+    for (int l = 0; l < table->rows(); ++l)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QModelIndex index = cellules->index(l, c);
+            const QTextTableCell cellule = table->cellAt(l, c);
+            QCOMPARE(index.data().toString(), texteCellule(cellule));
+            const QBrush fond = cellule.format().background();
+            QCOMPARE(index.data(Qt::BackgroundRole).value<QColor>(),
+                     fond.style() == Qt::NoBrush ? QColor() : fond.color());
+            // Bold where the report's cell has bold text.
+            if (!texteCellule(cellule).isEmpty())
+                QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(),
+                         cellule.firstCursorPosition().charFormat().fontWeight() > QFont::Normal);
+        }
+}
+
 // Everything the tab shows agrees with a calculation fed with its values.
 void verifierAffichage(const fenPrincipale &f)
 {
@@ -46,9 +89,9 @@ void verifierAffichage(const fenPrincipale &f)
     QCOMPARE(texteDe(f, "geoSurfaceDeToit"), rapport::nombre(g->surfaceDeToit(), 1) + "\u00A0m2 ");
     QCOMPARE(texteDe(f, "geoHauteurReelle"), rapport::nombre(g->hauteurReelle(), 2) + "\u00A0m ");
     QCOMPARE(texteDe(f, "geoDiametreSol"), rapport::nombre(g->diametreSol(), 2) + "\u00A0m ");
-    QCOMPARE(texteDe(f, "geoFacesTable"), g->tableFaces(false));
-    QCOMPARE(texteDe(f, "geoMontantTable"), g->tableMontants());
-    QCOMPARE(texteDe(f, "geoSommetTable"), g->tableSommets(false));
+    verifierTable(f, "geoFacesTable", g->tableFaces(true));
+    verifierTable(f, "geoMontantTable", g->tableMontants());
+    verifierTable(f, "geoSommetTable", g->tableSommets(true));
     QCOMPARE(texteDe(f, "geoFacesText"), g->texteFaces());
     QCOMPARE(texteDe(f, "geoMontantText"), g->texteMontants());
     QCOMPARE(texteDe(f, "geoSommetTexte"), g->texteSommets());

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
@@ -748,9 +749,8 @@ void tst_formulaire::textesRiches()
                               "geoFacesText",
                               "geoMontantText",
                               "geoSommetTexte"};
-    const QStringList tables{"hlyPercheTable",  "hlytablePoteauMontantA", "hlytablePoteauMontantC",
-                             "hlyTableCroix",   "hlytableTraverseText",   "geoFacesTable",
-                             "geoMontantTable", "geoSommetTable"};
+    const QStringList tables{"hlyPercheTable", "hlytablePoteauMontantA", "hlytablePoteauMontantC",
+                             "hlyTableCroix", "hlytableTraverseText"};
     const Qt::TextInteractionFlags selection =
         Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse;
     for (const QString &nom : echelle + tables) {
@@ -785,6 +785,13 @@ void tst_formulaire::textesRiches()
     auto *plan = objet<QScrollArea>("scrollArea_8");
     QVERIFY(plan);
     QVERIFY(!plan->autoFillBackground());
+
+    // The geodesic type tables are table views, empty until the tab fills them.
+    for (const char *nom : {"geoFacesTable", "geoMontantTable", "geoSommetTable"}) {
+        auto *table = objet<QTableView>(nom);
+        QVERIFY2(table, nom);
+        QVERIFY(!table->model());
+    }
 }
 
 void tst_formulaire::zonesTexte_data()
