@@ -28,9 +28,10 @@ sommetGeo sommetSolide(double x, double y, double z)
     return s;
 }
 
-// Cells of the merge grid are two merge distances wide: the points near
-// enough to a point lie in at most two cells along each axis.
-constexpr double coteCellule = 2 * geodome::ecartPoints;
+// Cells of the merge grid are four merge distances wide: the points near
+// enough to a point lie in at most two cells along each axis, and in its
+// own cell alone along an axis half the time.
+constexpr double coteCellule = 4 * geodome::ecartPoints;
 
 long long cellule(double v)
 {

@@ -374,8 +374,8 @@ private:
     indexEntiers indexAretes;
     indexEntiers indexFaces;
     indexEntiers indexTypesFaces;
-    // Edge types by their length.
-    std::multimap<double, int> typesParLongueur;
+    // Edge types by their length, in order of length then id.
+    std::vector<std::pair<double, int>> typesParLongueur;
     // Each vertex type's ring, and the types by the smallest rotation of it.
     std::vector<anneauSommet> anneauxTypes;
     std::map<std::vector<int>, std::vector<int>> indexTypesSommets;

@@ -908,16 +908,22 @@ void geodome::classerAretes()
             // near enough, each within the millimetre and within the
             // length change the angles allow.
             const double portee = std::min(ecartLongueurs, ecartAnglesCote / sensibilite[k]);
-            const auto fin = typesParLongueur.upper_bound(longueur + portee);
-            for (auto it = typesParLongueur.lower_bound(longueur - portee); it != fin; ++it)
+            const auto debut = std::lower_bound(typesParLongueur.begin(), typesParLongueur.end(),
+                                                std::make_pair(longueur - portee, -1));
+            for (auto it = debut; it != typesParLongueur.end() && it->first <= longueur + portee;
+                 ++it)
                 if (accepte(it->first) && (type < 0 || it->second < type))
                     type = it->second;
         }
         if (type < 0) {
             type = typesAretes.size();
             typesAretes.append(typeArete{longueur, {}});
-            if (recherche == Recherche::Indexee)
-                typesParLongueur.emplace(longueur, type);
+            if (recherche == Recherche::Indexee) {
+                const std::pair<double, int> entree(longueur, type);
+                typesParLongueur.insert(
+                    std::upper_bound(typesParLongueur.begin(), typesParLongueur.end(), entree),
+                    entree);
+            }
         }
         typesAretes[type].aretes.append(k);
         aretes[k].type = type;
@@ -1018,11 +1024,18 @@ void geodome::ordreCanonique(int a, int b, int c, int ordre[3]) const
     ordre[2] = versQ ? P : Q;
 }
 
-// The face with its struts; its type comes once the struts have theirs.
+// The face with its struts, unless it is there already (the index is
+// asked once, entering the face as it answers); its type comes once the
+// struts have theirs.
 void geodome::ajouterFace(int a, int b, int c)
 {
-    if (chercherFace(a, b, c) != -1)
+    if (recherche == Recherche::Indexee) {
+        const triangle cle = trier(a, b, c);
+        if (indexFaces.place(cleTriplet(cle[0], cle[1], cle[2]), faces.size()) != faces.size())
+            return;
+    } else if (chercherFace(a, b, c) != -1) {
         return;
+    }
     faceGeo face;
     ordreCanonique(a, b, c, face.sommets);
     const int *s = face.sommets;
@@ -1030,10 +1043,6 @@ void geodome::ajouterFace(int a, int b, int c)
         face.aretes[k] = chercherArete(s[k], s[(k + 1) % 3]);
     face.type = -1;
     face.orientation = 0;
-    if (recherche == Recherche::Indexee) {
-        const triangle cle = trier(s[0], s[1], s[2]);
-        indexFaces.place(cleTriplet(cle[0], cle[1], cle[2]), faces.size());
-    }
     faces.append(face);
 }
 
