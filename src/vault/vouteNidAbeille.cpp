@@ -790,6 +790,68 @@ QVector<tranchePiece> tranchesSurPlanche(const solideDecoupe::solide &solide, do
     return tranches;
 }
 
+// The ring of the standard rafter's arcs, from one face to the other, over
+// the angles about the arcs' centre that the vertices of its solid span:
+// the rafter lies within it, so the bounds of a plane's function over it
+// tell a boundary that keeps the whole rafter, or nothing of it, without
+// cutting the rafter.
+struct anneauEnglobant
+{
+    point2 centre;
+    double rInterieur = 0, rExterieur = 0, demiEpaisseur = 0;
+    double angleMin = 0, angleMax = 0;
+
+    // The least and the greatest of a x + b y + c z + d over the ring.
+    std::pair<double, double> bornes(const solideDecoupe::plan &p) const
+    {
+        const double k = std::hypot(p.a, p.b), direction = std::atan2(p.b, p.a);
+        auto valeur = [&](double angle) { return p.a * std::cos(angle) + p.b * std::sin(angle); };
+        // Whether the ring's angles hold the direction `angle`, a whole
+        // number of turns away.
+        auto tient = [&](double angle) {
+            const double tours = std::ceil((angleMin - angle) / (2 * PI));
+            return angle + tours * 2 * PI <= angleMax;
+        };
+        const double bouts[2] = {valeur(angleMin), valeur(angleMax)};
+        const double plusGrand = tient(direction) ? k : std::max(bouts[0], bouts[1]);
+        const double plusPetit = tient(direction + PI) ? -k : std::min(bouts[0], bouts[1]);
+        const double base = p.a * centre.x + p.b * centre.y + p.d;
+        const double epaisseur = std::abs(p.c) * demiEpaisseur;
+        return {base + plusPetit * (plusPetit < 0 ? rExterieur : rInterieur) - epaisseur,
+                base + plusGrand * (plusGrand > 0 ? rExterieur : rInterieur) + epaisseur};
+    }
+};
+
+anneauEnglobant anneauDe(const solideStandard &s, const pieceDecoupee &entiere)
+{
+    anneauEnglobant a;
+    a.centre = s.centre;
+    a.rInterieur = s.rInterieur;
+    a.rExterieur = s.rExterieur;
+    a.demiEpaisseur = s.demiEpaisseur;
+    a.angleMin = std::numeric_limits<double>::infinity();
+    a.angleMax = -a.angleMin;
+    auto prendre = [&](const decoupeFace::face &f) {
+        for (const QVector<point2> &points : {QVector<point2>{f.A, f.B, f.C, f.D}, f.bas, f.haut})
+            for (const point2 &p : points) {
+                const double angle = std::atan2(p.y - s.centre.y, p.x - s.centre.x);
+                a.angleMin = std::min(a.angleMin, angle);
+                a.angleMax = std::max(a.angleMax, angle);
+            }
+    };
+    for (const decoupeFace::face &f : entiere.faces)
+        if (!f.vide)
+            prendre(f);
+    for (const solideDecoupe::tranche &t : entiere.solide.tranches)
+        for (const decoupeFace::face &f : t.sections)
+            prendre(f);
+    // A margin of a rounding along the outer arc.
+    const double marge = ecartArrondi / s.rExterieur;
+    a.angleMin -= marge;
+    a.angleMax += marge;
+    return a;
+}
+
 // Two pieces of the same lean are one type when their corners, fifth
 // corners and triangle faces agree within a tenth of a millimetre.
 constexpr double ecartMemePiece = 0.0001;
@@ -1038,7 +1100,18 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // Whether the boundaries, each moved out by `marge`, leave wood of the
     // rafter: on a face, or between its faces (a wedge that the cuts take
     // off both faces); a solid that no outline draws holds wood.
+    const anneauEnglobant anneau = anneauDe(solideChevron, decouperPiece({}, 0.0));
+    // The least and the greatest height of the rafter above a boundary,
+    // moved out by `marge`, from the ring that holds it: a boundary beyond
+    // which the ring lies by more than a rounding leaves nothing of it, one
+    // that keeps the ring with as much to spare leaves it whole.
+    auto hauteursAuBord = [&](const contrainte &c, double marge) {
+        return anneau.bornes(repere.planPlanche(c, marge));
+    };
     auto laisseDuBois = [&](const QVector<contrainte> &contraintes, double marge) {
+        for (const contrainte &c : contraintes)
+            if (hauteursAuBord(c, marge).second < -ecartArrondi)
+                return false;
         const pieceDecoupee piece = decouperPiece(contraintes, marge);
         return !piece.faces[0].vide || !piece.faces[1].vide || !piece.solide.traceable
                || !piece.solide.tranches.isEmpty();
@@ -1049,6 +1122,11 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // nothing of it.
     enum class rencontre { aucune, coupe, dehors };
     auto rencontrer = [&](const contrainte &c) {
+        const std::pair<double, double> hauteurs = hauteursAuBord(c, 0.0);
+        if (hauteurs.second < -2 * ecartArrondi)
+            return rencontre::dehors;
+        if (hauteurs.first > 2 * ecartArrondi)
+            return rencontre::aucune;
         const pieceDecoupee large = decouper({c}, ecartArrondi);
         const int etiquette = etiquetteBord(c.bord);
         // A face that the boundary leaves in no shape an outline draws (in
@@ -1126,9 +1204,30 @@ bool vouteNidAbeille::calculerChevronsTronques()
         return r;
     };
     const double hautSabliere = R * std::sin(s) + cy, faceFaitiere = R * std::cos(e) + cx;
-    auto horsDAtteinte = [&](double t) {
-        return R * std::sin(t) + cy + atteinte < hautSabliere
-               || (m_param.typeVoute != 1 && R * std::cos(t) + cx + atteinte < faceFaitiere);
+    // How far the node at angle t misses the reach of the sill top or the
+    // ridge face: out of reach where positive.
+    auto ecartAtteinte = [&](double t) {
+        const double sabliere = hautSabliere - (R * std::sin(t) + cy + atteinte);
+        return m_param.typeVoute != 1
+                   ? std::max(sabliere, faceFaitiere - (R * std::cos(t) + cx + atteinte))
+                   : sabliere;
+    };
+    auto horsDAtteinte = [&](double t) { return ecartAtteinte(t) > 0; };
+    // The first row from i on, stepping by `sens` up to `fin`, whose node
+    // is within reach (one past `fin` when none is). The miss changes by
+    // no more than R per radian: a row that misses by e has the rows
+    // within e / (2 R) radians missing too, which are skipped.
+    const double arrondiAtteinte = 1e-9 * (R + std::abs(cx) + std::abs(cy) + atteinte);
+    auto premiereAtteinte = [&](double angle0, int i, int fin, int sens) {
+        while (sens * (fin - i) >= 0) {
+            const double ecart = ecartAtteinte(angle0 + i * da);
+            if (!(ecart > 0))
+                break;
+            const double saut = ecart > arrondiAtteinte ? 0.5 * ecart / (R * da) : 1.0;
+            const double reste = sens * double(fin - i) + 1;
+            i += sens * int(std::max(1.0, std::floor(std::min(saut, reste))));
+        }
+        return i;
     };
     bool tourComplet = false;
     for (bool gauche : {false, true}) {
@@ -1138,11 +1237,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
         const double phi0 = gauche ? m_demiPasAngulaire : 0.0;
         const int premiereDuTour = int(std::ceil((milieu - PI - angle0) / da));
         const int derniereDuTour = int(std::ceil((milieu + PI - angle0) / da)) - 1;
-        int i0 = premiereDuTour, i1 = derniereDuTour;
-        while (i0 <= i1 && horsDAtteinte(angle0 + i0 * da))
-            ++i0;
-        while (i1 >= i0 && horsDAtteinte(angle0 + i1 * da))
-            --i1;
+        const int i0 = premiereAtteinte(angle0, premiereDuTour, derniereDuTour, 1);
+        const int i1 = premiereAtteinte(angle0, derniereDuTour, i0, -1);
         const int j0 = int(std::floor((-atteinte - profondeur0) / pz)) - 1;
         const int j1 = int(std::ceil((W + atteinte - profondeur0) / pz)) + 1;
 
