@@ -166,8 +166,12 @@ void fenPrincipale::actualiserVoute()
 {
     const curseurOccupe occupe;
     transmettreParametresVoute();
-    if (verifierLargeurPlanchesVoute())
+    if (verifierLargeurPlanchesVoute()) {
+        // The widened box's own slot has refreshed the tab with it.
+        if (calculVoute->parametres().retombeeChevron == ui->vnaRetombeeChevron->value())
+            return;
         transmettreParametresVoute();
+    }
 
     vueVoute->mettreAJour(couleursDistinctes, 1000, 0);
     vueVouteChevronGauche->mettreAJour(couleursDistinctes, 1000, 0);
@@ -194,10 +198,12 @@ bool fenPrincipale::verifierLargeurPlanchesVoute()
         return false;
     QDoubleSpinBox *largeur = ui->vnaRetombeeChevron;
     // Where even the widest plank is too narrow, the vault is refused and
-    // its way out is the warning's.
-    const correctionVoute c =
-        verifierLargeurPlanche(calculVoute->largeurPlancheNecessaire(), largeur->value(),
-                               largeur->maximum(), calculVoute->issueDuRefus());
+    // its way out is the warning's; it is sought only then, since a plank
+    // the box widens makes another vault.
+    const double besoin = calculVoute->largeurPlancheNecessaire() * 100;
+    const correctionVoute c = verifierLargeurPlanche(
+        calculVoute->largeurPlancheNecessaire(), largeur->value(), largeur->maximum(),
+        besoin > largeur->maximum() ? calculVoute->issueDuRefus() : QString());
     if (!c.necessaire) {
         if (!c.texte.isEmpty())
             avertir(this, c);

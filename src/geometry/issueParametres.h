@@ -34,11 +34,13 @@ template <class P> struct issueParametres
 // The nearest way out of the refusal of the structure built from `p`
 // (fewest boxes, then least change), else the one from `depart`, values
 // known to build (the form's starting values); `cause` gives the cause of
-// the refusal of a record, empty when it is built.
+// the refusal of a record, empty when it is built. `avantDepart` runs
+// before the way out from `depart` is sought (a bound on the trials'
+// cost set afresh, say).
 template <class P>
 issueParametres<P> chercherIssue(const QVector<champIssue<P>> &champs, const P &p,
                                  const std::function<QString(const P &)> &cause, const P &depart,
-                                 int limite = 4000)
+                                 int limite = 4000, const std::function<void()> &avantDepart = {})
 {
     QVector<boiteIssue> boites;
     QVector<double> valeurs, valeursDepart;
@@ -56,8 +58,11 @@ issueParametres<P> chercherIssue(const QVector<champIssue<P>> &champs, const P &
     rechercheIssue recherche(
         boites, valeurs, [&](const QVector<double> &v) { return cause(avec(v)); }, limite);
     issueTrouvee issue = recherche.laPlusProche();
-    if (issue.isEmpty())
+    if (issue.isEmpty()) {
+        if (avantDepart)
+            avantDepart();
         issue = recherche.depuis(valeursDepart);
+    }
     issueParametres<P> resultat;
     resultat.valeurs = p;
     resultat.essais = recherche.essais();

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,14 +14,54 @@ using champ = champIssue<parametresVoute>;
 // The widest plank the tab's box holds (cm).
 constexpr double largeurMaximale = 500;
 
-// The trials a search of several boxes may make (a vault of the form's
-// timber takes up to a millisecond): beyond, the way out is the one from
-// the form's starting values. A vault of the thickest rafters and widest
-// planks takes up to some tens of milliseconds: past `calculsIssueVoute`
-// computations, every further trial counts as refused, so that no search
-// runs on.
+// The trials a search of several boxes may make. The work its trials may
+// do, in the units the vault counts (a cut of a rafter's faces takes some
+// microseconds, of its solid some more), and a trial's own: past it, every
+// further trial counts as refused, so that no search runs on, and the way
+// out is the one from the form's starting values, whose trials may do as
+// much again.
 constexpr int essaisIssueVoute = 800;
-constexpr int calculsIssueVoute = 1000;
+constexpr double travailIssueVoute = 10000;
+constexpr double travailEssaiVoute = 1;
+
+// The cause of the refusal of the vault the tab builds from `p` (see
+// causeRefusVoute), computed within the work `permis`: the work done, and
+// whether the computation stopped at that bound.
+struct essaiVoute
+{
+    QString cause;
+    double travail = travailEssaiVoute;
+    bool tropCouteux = false;
+};
+
+essaiVoute essayerVoute(const parametresVoute &p, double largeurTypee, double permis)
+{
+    essaiVoute e;
+    if (p.type == 2 && verifierRayonVoute(p).necessaire) {
+        e.cause = verifierRayonVoute(p).titre;
+        return e;
+    }
+    vouteNidAbeille voute;
+    voute.limiterTravail(permis);
+    voute.setParametres(p);
+    e.travail += voute.travail();
+    const correctionVoute c = verifierLargeurPlanche(voute.largeurPlancheNecessaire(),
+                                                     p.retombeeChevron, largeurMaximale);
+    if (c.necessaire && !voute.tropCouteux()) {
+        if (p.retombeeChevron != largeurTypee) {
+            e.cause = QObject::tr("Largeur des planches insuffisante");
+            return e;
+        }
+        parametresVoute q = p;
+        q.retombeeChevron = std::round(c.valeur * 10) / 10;
+        voute.limiterTravail(permis - e.travail);
+        voute.setParametres(q);
+        e.travail += voute.travail();
+    }
+    e.tropCouteux = voute.tropCouteux();
+    e.cause = voute.raisonDuRefus();
+    return e;
+}
 
 champ boite(double minimum, double maximum, int decimales, double parametresVoute::*membre,
             QString (*phrase)(const QString &))
@@ -99,6 +140,34 @@ QString phraseRayon(const QString &v)
     return phraseAvecUnite(QT_TR_NOOP("un rayon de courbure de"), v, " m");
 }
 
+// Values known to build from which a way out is sought where the search
+// finds none: the form's starting values of the type, with the plank the
+// tab widens for them. The values of `p` that no box of a way out names
+// stay: a vault without ridge keeps its ridge thickness, whose box is
+// disabled, and where its starting vault does not stand with it, the
+// vault is made larger until it does.
+parametresVoute departVoute(const parametresVoute &p)
+{
+    parametresVoute depart;
+    for (double echelle : {1, 2, 4, 8, 12}) {
+        parametresVoute d;
+        d.type = p.type;
+        d.retombeeFaitiere = p.retombeeFaitiere;
+        if (p.type == 1) {
+            d.epaisseurFaitiere = p.epaisseurFaitiere;
+            d.distanceNoeudFaitiere = p.distanceNoeudFaitiere;
+        }
+        d.portee = std::min(d.portee * echelle, 99.99);
+        d.hauteur = std::min(d.hauteur * echelle, 99.99);
+        vouteNidAbeille voute;
+        construireCommeLOnglet(voute, d);
+        depart = voute.parametres();
+        if (voute.geometrieValide())
+            break;
+    }
+    return depart;
+}
+
 } // namespace
 
 QVector<champIssue<parametresVoute>> boitesIssueVoute(int type)
@@ -140,14 +209,7 @@ void construireCommeLOnglet(vouteNidAbeille &voute, parametresVoute p)
 
 QString causeRefusVoute(const parametresVoute &p, double largeurTypee)
 {
-    if (p.type == 2 && verifierRayonVoute(p).necessaire)
-        return verifierRayonVoute(p).titre;
-    vouteNidAbeille voute;
-    construireCommeLOnglet(voute, p);
-    if (voute.parametres().retombeeChevron != p.retombeeChevron
-        && p.retombeeChevron != largeurTypee)
-        return QObject::tr("Largeur des planches insuffisante");
-    return voute.raisonDuRefus();
+    return essayerVoute(p, largeurTypee, std::numeric_limits<double>::infinity()).cause;
 }
 
 issueParametres<parametresVoute> chercherIssueVoute(const parametresVoute &p)
@@ -163,16 +225,17 @@ issueParametres<parametresVoute> chercherIssueVoute(const parametresVoute &p)
         issue.phrase = phraseLargeur(QString::number(issue.valeurs.retombeeChevron, 'f', 1));
         return issue;
     }
-    parametresVoute depart;
-    depart.type = p.type;
+    const parametresVoute depart = departVoute(p);
     const double largeur = p.retombeeChevron;
-    int calculs = 0;
+    double travail = 0;
     return chercherIssue<parametresVoute>(
         boitesIssueVoute(p.type), p,
-        [largeur, &calculs](const parametresVoute &q) {
-            if (++calculs > calculsIssueVoute)
+        [largeur, &travail](const parametresVoute &q) {
+            if (travail >= travailIssueVoute)
                 return QObject::tr("recherche épuisée");
-            return causeRefusVoute(q, largeur);
+            const essaiVoute e = essayerVoute(q, largeur, travailIssueVoute - travail);
+            travail += e.travail;
+            return e.tropCouteux ? QObject::tr("recherche épuisée") : e.cause;
         },
-        depart, essaisIssueVoute);
+        depart, essaisIssueVoute, [&travail] { travail = 0; });
 }

@@ -22,6 +22,21 @@ namespace {
 // no buildable frame; refusing it keeps every computation short.
 constexpr double positionsMaximales = 200000.0;
 
+// Largest number of rafters of one lean whose cuts must be worked out one
+// by one (the lattice's positions whose row and column the vault's
+// boundaries both cross, and the rows and columns they cross): each takes
+// some tens of microseconds. A vault that needs more has rafters so long
+// next to the lattice's steps that thousands of them would overlap; refusing
+// it keeps every computation short.
+constexpr double coupesMaximales = 1500;
+
+// The work of cutting a rafter's two faces, and of cutting its solid, in
+// the units of the work a computation counts.
+constexpr int travailFaces = 1, travailSolide = 2;
+// The work of telling a row or a column from the ring that holds the
+// rafter, and of running through one lattice position, in the same units.
+constexpr double travailRangee = 1.0 / 16, travailPosition = 1.0 / 512;
+
 // A corner beyond a boundary or a board edge by no more than this is there
 // by rounding.
 constexpr double ecartArrondi = 0.00001;
@@ -220,9 +235,11 @@ void vouteNidAbeille::effacerResultats()
 {
     const parametresVoute parametres = m_parametres;
     const grandeurs valeurs = m_param;
+    const double permis = m_travailPermis;
     *this = vouteNidAbeille();
     m_parametres = parametres;
     m_param = valeurs;
+    m_travailPermis = permis;
 }
 
 QString vouteNidAbeille::issueDuRefus() const
@@ -252,8 +269,10 @@ void vouteNidAbeille::echouer(const QString &raison)
     // too narrow for it is the usual reason why the cut rafters fail, and
     // the tab widens the plank from this value.
     const double largeurNecessaire = m_largeurPlancheNecessaire;
+    const double travail = m_travail;
     effacerResultats();
     m_largeurPlancheNecessaire = estFini(largeurNecessaire) ? largeurNecessaire : 0.0;
+    m_travail = travail;
     if (!estFini(m_param.rayon))
         m_param.rayon = 0.0;
     m_texteErreur = QObject::tr("La voûte ne peut pas être construite") + QStringLiteral(" : ")
@@ -1069,6 +1088,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // The standard rafter's faces cut by some of the boundaries, each moved
     // out by `marge`.
     auto decouper = [&](const QVector<contrainte> &contraintes, double marge) {
+        m_travail += travailFaces;
         pieceDecoupee piece;
         for (int f = 0; f < 2; ++f) {
             QVector<decoupeFace::demiPlan> demiPlans = {faces[f].bas, faces[f].haut,
@@ -1092,6 +1112,7 @@ bool vouteNidAbeille::calculerChevronsTronques()
         QVector<solideDecoupe::plan> plans = solideChevron.plans;
         for (const contrainte &c : contraintes)
             plans.append(repere.planPlanche(c, marge));
+        m_travail += travailSolide;
         piece.solide = solideDecoupe::decouper(solideChevron.centre, solideChevron.rInterieur,
                                                solideChevron.rExterieur,
                                                solideChevron.demiEpaisseur, plans, ecartArcSolide);
@@ -1120,13 +1141,20 @@ bool vouteNidAbeille::calculerChevronsTronques()
     // How one boundary alone meets the rafter of a row or a column: it
     // leaves the rafter whole (within a rounding), cuts it, or leaves
     // nothing of it.
-    enum class rencontre { aucune, coupe, dehors };
-    auto rencontrer = [&](const contrainte &c) {
+    // The ring that holds the rafter tells the first and the last by
+    // itself; the rafter must be cut to tell the others (aCouper).
+    enum class rencontre { aucune, coupe, dehors, aCouper };
+    auto rencontreSure = [&](const contrainte &c) {
         const std::pair<double, double> hauteurs = hauteursAuBord(c, 0.0);
         if (hauteurs.second < -2 * ecartArrondi)
             return rencontre::dehors;
         if (hauteurs.first > 2 * ecartArrondi)
             return rencontre::aucune;
+        return rencontre::aCouper;
+    };
+    auto rencontrer = [&](const contrainte &c) {
+        if (rencontreSure(c) != rencontre::aCouper)
+            return rencontreSure(c);
         const pieceDecoupee large = decouper({c}, ecartArrondi);
         const int etiquette = etiquetteBord(c.bord);
         // A face that the boundary leaves in no shape an outline draws (in
@@ -1242,14 +1270,33 @@ bool vouteNidAbeille::calculerChevronsTronques()
         const int j0 = int(std::floor((-atteinte - profondeur0) / pz)) - 1;
         const int j1 = int(std::ceil((W + atteinte - profondeur0) / pz)) + 1;
 
+        // The boundaries of a row or a column that cut its rafters, or
+        // whether they leave nothing of them; first as the ring tells them,
+        // the boundaries it cannot tell of kept to be cut (aCouper).
         struct bords
         {
             QVector<contrainte> coupent;
             bool dehors = false;
+            bool aCouper = false;
         };
-        auto classer = [&](const QVector<contrainte> &contraintes) {
+        auto classerSur = [&](const QVector<contrainte> &contraintes) {
             bords b;
             for (const contrainte &c : contraintes) {
+                const rencontre r = rencontreSure(c);
+                b.dehors = b.dehors || r == rencontre::dehors;
+                if (r == rencontre::aCouper)
+                    b.coupent.append(c);
+            }
+            b.aCouper = !b.dehors && !b.coupent.isEmpty();
+            if (!b.aCouper)
+                b.coupent.clear();
+            return b;
+        };
+        auto classer = [&](const bords &sur) {
+            if (!sur.aCouper)
+                return sur;
+            bords b;
+            for (const contrainte &c : sur.coupent) {
                 const rencontre r = rencontrer(c);
                 b.dehors = b.dehors || r == rencontre::dehors;
                 if (r == rencontre::coupe)
@@ -1260,13 +1307,61 @@ bool vouteNidAbeille::calculerChevronsTronques()
         QVector<bords> rangees, colonnes;
         bords dehors;
         dehors.dehors = true;
+        // The rows and columns within the rafter's reach are told one by
+        // one, and their positions run through.
+        const double balayees = double(i1 - i0 + 1) + double(j1 - j0 + 1);
+        const double parcourues = double(i1 - i0 + 1) * double(j1 - j0 + 1);
+        if (balayees > positionsMaximales) {
+            echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
+            return false;
+        }
+        const double travailBalayage = balayees * travailRangee + parcourues * travailPosition;
+        if (!permettreTravail(travailBalayage))
+            return false;
+        m_travail += travailBalayage;
+        // Rows and columns whose rafters must be cut to tell, and rows whose
+        // wood beyond the seam must be: the positions of a row and a column
+        // that both cut are cut one by one.
+        int rangeesACouper = 0, colonnesACouper = 0, rangeesAuDela = 0;
         for (int i = i0; i <= i1; ++i) {
             const double t = angle0 + i * da;
             if (horsDAtteinte(t)) {
                 rangees.append(dehors);
                 continue;
             }
-            rangees.append(classer(contraintesRangee(phi0 + i * da)));
+            rangees.append(classerSur(contraintesRangee(phi0 + i * da)));
+            rangeesACouper += rangees.last().aCouper;
+            rangeesAuDela += std::abs(t - milieu) > PI_SUR_2;
+        }
+        // A column whose rafters stay clear of both edge beams by their
+        // reach is cut by neither.
+        for (int j = j0; j <= j1; ++j) {
+            const double p = profondeur0 + j * pz;
+            colonnes.append(p - atteinte > 0 && p + atteinte < W
+                                ? bords()
+                                : classerSur(contraintesColonne(gauche, p)));
+            colonnesACouper += colonnes.last().aCouper;
+        }
+        const double positionsACouper = double(rangeesACouper) * colonnesACouper;
+        if (positionsACouper + rangeesACouper + colonnesACouper + rangeesAuDela > coupesMaximales) {
+            echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
+            return false;
+        }
+        // A position cuts the rafter's faces and solid twice at most, a row
+        // or a column as much for each of its two boundaries and its faces
+        // once more, a row's wood beyond the seam once.
+        const double travailPiece = travailFaces + travailSolide;
+        if (!permettreTravail(positionsACouper * 2 * travailPiece
+                              + (rangeesACouper + colonnesACouper) * 2
+                                    * (travailPiece + travailFaces)
+                              + rangeesAuDela * travailPiece))
+            return false;
+        for (int i = i0; i <= i1; ++i) {
+            bords &b = rangees[i - i0];
+            if (b.dehors)
+                continue;
+            b = classer(b);
+            const double t = angle0 + i * da;
             if (std::abs(t - milieu) > PI_SUR_2) {
                 tourComplet =
                     tourComplet || laisseDuBois(auDelaDeLaCouture(phi0 + i * da, t), -ecartArrondi);
@@ -1274,14 +1369,8 @@ bool vouteNidAbeille::calculerChevronsTronques()
         }
         if (tourComplet)
             break;
-        // A column whose rafters stay clear of both edge beams by their
-        // reach is cut by neither.
-        for (int j = j0; j <= j1; ++j) {
-            const double p = profondeur0 + j * pz;
-            colonnes.append(p - atteinte > 0 && p + atteinte < W
-                                ? bords()
-                                : classer(contraintesColonne(gauche, p)));
-        }
+        for (bords &b : colonnes)
+            b = classer(b);
 
         // Whole rafters: the rows and columns that no boundary cuts.
         auto entieres = [](const QVector<bords> &liste, int debut, int &premier, int &nombre) {
@@ -1351,6 +1440,15 @@ bool vouteNidAbeille::calculerChevronsTronques()
         return false;
     }
     return true;
+}
+
+bool vouteNidAbeille::permettreTravail(double travail)
+{
+    if (m_travail + travail <= m_travailPermis)
+        return true;
+    echouer(QObject::tr("le réseau de losanges compterait trop de chevrons"));
+    m_tropCouteux = true;
+    return false;
 }
 
 int vouteNidAbeille::typeDeLaPiece(const typeChevronTronque &piece, int rangee, int colonne)

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <array>
+#include <limits>
 
 // Place of each end corner in the eight-corner blocks of a rafter (the
 // standard rafter's coinsChevron and each truncated type's coins): A and B
@@ -190,6 +191,15 @@ public:
     // largeur"), empty when the vault is built or none is found.
     QString issueDuRefus() const;
 
+    // The work of the last computation: the rafters' faces and solids it
+    // cut, the unit by which a search of trial computations is bounded.
+    double travail() const { return m_travail; }
+    // The work a computation may do: one that would do more stops,
+    // refused, and says it was too costly (tropCouteux). Unbounded unless
+    // set; it holds for the computations after it.
+    void limiterTravail(double permis) { m_travailPermis = permis; }
+    bool tropCouteux() const { return m_tropCouteux; }
+
     // Results shown on the tab
     double volume() const;
     double surfaceDeToit() const;
@@ -362,6 +372,9 @@ private:
     bool calculerEtendues();
     bool calculerChevronsTronques();
     void calculerComptes();
+    // Whether the computation may do `travail` more work; refused as too
+    // costly where that would pass the work permitted.
+    bool permettreTravail(double travail);
 
     void effacerResultats();
     void echouer(const QString &raison);
@@ -402,6 +415,9 @@ private:
     grandeurs m_param;
 
     QString m_texteErreur;
+    double m_travail = 0;
+    double m_travailPermis = std::numeric_limits<double>::infinity();
+    bool m_tropCouteux = false;
     // The way out of the refusal, once searched.
     mutable bool m_issueCherchee = false;
     mutable QString m_issue;
