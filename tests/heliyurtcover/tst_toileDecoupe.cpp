@@ -25,6 +25,7 @@ private slots:
     void balayage();
     void doubleCouche();
     void bordsPresDuTonoo();
+    void bordsAuMicrometreDuTonoo();
     void secondeCoucheEnChutes();
     void refus_data();
     void refus();
@@ -278,6 +279,61 @@ void tst_toileDecoupe::bordsPresDuTonoo()
     QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
                                              .arg(bilan.size())
                                              .arg(dedans + dehors)
+                                             .arg(bilan.mid(0, 5).join("\n"))));
+}
+
+// Covers whose straight edges meet within a micrometre of the crown circle,
+// inside or outside it, the diameter narrowed down to where they meet on it
+// for drawn slopes, pans, seams and fabrics: there the edges' inner ends
+// lie within rounding of each other, and still the crown stays open and
+// every outline is simple.
+void tst_toileDecoupe::bordsAuMicrometreDuTonoo()
+{
+    std::mt19937 alea(62);
+    int vus = 0;
+    QStringList bilan;
+    for (int i = 0; i < 60; ++i) {
+        casToile c = tirage(alea);
+        c.nombrePans = std::max(5, c.nombrePans);
+        const auto avecDiametre = [c](double diametre) {
+            casToile e = c;
+            e.diametre = diametre;
+            return e;
+        };
+        const auto ecart = [&](double diametre) {
+            const casToile e = avecDiametre(diametre);
+            return modeleToile(e, diametreTonooGeometrique(e)).ecartCroisementBords();
+        };
+        // A change of side between two centimetres of diameter, narrowed
+        // down to where the edges meet on the circle.
+        double a = 0, b = 0;
+        for (int cm = 100; cm < 5000 && b == 0; ++cm)
+            if (ecart(cm / 100.0) * ecart((cm + 1) / 100.0) < 0)
+                a = cm / 100.0, b = (cm + 1) / 100.0;
+        if (b == 0)
+            continue;
+        const double pente = (ecart(b) - ecart(a)) / (b - a);
+        for (int k = 0; k < 60; ++k)
+            (ecart(a) * ecart(0.5 * (a + b)) <= 0 ? b : a) = 0.5 * (a + b);
+        for (double micrometres : {-1.0, -0.5, -0.2, 0.2, 0.5, 1.0}) {
+            const casToile e = avecDiametre(a + micrometres * 1e-6 / pente);
+            const double tonoo = diametreTonooGeometrique(e);
+            const modeleToile m(e, tonoo);
+            if (!m.constructible() || !(std::abs(m.ecartCroisementBords()) < 1.5e-6))
+                continue;
+            ++vus;
+            const QStringList defauts = defautsToile(calcul(e, tonoo), e, tonoo, 200);
+            if (!defauts.isEmpty())
+                bilan << QString("%1 (%2 µm) -> %3")
+                             .arg(e.nom())
+                             .arg(m.ecartCroisementBords() * 1e6)
+                             .arg(defauts.first());
+        }
+    }
+    QVERIFY2(vus > 100, qPrintable(QString::number(vus)));
+    QVERIFY2(bilan.isEmpty(), qPrintable(QString("%1 of %2 covers, first: %3")
+                                             .arg(bilan.size())
+                                             .arg(vus)
                                              .arg(bilan.mid(0, 5).join("\n"))));
 }
 
