@@ -277,16 +277,26 @@ private:
     double ouvertureSurLeToit(const pointToile &p, const pointToile &q, int type) const;
 
     // Drawing helpers
-    void ecrireNombre(QPainter &p, int x, int y, int k, QVector<QStaticText> &nombres) const;
+    void ecrireNombre(QPainter &p, int x, int y, int hausse, int k,
+                      QVector<QStaticText> &nombres) const;
+    void ecrireLettre(QPainter &p, QPoint place, int i) const;
     QPoint versPixels(double x, double y, double x0, double y0, double s) const;
     void ecrireTexte(QPainter &p, const QRect &cadre, const QString &texte) const;
     void dessinerArc(QPainter &p, QPointF centre, double rayon, double debut, double ouverture,
                      int pas) const;
 
     EtatToile etatToile = TonooTropPetit;
-    // The metre and point numbers of the piece drawings, laid out once.
+    // The metre and point numbers of the piece drawings and the pieces'
+    // letters, laid out once.
     mutable QVector<QStaticText> nombresMetres;
     mutable QVector<QStaticText> nombresPoints;
+    struct lettrePosee
+    {
+        QStaticText texte;
+        double largeur; // advance and height in the letters' font, pixels
+        double hauteur;
+    };
+    mutable QVector<lettrePosee> lettres;
     double hauteurBord = 0.0;  // height of the second edge before the turn
     double hauteurBord1 = 0.0; // height of the first edge before the turn
     double angleSecteur = 0.0; // developed angle of the cone

@@ -58,23 +58,37 @@ void peindreFond(QPainter &p, const QRect &cadre)
     p.setBrush(Qt::NoBrush);
 }
 
-// A piece's letter centred on its place inside the piece.
-void ecrireLettre(QPainter &p, QPoint place, const QString &lettre)
-{
-    p.drawText(QRect(place.x() - 60, place.y() - 30, 120, 60), Qt::AlignCenter, lettre);
-}
-
 } // namespace
 
 // Writes the whole number k with its baseline's left end at (x, y), as
-// drawText does. The numbers are laid out once and kept, one list per font:
-// a long strip has one per metre, and the report draws every piece.
-void toileHeliyourte::ecrireNombre(QPainter &p, int x, int y, int k,
+// drawText does; `hausse` is the ascent of the painter's font. The numbers
+// are laid out once and kept, one list per font: a long strip has one per
+// metre, and the report draws every piece.
+void toileHeliyourte::ecrireNombre(QPainter &p, int x, int y, int hausse, int k,
                                    QVector<QStaticText> &nombres) const
 {
     while (nombres.size() <= k)
         nombres.append(QStaticText(QString::number(nombres.size())));
-    p.drawStaticText(x, y - QFontMetrics(p.font()).ascent(), nombres[k]);
+    p.drawStaticText(x, y - hausse, nombres[k]);
+}
+
+// Writes the letter of piece i centred on its place inside the piece, in
+// the painter's font (the letters' own), where drawText centres it in a
+// rectangle. The letters are laid out and measured once and kept: the plan
+// of a narrow fabric has a thousand of them.
+void toileHeliyourte::ecrireLettre(QPainter &p, QPoint place, int i) const
+{
+    if (lettres.size() <= i) {
+        const QFontMetricsF mesures(p.font());
+        while (lettres.size() <= i) {
+            const QString lettre = rapport::lettreType(lettres.size());
+            lettres.append(
+                {QStaticText(lettre), mesures.horizontalAdvance(lettre), mesures.height()});
+            lettres.last().texte.prepare(QTransform(), p.font());
+        }
+    }
+    const lettrePosee &l = lettres[i];
+    p.drawStaticText(QPointF(place.x() - 0.5 * l.largeur, place.y() - 0.5 * l.hauteur), l.texte);
 }
 
 // A text written across the picture in place of the drawing.
@@ -130,12 +144,12 @@ void toileHeliyourte::dessinerPlanGeneral(QPaintDevice *support, int) const
     p.drawLine(pixel(bord2Interieur.x(), bord2Interieur.y()),
                pixel(bord2Exterieur.x(), bord2Exterieur.y()));
 
+    p.setFont(police(18, true));
     for (int i = 0; i < morceaux.size(); ++i) {
         const morceauToile &m = morceaux[i];
         p.setPen(stylo(couleurPalette(i + 2), 2));
-        p.setFont(police(18, true));
         const QPointF c = centreMorceauPlan(i);
-        ecrireLettre(p, pixel(c.x(), c.y()), rapport::lettreType(i));
+        ecrireLettre(p, pixel(c.x(), c.y()), i);
         const int n = m.contour.size();
         for (int j = 0; j < n; ++j) {
             const pointToile &a = m.contour[j];
@@ -200,17 +214,18 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     p.setFont(police(10, false));
     const int yBas = int(y0);
     const int xGauche = int(x0);
+    int hausse = QFontMetrics(p.font()).ascent();
     for (int k = 0; k < Lp || k == 0; ++k)
-        ecrireNombre(p, pixel(k, L).x() - 5, yBas + 16, k, nombresMetres);
+        ecrireNombre(p, pixel(k, L).x() - 5, yBas + 16, hausse, k, nombresMetres);
     for (int k = 1; k < L; ++k)
-        ecrireNombre(p, xGauche - 16, pixel(0, k).y() + 5, k, nombresMetres);
+        ecrireNombre(p, xGauche - 16, pixel(0, k).y() + 5, hausse, k, nombresMetres);
 
     // The roof's circles, centred where the plan's origin lands in the frame.
     const QPointF centre(x0 + s * m.decalageX, y0 - s * m.decalageY);
     p.setPen(stylo(couleurPalette(i + 2), 2));
     p.setFont(police(18, true));
     const QPointF c = centreMorceau(i);
-    ecrireLettre(p, pixel(c.x(), c.y()), rapport::lettreType(i));
+    ecrireLettre(p, pixel(c.x(), c.y()), i);
     const int n = m.contour.size();
     const QPointF origine(m.decalageX, m.decalageY);
     for (int j = 0; j < n; ++j) {
@@ -233,16 +248,17 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
     p.save();
     p.setPen(stylo(couleurPalette(0), 4));
     p.setFont(police(8, false));
+    hausse = QFontMetrics(p.font()).ascent();
     for (int k = 0; k < n; ++k) {
         const pointToile &q = m.contour[k];
         const QPoint point = pixel(q.x, q.y);
         p.drawPoint(point);
         if (q.y == 0.0)
-            ecrireNombre(p, point.x() - 10, point.y() + 12, k + 1, nombresPoints);
+            ecrireNombre(p, point.x() - 10, point.y() + 12, hausse, k + 1, nombresPoints);
         else if (q.y == L)
-            ecrireNombre(p, point.x() - 10, point.y() - 8, k + 1, nombresPoints);
+            ecrireNombre(p, point.x() - 10, point.y() - 8, hausse, k + 1, nombresPoints);
         else
-            ecrireNombre(p, point.x() + 3, point.y() - 3, k + 1, nombresPoints);
+            ecrireNombre(p, point.x() + 3, point.y() - 3, hausse, k + 1, nombresPoints);
     }
     p.restore();
 }
