@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QObject>
 #include <QPaintDevice>
 #include <QPainter>
@@ -56,6 +57,71 @@ void peindreFond(QPainter &p, const QRect &cadre)
     p.fillRect(cadre.adjusted(0, 0, 1, 1), Qt::white);
     p.setPen(stylo(Qt::white, 0));
     p.setBrush(Qt::NoBrush);
+}
+
+// The raster engine's product of each channel of x by a / 255, rounded as
+// it rounds it.
+uint produitOctets(uint x, uint a)
+{
+    uint rougeBleu = (x & 0xff00ff) * a;
+    rougeBleu = ((rougeBleu + ((rougeBleu >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaVert = ((x >> 8) & 0xff00ff) * a;
+    alphaVert = (alphaVert + ((alphaVert >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaVert | rougeBleu;
+}
+
+// Blends the opaque colour over the pixel as the raster engine blends a
+// pen that covers `couverture` / 255 of it.
+void poser(QRgb &pixel, QRgb couleur, uint couverture)
+{
+    const uint pose = produitOctets(couleur, couverture);
+    pixel = pose + produitOctets(pixel, 255 - qAlpha(pose));
+}
+
+// Draws the lines as the antialiased raster engine draws them with a
+// cosmetic pen of the opaque `couleur` half a pixel wide with square caps,
+// pixel for pixel. On an image of 32-bit pixels, a line along a row or a
+// column between whole pixels is blended in place as that pen covers it:
+// two rows or columns, 63 and 64 / 255 of each pixel along the line, 31 and
+// 32 at its ends. The engine strokes each line apart, ten times as long,
+// and the 10 cm grid of a long strip has hundreds of them.
+void tracerTraitsFins(QPainter &p, const QVector<QLine> &traits, const QColor &couleur)
+{
+    QImage *image =
+        p.device()->devType() == QInternal::Image ? static_cast<QImage *>(p.device()) : nullptr;
+    const bool enPlace = image
+                         && (image->format() == QImage::Format_RGB32
+                             || image->format() == QImage::Format_ARGB32_Premultiplied)
+                         && p.transform().isIdentity() && !p.hasClipping()
+                         && couleur.alpha() == 255;
+    p.setPen(stylo(couleur, 0.5));
+    const QRgb teinte = couleur.rgba();
+    uchar *pixels = enPlace ? image->bits() : nullptr;
+    const qsizetype octetsParLigne = enPlace ? image->bytesPerLine() : 0;
+    const auto fondre = [&](int x, int y, uint couverture) {
+        if (x >= 0 && y >= 0 && x < image->width() && y < image->height())
+            poser(reinterpret_cast<QRgb *>(pixels + y * octetsParLigne)[x], teinte, couverture);
+    };
+    for (const QLine &l : traits) {
+        const bool vertical = l.x1() == l.x2();
+        if (!enPlace || vertical == (l.y1() == l.y2())) {
+            p.drawLine(l);
+            continue;
+        }
+        // Along the line from a to b (excluded), at c across it: the pixel
+        // rows or columns c - 1 and c.
+        const int a = vertical ? std::min(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+        const int b = vertical ? std::max(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+        const int c = vertical ? l.x1() : l.y1();
+        const auto poserDeuxRangs = [&](int le, uint avant, uint apres) {
+            fondre(vertical ? c - 1 : le, vertical ? le : c - 1, avant);
+            fondre(vertical ? c : le, vertical ? le : c, apres);
+        };
+        for (int le = a; le < b; ++le)
+            poserDeuxRangs(le, 63, 64);
+        poserDeuxRangs(a - 1, 31, 32);
+        poserDeuxRangs(b, 31, 32);
+    }
 }
 
 } // namespace
@@ -202,8 +268,7 @@ void toileHeliyourte::dessinerMorceau(QPaintDevice *support, int i) const
         grille.append(QLine(pixel(k * 0.1, 0), pixel(k * 0.1, L)));
     for (int k = 0; k * 0.1 < L; ++k)
         grille.append(QLine(pixel(0, k * 0.1), pixel(Lp + 0.2, k * 0.1)));
-    p.setPen(stylo(QColor(170, 170, 170), 0.5));
-    p.drawLines(grille);
+    tracerTraitsFins(p, grille, QColor(170, 170, 170));
     grille.clear();
     for (int k = 0; k < Lp || k == 0; ++k)
         grille.append(QLine(pixel(k, 0), pixel(k, L)));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -23,6 +24,8 @@ private slots:
     void morceauHorsLimites();
     void toileImpossible();
     void echelleDuMorceau();
+    void imageCommePixmap_data();
+    void imageCommePixmap();
 };
 
 namespace {
@@ -293,6 +296,46 @@ void tst_toileHeliyourteDessins::echelleDuMorceau()
                      > 0,
                  true);
         QVERIFY(std::abs((bas + haut) / 2.0 - taille.height() / 2.0) <= 1.0);
+    }
+}
+
+void tst_toileHeliyourteDessins::imageCommePixmap_data()
+{
+    QTest::addColumn<double>("diametre");
+    QTest::addColumn<double>("laize");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("défauts") << 8.0 << 2.5 << 0;
+    QTest::newRow("50 m, 0.10 m de laize") << 50.0 << 0.1 << 0;
+    QTest::newRow("20 m, 0.40 m de laize, penchée") << 20.0 << 0.4 << 35;
+    QTest::newRow("3 m, 1.30 m de laize") << 3.0 << 1.3 << -60;
+}
+
+// The pieces drawn on an image of either 32-bit format, whose 10 cm grid is
+// blended in place, are the same pixels as drawn on a pixmap, whose grid
+// the painter strokes.
+void tst_toileHeliyourteDessins::imageCommePixmap()
+{
+    QFETCH(double, diametre);
+    QFETCH(double, laize);
+    QFETCH(int, orientation);
+    parametresToile p;
+    p.diametre = diametre;
+    p.diametreTonoo = diametre * std::tan(3.14159265 / 16);
+    p.largeurLaize = laize;
+    p.orientation = orientation;
+    const toileHeliyourte t = calcul(p);
+    QVERIFY(t.nombreMorceaux() > 2);
+    for (int i : {0, t.nombreMorceaux() / 2, t.nombreMorceaux() - 1}) {
+        for (const QSize taille : {QSize(800, 300), QSize(600, 240)}) {
+            QImage morceau = image(taille.width(), taille.height());
+            t.dessinerMorceau(&morceau, i);
+            QPixmap reference(taille);
+            t.dessinerMorceau(&reference, i);
+            QCOMPARE(morceau, reference.toImage().convertToFormat(morceau.format()));
+            QImage premultipliee(taille, QImage::Format_ARGB32_Premultiplied);
+            t.dessinerMorceau(&premultipliee, i);
+            QCOMPARE(premultipliee.convertToFormat(morceau.format()), morceau);
+        }
     }
 }
 
