@@ -643,6 +643,7 @@ geometrieGroupee grouperParCouleur(const modele3D &modele)
                 const QVector3D p = piece->matrice.map(maillage.sommets.at(w));
                 const QVector3D n = piece->matrice.mapVector(maillage.normales.at(w));
                 g.sommets.insert(g.sommets.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
+                g.boite.ajouter(p);
             }
             const GLuint decalage = base - piece->premierSommet;
             indicesCouleur &indices = parCouleur[courant];

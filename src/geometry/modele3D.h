@@ -170,7 +170,9 @@ public:
 // piece's matrix (piece after piece, list after list), and for each colour,
 // in the order the colours first appear, a run of triangle indices and a
 // run of wire-line indices into those vertices, in the pieces' order. The
-// same triangles and lines as the pieces draw, under the same colours.
+// same triangles and lines as the pieces draw, under the same colours,
+// with the box round those vertices: the model's box, found in the same
+// pass.
 struct geometrieGroupee
 {
     struct lot
@@ -184,6 +186,7 @@ struct geometrieGroupee
     std::vector<GLuint> faces;
     std::vector<GLuint> lignes;
     std::vector<lot> lots;
+    boiteEnglobante boite;
 };
 
 geometrieGroupee grouperParCouleur(const modele3D &modele);

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,10 +42,18 @@ const double pasTranslation = 0.005;
 // The near plane, and the far plane of a structure that lies well inside it.
 const double planProche = 0.1;
 const double planLointainMinimal = 200.0;
-// The distance of a main view when it opens, and how far one wheel notch
-// moves the camera up to a little beyond it.
+// The distance of a main view when it opens, that of a detail view, and how
+// far one wheel notch moves the camera between them and up to a little
+// beyond the first.
 const double distanceOuverture = 10.0;
+const double distanceOuverturePiece = 2.0;
 const double pasCran = 0.24;
+// A structure whose drawing is smaller than this share of the view, across
+// its diagonal, is too small to be seen.
+const double partVisibleMinimale = 0.1;
+// How far apart a pixel's components must be from the background's to be
+// part of the structure.
+const int ecartFond = 2;
 
 // Brings an angle into [bas, haut], a span of one turn, by whole turns:
 // below bas it moves up, above haut down; a value on a bound stays.
@@ -59,6 +68,14 @@ double ramenerDansUnTour(double angle, double bas, double haut)
     while (angle > haut)
         angle -= geometrie::DEUX_PI;
     return angle;
+}
+
+// Whether the pixel at p, four components, differs from the background fond.
+bool horsDuFond(const GLubyte *p, const QColor &fond)
+{
+    return std::abs(int(p[0]) - fond.red()) > ecartFond
+           || std::abs(int(p[1]) - fond.green()) > ecartFond
+           || std::abs(int(p[2]) - fond.blue()) > ecartFond;
 }
 
 } // namespace
@@ -236,7 +253,10 @@ void GLWidget::reconstruireModele()
     modele.reset();
     if (fabrique)
         modele.reset(fabrique(this, couleursDistinctes, modeVue, selection));
-    boiteModele = modele ? modele->boite() : boiteEnglobante();
+    // The box is found with the buffers, at the model's first frame: a
+    // view never shown does not pay for it.
+    boiteModele = boiteEnglobante();
+    boitePrete = false;
     // A view never shown frames its piece when it is shown, at its size.
     if (modeVue != 0 && !cadree && glPret)
         cadrerPiece();
@@ -280,6 +300,7 @@ void GLWidget::cadrerPiece()
     elevation = 0;
     distance = std::max(distanceMinimale, distanceCadrage(c.sphere.rayon));
     cadree = true;
+    vueEntiere = true;
 }
 
 double GLWidget::distanceCadrage(double rayon) const
@@ -350,37 +371,59 @@ bool GLWidget::oeilDansLaBoite() const
            && o.z() >= b.z() && o.z() <= h.z();
 }
 
-void GLWidget::reculerPourToutVoir()
+void GLWidget::cadrerStructure()
 {
+    if (boiteModele.vide)
+        return;
+    QMatrix4x4 placement;
+    placement.translate(translation);
+    placement.rotate(float(rotX / 16.0), 1, 0, 0);
+    placement.rotate(float(rotY / 16.0), 0, 1, 0);
+    placement.rotate(float(rotZ / 16.0), 0, 0, 1);
+    const QVector3D milieu = placement.map((boiteModele.bas + boiteModele.haut) * 0.5f);
+    if (!std::isfinite(milieu.x()) || !std::isfinite(milieu.y()) || !std::isfinite(milieu.z()))
+        return;
+    centre = milieu;
     const QVector<QVector3D> coins = coinsVus();
     const QPair<double, double> t = tangentesChamp();
-    // Backing away along the line of sight from distance to d adds d -
-    // distance to every depth: a corner at (x, y) and depth p is in view,
-    // with the framing's margin, once p - distance + d is at least
-    // |x| (1 + margin) / tangent across, and the same up, and beyond the
-    // near plane.
-    double requise = distance;
+    // Moving the eye along the line of sight from distance to d adds
+    // d - distance to every depth: a corner at (x, y) and depth p is in
+    // view, with the framing's margin, once p - distance + d is at least
+    // |x| (1 + margin) / tangent across, and the same up. Every corner
+    // stays a thousandth of the box's size beyond the eye, so that the near
+    // plane can lie before the box.
+    const double enAvant = 1e-3 * double((boiteModele.haut - boiteModele.bas).length());
+    double requise = distanceMinimale;
     for (const QVector3D &c : coins) {
         const double auDelaDuCentre = -double(c.z()) - distance;
-        const double profondeur = std::max(
-            {std::fabs(double(c.x())) * (1.0 + margeCadrage) / t.first,
-             std::fabs(double(c.y())) * (1.0 + margeCadrage) / t.second, 2.0 * planProche});
+        const double profondeur =
+            std::max({std::fabs(double(c.x())) * (1.0 + margeCadrage) / t.first,
+                      std::fabs(double(c.y())) * (1.0 + margeCadrage) / t.second, enAvant});
         requise = std::max(requise, profondeur - auDelaDuCentre);
     }
     if (std::isfinite(requise))
         distance = requise;
+    vueEntiere = true;
 }
 
 void GLWidget::appliquerProjection()
 {
     double lointain = planLointainMinimal;
-    for (const QVector3D &c : coinsVus())
+    double plusProche = HUGE_VAL;
+    for (const QVector3D &c : coinsVus()) {
         lointain = std::max(lointain, -double(c.z()) * (1.0 + margeCadrage));
+        plusProche = std::min(plusProche, -double(c.z()));
+    }
     if (!std::isfinite(lointain))
         lointain = planLointainMinimal;
-    // The depth buffer resolves a span of some ten thousand near planes
-    // well: the near plane moves out with a far plane that far.
-    const double proche = std::max(planProche, lointain * 1e-5);
+    // A box wholly before the eye nearer than twice the near plane, a small
+    // structure seen from close, brings the near plane to half its nearest
+    // corner. The depth buffer resolves a span of some ten thousand near
+    // planes well: the near plane moves out with a far plane that far.
+    const double devant = plusProche > 0.0 && std::isfinite(plusProche)
+                              ? std::min(planProche, 0.5 * plusProche)
+                              : planProche;
+    const double proche = std::max(devant, lointain * 1e-5);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A view squeezed to no height keeps a finite projection.
@@ -395,7 +438,9 @@ QImage GLWidget::capturerImage()
         return QImage();
     // The back buffer holds no defined frame after a swap: draw one first.
     makeCurrent();
+    enCapture = true;
     paintGL();
+    enCapture = false;
     glFinish();
     return grabFrameBuffer(false);
 }
@@ -481,58 +526,134 @@ void GLWidget::initializeGL()
 
 void GLWidget::resizeGL(int w, int h)
 {
+    // At its new size the view may cut off what it showed whole.
+    bordAVerifier = true;
     glViewport(0, 0, w, h);
     appliquerProjection();
 }
 
 void GLWidget::paintGL()
 {
+    preparerModele();
     placerCamera();
     if (!modele)
         return;
     dessinerModele();
-    // The first frame of a rebuilt model: where it shows none of its pieces
-    // (the structure beside or behind the camera, or seen from beyond a
-    // vault's end along its inside), the camera backs away until the
-    // structure is whole in view.
-    if (cadreAVerifier && cadreVerifiable()) {
+    verifierCadre();
+}
+
+void GLWidget::verifierCadre()
+{
+    // The window's buffers follow a size the view has just taken only once
+    // a frame has been shown at it (what they lack reads as black): a frame
+    // is read only after one was shown at its size, and otherwise asks for
+    // the next one. A frame captured is not shown.
+    const bool lisible = tailleMontree == size();
+    if (!enCapture)
+        tailleMontree = size();
+    if (!cadreVerifiable() || !(cadreAVerifier || bordAVerifier))
+        return;
+    if (!lisible) {
+        update();
+        return;
+    }
+    if (cadreAVerifier) {
+        // The first frame of a rebuilt model: where it shows none of its
+        // pieces (the structure beside or behind the camera, or seen from
+        // beyond a vault's end along its inside), shows it as a speck, or
+        // cuts off a structure shown whole, the camera frames it.
         cadreAVerifier = false;
-        if (!modeleDansLImage()) {
-            reculerPourToutVoir();
+        bordAVerifier = false;
+        const QRect zone = zoneDessinee();
+        if (aRecadrer(zone)) {
+            cadrerStructure();
             placerCamera();
             dessinerModele();
+        } else {
+            vueEntiere = zone.left() > 0 && zone.top() > 0 && zone.right() < width() - 1
+                         && zone.bottom() < height() - 1;
         }
+    } else {
+        bordAVerifier = false;
+        vueEntiere = !bordTouche();
     }
 }
 
-bool GLWidget::modeleDansLImage() const
+bool GLWidget::aRecadrer(const QRect &zone) const
+{
+    if (zone.isEmpty())
+        return true;
+    const bool coupee = zone.left() == 0 || zone.top() == 0 || zone.right() == width() - 1
+                        || zone.bottom() == height() - 1;
+    return (coupee && vueEntiere)
+           || std::hypot(zone.width(), zone.height())
+                  < partVisibleMinimale * std::hypot(width(), height());
+}
+
+QRect GLWidget::zoneDessinee() const
 {
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
-        return true;
+        return QRect();
     std::vector<GLubyte> pixels(std::size_t(w) * std::size_t(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     const QColor fond = couleurFond.darker(200);
-    const int composantes[3] = {fond.red(), fond.green(), fond.blue()};
-    for (std::size_t i = 0; i < pixels.size(); i += 4)
-        for (int k = 0; k < 3; ++k)
-            if (std::abs(int(pixels[i + std::size_t(k)]) - composantes[k]) > 2)
+    // Rows come bottom first: the row read as y is the view's h - 1 - y.
+    int gauche = w, droite = -1, haut = h, bas = -1;
+    for (int y = 0; y < h; ++y) {
+        const GLubyte *ligne = pixels.data() + std::size_t(y) * std::size_t(w) * 4;
+        for (int x = 0; x < w; ++x)
+            if (horsDuFond(ligne + 4 * x, fond)) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, h - 1 - y);
+                bas = std::max(bas, h - 1 - y);
+            }
+    }
+    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
+}
+
+bool GLWidget::bordTouche() const
+{
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return false;
+    const QColor fond = couleurFond.darker(200);
+    std::vector<GLubyte> pixels(std::size_t(std::max(w, h)) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The bottom and top rows, then the left and right columns.
+    const int bandes[4][4] = {{0, 0, w, 1}, {0, h - 1, w, 1}, {0, 0, 1, h}, {w - 1, 0, 1, h}};
+    for (const auto &b : bandes) {
+        glReadPixels(b[0], b[1], b[2], b[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int i = 0; i < b[2] * b[3]; ++i)
+            if (horsDuFond(pixels.data() + 4 * i, fond))
                 return true;
+    }
     return false;
+}
+
+void GLWidget::preparerModele()
+{
+    if (!modele || boitePrete)
+        return;
+    boitePrete = true;
+    // A model that holds its drawing knows its box. The others are placed
+    // vertex by vertex into the buffers, in the view's GL context, and the
+    // box comes from that pass; a model too large for the buffers is drawn
+    // from its stores.
+    if (modele->tientSonDessin()) {
+        boiteModele = modele->boite();
+        return;
+    }
+    const geometrieGroupee geometrie = grouperParCouleur(*modele);
+    boiteModele = geometrie.boite;
+    if (tamponsModele::peutContenir(geometrie))
+        tampons.reset(new tamponsModele(geometrie));
 }
 
 void GLWidget::dessinerModele()
 {
-    // The model's buffers are made at its first frame, in the view's GL
-    // context: a view never shown only rebuilds its model. A model too large
-    // for the buffers is drawn from its stores, and a model that holds its
-    // drawing draws it.
-    if (!tampons && !modele->tientSonDessin()) {
-        const geometrieGroupee geometrie = grouperParCouleur(*modele);
-        if (tamponsModele::peutContenir(geometrie))
-            tampons.reset(new tamponsModele(geometrie));
-    }
     if (tampons)
         tampons->dessiner(filaire);
     else
@@ -550,7 +671,7 @@ void GLWidget::placerCamera()
     glLightfv(GL_LIGHT0, GL_POSITION, positionLumiere);
 
     if (cadreAVerifier && cadreVerifiable() && oeilDansLaBoite())
-        reculerPourToutVoir();
+        cadrerStructure();
     appliquerProjection();
     oeil = positionOeil();
     gluLookAt(oeil.x(), oeil.y(), oeil.z(), centre.x(), centre.y(), centre.z(), vertical.x(),
@@ -590,6 +711,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent *event)
             if (std::isfinite(nouveauCentre.x()) && std::isfinite(nouveauCentre.y())
                 && std::isfinite(nouveauCentre.z())) {
                 centre = nouveauCentre;
+                bordAVerifier = true;
                 updateGL();
             }
         }
@@ -624,12 +746,17 @@ void GLWidget::setYRotation(double angle)
 
 void GLWidget::changerDistance(double ecart)
 {
-    // Up to a little beyond the opening distance the steps are fixed; farther
-    // away they grow with the distance, so that a notch covers a tenth of
-    // the way beyond the opening distance: a structure seen from afar is
-    // reached in a few notches, and the camera never overshoots it.
-    const double facteur = std::max(1.0, (distance - distanceOuverture) / (10.0 * pasCran));
+    // From a detail view's opening distance up to a little beyond a main
+    // view's the steps are fixed. Nearer they shrink with the distance, so
+    // that a small structure seen from close is neared by a share of its
+    // distance and never passed; farther they grow with it, so that a notch
+    // covers a tenth of the way beyond the main view's opening distance: a
+    // structure seen from afar is reached in a few notches, and the camera
+    // never overshoots it.
+    const double facteur = std::max(std::min(1.0, distance / distanceOuverturePiece),
+                                    (distance - distanceOuverture) / (10.0 * pasCran));
     distance = std::max(distanceMinimale, distance + ecart * facteur);
+    bordAVerifier = true;
     updateGL();
 }
 

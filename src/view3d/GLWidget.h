@@ -9,6 +9,7 @@
 #include <QMatrix4x4>
 #include <QPair>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVector3D>
 #include <QVector>
@@ -34,12 +35,14 @@ class zome;
 // changes it; it owns the 3D object built from it, which it draws filled or
 // as wireframe under a camera that the user turns, pans and zooms. A
 // detail view's camera frames its piece when the view is first shown and at
-// every rebuild that re-centres it (see cadrerPiece); a main view keeps the
-// camera it was made with, its angles reset by re-centring. Whenever the
-// first frame of a rebuilt model would show none of it, or has the eye
-// inside the box round it, the camera backs away from its look-at point,
-// keeping its angles, until the whole structure is in view; the far plane
-// follows the structure, and the zoom steps grow with the distance (see
+// every rebuild that re-centres it (see cadrerPiece); a main view opens with
+// the camera it was made with, its angles reset by re-centring. Whenever the
+// first frame of a rebuilt model shows none of it, has the eye inside the
+// box round it, shows it smaller than a tenth of the view, or cuts off at
+// the view's edge a structure that the view showed whole, the camera looks
+// at the middle of that box from the distance that fits it in the view,
+// keeping the user's turns (see cadrerStructure); the near and far planes
+// follow the structure, and the zoom steps follow the distance (see
 // changerDistance).
 //
 // Each structure brings one constructor, which hands the shared one the
@@ -203,18 +206,48 @@ private:
     bool cadreVerifiable() const;
     // Whether the eye lies inside the model's box.
     bool oeilDansLaBoite() const;
-    // Backs the camera away along its line of sight until the whole box is
-    // in view with the framing's margin; a camera that sees it whole stays.
-    void reculerPourToutVoir();
+    // The look-at point at the middle of the model's box, as the model
+    // transform places it, and the distance at which the whole box is in
+    // view with the framing's margin; the camera's angles and the model
+    // transform stay. A model with nothing drawn leaves the camera as it is.
+    void cadrerStructure();
+    // Once per model build, at its first frame: the buffers the model is
+    // drawn from, unless it draws itself, and the box round it, found in the
+    // same pass over its placed vertices.
+    void preparerModele();
     // The model, from its buffers or its stores.
     void dessinerModele();
-    // Whether the frame drawn shows anything but the background.
-    bool modeleDansLImage() const;
+    // The rectangle round the pixels of the frame drawn that are not
+    // background; empty when the frame shows nothing.
+    QRect zoneDessinee() const;
+    // Whether the frame drawn shows anything but background on its edge.
+    bool bordTouche() const;
+    // Whether the frame drawn just after a rebuild, whose drawn pixels lie
+    // in zone, calls for cadrerStructure.
+    bool aRecadrer(const QRect &zone) const;
+    // After a frame is drawn: the checks of the structure's place in it
+    // that are due (see cadreAVerifier and bordAVerifier), and the framing
+    // they call for, drawn.
+    void verifierCadre();
 
-    // The box round the model shown, and whether the camera must still be
-    // checked against it since the model was last rebuilt by mettreAJour.
+    // The box round the model shown, known once its first frame has
+    // prepared it, and whether the camera must still be checked against it
+    // since the model was last rebuilt by mettreAJour.
     boiteEnglobante boiteModele;
+    bool boitePrete = false;
     bool cadreAVerifier = false;
+    // Whether the structure lay whole in the view, clear of its edge, at
+    // the last frame checked: the first one after a rebuild, and the first
+    // after the view opened, was resized, or the user zoomed or panned (a
+    // frame still to check has bordAVerifier). A rebuild cuts off only a
+    // structure the view showed whole: a user who zoomed into it keeps the
+    // camera.
+    bool vueEntiere = true;
+    bool bordAVerifier = true;
+    // The size of the last frame shown, its buffers swapped, and whether
+    // the frame drawn is captured instead (see verifierCadre).
+    QSize tailleMontree;
+    bool enCapture = false;
     // The refusal shown over the view, null until the first one; placed
     // by placerRefus.
     QLabel *etiquetteRefus = nullptr;

@@ -59,9 +59,9 @@ QString decrire(const QRect &r)
 } // namespace
 
 // The main views of the shown window after a change that makes the
-// structure far larger than the camera's reach or lifts it out of sight:
-// the structure is whole in view, and the wheel brings it near in a few
-// notches.
+// structure far larger than the camera's reach, lifts it out of sight or
+// shrinks it to a speck: the structure is whole in view, fills a share of
+// it, and the wheel brings it near in a few notches.
 class tst_vuesPrincipales : public QObject
 {
     Q_OBJECT
@@ -72,27 +72,31 @@ private slots:
         QTest::addColumn<int>("onglet");
         QTest::addColumn<QString>("disposition");
         QTest::addColumn<valeurs>("boites");
-        // Whether the structure must be whole in view (a camera that sees
-        // part of it keeps its place), and whether the wheel must bring it
-        // near.
-        QTest::addColumn<bool>("entiere");
+        // The least share of the view's pixels the structure fills, and
+        // whether the wheel must bring it near.
+        QTest::addColumn<double>("part");
         QTest::addColumn<bool>("approcher");
         QTest::newRow("voûte 99 x 49 m, 8 rangées, 80°") << 0 << "layout3dvna"
                                                          << valeurs{{"vnaPortee", 99},
                                                                     {"vnaHauteurVoute", 49},
                                                                     {"vnaRangeesVerticales", 8},
                                                                     {"vnaAngleBeta", 80}}
-                                                         << true << true;
+                                                         << 0.001 << true;
         QTest::newRow("zome d'ordre 30, échelle 9.72, 25 rangées")
             << 2 << "layout3dzome"
-            << valeurs{{"zomeNombreOrdre", 30}, {"zomeEchelle", 9.72}, {"zomeRangees", 25}} << true
+            << valeurs{{"zomeNombreOrdre", 30}, {"zomeEchelle", 9.72}, {"zomeRangees", 25}} << 0.001
             << true;
+        // The sphere lifted half out of the view at its top, and lifted so
+        // far it is a ball at the top edge.
         QTest::newRow("géodôme de 7 m calculé à 10 m")
-            << 4 << "layout3dgeo" << valeurs{{"geoDiametre", 7}, {"geoHauteur", 10}} << false
+            << 4 << "layout3dgeo" << valeurs{{"geoDiametre", 7}, {"geoHauteur", 10}} << 0.1
             << false;
         QTest::newRow("géodôme de 7 m calculé à 30 m")
-            << 4 << "layout3dgeo" << valeurs{{"geoDiametre", 7}, {"geoHauteur", 30}} << true
+            << 4 << "layout3dgeo" << valeurs{{"geoDiametre", 7}, {"geoHauteur", 30}} << 0.1
             << false;
+        // A zome of 16 cm, a dot from the opening camera.
+        QTest::newRow("zome à l'échelle de 1 cm")
+            << 2 << "layout3dzome" << valeurs{{"zomeEchelle", 0.01}} << 0.1 << false;
     }
 
     void structureEntiere()
@@ -100,7 +104,7 @@ private slots:
         QFETCH(int, onglet);
         QFETCH(QString, disposition);
         QFETCH(valeurs, boites);
-        QFETCH(bool, entiere);
+        QFETCH(double, part);
         QFETCH(bool, approcher);
         boiteDialogue repondeur;
         fenPrincipale f;
@@ -118,12 +122,10 @@ private slots:
         const QImage image = v->capturerImage();
         garder(image, QString::fromUtf8(QTest::currentDataTag()));
         const QRect zone = zoneDessinee(image);
-        const double part = partDessinee(image);
-        QVERIFY2(part > 0.001, qPrintable(QString::number(part)));
-        if (entiere)
-            QVERIFY2(zone.left() > 0 && zone.top() > 0 && zone.right() < image.width() - 1
-                         && zone.bottom() < image.height() - 1,
-                     qPrintable(decrire(zone)));
+        QVERIFY2(partDessinee(image) > part, qPrintable(QString::number(partDessinee(image))));
+        QVERIFY2(zone.left() > 0 && zone.top() > 0 && zone.right() < image.width() - 1
+                     && zone.bottom() < image.height() - 1,
+                 qPrintable(decrire(zone)));
 
         // A few notches bring the camera so near that the structure runs
         // off the frame at its top and both its sides.

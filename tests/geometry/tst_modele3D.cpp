@@ -417,6 +417,11 @@ private slots:
             QVERIFY(g.lignes[k] < 2 * boite);
         for (std::size_t k = 48; k < g.lignes.size(); ++k)
             QVERIFY(g.lignes[k] >= 2 * boite);
+        // The box round the placed vertices, the copy's included.
+        const boiteEnglobante attendue = modele.boite();
+        QVERIFY(!g.boite.vide);
+        QCOMPARE(g.boite.bas, attendue.bas);
+        QCOMPARE(g.boite.haut, attendue.haut);
     }
 };
 

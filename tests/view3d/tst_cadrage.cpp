@@ -74,17 +74,6 @@ struct fenetreVue
 
 const QRgb fond = QColor::fromCmykF(0.39, 0.39, 0, 0, 1).darker(200).rgb();
 
-// The box round the pixels that are not background.
-QRect zonePiece(const QImage &image)
-{
-    QRect zone;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!couleursProches(image.pixel(x, y), fond))
-                zone |= QRect(x, y, 1, 1);
-    return zone;
-}
-
 } // namespace
 
 // The first frame of every detail view of the vault and the dome shows its
@@ -153,7 +142,7 @@ void tst_cadrage::pieceVueDeFace()
 
     // Nothing of the piece touches the border: a margin of background all
     // round.
-    const QRect zone = zonePiece(image);
+    const QRect zone = zoneHorsFond(image, fond);
     QVERIFY(zone.isValid());
     const QString place = QStringLiteral("piece en %1,%2 %3x%4")
                               .arg(zone.x())

@@ -56,8 +56,8 @@ private slots:
     void touches();
     void touchesDeLoin();
     void planLointain();
-    void reculApresReconstruction_data();
-    void reculApresReconstruction();
+    void cadrageApresReconstruction_data();
+    void cadrageApresReconstruction();
 
 private:
     cadreEssai cadre;
@@ -67,6 +67,7 @@ private:
 
 void tst_navigation::init()
 {
+    cadre = cadreEssai();
     fenetre.reset(new fenetreEssai(&cadre));
     vue = fenetre->vue;
     QVERIFY(fenetre->montrer());
@@ -259,7 +260,12 @@ void tst_navigation::molette_data()
 
     QTest::newRow("un cran en avant") << 10.0 << 120 << 9.76;
     QTest::newRow("un cran en arriere") << 10.0 << -120 << 10.24;
-    QTest::newRow("butee proche") << 0.15 << 120 << 0.1;
+    // From a detail view's opening distance of 2 inwards the step is the
+    // same share of the distance.
+    QTest::newRow("a la distance d'une piece") << 2.0 << 120 << 1.76;
+    QTest::newRow("de pres un cran en avant") << 0.5 << 120 << 0.44;
+    QTest::newRow("de pres un cran en arriere") << 0.5 << -120 << 0.56;
+    QTest::newRow("butee proche") << 0.105 << 120 << 0.1;
     QTest::newRow("grand tour en avant") << 10.0 << 120000 << 0.1;
     // Far away a notch covers a tenth of the way beyond the opening
     // distance of 10.
@@ -293,24 +299,31 @@ void tst_navigation::zoomParCommande()
 
 void tst_navigation::touches()
 {
-    vue->distance = 0.15;
+    vue->distance = 2.1;
     int dessins = vue->dessins;
     QTest::keyClick(vue, Qt::Key_Up);
-    QVERIFY(qAbs(vue->distance - 0.1) < 1e-12);
+    QVERIFY(qAbs(vue->distance - 2.0) < 1e-12);
     QCOMPARE(vue->dessins, ++dessins);
-    // At the limit the key still repaints.
+    QTest::keyClick(vue, Qt::Key_Down);
+    QTest::keyClick(vue, Qt::Key_Down);
+    QVERIFY(qAbs(vue->distance - 2.2) < 1e-12);
+    dessins += 2;
+    QCOMPARE(vue->dessins, dessins);
+    // Nearer, the step is the same share of the distance; at the limit the
+    // key still repaints.
+    vue->distance = 0.5;
+    QTest::keyClick(vue, Qt::Key_Up);
+    QVERIFY(qAbs(vue->distance - 0.475) < 1e-12);
+    vue->distance = 0.1;
     QTest::keyClick(vue, Qt::Key_Up);
     QCOMPARE(vue->distance, 0.1);
-    QCOMPARE(vue->dessins, ++dessins);
-    QTest::keyClick(vue, Qt::Key_Down);
-    QTest::keyClick(vue, Qt::Key_Down);
-    QVERIFY(qAbs(vue->distance - 0.3) < 1e-12);
     dessins += 2;
     QCOMPARE(vue->dessins, dessins);
 
+    vue->distance = 2.2;
     for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Right, Qt::Key_A, Qt::Key_PageUp}) {
         QTest::keyClick(vue, touche);
-        QVERIFY(qAbs(vue->distance - 0.3) < 1e-12);
+        QVERIFY(qAbs(vue->distance - 2.2) < 1e-12);
         QCOMPARE(vue->azimut, demiPi);
         QCOMPARE(vue->dessins, dessins);
     }
@@ -331,59 +344,88 @@ void tst_navigation::planLointain()
     QVERIFY(pixelsHorsFond(vue->capturerImage(), fond) > 0);
 }
 
-void tst_navigation::reculApresReconstruction_data()
+void tst_navigation::cadrageApresReconstruction_data()
 {
     QTest::addColumn<float>("largeur");
     QTest::addColumn<float>("hauteur");
+    QTest::addColumn<float>("echelle");
     QTest::addColumn<QVector3D>("centre");
-    QTest::addColumn<bool>("recule");
+    QTest::addColumn<int>("crans");
+    QTest::addColumn<bool>("recadree");
 
-    // The gate, as it opens: the camera stays.
-    QTest::newRow("vue d'ouverture") << 4.0f << 3.0f << QVector3D(0, 1, 0) << false;
+    // The gate, as it opens, and the gate turned a little: the camera
+    // stays.
+    QTest::newRow("vue d'ouverture") << 4.0f << 3.0f << 1.0f << QVector3D(0, 1, 0) << 0 << false;
     // Panned far to the side: nothing of it in view.
-    QTest::newRow("hors de vue") << 4.0f << 3.0f << QVector3D(300, 1, 0) << true;
+    QTest::newRow("hors de vue") << 4.0f << 3.0f << 1.0f << QVector3D(300, 1, 0) << 0 << true;
     // A gate 200 m wide and 60 m high round the eye.
-    QTest::newRow("autour de l'oeil") << 200.0f << 60.0f << QVector3D(0, 20, -10) << true;
+    QTest::newRow("autour de l'oeil")
+        << 200.0f << 60.0f << 1.0f << QVector3D(0, 20, -10) << 0 << true;
     // Seen between its posts, under its beam, from beyond its slab: the
     // eye is outside its box but sees none of it.
-    QTest::newRow("vue entre ses poteaux") << 200.0f << 60.0f << QVector3D(0, 20, 0) << true;
+    QTest::newRow("vue entre ses poteaux")
+        << 200.0f << 60.0f << 1.0f << QVector3D(0, 20, 0) << 0 << true;
+    // Shown whole, then made wider than the view and taller than its top.
+    QTest::newRow("coupee au bord") << 12.0f << 8.0f << 1.0f << QVector3D(0, 1, 0) << 0 << true;
+    // The gate at three hundredths of its size: a speck from 10 m.
+    QTest::newRow("minuscule") << 4.0f << 3.0f << 0.03f << QVector3D(0, 1, 0) << 0 << true;
+    // The user came so near that the gate runs off the view: a gate a
+    // little larger keeps that camera.
+    QTest::newRow("approchee par l'utilisateur")
+        << 4.4f << 3.2f << 1.0f << QVector3D(0, 1, 0) << 20 << false;
 }
 
-void tst_navigation::reculApresReconstruction()
+void tst_navigation::cadrageApresReconstruction()
 {
     QFETCH(float, largeur);
     QFETCH(float, hauteur);
+    QFETCH(float, echelle);
     QFETCH(QVector3D, centre);
-    QFETCH(bool, recule);
+    QFETCH(int, crans);
+    QFETCH(bool, recadree);
 
-    cadre.largeur = largeur;
-    cadre.hauteur = hauteur;
-    // The user's turn, kept by the rebuild.
+    const QRgb fond = vue->couleurFond.darker(200).rgb();
+    auto zoneVue = [this, fond] { return zoneHorsFond(vue->capturerImage(), fond); };
+    auto dansLeCadre = [this](const QRect &z) {
+        return z.left() > 0 && z.top() > 0 && z.right() < vue->width() - 1
+               && z.bottom() < vue->height() - 1;
+    };
+    auto decrire = [](const QRect &z) {
+        return QStringLiteral("%1,%2 %3x%4").arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height());
+    };
+    // The user's turn, kept by the rebuild, and the user's notches.
     vue->setXRotation(demiPi + 0.2);
     vue->setYRotation(0.1);
     vue->centre = centre;
+    for (int i = 0; i < crans; ++i)
+        tournerMolette(vue, 120);
+    if (crans > 0)
+        QVERIFY2(!dansLeCadre(zoneVue()), qPrintable(decrire(zoneVue())));
+    const double distance = vue->distance;
+    cadre.largeur = largeur;
+    cadre.hauteur = hauteur;
+    cadre.echelle = echelle;
     vue->mettreAJour(false, GLWidget::garderSelection, 0);
-    const QImage image = vue->capturerImage();
-    QCOMPARE(vue->distance > 10.0, recule);
+    const QRect zone = zoneVue();
     QCOMPARE(vue->azimut, demiPi + 0.2);
     QCOMPARE(vue->elevation, 0.1);
-    QCOMPARE(vue->centre, centre);
-    // The whole gate in the frame: drawn, and clear of its border.
-    const QRgb fond = vue->couleurFond.darker(200).rgb();
-    QRect zone;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!couleursProches(image.pixel(x, y), fond))
-                zone |= QRect(x, y, 1, 1);
+    QCOMPARE(vue->rotX, 0.0);
+    QCOMPARE(vue->translation, QVector3D(0, 0, 0));
     QVERIFY(zone.isValid());
-    if (recule)
-        QVERIFY2(zone.left() > 0 && zone.top() > 0 && zone.right() < image.width() - 1
-                     && zone.bottom() < image.height() - 1,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(zone.x())
-                                .arg(zone.y())
-                                .arg(zone.width())
-                                .arg(zone.height())));
+    if (!recadree) {
+        QCOMPARE(vue->centre, centre);
+        QCOMPARE(vue->distance, distance);
+        return;
+    }
+    // The camera looks at the middle of the gate's box, from where the
+    // whole gate is in the frame, clear of its border, and fills a good
+    // share of it.
+    const boiteEnglobante b = vue->modeleMontre()->boite();
+    QVERIFY(vecteursProches(vue->centre, (b.bas + b.haut) * 0.5f));
+    QVERIFY2(dansLeCadre(zone), qPrintable(decrire(zone)));
+    QVERIFY2(std::hypot(zone.width(), zone.height())
+                 > 0.5 * std::hypot(vue->width(), vue->height()),
+             qPrintable(decrire(zone)));
 }
 
 ENREGISTRER_TEST(tst_navigation)

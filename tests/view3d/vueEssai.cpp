@@ -18,7 +18,10 @@ modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleur
 {
     // The box from min to max, built as the structures build their boards,
     // added to list 1 or 2 with the colour of palette entry code.
-    auto boite = [this](int liste, QVector3D min, QVector3D max, int code) {
+    const float e = calcul->echelle;
+    auto boite = [this, e](int liste, QVector3D min, QVector3D max, int code) {
+        min *= e;
+        max *= e;
         const QVector3D taille = max - min;
         construirePave pave(liste == 1 ? maillage1 : maillage2, taille.x(), taille.y(), taille.z());
         QList<piece3D *> pieces = reserve.adopter(pave.pieces);
@@ -31,9 +34,9 @@ modeleEssai::modeleEssai(QObject *parent, const cadreEssai *calcul, bool couleur
     boite(1, QVector3D(-l - 0.4f, h, -0.15f), QVector3D(l + 0.4f, h + 0.4f, 0.15f), 3);
     // The slab keeps its own colour whatever the option.
     QList<piece3D *> sol;
-    construirePave pave(maillage2, 2 * l + 2, 0.2f, 3);
+    construirePave pave(maillage2, e * (2 * l + 2), e * 0.2f, e * 3);
     sol = reserve.adopter(pave.pieces);
-    translaterPieces(sol, QVector3D(-l - 1, -0.2f, 1.5f));
+    translaterPieces(sol, e * QVector3D(-l - 1, -0.2f, 1.5f));
     ::ajouterGroupe(listePieces2, taillesGroupes2, codesCouleurs2, sol, couleurPalette(10), 10);
     maillage1->finaliser();
     maillage2->finaliser();
@@ -106,6 +109,16 @@ int pixelsHorsFond(const QImage &image, QRgb fond)
             if (!couleursProches(image.pixel(x, y), fond))
                 ++n;
     return n;
+}
+
+QRect zoneHorsFond(const QImage &image, QRgb fond)
+{
+    QRect zone;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!couleursProches(image.pixel(x, y), fond))
+                zone |= QRect(x, y, 1, 1);
+    return zone;
 }
 
 void garderCapture(const QImage &image, const QString &nom)

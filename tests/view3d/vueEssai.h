@@ -7,14 +7,17 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 // What the tests' own little structure is computed from: a gate of two
-// posts and a beam standing on a slab.
+// posts and a beam standing on a slab, every size of it multiplied by
+// echelle.
 struct cadreEssai
 {
     float hauteur = 3.0f;
     float largeur = 4.0f;
+    float echelle = 1.0f;
 };
 
 // A 3D object of the shape the structures' 3D classes have: built at
@@ -86,6 +89,8 @@ void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint de, QPoint a, int etap
 bool couleursProches(QRgb a, QRgb b, int ecart = 2);
 // The pixels of an image farther than 2 from the colour fond.
 int pixelsHorsFond(const QImage &image, QRgb fond);
+// The box round those pixels; empty when there are none.
+QRect zoneHorsFond(const QImage &image, QRgb fond);
 // Saves a frame for a person to look at when VIZU_CAPTURES names a folder.
 void garderCapture(const QImage &image, const QString &nom);
 
