@@ -209,7 +209,7 @@ private:
     // The look-at point at the middle of the model's box, as the model
     // transform places it, and the distance at which the whole box is in
     // view with the framing's margin; the camera's angles and the model
-    // transform stay. A model with nothing drawn leaves the camera as it is.
+    // transform stay. A model without a vertex leaves the camera as it is.
     void cadrerStructure();
     // Once per model build, at its first frame: the buffers the model is
     // drawn from, unless it draws itself, and the box round it, found in the
@@ -239,9 +239,9 @@ private:
     // Whether the structure lay whole in the view, clear of its edge, at
     // the last frame checked: the first one after a rebuild, and the first
     // after the view opened, was resized, or the user zoomed or panned (a
-    // frame still to check has bordAVerifier). A rebuild cuts off only a
-    // structure the view showed whole: a user who zoomed into it keeps the
-    // camera.
+    // frame still to check has bordAVerifier). A structure that a rebuild
+    // cuts off is framed only where the view showed it whole: a user who
+    // came so near that it runs off the view keeps the camera.
     bool vueEntiere = true;
     bool bordAVerifier = true;
     // The size of the last frame shown, its buffers swapped, and whether
