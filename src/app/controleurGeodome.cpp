@@ -9,23 +9,20 @@
 #include "GLWidget.h"
 #include "curseurOccupe.h"
 #include "geodome.h"
+#include "grilleTypesGeodome.h"
 #include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QPixmap>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // The pages of the tab's own tab widget that hold a picture grid.
 constexpr int pageFaces = 1;
 constexpr int pageSommets = 3;
-constexpr int largeurImage = 300;
-constexpr int hauteurImage = 370;
-constexpr int imagesParLigne = 3;
 
 } // namespace
 
@@ -113,25 +110,17 @@ void fenPrincipale::afficherResultatsGeodome()
     ui->geoAideConstruction->setHtml(calculGeodome->texteAideConstruction());
 }
 
-// Cell i of a grid (row i / 3, column i % 3) shows type i's picture; the
-// cells an earlier fill used beyond the new count show a white picture.
-// Each cell keeps its one label, whose picture is replaced.
+// Cell i of a grid (row i / 3, column i % 3) shows type i's figure; the
+// cells an earlier fill used beyond the new count show white. The grid's
+// one widget draws from the types of the result it was filled with, until
+// the next fill.
 void fenPrincipale::remplirGrilleGeodome(QGridLayout *grille, int &nombrePrecedent, int nombre,
                                          void (geodome::*dessiner)(QPaintDevice *, int) const)
 {
-    const int cellules = std::max(nombrePrecedent, nombre);
-    for (int i = 0; i < cellules; ++i) {
-        const int ligne = i / imagesParLigne, colonne = i % imagesParLigne;
-        QLabel *etiquette = nullptr;
-        if (QLayoutItem *element = grille->itemAtPosition(ligne, colonne))
-            etiquette = qobject_cast<QLabel *>(element->widget());
-        if (!etiquette) {
-            etiquette = new QLabel;
-            grille->addWidget(etiquette, ligne, colonne);
-        }
-        QPixmap image(largeurImage, hauteurImage);
-        (calculGeodome->*dessiner)(&image, i < nombre ? i : -1);
-        etiquette->setPixmap(image);
-    }
+    if (grille->count() == 0)
+        grille->addWidget(new grilleTypesGeodome(grille->spacing()), 0, 0);
+    static_cast<grilleTypesGeodome *>(grille->itemAt(0)->widget())
+        ->montrer(std::make_shared<const geodome>(calculGeodome->typesSeuls()), dessiner, nombre,
+                  std::max(nombrePrecedent, nombre));
     nombrePrecedent = nombre;
 }

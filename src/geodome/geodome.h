@@ -191,6 +191,10 @@ public:
     // that is no type) paints it white.
     void dessinerFace(QPaintDevice *device, int i) const;
     void dessinerSommet(QPaintDevice *device, int i) const;
+    // A calculation holding only this one's type lists, shared and not
+    // copied: it draws the same figures, and keeps them while this one is
+    // computed again.
+    geodome typesSeuls() const;
 
     // Topology look-ups, first match in index order, -1 when none.
     int chercherSommetGrille(int i, int j, int face) const;

@@ -67,6 +67,15 @@ void texteTourne(QPainter &peintre, double x, double y, double angle, const QStr
 
 } // namespace
 
+geodome geodome::typesSeuls() const
+{
+    geodome types;
+    types.typesAretes = typesAretes;
+    types.typesFaces = typesFaces;
+    types.typesSommets = typesSommets;
+    return types;
+}
+
 void geodome::dessinerFace(QPaintDevice *device, int i) const
 {
     QPainter peintre(device);

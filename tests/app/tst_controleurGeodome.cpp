@@ -4,6 +4,7 @@
 #include "fenPrincipale.h"
 #include "geodome.h"
 #include "geodome3D.h"
+#include "grilleTypesGeodome.h"
 #include "rapport.h"
 #include "vuesFormulaire.h"
 
@@ -108,16 +109,23 @@ void verifierAffichage(const fenPrincipale &f)
                  + (mode.sommets ? g->sommets.size() : 0));
 }
 
-// The pictures of a grid, cell by cell in type order.
+// The grid's one widget, which draws every cell.
+grilleTypesGeodome *cellules(const QGridLayout *grille)
+{
+    return grille->count() == 1 ? dynamic_cast<grilleTypesGeodome *>(grille->itemAt(0)->widget())
+                                : nullptr;
+}
+
+// The pictures of a grid as its cells paint them, cell by cell in type order.
 QList<QImage> images(const QGridLayout *grille)
 {
     QList<QImage> liste;
-    for (int i = 0;; ++i) {
-        QLayoutItem *element = grille->itemAtPosition(i / 3, i % 3);
-        if (!element)
-            return liste;
-        liste << qobject_cast<QLabel *>(element->widget())->pixmap(Qt::ReturnByValue).toImage();
-    }
+    grilleTypesGeodome *dessins = cellules(grille);
+    for (int i = 0; dessins && i < dessins->cellules(); ++i)
+        liste << dessins->grab(dessins->rectangleCellule(i))
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32);
+    return liste;
 }
 
 QImage dessin(const geodome &g, bool faces, int i)
@@ -127,7 +135,7 @@ QImage dessin(const geodome &g, bool faces, int i)
         g.dessinerFace(&p, i);
     else
         g.dessinerSommet(&p, i);
-    return p.toImage();
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -207,7 +215,7 @@ void tst_controleurGeodome::grilles_data()
 }
 
 // Opening a page fills its grid, three pictures to a row; a later fill with
-// fewer types whitens the cells beyond them and keeps one label per cell.
+// fewer types whitens the cells beyond them, the grid keeping its size.
 void tst_controleurGeodome::grilles()
 {
     QFETCH(bool, faces);
@@ -230,7 +238,13 @@ void tst_controleurGeodome::grilles()
     const auto g5 = calculDuFormulaire(f);
     QList<QImage> liste = images(grille);
     QCOMPARE(liste.size(), beaucoup);
-    QCOMPARE(grille->count(), beaucoup);
+    QCOMPARE(cellules(grille)->cellules(), beaucoup);
+    // Three to a row, the rows one below the other.
+    QCOMPARE(cellules(grille)->height(),
+             cellules(grille)->rectangleCellule(beaucoup - 1).bottom() + 1);
+    QCOMPARE(cellules(grille)->rectangleCellule(4).topLeft(),
+             QPoint(cellules(grille)->rectangleCellule(1).left(),
+                    cellules(grille)->rectangleCellule(0).bottom() + 1 + grille->spacing()));
     for (int i = 0; i < beaucoup; ++i) {
         QCOMPARE(liste[i].size(), QSize(300, 370));
         QCOMPARE(liste[i], dessin(*g5, faces, i));
@@ -251,18 +265,17 @@ void tst_controleurGeodome::grilles()
     onglets->setCurrentIndex(page);
     const auto g2 = calculDuFormulaire(f);
     liste = images(grille);
-    QCOMPARE(grille->count(), beaucoup);
+    QCOMPARE(cellules(grille)->cellules(), beaucoup);
     QCOMPARE(liste.size(), beaucoup);
     QImage blanc(300, 370, QImage::Format_RGB32);
     blanc.fill(Qt::white);
     for (int i = 0; i < beaucoup; ++i)
-        QCOMPARE(liste[i].convertToFormat(QImage::Format_RGB32),
-                 i < peu ? dessin(*g2, faces, i).convertToFormat(QImage::Format_RGB32) : blanc);
+        QCOMPARE(liste[i], i < peu ? dessin(*g2, faces, i) : blanc);
     // Opening the page again draws the same pictures in the same cells.
     onglets->setCurrentIndex(0);
     onglets->setCurrentIndex(page);
     QCOMPARE(images(grille), liste);
-    QCOMPARE(grille->count(), beaucoup);
+    QCOMPARE(cellules(grille)->cellules(), beaucoup);
 }
 
 void tst_controleurGeodome::pageAretesSansGrille()
