@@ -203,6 +203,18 @@ struct solide::boiteEnCours
     partieBoite coupants[9];
     int parties = 0;
     bool coinGarde[8] = {};
+    // For each of those cuts, its corners within the bulge of its kept side,
+    // each followed by where its edges to the corners beyond cross the cut
+    // moved out by the bulge: the fraction of the way to that corner (j
+    // negative for the corner itself). Worked once for every plane of the
+    // other solid the box is weighed against.
+    struct passage
+    {
+        int i, j;
+        double t;
+    };
+    passage passages[6][24];
+    int nombrePassages[6] = {};
 
     vecteurDouble tourne(const vecteurDouble &x) const
     {
@@ -218,11 +230,22 @@ double solide::borner(const boite &b, const solideChevron &autre, double angle,
     partagerBoite(e);
     if (e.parties == 0)
         return -std::numeric_limits<double>::infinity();
+    poserLesPassages(e);
+    const double borne = borneContre(autre, e);
+    // Only a box that may hold a point deeper than an overlap is certain
+    // has its points tried: a depth found below that steers nothing of the
+    // search, which halves boxes by their bounds until one is found, and a
+    // depth above it lies in no box bounded below it (by a nanometre, far
+    // beyond rounding).
+    if (borne <= chevauchementCertain - 1e-9)
+        return borne;
     for (int i = 0; i < 8; ++i)
         if (e.coinGarde[i])
             trouve = std::max(trouve, autre.profondeur(e.tournes[i]));
     essayerLesCoupes(b, autre, e, trouve);
-    return borneContre(b, autre, e, trouve);
+    essayer(point(0.5 * (b.r[0] + b.r[1]), 0.5 * (b.w[0] + b.w[1]), 0.5 * (b.a[0] + b.a[1])), autre,
+            e, trouve);
+    return borne;
 }
 
 // The planes of this solid's ends: cut p of end p / 2 for p below 4, the
@@ -238,8 +261,11 @@ void solide::poserBoite(const boite &b, double angle, boiteEnCours &e) const
 {
     e.c = std::cos(-angle);
     e.s = std::sin(-angle);
+    const double cosinus[2] = {std::cos(b.a[0]), std::cos(b.a[1])};
+    const double sinus[2] = {std::sin(b.a[0]), std::sin(b.a[1])};
     for (int i = 0; i < 8; ++i) {
-        e.coins[i] = point(b.r[i & 1], b.w[(i >> 1) & 1], b.a[(i >> 2) & 1]);
+        e.coins[i] =
+            point(b.r[i & 1], b.w[(i >> 1) & 1], cosinus[(i >> 2) & 1], sinus[(i >> 2) & 1]);
         e.tournes[i] = e.tourne(e.coins[i]);
     }
     e.bombe = g->rayonExtrados * (1.0 - std::cos(0.5 * (b.a[1] - b.a[0])));
@@ -341,6 +367,29 @@ void solide::essayerLesCoupes(const boite &b, const solideChevron &autre, boiteE
                 }
 }
 
+void solide::poserLesPassages(boiteEnCours &e) const
+{
+    const double bombe = e.bombe;
+    bool poses[6] = {};
+    for (int numero = 0; numero < e.parties; ++numero)
+        for (int n = 0; n < e.coupants[numero].nombre; ++n) {
+            const int p = e.coupants[numero].plans[n];
+            if (poses[p])
+                continue;
+            poses[p] = true;
+            int &nombre = e.nombrePassages[p];
+            for (int i = 0; i < 8; ++i) {
+                if (e.aux[p][i] < -bombe)
+                    continue;
+                e.passages[p][nombre++] = {i, -1, 0.0};
+                for (int j = 0; j < 8; ++j)
+                    if (e.aux[p][j] < -bombe)
+                        e.passages[p][nombre++] = {
+                            i, j, (e.aux[p][i] + bombe) / (e.aux[p][i] - e.aux[p][j])};
+            }
+        }
+}
+
 // How deep a plane of the other solid may go over the box.
 double solide::auPlusHaut(const boiteEnCours &e, const plan &q) const
 {
@@ -355,15 +404,9 @@ double solide::auPlusHaut(const boiteEnCours &e, const plan &q) const
         for (int n = 0; n < partage.nombre; ++n) {
             const int p = partage.plans[n];
             double dessus = -std::numeric_limits<double>::infinity();
-            for (int i = 0; i < 8; ++i) {
-                if (e.aux[p][i] < -bombe)
-                    continue;
-                dessus = std::max(dessus, v[i]);
-                for (int j = 0; j < 8; ++j)
-                    if (e.aux[p][j] < -bombe) {
-                        const double t = (e.aux[p][i] + bombe) / (e.aux[p][i] - e.aux[p][j]);
-                        dessus = std::max(dessus, v[i] + t * (v[j] - v[i]));
-                    }
+            for (int k = 0; k < e.nombrePassages[p]; ++k) {
+                const boiteEnCours::passage &x = e.passages[p][k];
+                dessus = std::max(dessus, x.j < 0 ? v[x.i] : v[x.i] + x.t * (v[x.j] - v[x.i]));
             }
             partie = std::min(partie, dessus);
         }
@@ -375,8 +418,7 @@ double solide::auPlusHaut(const boiteEnCours &e, const plan &q) const
 }
 
 // The bound of the box against the other solid's faces, ends and arcs.
-double solide::borneContre(const boite &b, const solideChevron &autre, const boiteEnCours &e,
-                           double &trouve) const
+double solide::borneContre(const solideChevron &autre, const boiteEnCours &e) const
 {
     const double bombe = e.bombe;
     // A box wholly beyond the span of the other's arcs holds none of it.
@@ -399,8 +441,6 @@ double solide::borneContre(const boite &b, const solideChevron &autre, const boi
         if (surLeBout < borne)
             borne = std::min(borne, std::max(surLeBout, auPlusHaut(e, f.auDela)));
     }
-    essayer(point(0.5 * (b.r[0] + b.r[1]), 0.5 * (b.w[0] + b.w[1]), 0.5 * (b.a[0] + b.a[1])), autre,
-            e, trouve);
     // The distance to the other's axis: at most its largest at a corner,
     // being convex; at least the reach along the axis's radius through the
     // box's middle corner, a plane.
@@ -411,9 +451,19 @@ double solide::borneContre(const boite &b, const solideChevron &autre, const boi
         return std::hypot(pu, pv);
     };
     const vecteurDouble(&tournes)[8] = e.tournes;
+    // The farthest corner by the squares of the distances, which take no
+    // root: only those not clearly nearer than the farthest take one.
+    double carres[8], plusGrand = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 8; ++i) {
+        const double u = produitScalaire(tournes[i] - h.centre, h.u);
+        const double v = produitScalaire(tournes[i] - h.centre, h.v);
+        carres[i] = u * u + v * v;
+        plusGrand = std::max(plusGrand, carres[i]);
+    }
     double loin = 0.0, pu = 0.0, pv = 0.0;
-    for (const vecteurDouble &x : tournes)
-        loin = std::max(loin, surAxe(x, pu, pv));
+    for (int i = 0; i < 8; ++i)
+        if (carres[i] >= plusGrand * (1.0 - 1e-10))
+            loin = std::max(loin, surAxe(tournes[i], pu, pv));
     const double r = surAxe(0.125
                                 * (tournes[0] + tournes[1] + tournes[2] + tournes[3] + tournes[4]
                                    + tournes[5] + tournes[6] + tournes[7]),

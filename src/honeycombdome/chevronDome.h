@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "vecteurDouble.h"
@@ -133,6 +135,16 @@ struct domenidabeille::voisinCoupe
     // type.
     const geometrieChevron *chevron = nullptr;
     int type = -1;
+};
+
+// The heads cut in one computation, by type and by how their cuts were
+// sought (how far they may tilt, whether each cut need only leave its own
+// edges, whether from spread starts): a reckoning sought again with other
+// tilts finds each head whose search is unchanged as it came out, the head
+// depending only on its own rafter and the foot of the rafter above.
+struct domenidabeille::memoireTetes
+{
+    std::map<std::tuple<int, double, bool, bool>, geometrieChevron> tetes;
 };
 
 namespace calculDome {

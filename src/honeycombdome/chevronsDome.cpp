@@ -19,9 +19,8 @@ using namespace calculDome;
 // the kept types. With departsEparpilles, the heads' cuts are also sought
 // from starts spread over their tilts, and rafters that run into each
 // other end the reckoning, no cut being sought again.
-domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double inclinaisonTeteDuHaut,
-                                                                    double inclinaisonAutresTetes,
-                                                                    bool seulesSesAretes,
+domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(memoireTetes &memoire,
+                                                                    const rechercheTetes &recherche,
                                                                     bool departsEparpilles)
 {
     const int n = rangees.size();
@@ -33,9 +32,8 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
     for (int k = 0; k < n; ++k)
         couperPied(geometries, k);
     const int gardes = typesGardes(geometries);
-    const rechercheTetes recherche{inclinaisonTeteDuHaut, inclinaisonAutresTetes, seulesSesAretes,
-                                   false};
-    const EtatGeometrie tetes = couperLesTetes(geometries, gardes, recherche, departsEparpilles);
+    const EtatGeometrie tetes =
+        couperLesTetes(geometries, gardes, recherche, departsEparpilles, memoire);
     if (tetes != GeometrieValide)
         return tetes;
     // Ends that would run into the wood beyond a neighbour's end.
@@ -49,7 +47,7 @@ domenidabeille::EtatGeometrie domenidabeille::calculerTypesChevrons(double incli
     if (!chevronsSansChevauchement(geometries)) {
         if (departsEparpilles)
             return ChevronsChevauchants;
-        return reprendreLesTetes(geometries, recherche);
+        return reprendreLesTetes(geometries, recherche, memoire);
     }
     if (!poserLesPlanches(geometries))
         return ChevronTropCourt;
@@ -108,11 +106,17 @@ int domenidabeille::typesGardes(const QVector<geometrieChevron> &geometries) con
 // tonoo, from the lowest up, tilted as far as `recherche` lets them. Only a
 // foot or a head below the top one makes a type impossible: the
 // computation stops at the first impossible type and, where a head below
-// misses the tonoo, before the top head's cut on the tonoo, the costliest.
+// misses the tonoo, before the top head's cut on the tonoo. Each head is
+// first cut by its chord's saw cut alone, which settles whether it reaches
+// the tonoo; the better cuts of the heads on the tonoo, the costliest, are
+// sought only once every head is known to reach it, each head's from its
+// own foot and the rafter above's, so that they come out as they would
+// head by head.
 domenidabeille::EtatGeometrie domenidabeille::couperLesTetes(QVector<geometrieChevron> &geometries,
                                                              int gardes,
                                                              const rechercheTetes &recherche,
-                                                             bool departsEparpilles) const
+                                                             bool departsEparpilles,
+                                                             memoireTetes &memoire) const
 {
     for (int k = 0; k < gardes; ++k) {
         geometries[k].inclinaisonPermise =
@@ -122,16 +126,28 @@ domenidabeille::EtatGeometrie domenidabeille::couperLesTetes(QVector<geometrieCh
     }
     for (int k = 0; k < gardes; ++k) {
         if (k < gardes - 1)
-            couperTete(geometries, k, gardes);
+            couperTete(geometries, k, gardes, false);
         if (geometries[k].impossible)
             return ChevronsImpossibles;
     }
     for (int k = 0; k < gardes - 1; ++k)
         if (geometries[k].tonooManque)
             return TonooInaccessible;
-    couperTete(geometries, gardes - 1, gardes);
+    couperTete(geometries, gardes - 1, gardes, false);
     if (geometries[gardes - 1].tonooManque)
         return TonooInaccessible;
+    for (int k = 0; k < gardes; ++k) {
+        geometrieChevron &g = geometries[k];
+        const auto cle =
+            std::make_tuple(k, g.inclinaisonPermise, g.seulesSesAretes, g.departsEparpilles);
+        const auto connue = memoire.tetes.find(cle);
+        if (connue != memoire.tetes.end()) {
+            g = connue->second;
+            continue;
+        }
+        couperTete(geometries, k, gardes, true);
+        memoire.tetes.emplace(cle, g);
+    }
     return GeometrieValide;
 }
 
@@ -173,27 +189,31 @@ void domenidabeille::enregistrerLesTypes(QVector<geometrieChevron> &geometries, 
 // down to the chord's cut.
 domenidabeille::EtatGeometrie
 domenidabeille::reprendreLesTetes(const QVector<geometrieChevron> &geometries,
-                                  const rechercheTetes &recherche)
+                                  const rechercheTetes &recherche, memoireTetes &memoire)
 {
+    const auto reprendre = [&](double teteDuHaut, double autresTetes, bool seulesSesAretes) {
+        return calculerTypesChevrons(memoire, {teteDuHaut, autresTetes, seulesSesAretes, false},
+                                     false);
+    };
     const double inclinaisonTeteDuHaut = recherche.inclinaisonTeteDuHaut;
     const double inclinaisonAutresTetes = recherche.inclinaisonAutresTetes;
     const bool seulesSesAretes = recherche.seulesSesAretes;
     if (seulesSesAretes
         && (geometries[typeChevauchant].aretesCroisees || geometries[typeChevauche].aretesCroisees))
-        return calculerTypesChevrons(inclinaisonTeteDuHaut, inclinaisonAutresTetes, false);
+        return reprendre(inclinaisonTeteDuHaut, inclinaisonAutresTetes, false);
     auto moitie = [](double inclinaison) {
         return 0.5 * inclinaison > piExact / 720.0 ? 0.5 * inclinaison : 0.0;
     };
     const int haut = geometries.size() - 1;
     if ((typeChevauchant == haut || typeChevauche == haut)
         && geometries[haut].inclinaisonRetenue > 0.0)
-        return calculerTypesChevrons(moitie(geometries[haut].inclinaisonRetenue),
-                                     inclinaisonAutresTetes, seulesSesAretes);
+        return reprendre(moitie(geometries[haut].inclinaisonRetenue), inclinaisonAutresTetes,
+                         seulesSesAretes);
     double inclinaison = 0.0;
     for (const int k : {typeChevauchant, typeChevauche})
         if (k != haut)
             inclinaison = std::max(inclinaison, geometries[k].inclinaisonRetenue);
     if (inclinaison > 0.0)
-        return calculerTypesChevrons(inclinaisonTeteDuHaut, moitie(inclinaison), seulesSesAretes);
+        return reprendre(inclinaisonTeteDuHaut, moitie(inclinaison), seulesSesAretes);
     return ChevronsChevauchants;
 }

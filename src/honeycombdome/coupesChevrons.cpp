@@ -224,13 +224,14 @@ void domenidabeille::couperPied(QVector<geometrieChevron> &geometries, int k) co
 // tonoo circle (the sill row excepted), and then the head is cut on the
 // tonoo as well. Where the neighbour's face misses an edge, the end cannot
 // be cut.
-void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, int gardes) const
+void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, int gardes,
+                                bool chercherMieux) const
 {
     geometrieChevron &g = geometries[k];
     const double rayonTonoo = 0.5 * diametreTonoo;
     const double etendue = g.angleHaut - g.angleBas;
     if (k == gardes - 1) {
-        couperSurTonoo(g, nullptr, nullptr);
+        couperSurTonoo(g, nullptr, nullptr, chercherMieux);
         return;
     }
     const geometrieChevron &dessus = geometries[k + 1];
@@ -253,7 +254,7 @@ void domenidabeille::couperTete(QVector<geometrieChevron> &geometries, int k, in
     if (deuxFacesAtteintes(faces))
         g.impossible = true;
     if (tonooAtteint && !g.impossible)
-        couperSurTonoo(g, &voisin, surVoisin);
+        couperSurTonoo(g, &voisin, surVoisin, chercherMieux);
 }
 
 // Each of the four edges of the piece, from its lower-end corner to its

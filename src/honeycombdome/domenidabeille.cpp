@@ -89,7 +89,8 @@ void domenidabeille::calculer()
         abandonner(ChevronsImpossibles);
         return;
     }
-    const EtatGeometrie etatChevrons = calculerTypesChevrons();
+    memoireTetes memoire;
+    const EtatGeometrie etatChevrons = calculerTypesChevrons(memoire, rechercheTetes(), false);
     if (etatChevrons != GeometrieValide) {
         abandonner(etatChevrons);
         return;
@@ -100,7 +101,7 @@ void domenidabeille::calculer()
     }
     etat = GeometrieValide;
     if (derniereRecherche.auDelaDuCentimetre && !premierChevauchement)
-        chercherMieuxLesTetes();
+        chercherMieuxLesTetes(memoire);
 }
 
 // A dome built with a head on the tonoo left more than a centimetre off
@@ -110,17 +111,15 @@ void domenidabeille::calculer()
 // dome builds. The new reckoning is kept only where it builds too, with no
 // rafter in another before any cut is sought again, so that whether a
 // dome builds never depends on it and no head comes out worse.
-void domenidabeille::chercherMieuxLesTetes()
+void domenidabeille::chercherMieuxLesTetes(memoireTetes &memoire)
 {
     const QVector<typeChevronDome> types = typesDeChevrons;
     const double sabliere = diametreInterieurSabliere;
     const int chevauchant = typeChevauchant, chevauche = typeChevauche;
     const double profondeur = profondeurChevauchement;
     const rechercheTetes r = derniereRecherche;
-    const bool construit = calculerTypesChevrons(r.inclinaisonTeteDuHaut, r.inclinaisonAutresTetes,
-                                                 r.seulesSesAretes, true)
-                               == GeometrieValide
-                           && resultatsFinis();
+    const bool construit =
+        calculerTypesChevrons(memoire, r, true) == GeometrieValide && resultatsFinis();
     typeChevauchant = chevauchant;
     typeChevauche = chevauche;
     profondeurChevauchement = profondeur;
@@ -151,6 +150,7 @@ void domenidabeille::reinitialiserResultats()
     etat = GeometrieValide;
     issueCherchee = false;
     issue.clear();
+    boitesDeLIssue.clear();
 }
 
 // Nothing of a computation that failed is kept: the results are those of a

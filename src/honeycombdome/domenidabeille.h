@@ -266,6 +266,9 @@ private:
     };
 
     void reinitialiserResultats();
+    QString constatDuRefus() const;
+    QString conseilDuRefus() const;
+    QString separateurDuConseil() const;
     // The construction guide's sections, and of a rafter type's
     // description the sentences on its ends and the lists of its board.
     QString guideGeneralites() const;
@@ -280,24 +283,25 @@ private:
     bool calculerRangees();
     void calculerRangee(int k);
     bool calculerNoeudsRangee(int k);
-    EtatGeometrie
-    calculerTypesChevrons(double inclinaisonTeteDuHaut = std::numeric_limits<double>::infinity(),
-                          double inclinaisonAutresTetes = std::numeric_limits<double>::infinity(),
-                          bool seulesSesAretes = true, bool departsEparpilles = false);
+    struct memoireTetes;
+    EtatGeometrie calculerTypesChevrons(memoireTetes &memoire, const rechercheTetes &recherche,
+                                        bool departsEparpilles);
     EtatGeometrie poserLesChevrons(QVector<geometrieChevron> &geometries);
     int typesGardes(const QVector<geometrieChevron> &geometries) const;
     EtatGeometrie couperLesTetes(QVector<geometrieChevron> &geometries, int gardes,
-                                 const rechercheTetes &recherche, bool departsEparpilles) const;
+                                 const rechercheTetes &recherche, bool departsEparpilles,
+                                 memoireTetes &memoire) const;
     void enregistrerLesTypes(QVector<geometrieChevron> &geometries, int gardes);
     EtatGeometrie reprendreLesTetes(const QVector<geometrieChevron> &geometries,
-                                    const rechercheTetes &recherche);
+                                    const rechercheTetes &recherche, memoireTetes &memoire);
     bool poserLesPlanches(const QVector<geometrieChevron> &geometries);
     void calculerPointsDefinition(int i, geometrieChevron &g);
     void calculerCercleEtFaces(int i, geometrieChevron &g) const;
     void couperPied(QVector<geometrieChevron> &geometries, int k) const;
-    void couperTete(QVector<geometrieChevron> &geometries, int k, int gardes) const;
-    void couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
-                        const double surVoisin[4]) const;
+    void couperTete(QVector<geometrieChevron> &geometries, int k, int gardes,
+                    bool chercherMieux) const;
+    void couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin, const double surVoisin[4],
+                        bool chercherMieux) const;
     void plierLesBoutsDansLeBois(QVector<geometrieChevron> &geometries,
                                  const QVector<geometrieChevron> &avant, int k, int gardes) const;
     static bool garderCeQueLaissentLesCoupes(geometrieChevron &g);
@@ -307,7 +311,7 @@ private:
     void calculerPlanche(typeChevronDome &t, const geometrieChevron &g) const;
     bool resultatsFinis() const;
     void abandonner(EtatGeometrie etat);
-    void chercherMieuxLesTetes();
+    void chercherMieuxLesTetes(memoireTetes &memoire);
 
     vecteurDouble pointExact(double angleMeridien, double azimut) const;
     vecteurDouble centreMeridien(double azimut) const;
@@ -331,6 +335,7 @@ private:
     // The way out named by messageGeometrie, once searched.
     mutable bool issueCherchee = false;
     mutable QString issue;
+    mutable QStringList boitesDeLIssue;
 };
 
 #endif

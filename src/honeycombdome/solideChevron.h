@@ -85,9 +85,14 @@ struct domenidabeille::solideChevron
     // intrados to the extrados, w from face 1 to face 2, at the angle a.
     vecteurDouble point(double r, double w, double a) const
     {
+        return point(r, w, std::cos(a), std::sin(a));
+    }
+    // The same at the angle of cosine ca and sine sa.
+    vecteurDouble point(double r, double w, double ca, double sa) const
+    {
         return (1.0 - w) * g->centreFace[0] + w * g->centreFace[1]
                + (g->rayonIntrados + r * (g->rayonExtrados - g->rayonIntrados))
-                     * (std::cos(a) * g->u + std::sin(a) * g->v);
+                     * (ca * g->u + sa * g->v);
     }
 
     // How deep x lies in the solid, negative outside; beyond the span of
@@ -141,13 +146,13 @@ private:
     double borner(const boite &b, const solideChevron &autre, double angle, double &trouve) const;
     void poserBoite(const boite &b, double angle, boiteEnCours &e) const;
     void partagerBoite(boiteEnCours &e) const;
+    void poserLesPassages(boiteEnCours &e) const;
     void essayerLesCoupes(const boite &b, const solideChevron &autre, boiteEnCours &e,
                           double &trouve) const;
     double auPlusHaut(const boiteEnCours &e, const plan &q) const;
     void essayer(const vecteurDouble &x, const solideChevron &autre, const boiteEnCours &e,
                  double &trouve) const;
-    double borneContre(const boite &b, const solideChevron &autre, const boiteEnCours &e,
-                       double &trouve) const;
+    double borneContre(const solideChevron &autre, const boiteEnCours &e) const;
     const plan &planDuBout(int p) const;
     // Where the arc of box b from corner i (its lower angle) meets the cut
     // q, within the box's angles.

@@ -464,7 +464,7 @@ void contactTonoo::poserLaCoupe()
 // ring is cut better (couperMieuxSurTonoo), and so is a head that the
 // rafter above cuts too (couperSurTonooEtVoisin).
 void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *voisin,
-                                    const double surVoisin[4]) const
+                                    const double surVoisin[4], bool chercherMieux) const
 {
     const double rayonTonoo = 0.5 * diametreTonoo;
     contactTonoo tonoo(g, rayonTonoo, voisin, surVoisin);
@@ -485,7 +485,7 @@ void domenidabeille::couperSurTonoo(geometrieChevron &g, const voisinCoupe *vois
     if (std::isinf(decalageCoupe))
         return;
     tonoo.poserLaCoupe();
-    if (!(g.inclinaisonPermise > 0.0))
+    if (!chercherMieux || !(g.inclinaisonPermise > 0.0))
         return;
     const coupeAuContact auContact = [&tonoo](const vecteurDouble &normale) {
         return tonoo.auContact(normale);
