@@ -9,6 +9,7 @@
 #include "GLWidget.h"
 #include "curseurOccupe.h"
 #include "domenidabeille.h"
+#include "issuesDome.h"
 #include "rangeeResultats.h"
 #include "rapport.h"
 #include "ui_fenPrincipale.h"
@@ -170,7 +171,7 @@ void fenPrincipale::verifierRayonDome()
     if (v.accepte)
         return;
     QMessageBox::warning(this, v.titre, v.texte, QMessageBox::Ok, QMessageBox::NoButton);
-    ui->dnaRayonCourbureDome->setValue(v.correction);
+    ui->dnaRayonCourbureDome->setValue(rayonCorrigeDome(parametresDomeDuFormulaire()));
 }
 
 void fenPrincipale::afficherResultatsDome()

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <cmath>
+
 namespace {
 
 using champ = champIssue<parametresDome>;
@@ -96,6 +98,52 @@ QString causeRefusDome(const parametresDome &p)
     if (p.typeDome != 0 && !verificationRayonDome(p).accepte)
         return verificationRayonDome(p).titre;
     return domenidabeille::causeDuRefus(p);
+}
+
+QStringList boitesChangeesDome(const parametresDome &avant, const parametresDome &apres)
+{
+    QStringList noms{QObject::tr("le nombre de losanges"),
+                     QObject::tr("la diagonale du dernier losange")};
+    if (avant.typeDome != 0)
+        noms << QObject::tr("le rayon de courbure");
+    noms << QObject::tr("le décalage du noeud") << QObject::tr("la distance noeud / tonoo")
+         << QObject::tr("la retombée des chevrons") << QObject::tr("l'épaisseur des chevrons")
+         << QObject::tr("la hauteur") << QObject::tr("le diamètre au sol")
+         << QObject::tr("le diamètre du tonoo") << QObject::tr("l'épaisseur de la sablière");
+    const QVector<champ> boites = boitesIssueDome(avant.typeDome);
+    QStringList changees;
+    for (int i = 0; i < boites.size(); ++i)
+        if (boites[i].lire(avant) != boites[i].lire(apres))
+            changees << noms[i];
+    return changees;
+}
+
+double rayonCorrigeDome(const parametresDome &p)
+{
+    const double borne = verificationRayonDome(p).correction;
+    // The spherical dome takes its radius from its profile, not the box.
+    if (p.typeDome == 0)
+        return borne;
+    const champ rayon = boite(0, 99.99, 2, &parametresDome::rayonCourbure, phraseRayon);
+    rechercheIssue recherche({rayon.boite}, {borne}, [&](const QVector<double> &v) {
+        parametresDome q = p;
+        rayon.ecrire(q, v[0]);
+        return causeRefusDome(q);
+    });
+    // Each radius of the box from the bound up, as far as a metre; beyond,
+    // the search of a box, which steps on farther.
+    const double pas = rayon.boite.pas();
+    for (int i = 0; i <= 100; ++i) {
+        const double r = rayon.boite.valeur(borne + i * pas);
+        if (r > rayon.boite.maximum)
+            return borne;
+        if (recherche.construit({r}))
+            return r;
+    }
+    const double depart = rayon.boite.valeur(borne + 100 * pas);
+    const double r =
+        recherche.chercher(0, {depart}, 1, [&](double x) { return recherche.construit({x}); });
+    return std::isfinite(r) ? r : borne;
 }
 
 issueParametres<parametresDome> chercherIssueDome(const parametresDome &p)

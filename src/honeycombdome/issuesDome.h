@@ -15,6 +15,15 @@ QVector<champIssue<parametresDome>> boitesIssueDome(int typeDome);
 // profile) refuse what they would correct; empty when it is built.
 QString causeRefusDome(const parametresDome &p);
 
+// The radius that the radius check sets where the profile of `p` cannot
+// span its chord: the nearest radius at or above the bound, as the box
+// holds it, with which the dome is built; where none does, the bound.
+double rayonCorrigeDome(const parametresDome &p);
+
+// The boxes whose values `apres` changes from `avant`, named as a sentence
+// names them ("le rayon de courbure"), in the order of boitesIssueDome.
+QStringList boitesChangeesDome(const parametresDome &avant, const parametresDome &apres);
+
 // The nearest way out of the refusal of the dome built from `p`.
 issueParametres<parametresDome> chercherIssueDome(const parametresDome &p);
 

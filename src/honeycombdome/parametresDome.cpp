@@ -20,9 +20,9 @@ verificationDome verificationRayonDome(const parametresDome &p)
         return v;
     v.accepte = false;
     v.titre = QObject::tr("Rayon de courbure trop faible");
+    v.correction = rapport::valeurParExces(d * 0.5, decimalesRayon);
     v.texte = QObject::tr("Le rayon de courbure ne peut être inférieur à") + QStringLiteral(" ")
-              + rapport::nombreParExces(d * 0.5, decimalesRayon) + QStringLiteral(" m.");
-    v.correction = d * 0.5 + 0.05;
+              + rapport::nombre(v.correction, decimalesRayon) + QStringLiteral(" m.");
     return v;
 }
 

@@ -40,7 +40,8 @@ struct verificationDome
 // half its diameter and at the dome's height: an arc of radius R spans that
 // chord d only when d is at most 2R. Refused: the warning gives d / 2
 // rounded up to the box's two decimals (no radius the box can hold below
-// it passes) and the radius becomes d / 2 + 0.05 m.
+// it passes), the bound held in correction; the tab sets the radius
+// nearest it that builds (rayonCorrigeDome).
 verificationDome verificationRayonDome(const parametresDome &p);
 
 // The tonoo stands on the dome: it must be narrower than the ground.

@@ -75,16 +75,21 @@ QString nombre(double valeur, int decimales)
     return sansZeroNegatif(QString::number(valeur, 'f', decimales < 0 ? 0 : decimales));
 }
 
-QString nombreParExces(double valeur, int decimales)
+double valeurParExces(double valeur, int decimales)
 {
-    if (!std::isfinite(valeur))
-        return valeurIndefinie();
     const double echelle = std::pow(10.0, decimales < 0 ? 0 : decimales);
     double arrondi = std::ceil(valeur * echelle) / echelle;
     // The product may round below the value it scales.
     if (arrondi < valeur)
         arrondi = std::ceil(valeur * echelle + 1) / echelle;
-    return nombre(arrondi, decimales);
+    return arrondi;
+}
+
+QString nombreParExces(double valeur, int decimales)
+{
+    if (!std::isfinite(valeur))
+        return valeurIndefinie();
+    return nombre(valeurParExces(valeur, decimales), decimales);
 }
 
 QString centimetres(double metres, int decimales)

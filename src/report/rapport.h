@@ -24,6 +24,8 @@ QString nombre(double valeur, int decimales);
 // `valeur`. A lower bound written so is one that a box of that many
 // decimals can hold, and no value of that box below the bound meets it.
 QString nombreParExces(double valeur, int decimales);
+// The same number as a value.
+double valeurParExces(double valeur, int decimales);
 // A length held in metres, written in centimetres (multiplied before rounding).
 QString centimetres(double metres, int decimales);
 // Shortest general form with up to 6 significant digits (5.1, 3, 0.3).

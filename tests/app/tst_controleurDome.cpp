@@ -44,6 +44,27 @@ std::unique_ptr<domenidabeille> calculDuFormulaire(const QWidget &f)
     return d;
 }
 
+// The radius the check set from its bound: the dome is built with it and
+// with no radius the box holds from the bound up to it; or, where none
+// builds, the bound itself.
+void verifierRayonCorrige(const QWidget &f, double borne, bool construit)
+{
+    const double rayon = boite(f, "dnaRayonCourbureDome")->value();
+    auto calcul = calculDuFormulaire(f);
+    QCOMPARE(calcul->geometrieValide(), construit);
+    if (!construit) {
+        QCOMPARE(rayon, borne);
+        return;
+    }
+    QVERIFY(rayon >= borne);
+    parametresDome p = calcul->parametres();
+    for (int centiemes = int(std::lround(borne * 100)); centiemes < std::lround(rayon * 100);
+         ++centiemes) {
+        p.rayonCourbure = centiemes / 100.0;
+        QVERIFY2(!causeRefusDome(p).isEmpty(), qPrintable(QString::number(p.rayonCourbure)));
+    }
+}
+
 QImage imageDe(const QWidget &f, const char *nom)
 {
     return objet<QLabel>(f, nom)->pixmap(Qt::ReturnByValue).toImage();
@@ -187,7 +208,7 @@ private slots:
         QCOMPARE(repondeur.boites().first().texte,
                  QStringLiteral("Le rayon de courbure ne peut être inférieur à 5.21 m."));
         QCOMPARE(repondeur.boites().first().icone, QMessageBox::Warning);
-        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 5.25);
+        verifierRayonCorrige(f, 5.21, true);
         verifierAffichage(f);
     }
 
@@ -206,12 +227,37 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QCOMPARE(boites.first().texte,
                  QStringLiteral("Le rayon de courbure ne peut être inférieur à 4.01 m."));
-        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 4.06);
+        verifierRayonCorrige(f, 4.01, true);
         verifierAffichage(f);
     }
 
     // A radius of exactly half the chord passes; a hundredth less does not.
     // Ground 9 m, tonoo 3 m, sill 50 cm, height 4.5 m: a chord of 5 m.
+    // A ground diameter or a height typed that the radius cannot span sets
+    // the nearest radius with which the dome is built: at the defaults, a
+    // ground of 20 m asks for 4.93 m at least, with which it is refused.
+    void rayonCorrigeQuiConstruit_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<double>("borne");
+        QTest::newRow("sol 20 m") << "dnaDiametreSol" << 20.0 << 4.93;
+        QTest::newRow("hauteur 12 m") << "dnaHauteurDome" << 12.0 << 6.17;
+    }
+
+    void rayonCorrigeQuiConstruit()
+    {
+        QFETCH(QString, nom);
+        QFETCH(double, valeur);
+        QFETCH(double, borne);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        boite(f, nom.toLatin1().constData())->setValue(valeur);
+        QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
+        verifierRayonCorrige(f, borne, true);
+        verifierAffichage(f);
+    }
+
     void rayonALaLimite()
     {
         boiteDialogue repondeur;
@@ -226,10 +272,11 @@ private slots:
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
         QCOMPARE(repondeur.boites().first().texte,
                  QStringLiteral("Le rayon de courbure ne peut être inférieur à 2.50 m."));
-        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 2.55);
+        verifierRayonCorrige(f, 2.5, true);
+        const double corrige = boite(f, "dnaRayonCourbureDome")->value();
         boite(f, "dnaRayonCourbureDome")->setValue(0);
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 2);
-        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 2.55);
+        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), corrige);
     }
 
     // The spherical dome derives its radius: the box and its label are
@@ -245,7 +292,7 @@ private slots:
         verifierAffichage(f);
         boite(f, "dnaHauteurDome")->setValue(10);
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
-        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 5.25);
+        QCOMPARE(boite(f, "dnaRayonCourbureDome")->value(), 5.21);
         objet<QComboBox>(f, "dnaChoixTypeDome")->setCurrentIndex(1);
         QVERIFY(boite(f, "dnaRayonCourbureDome")->isEnabled());
         QVERIFY(objet<QLabel>(f, "dnaRayonCourbureDomeTexte")->isEnabled());

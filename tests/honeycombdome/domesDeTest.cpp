@@ -15,6 +15,13 @@ ParametresDome ParametresDome::defauts(int typeDome)
     return p;
 }
 
+double demiCordeDome(const parametresDome &p)
+{
+    return 0.5
+           * std::sqrt(std::pow(p.diametreSol * 0.5 - p.diametreTonoo * 0.5, 2)
+                       + std::pow(p.epaisseurSabliere / 100 - p.hauteur, 2));
+}
+
 ParametresDome ParametresDome::corrige() const
 {
     ParametresDome p = *this;
@@ -24,9 +31,11 @@ ParametresDome ParametresDome::corrige() const
     const verificationDome tonoo = verificationDiametresDome(p, false);
     if (!tonoo.accepte)
         p.diametreTonoo = std::max(0.0, tonoo.correction);
-    const verificationDome rayon = verificationRayonDome(p);
-    if (!rayon.accepte)
-        p.rayonCourbure = std::min(99.99, std::round(rayon.correction * 100) / 100);
+    // The radius 5 cm above half the chord, where the domes of these tests
+    // were chosen; the tab sets the nearest radius that builds (tested
+    // through the window).
+    if (!verificationRayonDome(p).accepte)
+        p.rayonCourbure = std::min(99.99, std::round((demiCordeDome(p) + 0.05) * 100) / 100);
     return p;
 }
 

@@ -15,11 +15,15 @@ struct ParametresDome : parametresDome
     static ParametresDome defauts(int typeDome);
     // The values after the main window's checks, with the corrections their
     // boxes keep: the crown narrower than the ground, the radius at least
-    // half the chord from sill to crown.
+    // half the chord from sill to crown (5 cm above it).
     ParametresDome corrige() const;
     void appliquer(domenidabeille &d) const;
 };
 Q_DECLARE_METATYPE(ParametresDome)
+
+// Half the chord from the sill edge to the crown edge, as the radius check
+// takes it.
+double demiCordeDome(const parametresDome &p);
 
 // A dome of the given type, height, ground and tonoo diameters (m), radius
 // (m), rhombi and node offset (cm), the other values at the form's

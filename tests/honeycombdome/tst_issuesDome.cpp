@@ -1,6 +1,7 @@
 #include "lanceurTests.h"
 
 #include "domenidabeille.h"
+#include "domesDeTest.h"
 #include "issuesDome.h"
 #include "issuesNommees.h"
 
@@ -18,6 +19,7 @@ class tst_issuesDome : public QObject
 private slots:
     void refusNommentUneIssue_data();
     void refusNommentUneIssue();
+    void boitesNommees();
     void grille();
 };
 
@@ -50,10 +52,18 @@ QStringList fautesDeLIssue(const parametresDome &p)
     if (d.geometrieValide())
         return {QStringLiteral("construit")};
     const QString message = d.messageGeometrie();
-    if (!message.startsWith(d.raisonDuRefus()))
+    if (!message.startsWith(d.raisonDuRefus().section(QStringLiteral(" : "), 0, 0)))
         return {QStringLiteral("raison perdue : ") + message};
     const issueLue<parametresDome> lue = lireIssue(boitesIssueDome(p.typeDome), p, message);
     QStringList fautes = lue.fautes;
+    // The reason's advice, where it gives one, names the boxes the way out
+    // changes.
+    const QString raison = message.section(QStringLiteral(". Le dôme se construit"), 0, 0);
+    const QString conseil = raison.section(QStringLiteral(" modifiez "), 1);
+    for (const QString &nom : boitesChangeesDome(p, lue.valeurs))
+        if (raison.contains(QStringLiteral(" modifiez ")) && !conseil.contains(nom))
+            fautes << QStringLiteral("boîte de l'issue non nommée (") + nom + QStringLiteral(") : ")
+                          + message;
     // Through the tab's checks, then the whole calculation, not only the
     // quicker trial of the search.
     domenidabeille avecIssue;
@@ -122,6 +132,27 @@ void tst_issuesDome::refusNommentUneIssue()
     QVERIFY(d.messageGeometrie().endsWith(issue.phrase + QStringLiteral(".")));
 }
 
+// The boxes a refusal names are those its way out changes: a ground of
+// 12 m under a dome 6.5 m high is built with another radius, which the
+// sentence names alone, not the four boxes the reason suggests.
+void tst_issuesDome::boitesNommees()
+{
+    parametresDome p;
+    p.hauteur = 6.5;
+    p.diametreSol = 12;
+    domenidabeille d;
+    d.setParametres(p);
+    QCOMPARE(int(d.etatGeometrie()), int(domenidabeille::ChevronsImpossibles));
+    const issueParametres<parametresDome> issue = chercherIssueDome(p);
+    QVERIFY(issue.trouvee);
+    QCOMPARE(boitesChangeesDome(p, issue.valeurs),
+             QStringList{QStringLiteral("le rayon de courbure")});
+    QCOMPARE(d.messageGeometrie(),
+             QStringLiteral("Les chevrons ne peuvent pas être taillés avec ces valeurs : modifiez "
+                            "le rayon de courbure. Le dôme se construit par exemple avec ")
+                 + issue.phrase + QStringLiteral("."));
+}
+
 // Over a grid of domes of both types, every refusal names a way out that
 // builds; the search's trial builds what the calculation builds.
 void tst_issuesDome::grille()
@@ -142,7 +173,7 @@ void tst_issuesDome::grille()
                         p.nombreLosanges = losanges;
                         p.diagonaleDernierLosange = diagonale;
                         if (!verificationRayonDome(p).accepte)
-                            p.rayonCourbure = verificationRayonDome(p).correction;
+                            p.rayonCourbure = demiCordeDome(p) + 0.05;
                         domenidabeille d;
                         d.setParametres(p);
                         if (domenidabeille::causeDuRefus(p).isEmpty() != d.geometrieValide())

@@ -23,6 +23,7 @@ void tst_parametresDome::verificationRayon_data()
     QTest::addColumn<double>("hauteur");
     QTest::addColumn<double>("rayon");
     QTest::addColumn<QString>("texte");
+    // The bound as the box holds it, which the tab's correction starts from.
     QTest::addColumn<double>("correction");
     const QString aucun;
     QTest::newRow("défauts") << 9.0 << 3.0 << 4.0 << 5.0 << 4.0 << aucun << 0.0;
@@ -31,22 +32,21 @@ void tst_parametresDome::verificationRayon_data()
     QTest::newRow("hauteur 10 m") << 9.0 << 3.0 << 4.0 << 10.0 << 4.0
                                   << QString::fromUtf8(
                                          "Le rayon de courbure ne peut être inférieur à 5.21 m.")
-                                  << 0.5 * std::sqrt(9.0 + 9.96 * 9.96) + 0.05;
+                                  << 5.21;
     // Chord 5 exactly (3 across, 4 up): half of it passes, less does not.
     QTest::newRow("rayon égal à la demi-corde") << 8.0 << 2.0 << 0.0 << 4.0 << 2.5 << aucun << 0.0;
     QTest::newRow("rayon sous la demi-corde")
         << 8.0 << 2.0 << 0.0 << 4.0 << 2.49
-        << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 2.50 m.") << 2.55;
+        << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 2.50 m.") << 2.5;
     QTest::newRow("rayon nul") << 8.0 << 2.0 << 0.0 << 4.0 << 0.0
                                << QString::fromUtf8(
                                       "Le rayon de courbure ne peut être inférieur à 2.50 m.")
-                               << 2.55;
+                               << 2.5;
     // Chord sqrt(4.75^2 + 6.46^2) = 8.018: the 4.00 m the box holds is
     // below the bound, written 4.01 and not 4.0.
     QTest::newRow("borne au-dessus de la boîte")
         << 12.0 << 2.5 << 4.0 << 6.5 << 4.0
-        << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 4.01 m.")
-        << 0.5 * std::hypot(4.75, 6.46) + 0.05;
+        << QString::fromUtf8("Le rayon de courbure ne peut être inférieur à 4.01 m.") << 4.01;
     QTest::newRow("rayon nul, corde nulle") << 3.0 << 3.0 << 100.0 << 1.0 << 0.0 << aucun << 0.0;
 }
 
