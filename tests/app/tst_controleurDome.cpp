@@ -252,7 +252,13 @@ private slots:
         QFETCH(double, borne);
         boiteDialogue repondeur;
         fenPrincipale f;
-        boite(f, nom.toLatin1().constData())->setValue(valeur);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        objet<QTabWidget>(f, "ongletsChoixStructure")->setCurrentIndex(1);
+        QDoubleSpinBox *typee = boite(f, nom.toLatin1().constData());
+        taper(typee, QString::number(valeur));
+        QTest::keyClick(typee, Qt::Key_Enter);
+        QCOMPARE(typee->value(), valeur);
         QCOMPARE(titrees(repondeur.boites(), titreRayon).size(), 1);
         verifierRayonCorrige(f, borne, true);
         verifierAffichage(f);
