@@ -143,6 +143,17 @@ vecteurDouble rencontreCercle(const vecteurDouble &debut, double dx, double dy,
     return vecteurDouble(debut.x + t * dx, debut.y + t * dy, debut.z);
 }
 
+// The distance from a point to the segment from a to b, in the board
+// plane.
+double distanceAuSegment(const vecteurDouble &p, const vecteurDouble &a, const vecteurDouble &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t =
+        l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
 // Where the cut line from an outer-arc corner, running down the board at
 // the angle alpha to its y axis (toward +x when s = +1), first meets the
 // circle of radius r about the centre.
@@ -480,8 +491,23 @@ void vouteNidAbeille::calculerChevronStandard()
         VB = vecteurDouble(VA.x + sBas * LW * std::sin(alphaBas), VA.y - LW * std::cos(alphaBas),
                            e2);
 
-    // 6. Inner arc, through the top face's lower corner so placed.
+    // 6. Inner arc, through the top face's lower corner so placed, or
+    // higher where another cut line would meet it below the plank bottom:
+    // the cut lines of the hidden face's lower end and of the upper end run
+    // apart from that one, and a corner below the bottom would leave the
+    // plank that the check of its width accepts.
+    // A line that meets the inner arc on the bottom, within a rounding,
+    // leaves the arc where it is.
     m_rayonIntrados = std::hypot(VB.x, VB.y + r1);
+    const std::pair<vecteurDouble, vecteurDouble> lignes[] = {
+        {WA, WBfond}, {VD, surFond(VD, sHaut, alphaHaut)}, {WD, surFond(WD, sHaut, alphaHaut)}};
+    double rayonPlanche = m_rayonIntrados;
+    for (const auto &ligne : lignes)
+        rayonPlanche = std::max(rayonPlanche, distanceAuSegment(centre, ligne.first, ligne.second));
+    if (rayonPlanche > m_rayonIntrados + 1e-9) {
+        m_rayonIntrados = rayonPlanche;
+        VB = finSurIntrados(VA, sBas, alphaBas, centre, m_rayonIntrados);
+    }
     m_rayonExtrados = r1;
 
     // The other three cut lines end where they meet the inner arc: the

@@ -101,9 +101,13 @@ void tst_issuesVoute::refusNommentUneIssue_data()
     QTest::newRow("plate, faîtière plus large que la portée") << formulaireDe(
         {0, 12, 0.2, 0.12, 0.31, 68.04, 26, 5.1, 1.8, 828.5, 17.6, 9.9, 3.8, 2.1, 0.2, 27.3, 2.4})
                                                               << QStringLiteral("plus large");
-    QTest::newRow("chevron courbe") << formulaireDe(
-        {0, 9, 18.75, 3.27, 0.53, 13.65, 15, 19.7, 154.7, 10, 20, 10, 4, 34.5, 5, 15, 5})
-                                    << QStringLiteral("ne peut pas être tracé");
+    // A cut line that ran past the inner arc through the plank-bottom
+    // corner: the arc raised to meet it, the rafter is traced and its cut
+    // pieces refuse the vault.
+    QTest::newRow("intrados relevé jusqu'au fond de la planche")
+        << formulaireDe(
+               {0, 9, 18.75, 3.27, 0.53, 13.65, 15, 19.7, 154.7, 10, 20, 10, 4, 34.5, 5, 15, 5})
+        << QStringLiteral("plusieurs morceaux");
 }
 
 void tst_issuesVoute::refusNommentUneIssue()

@@ -374,14 +374,18 @@ void TestVouteNidAbeille::coinsDuChevronStandard()
 // Flat vaults (a rise down to a hundredth of a millimetre a metre, rafter
 // radii of kilometres and more) and needle-shaped ones (spans under
 // 10 cm): the standard rafter's outer corners are those of a model in
-// extended precision, and its plank holds them.
+// extended precision, and its plank holds them and every other corner of
+// the board, to the micrometre (a needle vault's inner corners stood
+// 0.14 mm below the plank bottom).
 void TestVouteNidAbeille::voutesPlatesEtEtroites()
 {
     using namespace modeleChevronStandard;
-    QVector<formulaire> voutes = {formulaireDe({0, 36, 55.09, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1,
-                                                97.5, 4.8, 0.1, 0, 0, 1.4, 13.4}),
-                                  formulaireDe({0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4,
-                                                245.5, 10.4, 0.3, 0.5, 0.1, 0.1, 12.4, 1.4})};
+    QVector<formulaire> voutes = {
+        formulaireDe(
+            {0, 36, 55.09, 0.04, 11.53, 31.68, 14, 0.2, 0.8, 2.1, 97.5, 4.8, 0.1, 0, 0, 1.4, 13.4}),
+        formulaireDe({0, 76, 4.28, 0.25, 30.65, 0.09, 26, 55.2, 12.4, 245.5, 10.4, 0.3, 0.5, 0.1,
+                      0.1, 12.4, 1.4}),
+        formulaireDe({2, 60, 10, 0.09, 0.5, 0.25, 12, 4, 20, 10, 20, 5, 4, 10, 5, 15, 5})};
     for (int type : {0, 1, 2})
         for (double portee : {0.06, 0.09, 11.53, 30.65, 99.99})
             for (double montee : {0.00001, 0.0001, 0.004, 0.02, 0.3})
@@ -425,6 +429,10 @@ void TestVouteNidAbeille::voutesPlatesEtEtroites()
             fin = std::max(fin, exact.longueurSurPlanche(k));
         }
         QVERIFY2(v.longueurPlanche() > double(fin - debut) - 2e-5, cas);
+        for (const QVector3D &p : v.chevronCourbe().planche)
+            QVERIFY2(p.y() >= -v.retombeeChevron() - 1e-6,
+                     cas + " : " + QByteArray::number((-v.retombeeChevron() - p.y()) * 1000)
+                         + " mm sous le fond");
     }
     qInfo("%d voûtes plates ou étroites construites sur %d, coins au plus à %.4f mm du modèle",
           construites, int(voutes.size()), pire * 1000);
