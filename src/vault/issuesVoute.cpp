@@ -21,7 +21,7 @@ constexpr double largeurMaximale = 500;
 // out is the one from the form's starting values, whose trials may do as
 // much again.
 constexpr int essaisIssueVoute = 800;
-constexpr double travailIssueVoute = 10000;
+constexpr double travailIssueVoute = 16000;
 constexpr double travailEssaiVoute = 1;
 
 // The cause of the refusal of the vault the tab builds from `p` (see
