@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <initializer_list>
+
 namespace {
 
 void avertir(QWidget *fenetre, const correctionVoute &c)
@@ -229,15 +231,7 @@ void fenPrincipale::afficherResultatsVoute()
     ui->vnaSurfaceAuSol->setText(
         valeurResultat(ui->vnaPortee->value() * ui->vnaProfondeurVoute->value(), 1, "m2"));
     montrerRefusSeul(ui->gridLayout, ui->vnaVolume, vueVoute, !calculVoute->geometrieValide());
-    ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
-    ui->vna_nombreChevronsGaucheText->setTitle(rapport::compte(calculVoute->nombreChevronsGauche())
-                                               + QStringLiteral(" ")
-                                               + QObject::tr("chevrons penchés à gauche"));
-    ui->vna_nombreChevronsDroiteText->setTitle(rapport::compte(calculVoute->nombreChevronsDroite())
-                                               + QStringLiteral(" ")
-                                               + QObject::tr("chevrons penchés à droite"));
-    ui->vnatableChevronDroiteText->setText(calculVoute->tableChevronDroite());
-    ui->vnatableChevronGaucheText->setText(calculVoute->tableChevronGauche());
+    afficherChevronsVoute();
 
     // Clearing the list shows type 0 of the new computation, filling it
     // shows it again.
@@ -249,9 +243,44 @@ void fenPrincipale::afficherResultatsVoute()
     ui->vnaAideConstruction->setHtml(calculVoute->texteAideConstruction());
 }
 
+// The rafters' page: the data common to every rafter, then the rafters
+// leaning right and left, each with its count, picture, view and table. A
+// vault that cannot be built shows its sentence alone on that page.
+void fenPrincipale::afficherChevronsVoute()
+{
+    const bool construit = calculVoute->geometrieValide();
+    ui->vnaDonneesGeneralesATousChevronsTexte->setText(calculVoute->texteChevrons());
+    for (QWidget *partie : std::initializer_list<QWidget *>{ui->line_12, ui->line_13,
+                                                            ui->vna_nombreChevronsDroiteText,
+                                                            ui->vna_nombreChevronsGaucheText})
+        partie->setVisible(construit);
+    const auto titre = [construit](int nombre, const QString &penchant) {
+        return construit ? rapport::compte(nombre) + QStringLiteral(" ") + penchant : QString();
+    };
+    ui->vna_nombreChevronsGaucheText->setTitle(
+        titre(calculVoute->nombreChevronsGauche(), QObject::tr("chevrons penchés à gauche")));
+    ui->vna_nombreChevronsDroiteText->setTitle(
+        titre(calculVoute->nombreChevronsDroite(), QObject::tr("chevrons penchés à droite")));
+    ui->vnatableChevronDroiteText->setText(calculVoute->tableChevronDroite());
+    ui->vnatableChevronGaucheText->setText(calculVoute->tableChevronGauche());
+}
+
 void fenPrincipale::afficherChevronTronque(int i)
 {
     vueVouteChevronTronque->mettreAJour(couleursDistinctes, i, 1);
+    // A vault that cannot be built shows its sentence alone on the page of
+    // the cut rafters: no list, picture, view or table.
+    const bool construit = calculVoute->geometrieValide();
+    for (QWidget *partie : std::initializer_list<QWidget *>{
+             ui->vnaSelectionChevronTronque, ui->vnaimageChevronTronque, vueVouteChevronTronque,
+             ui->vnatableChevronTronqueText})
+        partie->setVisible(construit);
+    if (!construit) {
+        ui->vnaimageChevronTronque->setPixmap(QPixmap());
+        ui->vnaChevronTronqueTexte->setText(calculVoute->texteErreurGeometrie());
+        ui->vnatableChevronTronqueText->clear();
+        return;
+    }
     // Without such a type (an empty list), nothing of an earlier vault stays.
     if (i < 0 || i >= calculVoute->nombreTypesChevronsTronques()) {
         ui->vnaimageChevronTronque->setPixmap(QPixmap());

@@ -150,6 +150,7 @@ private:
     void verifierRayonVoute();
     bool verifierLargeurPlanchesVoute();
     void afficherResultatsVoute();
+    void afficherChevronsVoute();
     void afficherChevronTronque(int i);
 
     // Honeycomb dome tab (controleurDome.cpp): the fourteen values of the

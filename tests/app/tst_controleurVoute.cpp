@@ -19,8 +19,10 @@
 #include <QLayout>
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -418,6 +420,94 @@ private slots:
         for (const char *nom : {"layout3dvna", "layout3dvnaChevronTronque"})
             QVERIFY(modele(vue(f, nom))->listePieces1.isEmpty());
         QVERIFY(objet<QLabel>(f, "vnaimageChevronTronque")->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // A refused vault shows its sentence on every page of its tab, and no
+    // count, picture, view or table of rafters that do not exist; built
+    // again, the pages show the vault's rafters again.
+    void pagesDuRefus_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("hauteur 0") << "vnaHauteurVoute"
+                                   << "0";
+        QTest::newRow("profondeur 0.2 m") << "vnaProfondeurVoute"
+                                          << "0.2";
+    }
+
+    void pagesDuRefus()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, valeur);
+        boiteDialogue repondeur;
+        fenPrincipale f;
+        f.resize(1400, 900);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *b = f.findChild<QAbstractSpinBox *>(nom);
+        const QString depart = b->text();
+        taper(b, valeur);
+        QTest::keyClick(b, Qt::Key_Enter);
+        QTest::qWait(20);
+        const QString phrase = calculDuFormulaire(f)->texteErreurGeometrie();
+        QVERIFY(!calculDuFormulaire(f)->geometrieValide());
+        QVERIFY(!phrase.isEmpty());
+
+        auto *onglets = objet<QTabWidget>(f, "ongletsVouteNidAbeille");
+        QCOMPARE(onglets->count(), 5);
+        for (int page = 0; page < onglets->count(); ++page) {
+            onglets->setCurrentIndex(page);
+            QTest::qWait(20);
+            const QString nomPage = onglets->tabText(page);
+            QStringList textes;
+            for (auto *l : onglets->widget(page)->findChildren<QLabel *>())
+                if (l->isVisible())
+                    textes << (l->toolTip().isEmpty() ? l->text() : l->toolTip());
+            for (auto *t : onglets->widget(page)->findChildren<QTextEdit *>())
+                if (t->isVisible())
+                    textes << t->toPlainText();
+            for (auto *v : onglets->widget(page)->findChildren<GLWidget *>())
+                if (v->isVisible())
+                    textes << v->refusMontre();
+            QVERIFY2(std::any_of(textes.cbegin(), textes.cend(),
+                                 [&](const QString &t) { return t.contains(phrase); }),
+                     qPrintable(nomPage));
+            if (page == 0)
+                continue;
+            // Beyond the form's page, nothing but the sentence.
+            for (auto *l : onglets->widget(page)->findChildren<QLabel *>()) {
+                if (!l->isVisible())
+                    continue;
+                QVERIFY2(l->text().isEmpty() || l->text().contains(phrase),
+                         qPrintable(nomPage + " : " + l->objectName() + " : " + l->text()));
+                QVERIFY2(l->pixmap(Qt::ReturnByValue).isNull(), qPrintable(l->objectName()));
+            }
+            for (auto *g : onglets->widget(page)->findChildren<QGroupBox *>())
+                QVERIFY2(!g->isVisible() || !g->title().contains(QRegularExpression("\\d")),
+                         qPrintable(nomPage + " : " + g->title()));
+            for (auto *v : onglets->widget(page)->findChildren<GLWidget *>())
+                QVERIFY2(!v->isVisible(), qPrintable(nomPage));
+            for (auto *c : onglets->widget(page)->findChildren<QComboBox *>())
+                QVERIFY2(!c->isVisible(), qPrintable(nomPage));
+        }
+
+        taper(b, depart);
+        QTest::keyClick(b, Qt::Key_Enter);
+        QTest::qWait(20);
+        auto calcul = calculDuFormulaire(f);
+        QVERIFY(calcul->geometrieValide());
+        onglets->setCurrentIndex(1);
+        QTest::qWait(20);
+        QVERIFY(objet<QGroupBox>(f, "vna_nombreChevronsDroiteText")->isVisible());
+        QCOMPARE(objet<QGroupBox>(f, "vna_nombreChevronsDroiteText")->title(),
+                 QString::number(calcul->nombreChevronsDroite()) + " chevrons penchés à droite");
+        QVERIFY(vue(f, "layout3dvnaChevronGauche")->isVisible());
+        onglets->setCurrentIndex(2);
+        QTest::qWait(20);
+        QVERIFY(objet<QComboBox>(f, "vnaSelectionChevronTronque")->isVisible());
+        QVERIFY(vue(f, "layout3dvnaChevronTronque")->isVisible());
+        QVERIFY(!objet<QLabel>(f, "vnaimageChevronTronque")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(texteDe(f, "vnaChevronTronqueTexte"), calcul->texteChevronTronque(0));
     }
 
     void distinctesColoreLesVues()
