@@ -104,6 +104,7 @@ private slots:
     void cleanupTestCase();
 
 private:
+    QTabWidget *ongletsStructures();
     void montrerToutesLesPages(QWidget *page);
     void verifier(QWidget *page, const QString &etape);
     void parcourirBoites(QWidget *page, const QString &contexte);
@@ -113,13 +114,22 @@ private:
     QTabWidget *structures = nullptr;
 };
 
+// The window, made by the first call: the rows name its tabs, and Qt Test
+// may list the rows without setting the test case up.
+QTabWidget *tst_extremes::ongletsStructures()
+{
+    if (!fenetre) {
+        fenetre = std::make_unique<fenPrincipale>();
+        structures = fenetre->findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"));
+    }
+    return structures;
+}
+
 void tst_extremes::initTestCase()
 {
-    fenetre = std::make_unique<fenPrincipale>();
+    QVERIFY(ongletsStructures());
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
-    structures = fenetre->findChild<QTabWidget *>(QStringLiteral("ongletsChoixStructure"));
-    QVERIFY(structures);
 }
 
 void tst_extremes::cleanupTestCase()
@@ -130,8 +140,9 @@ void tst_extremes::cleanupTestCase()
 void tst_extremes::onglets_data()
 {
     QTest::addColumn<int>("onglet");
-    for (int i = 0; i < structures->count(); ++i)
-        QTest::newRow(qPrintable(structures->widget(i)->objectName())) << i;
+    QTabWidget *onglets = ongletsStructures();
+    for (int i = 0; i < onglets->count(); ++i)
+        QTest::newRow(qPrintable(onglets->widget(i)->objectName())) << i;
 }
 
 // Shows every page of the tab's inner tabs and tool boxes once, so that
