@@ -87,6 +87,7 @@ void geodome::setParametres(const parametresGeodome &p)
 void geodome::setParametres(int solide, int frequenceA, int frequenceB, double diametre,
                             double hauteur, int angle, int sabliere, int modeAffichage)
 {
+    saisis = {solide, frequenceA, frequenceB, diametre, hauteur, angle, sabliere, modeAffichage};
     this->frequenceA = frequenceA;
     this->frequenceB = frequenceB;
     this->diametre = diametre;
@@ -128,6 +129,9 @@ void geodome::viderResultats()
     facesPendantes = 0;
     montantsSansFace = 0;
     connecteursSansMontant = 0;
+    ouverturesFermees = 0;
+    ouverturesRestantes = 0;
+    hauteurFermante = std::numeric_limits<double>::quiet_NaN();
     rayonSol = 0;
     hauteurDome = diametre;
 }
@@ -187,6 +191,10 @@ void geodome::calculer()
     orienterTriangles(triangles);
     poserSabliere();
     fusionnerSabliere(triangles);
+    if (essaiDeHauteur)
+        return;
+    if (ouverturesRestantes > 0)
+        hauteurFermante = hauteurQuiFerme();
     ajouterFaces(triangles);
     classerAretes();
     typerFaces();

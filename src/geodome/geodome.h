@@ -6,6 +6,7 @@
 #include <QVector3D>
 #include <QVector>
 #include <array>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -240,6 +241,18 @@ public:
     int facesPendantes = 0;
     int montantsSansFace = 0;
     int connecteursSansMontant = 0;
+    // Where the rim of the roof then left the sill: the openings between it
+    // and the sill closed, each by one face, and those that no face closes.
+    int ouverturesFermees = 0;
+    int ouverturesRestantes = 0;
+    // Where openings are left, the calculation height nearest the one
+    // given, as the form's box holds it, whose cut leaves none (NaN when
+    // none is found or none is left).
+    double hauteurFermante = std::numeric_limits<double>::quiet_NaN();
+    // The form's height box.
+    static constexpr double hauteurMinimale = 0.5;
+    static constexpr double hauteurMaximale = 150.0;
+    static constexpr int decimalesHauteur = 2;
 
 private:
     // The paragraphs saying what the horizontal sill merged or took away;
@@ -320,6 +333,19 @@ private:
     void garderUnExemplaire(std::vector<triangle> &triangles) const;
     void retirerFacesDevant(std::vector<triangle> &triangles);
     std::vector<bool> garderToitRelie(std::vector<triangle> &triangles);
+    // The rim of the roof: its struts, each from the end after which its
+    // face turns counter-clockwise seen from outside, and by vertex the end
+    // of the last that leaves it (-1: none) and their number.
+    struct bordToit
+    {
+        std::vector<std::array<int, 2>> montants;
+        std::vector<int> suivant, departs;
+    };
+    bordToit bordDuToit(const std::vector<triangle> &triangles) const;
+    void fermerOuvertures(std::vector<bool> &aretesGardees, std::vector<triangle> &triangles);
+    int compterOuvertures(const std::vector<triangle> &triangles) const;
+    double hauteurQuiFerme() const;
+    int ajouterMontant(int a, int b);
     void retirerMontantsSansFace(const std::vector<bool> &gardees,
                                  std::vector<triangle> &triangles);
     std::vector<double> sensibilitesAngles() const;
@@ -368,6 +394,10 @@ private:
     void listesTypesSommets();
 
     Recherche recherche;
+    // The values given to the setter, and whether this calculation only
+    // tries a height for another one: it stops once the sill has cut.
+    parametresGeodome saisis;
+    bool essaiDeHauteur = false;
     int A = 0, B = 0, S = 0, N = 0;
     // Indexes of the look-ups; each holds the first id of its key.
     std::vector<int> grilleSommets;

@@ -104,6 +104,24 @@ QString geodome::texteSabliere() const
                         "couverture et ne sont pas comptées")
                 .arg(facesPendantes),
             ".</p>");
+    if (ouverturesFermees > 0)
+        texte += paragrapheGeo(
+            QObject::tr(
+                "Sans ces faces, la couverture laisserait %1 ouverture(s) entre son bord et "
+                "la sablière horizontale : une face posée entre la sablière et le bord "
+                "ferme chacune et est comptée avec les autres")
+                .arg(ouverturesFermees),
+            ".</p>");
+    if (ouverturesRestantes > 0)
+        texte += paragrapheGeo(
+            QObject::tr("La sablière horizontale laisse %1 ouverture(s) entre le bord de la "
+                        "couverture et elle, qu'aucune face ne peut fermer")
+                    .arg(ouverturesRestantes)
+                + (std::isfinite(hauteurFermante)
+                       ? QObject::tr(" : une hauteur de calcul de %1 m les ferme")
+                             .arg(nombre(hauteurFermante, decimalesHauteur))
+                       : QString()),
+            ".</p>");
     if (montantsSansFace > 0)
         texte += paragrapheGeo(
             QObject::tr("La sablière horizontale laisserait %1 montant(s) ne bordant aucune face "

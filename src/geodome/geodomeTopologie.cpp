@@ -3,6 +3,7 @@
 #include "geodome.h"
 
 #include "geometrie.h"
+#include "rechercheIssue.h"
 #include "vecteurDouble.h"
 
 #include <QVector3D>
@@ -119,6 +120,25 @@ int coinVuDe(int orientation, int premier, int v, int p, int q)
         return orientation == 3 ? 1 : orientation + 1;
     return orientation;
 }
+
+// Sets of ids joined two by two, each named by its root.
+struct partition
+{
+    std::vector<int> parent;
+
+    explicit partition(int n)
+        : parent(n)
+    {
+        std::iota(parent.begin(), parent.end(), 0);
+    }
+    int racine(int v)
+    {
+        while (parent[v] != v)
+            v = parent[v] = parent[parent[v]];
+        return v;
+    }
+    void unir(int a, int b) { parent[racine(a)] = racine(b); }
+};
 
 } // namespace
 
@@ -564,7 +584,9 @@ void geodome::fusionnerSabliere(std::vector<triangle> &triangles)
     garderUnExemplaire(triangles);
     retirerFacesSabliere(triangles);
     retirerFacesDevant(triangles);
-    retirerMontantsSansFace(garderToitRelie(triangles), triangles);
+    std::vector<bool> gardees = garderToitRelie(triangles);
+    fermerOuvertures(gardees, triangles);
+    retirerMontantsSansFace(gardees, triangles);
 }
 
 // For each vertex, the first border vertex at the same point (itself when none).
@@ -777,13 +799,7 @@ void geodome::retirerFacesDevant(std::vector<triangle> &triangles)
 std::vector<bool> geodome::garderToitRelie(std::vector<triangle> &triangles)
 {
     const int n = int(triangles.size());
-    std::vector<int> parent(n);
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto racine = [&parent](int t) {
-        while (parent[t] != t)
-            t = parent[t] = parent[parent[t]];
-        return t;
-    };
+    partition morceaux(n);
     std::vector<std::array<int, 3>> cotes(n);
     std::vector<int> premiereFace(aretes.size(), -1);
     for (int t = 0; t < n; ++t)
@@ -795,20 +811,20 @@ std::vector<bool> geodome::garderToitRelie(std::vector<triangle> &triangles)
             if (premiereFace[a] < 0)
                 premiereFace[a] = t;
             else
-                parent[racine(t)] = racine(premiereFace[a]);
+                morceaux.unir(t, premiereFace[a]);
         }
     std::vector<int> taille(n, 0);
     for (int t = 0; t < n; ++t)
-        ++taille[racine(t)];
+        ++taille[morceaux.racine(t)];
     int toit = -1;
     for (int t = 0; t < n; ++t)
-        if (toit < 0 || taille[racine(t)] > taille[toit])
-            toit = racine(t);
+        if (toit < 0 || taille[morceaux.racine(t)] > taille[toit])
+            toit = morceaux.racine(t);
     std::vector<triangle> gardes;
     gardes.reserve(n);
     std::vector<bool> aretesGardees(aretes.size(), false);
     for (int t = 0; t < n; ++t) {
-        if (racine(t) != toit) {
+        if (morceaux.racine(t) != toit) {
             ++facesPendantes;
             continue;
         }
@@ -819,6 +835,135 @@ std::vector<bool> geodome::garderToitRelie(std::vector<triangle> &triangles)
     }
     triangles.swap(gardes);
     return aretesGardees;
+}
+
+// The rim of the roof: the struts of one face each, from the end after
+// which the face turns counter-clockwise seen from outside (the roof on the
+// left), with each vertex's last one (-1: none) and their number.
+geodome::bordToit geodome::bordDuToit(const std::vector<triangle> &triangles) const
+{
+    std::vector<int> nbFaces(aretes.size(), 0);
+    std::vector<std::array<int, 3>> cotes(triangles.size());
+    for (std::size_t t = 0; t < triangles.size(); ++t)
+        for (int k = 0; k < 3; ++k) {
+            cotes[t][k] = chercherArete(triangles[t][k], triangles[t][(k + 1) % 3]);
+            if (cotes[t][k] >= 0)
+                ++nbFaces[cotes[t][k]];
+        }
+    bordToit bord;
+    bord.suivant.assign(sommets.size(), -1);
+    bord.departs.assign(sommets.size(), 0);
+    for (std::size_t t = 0; t < triangles.size(); ++t)
+        for (int k = 0; k < 3; ++k)
+            if (cotes[t][k] >= 0 && nbFaces[cotes[t][k]] == 1) {
+                const int u = triangles[t][k], w = triangles[t][(k + 1) % 3];
+                bord.montants.push_back({u, w});
+                bord.suivant[u] = w;
+                ++bord.departs[u];
+            }
+    return bord;
+}
+
+// Where faces in front of the roof went, the roof's rim may leave the sill
+// at a connector P, climb to a connector X above it and come back down at
+// Q: seen from the centre, nothing covers the roof between that climb and
+// the sill's chord PQ. The face Q, X, P closes it where it turns
+// counter-clockwise seen from outside, as the roof does; its struts are
+// kept, the chord made where no strut lies on it. What no face closes so
+// is counted.
+void geodome::fermerOuvertures(std::vector<bool> &aretesGardees, std::vector<triangle> &triangles)
+{
+    if (facesRetirees + facesPendantes == 0)
+        return;
+    const bordToit bord = bordDuToit(triangles);
+    for (int p = 0; p < sommets.size(); ++p) {
+        const int x = bord.departs[p] == 1 ? bord.suivant[p] : -1;
+        if (!sommets[p].bord || x < 0 || sommets[x].bord || bord.departs[x] != 1)
+            continue;
+        const int q = bord.suivant[x];
+        const triangle face{q, x, p};
+        if (!sommets[q].bord || q == p || !versExterieur(face))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int a = ajouterMontant(face[k], face[(k + 1) % 3]);
+            aretesGardees.resize(aretes.size(), false);
+            aretesGardees[a] = true;
+        }
+        triangles.push_back(face);
+        ++ouverturesFermees;
+    }
+    ouverturesRestantes = compterOuvertures(triangles);
+}
+
+// The openings left between the rim and the sill. Closed, the rim runs
+// from each connector on the sill to the next one round the sill,
+// counter-clockwise seen from above, so that the roof covers once every
+// ray from the centre over the sill; the struts of the rim that leave the
+// sill or pass a connector of it by, joined by their ends, each make one
+// opening.
+int geodome::compterOuvertures(const std::vector<triangle> &triangles) const
+{
+    const int n = sommets.size();
+    const bordToit bord = bordDuToit(triangles);
+    std::vector<int> surSabliere;
+    for (int v = 0; v < n; ++v)
+        if (sommets[v].bord && bord.departs[v] > 0)
+            surSabliere.push_back(v);
+    const auto azimut = [this](int v) { return std::atan2(sommets[v].y, sommets[v].x); };
+    std::sort(surSabliere.begin(), surSabliere.end(),
+              [&azimut](int a, int b) { return azimut(a) < azimut(b); });
+    std::vector<int> suivantSabliere(n, -1);
+    for (std::size_t k = 0; k < surSabliere.size(); ++k)
+        suivantSabliere[surSabliere[k]] = surSabliere[(k + 1) % surSabliere.size()];
+    partition ouvertes(n);
+    std::vector<bool> ouvert(n, false);
+    for (const auto &m : bord.montants)
+        if (!sommets[m[0]].bord || suivantSabliere[m[0]] != m[1]) {
+            ouvert[m[0]] = ouvert[m[1]] = true;
+            ouvertes.unir(m[0], m[1]);
+        }
+    int ouvertures = 0;
+    for (int v = 0; v < n; ++v)
+        ouvertures += ouvert[v] && ouvertes.racine(v) == v;
+    return ouvertures;
+}
+
+// The height nearest the calculation's, on the form's box, whose cut
+// closes every opening: trial cuts on the box's steps, each stopped once
+// the sill has cut. A height above the sphere's top cuts nothing, so one
+// is always found on that side.
+double geodome::hauteurQuiFerme() const
+{
+    const boiteIssue boite{hauteurMinimale, hauteurMaximale, decimalesHauteur, {}};
+    rechercheIssue essais({boite}, {hauteurCalcul}, [this](const QVector<double> &v) {
+        geodome essai(recherche);
+        essai.essaiDeHauteur = true;
+        parametresGeodome p = saisis;
+        p.hauteur = v[0];
+        essai.setParametres(p);
+        return essai.ouverturesRestantes > 0 ? QStringLiteral("ouvert") : QString();
+    });
+    return essais.plusProche(0, {hauteurCalcul});
+}
+
+// The strut between a and b, made where there is none; gives its id.
+int geodome::ajouterMontant(int a, int b)
+{
+    const int existante = chercherArete(a, b);
+    if (existante >= 0)
+        return existante;
+    const int s1 = std::min(a, b), s2 = std::max(a, b);
+    if (recherche == Recherche::Indexee)
+        indexAretes.place(clePaire(s1, s2), aretes.size());
+    aretes.append(arete{s1, s2, -1});
+    for (int s : {a, b}) {
+        int *cases = sommets[s].voisins;
+        int *libre = std::find(cases, cases + 6, -1);
+        if (libre != cases + 6)
+            *libre = s == a ? b : a;
+        ++sommets[s].nbVoisins;
+    }
+    return aretes.size() - 1;
 }
 
 // The struts that bound no face kept (the two sides of a flat face the sill

@@ -29,6 +29,11 @@ private slots:
     void grilleDeCoupes();
     void grilleTourneeEtPetite();
     void facesDevantLeToit();
+    void ouverturesFermees_data();
+    void ouverturesFermees();
+    void ouverturesLaissees_data();
+    void ouverturesLaissees();
+    void balayageSousLaSabliere();
     void retraitsDansLesTextes_data();
     void retraitsDansLesTextes();
 };
@@ -606,9 +611,176 @@ void verifierTextes(const geodome &g, const modeleDome &m, bool bordSimple, defa
             noter(d, QStringLiteral("f-1 dans un texte"), QString());
 }
 
+// The faces as the centre sees them: each with the cap of directions about
+// its middle that holds its corners, so that a ray far off it is passed by
+// with one product.
+struct faceVue
+{
+    point a, ab, ac, milieu;
+    double cosCalotte;
+};
+
+point unitaire(const point &u)
+{
+    const double l = norme(u);
+    return {u[0] / l, u[1] / l, u[2] / l};
+}
+
+std::vector<faceVue> facesVues(const geodome &g, const point &centre)
+{
+    std::vector<faceVue> vues;
+    for (const faceGeo &f : g.faces) {
+        faceVue v;
+        const point c[3] = {position(g.sommets[f.sommets[0]]), position(g.sommets[f.sommets[1]]),
+                            position(g.sommets[f.sommets[2]])};
+        v.a = c[0];
+        v.ab = moins(c[1], c[0]);
+        v.ac = moins(c[2], c[0]);
+        point somme{0, 0, 0};
+        for (const point &q : c)
+            for (int k = 0; k < 3; ++k)
+                somme[k] += unitaire(moins(q, centre))[k];
+        v.milieu = unitaire(somme);
+        v.cosCalotte = 1;
+        for (const point &q : c)
+            v.cosCalotte = std::min(v.cosCalotte, scalaire(v.milieu, unitaire(moins(q, centre))));
+        vues.push_back(v);
+    }
+    return vues;
+}
+
+// The faces the ray from the centre through the point crosses; -1 when it
+// grazes a side or a corner, which tells nothing.
+int facesCroisees(const std::vector<faceVue> &faces, const point &centre, const point &cible)
+{
+    const point rayon = moins(cible, centre), sens = unitaire(rayon);
+    const double marge = 1e-9;
+    int n = 0;
+    for (const faceVue &f : faces) {
+        if (scalaire(sens, f.milieu) < f.cosCalotte - 1e-9)
+            continue;
+        const point p = vectoriel(rayon, f.ac);
+        const double det = scalaire(f.ab, p);
+        if (det == 0)
+            continue;
+        const point t = moins(centre, f.a);
+        const point q = vectoriel(t, f.ab);
+        const double u = scalaire(t, p) / det, v = scalaire(rayon, q) / det;
+        if (scalaire(f.ac, q) / det <= 0 || u < -marge || v < -marge || u + v > 1 + marge)
+            continue;
+        if (u < marge || v < marge || u + v > 1 - marge)
+            return -1;
+        ++n;
+    }
+    return n;
+}
+
+// Under the sill, seen from the centre, the roof covers once every ray of
+// its span: the rays that leave the centre towards the sill's polygon when
+// the centre stands under the sill, the others when it stands above, those
+// that rise when it stands on it.
+// Rays are sent through the middle of each face near the sill, on both
+// sides of each rim strut off the sill, where an opening or a face over
+// another starts, just inside each side of the sill's polygon, and evenly
+// round the centre.
+void verifierOuvertures(const geodome &g, defauts &d)
+{
+    if (g.faces.isEmpty())
+        return;
+    const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
+    std::set<int> coins;
+    std::map<paire, std::vector<int>> facesDeArete;
+    for (int f = 0; f < g.faces.size(); ++f)
+        for (int k = 0; k < 3; ++k) {
+            coins.insert(g.faces[f].sommets[k]);
+            facesDeArete[triePaire(g.faces[f].sommets[k], g.faces[f].sommets[(k + 1) % 3])]
+                .push_back(f);
+        }
+    double zSabliere = 1e300;
+    for (int v : coins)
+        zSabliere = std::min(zSabliere, double(g.sommets[v].z));
+    const auto surSabliere = [&](int v) {
+        return std::abs(g.sommets[v].z - zSabliere) < 1e-6 * g.diametre;
+    };
+    std::vector<point> polygone;
+    for (int v : coins)
+        if (surSabliere(v))
+            polygone.push_back(position(g.sommets[v]));
+    std::sort(polygone.begin(), polygone.end(), [](const point &a, const point &b) {
+        return std::atan2(a[1], a[0]) < std::atan2(b[1], b[0]);
+    });
+    const int n = int(polygone.size());
+    const auto dansPolygone = [&](const point &q) {
+        for (int k = 0; k < n; ++k)
+            if (vectoriel(moins(polygone[(k + 1) % n], polygone[k]), moins(q, polygone[k]))[2] < 0)
+                return false;
+        return n >= 3;
+    };
+    const double dessus = centre[2] - zSabliere;
+    const auto dansEtendue = [&](const point &cible) {
+        const point rayon = moins(cible, centre);
+        if (std::abs(dessus) < 1e-6 * g.diametre)
+            return rayon[2] > 0;
+        const double s = -dessus / rayon[2];
+        const bool versPolygone =
+            rayon[2] != 0 && s > 0
+            && dansPolygone({centre[0] + s * rayon[0], centre[1] + s * rayon[1], zSabliere});
+        return versPolygone == (dessus < 0);
+    };
+    const std::vector<faceVue> vues = facesVues(g, centre);
+    const auto essayer = [&](const point &cible, const QString &ou) {
+        if (!dansEtendue(cible))
+            return;
+        const int croisees = facesCroisees(vues, centre, cible);
+        if (croisees == 0)
+            noter(d, QStringLiteral("ouverture"), ou);
+        else if (croisees > 1)
+            noter(d, QStringLiteral("face devant une autre"), ou);
+    };
+    const auto vers = [](const point &a, const point &b, double t) {
+        return point{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+    };
+    // Above two struts over the sill the faces are the sphere's, untouched.
+    double plusLong = 0;
+    for (const arete &a : g.aretes)
+        plusLong = std::max(
+            plusLong, norme(moins(position(g.sommets[a.sommet1]), position(g.sommets[a.sommet2]))));
+    for (int f = 0; f < g.faces.size(); ++f) {
+        const int *s = g.faces[f].sommets;
+        const point a = position(g.sommets[s[0]]), b = position(g.sommets[s[1]]),
+                    c = position(g.sommets[s[2]]);
+        if (std::min({a[2], b[2], c[2]}) < zSabliere + 2 * plusLong)
+            essayer(vers(vers(a, b, 0.5), c, 1.0 / 3), QStringLiteral("f%1").arg(f));
+    }
+    for (const auto &e : facesDeArete) {
+        const int a = e.first[0], b = e.first[1];
+        if (e.second.size() != 1 || (surSabliere(a) && surSabliere(b)))
+            continue;
+        const int *s = g.faces[e.second[0]].sommets;
+        const point milieu = vers(position(g.sommets[a]), position(g.sommets[b]), 0.5);
+        const point oppose = position(g.sommets[s[0] + s[1] + s[2] - a - b]);
+        const QString ou = QStringLiteral("bord %1-%2 hors de la sablière").arg(a).arg(b);
+        essayer(vers(milieu, oppose, -1e-4), ou);
+        essayer(vers(milieu, oppose, 1e-4), ou);
+    }
+    const point axe{0, 0, zSabliere};
+    for (int k = 0; k < n && n >= 3; ++k)
+        essayer(vers(vers(polygone[k], polygone[(k + 1) % n], 0.5), axe, 1e-4),
+                QStringLiteral("corde %1 de la sablière").arg(k));
+    // Directions spread evenly over the sphere about the centre.
+    const int nombreRayons = 100;
+    for (int k = 0; k < nombreRayons; ++k) {
+        const double z = 1 - (2 * k + 1.0) / nombreRayons, r = std::sqrt(1 - z * z);
+        const double phi = k * M_PI * (3 - std::sqrt(5.0));
+        essayer({centre[0] + r * std::cos(phi), centre[1] + r * std::sin(phi), centre[2] + z},
+                QStringLiteral("rayon %1").arg(k));
+    }
+}
+
 // The roof: no two faces at a vertex overlap seen along its radius from the
-// centre, and, under the sill, the faces are one set joined by struts,
-// every strut bounds a face and every connector holds a strut.
+// centre, and, under the sill, the roof covers its span once, the faces are
+// one set joined by struts, every strut bounds a face and every connector
+// holds a strut.
 void verifierToit(const geodome &g, defauts &d)
 {
     const point centre{g.centreSphere[0], g.centreSphere[1], g.centreSphere[2]};
@@ -648,6 +820,9 @@ void verifierToit(const geodome &g, defauts &d)
     }
     if (g.sabliereHorizontale != 1)
         return;
+    verifierOuvertures(g, d);
+    if (g.ouverturesRestantes > 0 && !d.count(QStringLiteral("ouverture")))
+        noter(d, QStringLiteral("ouverture dite sans ouverture"), QString());
     std::set<int> toit;
     std::vector<int> pile;
     if (!g.faces.isEmpty())
@@ -721,6 +896,15 @@ void verifierTypes(const geodome &g, defauts &d)
                           .arg(radiansVersDegres(reel)));
         }
     }
+}
+
+// The faults of one dome in one line.
+QString resumer(const defauts &d)
+{
+    QStringList fautes;
+    for (const auto &e : d)
+        fautes.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
+    return fautes.join(QStringLiteral("; "));
 }
 
 defauts verifierDome(const parametresGeodome &p)
@@ -867,10 +1051,7 @@ void tst_geodomeCoupes::exemples()
     QFETCH(QVector<int>, retraits);
     QFETCH(QStringList, rangees);
     const defauts d = verifierDome(p);
-    QStringList resume;
-    for (const auto &e : d)
-        resume.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
-    QVERIFY2(d.empty(), qPrintable(resume.join(QStringLiteral("; "))));
+    QVERIFY2(d.empty(), qPrintable(resumer(d)));
     geodome g;
     g.setParametres(p);
     QCOMPARE(g.faces.size(), faces);
@@ -887,15 +1068,41 @@ void tst_geodomeCoupes::exemples()
 
 namespace {
 
-// Every cut of a list against the model, the faults counted by kind with
-// a few examples.
-void verifierCoupes(const std::vector<parametresGeodome> &coupes)
+// The roof of a cut and its types, on their own terms. Openings the
+// calculation says it leaves are none of its faults where the height it
+// names closes them.
+defauts verifierToitSeul(const parametresGeodome &p)
+{
+    defauts d;
+    geodome g;
+    g.setParametres(p);
+    verifierToit(g, d);
+    verifierTypes(g, d);
+    if (g.ouverturesRestantes > 0) {
+        d.erase(QStringLiteral("ouverture"));
+        parametresGeodome fermee = p;
+        fermee.hauteur = g.hauteurFermante;
+        geodome h;
+        h.setParametres(fermee);
+        defauts e;
+        verifierToit(h, e);
+        if (h.ouverturesRestantes > 0 || !e.empty())
+            noter(d, QStringLiteral("hauteur qui ne ferme pas"),
+                  QString::number(g.hauteurFermante));
+    }
+    return d;
+}
+
+// Every cut of a list against the model (or another check), the faults
+// counted by kind with a few examples.
+void verifierCoupes(const std::vector<parametresGeodome> &coupes,
+                    defauts (*verifier)(const parametresGeodome &) = verifierDome)
 {
     std::map<QString, int> parGenre;
     std::map<QString, QStringList> exemples;
     int sains = 0;
     for (const parametresGeodome &p : coupes) {
-        const defauts d = verifierDome(p);
+        const defauts d = verifier(p);
         sains += d.empty();
         for (const auto &e : d) {
             ++parGenre[e.first];
@@ -961,7 +1168,8 @@ void tst_geodomeCoupes::grilleTourneeEtPetite()
 // On the tetrahedron (8,7), the sill turns over the face of each of three
 // corners of the solid between its two others, which stay joined to the
 // roof by a strut but stand in front of the face beyond: these six faces
-// go, with the corners and their struts.
+// go, with the corners and their struts, and one face over the sill's
+// chord closes the roof where each corner stood.
 void tst_geodomeCoupes::facesDevantLeToit()
 {
     parametresGeodome p = cas(0, 8, 7, 13.8445, 1);
@@ -971,15 +1179,119 @@ void tst_geodomeCoupes::facesDevantLeToit()
     defauts d;
     verifierToit(g, d);
     verifierTypes(g, d);
-    QStringList fautes;
-    for (const auto &e : d)
-        fautes.append(e.first + QStringLiteral(": ") + e.second.join(QStringLiteral(", ")));
-    QVERIFY2(d.empty(), qPrintable(fautes.join(QStringLiteral("; "))));
+    QVERIFY2(d.empty(), qPrintable(resumer(d)));
     QCOMPARE(g.facesRetirees, 3);
     QCOMPARE(g.facesPendantes, 6);
     QCOMPARE(g.connecteursSansMontant, 3);
+    QCOMPARE(g.ouverturesFermees, 3);
     for (const sommetGeo &s : g.sommets)
         QVERIFY(!(s.i == 8 && s.j == 15));
+}
+
+void tst_geodomeCoupes::ouverturesFermees_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    const auto coupe = [](int a, int b, double diametre, double hauteur) {
+        parametresGeodome p = cas(0, a, b, hauteur, 1);
+        p.diametre = diametre;
+        return p;
+    };
+    // The corner's two faces left in front of the roof go: the rim climbs
+    // from the sill to the connector above the corner and back, three
+    // times, 0.866 m and 0.412 m over chords of 0.475 m and 0.277 m.
+    QTest::newRow("tetraedre (8,7) D 19.86 H 13.84") << coupe(8, 7, 19.86, 13.84);
+    QTest::newRow("tetraedre (4,3) D 4 H 2.972") << coupe(4, 3, 4, 2.972);
+    // Cuts of a 7 m sphere that opened so, second frequency below or above
+    // the first, from 0.62 to 0.74 of the diameter.
+    const double coupes[][3] = {{3, 4, 5.103},  {3, 11, 4.361}, {4, 8, 5.152},  {5, 12, 4.697},
+                                {6, 9, 4.858},  {7, 10, 4.816}, {8, 7, 4.879},  {9, 3, 4.76},
+                                {10, 4, 4.711}, {11, 3, 4.361}, {12, 6, 4.977}, {12, 11, 4.809}};
+    for (const auto &c : coupes)
+        QTest::addRow("tetraedre (%d,%d) H %.3f", int(c[0]), int(c[1]), c[2])
+            << coupe(int(c[0]), int(c[1]), 7, c[2]);
+}
+
+// Where the faces in front of the roof go, one face over the sill's chord
+// closes the rim down to the sill at each of the three corners: the roof
+// covers its span once, every vertex row still says its faces and struts,
+// and the texts say how many openings were so closed.
+void tst_geodomeCoupes::ouverturesFermees()
+{
+    QFETCH(parametresGeodome, p);
+    geodome g;
+    g.setParametres(p);
+    defauts d;
+    verifierToit(g, d);
+    verifierTypes(g, d);
+    verifierLignes(g, d);
+    QVERIFY2(d.empty(), qPrintable(resumer(d)));
+    QCOMPARE(g.ouverturesFermees, 3);
+    QCOMPARE(g.ouverturesRestantes, 0);
+    QVERIFY(g.texteFaces().contains(
+        QStringLiteral("laisserait 3 ouverture(s) entre son bord et la sablière horizontale : une "
+                       "face posée entre la sablière et le bord ferme chacune")));
+}
+
+void tst_geodomeCoupes::ouverturesLaissees_data()
+{
+    QTest::addColumn<parametresGeodome>("p");
+    QTest::addColumn<int>("ouvertures");
+    QTest::addColumn<double>("hauteur"); // the nearest that closes them
+    // The sill pulls a border connector down under the strut from the
+    // corner of the solid to the next one on the sill: the rim crosses
+    // itself seen from the centre, and no face laid on it closes the roof.
+    QTest::newRow("tetraedre (2,10) H 4.837") << cas(0, 2, 10, 4.837, 1) << 3 << 4.83;
+    QTest::newRow("tetraedre (2,12) H 4.816") << cas(0, 2, 12, 4.816, 1) << 3 << 4.80;
+}
+
+// Where no face can close the roof down to the sill, the texts say how
+// many openings are left and the nearest height that closes them, which,
+// entered, builds a closed roof.
+void tst_geodomeCoupes::ouverturesLaissees()
+{
+    QFETCH(parametresGeodome, p);
+    QFETCH(int, ouvertures);
+    QFETCH(double, hauteur);
+    geodome g;
+    g.setParametres(p);
+    QCOMPARE(g.ouverturesRestantes, ouvertures);
+    QCOMPARE(g.hauteurFermante, hauteur);
+    defauts d;
+    verifierToit(g, d);
+    QVERIFY(d.count(QStringLiteral("ouverture")));
+    const QString phrase =
+        QStringLiteral("laisse %1 ouverture(s) entre le bord de la couverture et "
+                       "elle, qu'aucune face ne peut fermer : une hauteur de "
+                       "calcul de %2 m les ferme")
+            .arg(ouvertures)
+            .arg(QString::number(hauteur, 'f', 2));
+    QVERIFY(g.texteFaces().contains(phrase));
+    QVERIFY(g.texteSommets().contains(phrase));
+    p.hauteur = hauteur;
+    const defauts ferme = verifierToitSeul(p);
+    QVERIFY(ferme.empty());
+    g.setParametres(p);
+    QCOMPARE(g.ouverturesRestantes, 0);
+    QVERIFY(!g.texteFaces().contains(QStringLiteral("qu'aucune face ne peut fermer")));
+}
+
+// Sill cuts of the three solids at every frequency pair up to 12, heights
+// by thousandths of the diameter from half the diameter to the diameter:
+// the roof covers its span once, is one piece joined by struts, and every
+// strut bounds a face. A quarter of a million cuts: run with
+// VIZU_BALAYAGE_COUPES set (VIZU_BILAN_COUPES prints the counts); the
+// suite holds the cuts of it that opened in the tables above.
+void tst_geodomeCoupes::balayageSousLaSabliere()
+{
+    if (!qEnvironmentVariableIsSet("VIZU_BALAYAGE_COUPES"))
+        QSKIP("VIZU_BALAYAGE_COUPES not set");
+    std::vector<parametresGeodome> coupes;
+    for (int solide = 0; solide < 3; ++solide)
+        for (int a = 1; a <= 12; ++a)
+            for (int b = a == 1 ? 1 : 0; b <= 12; ++b)
+                for (int h = 500; h <= 1000; ++h)
+                    coupes.push_back(cas(solide, a, b, 7.0 * h / 1000, 1));
+    verifierCoupes(coupes, verifierToitSeul);
 }
 
 void tst_geodomeCoupes::retraitsDansLesTextes_data()
