@@ -192,12 +192,41 @@ void BM_geodome_attente(benchmark::State &etat)
     }
 }
 
+// A cut under the horizontal sill: base solid, frequencies, diameter in
+// centimetres, calculation height in millimetres.
+void BM_geodome_sabliere(benchmark::State &etat)
+{
+    parametresGeodome p;
+    p.solideBase = int(etat.range(0));
+    p.frequenceA = int(etat.range(1));
+    p.frequenceB = int(etat.range(2));
+    p.diametre = etat.range(3) / 100.0;
+    p.hauteur = etat.range(4) / 1000.0;
+    p.sabliereHorizontale = 1;
+    geodome g;
+    for (auto _ : etat)
+        g.setParametres(p);
+    etat.counters["faces"] = g.faces.size();
+}
+
 } // namespace
 
 BENCHMARK(BM_geodome_calcul)
     ->ArgsProduct({{3, 10, 20, 50, 99}, {0, 1}, {0}})
     ->Args({99, 1, 99})
     ->ArgNames({"frequence", "sphere", "frequenceB"})
+    ->Unit(benchmark::kMillisecond);
+// The form's icosahedron at frequencies 3, 20 and 99; the tetrahedron
+// (8,7) of 19.86 m cut at 13.84 m, whose rim the sill opens at the three
+// corners of the solid; the tetrahedron (2,10) of 7 m cut at 4.837 m,
+// whose openings no face closes.
+BENCHMARK(BM_geodome_sabliere)
+    ->ArgNames({"solide", "frequenceA", "frequenceB", "diametreCm", "hauteurMm"})
+    ->Args({2, 3, 0, 700, 4200})
+    ->Args({2, 20, 0, 700, 4200})
+    ->Args({2, 99, 0, 700, 4200})
+    ->Args({0, 8, 7, 1986, 13840})
+    ->Args({0, 2, 10, 700, 4837})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_geodome_modele)
     ->ArgName("frequence")
