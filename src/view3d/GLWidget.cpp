@@ -70,12 +70,22 @@ double ramenerDansUnTour(double angle, double bas, double haut)
     return angle;
 }
 
-// Whether the pixel at p, four components, differs from the background fond.
-bool horsDuFond(const GLubyte *p, const QColor &fond)
+// The background's red, green and blue, read once for a whole frame.
+struct couleurLue
 {
-    return std::abs(int(p[0]) - fond.red()) > ecartFond
-           || std::abs(int(p[1]) - fond.green()) > ecartFond
-           || std::abs(int(p[2]) - fond.blue()) > ecartFond;
+    int r, g, b;
+    explicit couleurLue(const QColor &c)
+        : r(c.red()),
+          g(c.green()),
+          b(c.blue())
+    {}
+};
+
+// Whether the pixel at p, four components, differs from the background fond.
+bool horsDuFond(const GLubyte *p, const couleurLue &fond)
+{
+    return std::abs(int(p[0]) - fond.r) > ecartFond || std::abs(int(p[1]) - fond.g) > ecartFond
+           || std::abs(int(p[2]) - fond.b) > ecartFond;
 }
 
 } // namespace
@@ -546,15 +556,17 @@ void GLWidget::verifierCadre()
 {
     // The window's buffers follow a size the view has just taken only once
     // a frame has been shown at it (what they lack reads as black): a frame
-    // is read only after one was shown at its size, and otherwise asks for
-    // the next one. A frame captured is not shown.
+    // is read only after one was shown at its size. A rebuilt model's check
+    // asks for the next frame; the edge's waits for the next one drawn. A
+    // frame captured is not shown.
     const bool lisible = tailleMontree == size();
     if (!enCapture)
         tailleMontree = size();
     if (!cadreVerifiable() || !(cadreAVerifier || bordAVerifier))
         return;
     if (!lisible) {
-        update();
+        if (cadreAVerifier)
+            update();
         return;
     }
     if (cadreAVerifier) {
@@ -598,20 +610,42 @@ QRect GLWidget::zoneDessinee() const
     std::vector<GLubyte> pixels(std::size_t(w) * std::size_t(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const QColor fond = couleurFond.darker(200);
-    // Rows come bottom first: the row read as y is the view's h - 1 - y.
-    int gauche = w, droite = -1, haut = h, bas = -1;
-    for (int y = 0; y < h; ++y) {
-        const GLubyte *ligne = pixels.data() + std::size_t(y) * std::size_t(w) * 4;
+    const couleurLue fond(couleurFond.darker(200));
+    auto dessine = [&](int x, int y) {
+        return horsDuFond(pixels.data() + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4,
+                          fond);
+    };
+    auto ligneDessinee = [&](int y) {
         for (int x = 0; x < w; ++x)
-            if (horsDuFond(ligne + 4 * x, fond)) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-                haut = std::min(haut, h - 1 - y);
-                bas = std::max(bas, h - 1 - y);
+            if (dessine(x, y))
+                return true;
+        return false;
+    };
+    // The first and last rows drawn, then within them each row only as far
+    // as it can widen the sides found so far.
+    int bas = 0;
+    while (bas < h && !ligneDessinee(bas))
+        ++bas;
+    if (bas == h)
+        return QRect();
+    int haut = h - 1;
+    while (!ligneDessinee(haut))
+        --haut;
+    int gauche = w - 1, droite = 0;
+    for (int y = bas; y <= haut; ++y) {
+        for (int x = 0; x < gauche; ++x)
+            if (dessine(x, y)) {
+                gauche = x;
+                break;
+            }
+        for (int x = w - 1; x > droite; --x)
+            if (dessine(x, y)) {
+                droite = x;
+                break;
             }
     }
-    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
+    // Rows come bottom first: the row read as y is the view's h - 1 - y.
+    return QRect(QPoint(gauche, h - 1 - haut), QPoint(droite, h - 1 - bas));
 }
 
 bool GLWidget::bordTouche() const
@@ -619,7 +653,7 @@ bool GLWidget::bordTouche() const
     const int w = width(), h = height();
     if (w <= 0 || h <= 0)
         return false;
-    const QColor fond = couleurFond.darker(200);
+    const couleurLue fond(couleurFond.darker(200));
     std::vector<GLubyte> pixels(std::size_t(std::max(w, h)) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // The bottom and top rows, then the left and right columns.
