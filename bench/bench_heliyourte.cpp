@@ -97,7 +97,11 @@ void BM_heliyourte_rafraichissementOnglet(benchmark::State &etat)
 // A refusal and the search of its way out, as the tab shows it: a yurt
 // of 1 m with six pans of 6 cm poles at 80° (ways out of several boxes,
 // then their exchanges), and one of 50 m with forty pans on walls of
-// 0.55 m, the slowest of a grid of low-walled frames.
+// 0.55 m, the slowest of a grid of low-walled frames; the form's values at
+// 80°, whose top end no overhang of the box cuts; fifty pans of 1 cm poles
+// at 80° on a yurt of 1 m with walls of 0.5 m, a corner of the form; six
+// pans of 6 cm poles on 4 m at 10° with walls of 0.65 m, whose crosses two
+// boxes mend.
 void BM_heliyourte_refus(benchmark::State &etat)
 {
     parametresHeliyourte p;
@@ -106,10 +110,22 @@ void BM_heliyourte_refus(benchmark::State &etat)
     if (etat.range(0) == 0) {
         p.diametre = 1;
         p.nombrePans = 6;
-    } else {
+    } else if (etat.range(0) == 1) {
         p.diametre = 50;
         p.hauteurMur = 0.55;
         p.nombrePans = 40;
+    } else if (etat.range(0) == 2) {
+        p.epaisseurPerche = 3;
+    } else if (etat.range(0) == 3) {
+        p.diametre = 1;
+        p.hauteurMur = 0.5;
+        p.nombrePans = 50;
+        p.epaisseurPerche = 1;
+    } else {
+        p.diametre = 4;
+        p.hauteurMur = 0.65;
+        p.nombrePans = 6;
+        p.penteToit = 10;
     }
     qint64 caracteres = 0;
     for (auto _ : etat) {
@@ -123,7 +139,7 @@ void BM_heliyourte_refus(benchmark::State &etat)
 
 } // namespace
 
-BENCHMARK(BM_heliyourte_refus)->ArgName("cas")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_heliyourte_refus)->ArgName("cas")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_heliyourte_setParametres)
     ->ArgName("forme")
     ->DenseRange(0, 1)

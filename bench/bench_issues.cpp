@@ -56,7 +56,10 @@ parametresDome domeRefuse(int cas)
 }
 
 // The largest zome framed in rhombi (order 99, 50 rows) with no scale, or
-// with the deepest boards.
+// with the deepest boards; and two zomes whose shape number, left below its
+// bound by a file, and whose boards both refuse them, mended by two boxes
+// (order 40 with boards of 15 by 100 cm at 0.3 m, order 25 with boards of
+// 6.2 by 98 cm at 0.07 m).
 parametresZome zomeRefuse(int cas)
 {
     parametresZome p;
@@ -66,8 +69,12 @@ parametresZome zomeRefuse(int cas)
     p.rangees = 50;
     if (cas == 0)
         p.echelle = 0;
-    else
+    else if (cas == 1)
         p.retombeeCm = 500;
+    else if (cas == 2)
+        p = {methodeLosanges, 40, 12.72, 0.3, 20, 15, 100};
+    else
+        p = {methodeLosanges, 25, 7.95, 0.07, 24, 6.2, 98};
     return p;
 }
 
@@ -111,4 +118,4 @@ void BM_issueZome(benchmark::State &etat)
 
 BENCHMARK(BM_issueVoute)->ArgName("cas")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_issueDome)->ArgName("cas")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_issueZome)->ArgName("cas")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_issueZome)->ArgName("cas")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
