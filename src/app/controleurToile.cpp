@@ -61,8 +61,8 @@ void fenPrincipale::transmettreParametresToile()
     p.nombrePans = ui->hlyNombrePans->value();
     p.nombrePansMinimal = nombreMinimalPans();
     p.refusOssature = calculHeliyourte->messageGeometrie();
-    // The frame of the tab's values with other pans, slope or diameter, for
-    // the ways out of the cover.
+    // The frame of the tab's values with other pans, slope or diameter, as
+    // the frame tab's checks then set it, for the ways out of the cover.
     p.tonooOssature = [cadre = parametresFormulaireHeliyourte()](int pans, int pente,
                                                                  double diametre) {
         parametresHeliyourte essai = cadre;
@@ -70,7 +70,7 @@ void fenPrincipale::transmettreParametresToile()
         essai.penteToit = pente;
         essai.diametre = diametre;
         heliyourte h;
-        appliquerParametres(h, essai);
+        appliquerParametres(h, valeursVerifiees(essai));
         return h.geometrieValide() ? h.diametreTonoo() : 0.0;
     };
     calculToile->setParametres(p);

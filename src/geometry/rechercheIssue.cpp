@@ -83,7 +83,7 @@ QString rechercheIssue::cause(const QVector<double> &v)
 }
 
 double rechercheIssue::chercher(int i, const QVector<double> &v, int sens,
-                                const std::function<bool(double)> &tient)
+                                const std::function<bool(double)> &tient, double ecartAuPlus)
 {
     const boiteIssue &b = m_boites[i];
     const double pas = b.pas();
@@ -96,7 +96,16 @@ double rechercheIssue::chercher(int i, const QVector<double> &v, int sens,
         sens > 0 ? int(std::floor(rang + 1e-9)) + 1 : int(std::ceil(rang - 1e-9)) - 1;
     if (premier < 0 || premier > dernier)
         return nonTrouve;
-    const int ecartMaximal = sens > 0 ? dernier - premier : premier;
+    int ecartMaximal = sens > 0 ? dernier - premier : premier;
+    // Within `ecartAuPlus` of the box's range from v: the values whose
+    // distance from v stays below it.
+    if (ecartAuPlus < std::numeric_limits<double>::infinity()) {
+        const double reste =
+            (ecartAuPlus * (b.maximum - b.minimum) - std::fabs(valeur(premier) - v[i])) / pas;
+        if (!(reste > 1e-6))
+            return nonTrouve;
+        ecartMaximal = std::min(ecartMaximal, int(std::ceil(std::min(reste, 1e9) - 1e-6)) - 1);
+    }
     auto essaiA = [&](int ecart) { return tient(valeur(premier + sens * ecart)); };
     int echec = -1, ecart = 0;
     while (!essaiA(ecart)) {
@@ -118,15 +127,23 @@ QVector<int> rechercheIssue::sensDe(int i) const
     return sens == 0 ? QVector<int>{-1, 1} : QVector<int>{sens > 0 ? 1 : -1};
 }
 
-double rechercheIssue::plusProche(int i, const QVector<double> &v)
+double rechercheIssue::plusProche(int i, const QVector<double> &v, double ecartAuPlus)
 {
+    const double etendue = m_boites[i].maximum - m_boites[i].minimum;
     double trouvee = nonTrouve;
     for (int sens : sensDe(i)) {
-        const double x = chercher(i, v, sens, [&](double y) {
-            QVector<double> w = v;
-            w[i] = y;
-            return construit(w);
-        });
+        // The second side only nearer than the first's value: the lower
+        // wins where both are as near.
+        const double borne =
+            std::isfinite(trouvee) ? std::fabs(trouvee - v[i]) / etendue : ecartAuPlus;
+        const double x = chercher(
+            i, v, sens,
+            [&](double y) {
+                QVector<double> w = v;
+                w[i] = y;
+                return construit(w);
+            },
+            borne);
         if (std::isfinite(x) && !(std::fabs(x - v[i]) >= std::fabs(trouvee - v[i])))
             trouvee = x;
     }
@@ -336,6 +353,22 @@ double rechercheIssue::autreCause(int i, int sens)
     });
 }
 
+QVector<changementIssue> rechercheIssue::autresCauses()
+{
+    QVector<changementIssue> valeurs;
+    for (int i = 0; i < m_boites.size(); ++i)
+        for (int sens : sensDe(i)) {
+            const double x = autreCause(i, sens);
+            if (std::isfinite(x))
+                valeurs << changementIssue{i, x};
+        }
+    std::stable_sort(valeurs.begin(), valeurs.end(),
+                     [&](const changementIssue &a, const changementIssue &b) {
+                         return ecart({a}) < ecart({b});
+                     });
+    return valeurs;
+}
+
 QVector<changementIssue> rechercheIssue::echelle(int i)
 {
     const boiteIssue &b = m_boites[i];
@@ -405,8 +438,111 @@ QVector<rechercheIssue::paireIssue> rechercheIssue::diagonales() const
     return lesPlusPresDAbord(points);
 }
 
-changementIssue rechercheIssue::versLeBout(int i, double depuis, bool versLeMaximum,
-                                           double f) const
+void rechercheIssue::ancrerPaires(const issueTrouvee &debut, const QVector<changementIssue> &ancres,
+                                  int essaisAuPlus, issueTrouvee &meilleure)
+{
+    const auto dans = [](const issueTrouvee &issue, int boite) {
+        return std::any_of(issue.begin(), issue.end(),
+                           [boite](const changementIssue &c) { return c.boite == boite; });
+    };
+    QVector<paireIssue> points;
+    for (const changementIssue &a : ancres)
+        if (!dans(debut, a.boite))
+            points << paireIssue{a, a, ecart({a})};
+    points = lesPlusPresDAbord(points);
+    const double ecartDebut = ecart(debut);
+    const int boites = debut.size() + 2;
+    const double infini = std::numeric_limits<double>::infinity();
+    // The size below which a way out of these boxes is nearer than the best.
+    const auto plafond = [&] {
+        if (meilleure.isEmpty() || meilleure.size() > boites)
+            return infini;
+        return meilleure.size() < boites ? 0.0 : ecart(meilleure);
+    };
+    const auto garder = [&](const issueTrouvee &issue) {
+        const issueTrouvee t = resserrer(issue);
+        if (!t.isEmpty() && (meilleure.isEmpty() || plusPres(t, meilleure)))
+            meilleure = t;
+    };
+    // Sizes growing fourfold up to the best, so that near ways out are met
+    // before a far one takes the trials.
+    QVector<double> niveaux;
+    const double haut = std::isfinite(plafond()) ? plafond() : double(boites);
+    for (double n = haut / 256; n < haut; n *= 4)
+        niveaux << n;
+    niveaux << infini;
+    for (double niveau : niveaux)
+        for (const paireIssue &p : points) {
+            const double borne = std::min(niveau, plafond()) - ecartDebut - p.ecart;
+            if (epuisee() || m_essais >= essaisAuPlus)
+                return;
+            if (!(borne > 0))
+                break;
+            const issueTrouvee base = issueTrouvee(debut) << p.a;
+            const QVector<double> valeurs = valeursAvec(base);
+            if (construit(valeurs)) {
+                garder(base);
+                continue;
+            }
+            for (int j = 0; j < m_boites.size() && !epuisee() && m_essais < essaisAuPlus; ++j) {
+                const double reste = std::min(niveau, plafond()) - ecartDebut - p.ecart;
+                if (j == p.a.boite || dans(debut, j) || !(reste > 0))
+                    continue;
+                const double w = plusProche(j, valeurs, reste);
+                if (std::isfinite(w))
+                    garder(issueTrouvee(base) << changementIssue{j, w});
+            }
+        }
+}
+
+issueTrouvee rechercheIssue::glisser(issueTrouvee issue, int essaisAuPlus)
+{
+    if (issue.size() < 2)
+        return issue;
+    for (double facteur = 2; facteur > 1.1 && !epuisee() && m_essais < essaisAuPlus;) {
+        bool mieux = false;
+        for (int k = 0; k < issue.size() && !mieux; ++k)
+            for (double f : {facteur, 1 / facteur}) {
+                if (epuisee() || m_essais >= essaisAuPlus)
+                    return issue;
+                const changementIssue &c = issue[k];
+                const boiteIssue &b = m_boites[c.boite];
+                const double typee = m_valeurs[c.boite];
+                const double x = b.valeur(typee + f * (c.valeur - typee));
+                if (!(x > b.minimum - 0.5 * b.pas() && x < b.maximum + 0.5 * b.pas())
+                    || memeValeur(b, x, c.valeur) || memeValeur(b, x, typee))
+                    continue;
+                // The other boxes as they are but the last, which follows.
+                issueTrouvee autre = issue;
+                autre[k].valeur = x;
+                const int dernier = k == issue.size() - 1 ? issue.size() - 2 : issue.size() - 1;
+                const int j = autre[dernier].boite;
+                autre.remove(dernier);
+                const double reste = ecart(issue) - ecart(autre);
+                if (!(reste > 0))
+                    continue;
+                const QVector<double> valeurs = valeursAvec(autre);
+                issueTrouvee t;
+                if (construit(valeurs))
+                    t = resserrer(autre);
+                else {
+                    const double w = plusProche(j, valeurs, reste);
+                    if (std::isfinite(w))
+                        t = resserrer(autre << changementIssue{j, w});
+                }
+                if (!t.isEmpty() && plusPres(t, issue)) {
+                    issue = t;
+                    mieux = true;
+                    break;
+                }
+            }
+        if (!mieux)
+            facteur = std::sqrt(facteur);
+    }
+    return issue;
+}
+
+changementIssue rechercheIssue::versLeBout(int i, double depuis, bool versLeMaximum, double f) const
 {
     const boiteIssue &b = m_boites[i];
     return {i, b.valeur(depuis + f * ((versLeMaximum ? b.maximum : b.minimum) - depuis))};
@@ -443,33 +579,31 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
     const QVector<paireIssue> points = paires(echelles);
     const auto part = [this] { return m_essais + int(partDeuxBoites * (m_limite - m_essais)); };
     const int essaisDeuxBoites = boitesAuPlus > 2 ? part() : m_limite;
-    // Half of them on the pairs nearest first. Where none builds, the way
-    // out may lie far from the typed values: the two boxes moved together;
-    // where that builds, the search of three is not needed, and the pairs
-    // nearer than it are tried on within a share of the trials left.
+    // Half of them on the pairs nearest first.
+    // Where none builds, the way out may lie far from the typed values: the
+    // two boxes moved together; where that builds, the search of three is
+    // not needed, and the search goes on within a share of the trials left.
+    // Then every box at values spread from its typed one, every other at
+    // its nearest value then, nearer than the nearest found; then the pairs
+    // on.
     essayerPaires({}, points, (m_essais + essaisDeuxBoites) / 2, meilleure);
     const bool loin = meilleure.isEmpty();
     if (loin)
         essayerPaires({}, diagonales(), essaisDeuxBoites, meilleure);
-    essayerPaires({}, points,
-                  loin && !meilleure.isEmpty() ? std::max(essaisDeuxBoites, part())
-                                               : essaisDeuxBoites,
-                  meilleure);
+    const int essaisPaires =
+        loin && !meilleure.isEmpty() ? std::max(essaisDeuxBoites, part()) : essaisDeuxBoites;
+    const QVector<changementIssue> premiers = autresCauses();
+    ancrerPaires({}, premiers, essaisPaires, meilleure);
+    // A way out of two boxes found needs no search of three: the trials
+    // kept for it serve to make it nearer.
+    const int essaisRapprocher = meilleure.isEmpty() ? essaisPaires : m_limite;
+    meilleure = glisser(meilleure, essaisRapprocher);
+    essayerPaires({}, points, essaisRapprocher, meilleure);
     if (!meilleure.isEmpty() || boitesAuPlus < 3)
         return meilleure;
     // Three boxes: one moved just so far that the refusal has another
-    // cause, nearest first, then two more as above.
-    QVector<changementIssue> premiers;
-    for (int i = 0; i < m_boites.size(); ++i)
-        for (int sens : sensDe(i)) {
-            const double x = autreCause(i, sens);
-            if (std::isfinite(x))
-                premiers << changementIssue{i, x};
-        }
-    std::stable_sort(premiers.begin(), premiers.end(),
-                     [&](const changementIssue &a, const changementIssue &b) {
-                         return ecart({a}) < ecart({b});
-                     });
+    // cause, nearest first, then two more as above; the nearest found then
+    // made nearer along the values that build.
     for (const changementIssue &premier : premiers) {
         if (epuisee() || (!meilleure.isEmpty() && ecart({premier}) >= ecart(meilleure)))
             break;
@@ -477,7 +611,7 @@ issueTrouvee rechercheIssue::laPlusProche(int boitesAuPlus)
         autres[premier.boite].clear();
         essayerPaires({premier}, paires(autres), m_limite, meilleure);
     }
-    return meilleure;
+    return glisser(meilleure, m_limite);
 }
 
 issueTrouvee rechercheIssue::rapprocher(issueTrouvee issue)

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 #include <map>
 
 // The search of a way out of a refusal, shared by every structure: the
@@ -71,13 +72,17 @@ public:
     // above, -1 below) for which `tient` holds: tried one, two, four ...
     // steps away, the step growing up to a sixty-fourth of the box, then
     // halved between the last that failed and the first that held; NaN
-    // when none up to the box's end holds.
+    // when none up to the box's end holds, or nearer v than `ecartAuPlus`
+    // of the box's range.
     double chercher(int i, const QVector<double> &v, int sens,
-                    const std::function<bool(double)> &tient);
+                    const std::function<bool(double)> &tient,
+                    double ecartAuPlus = std::numeric_limits<double>::infinity());
     // The value of box i nearest its value in `v`, on the box's sides,
     // with which the structure is built (the lower when both are as
-    // near); NaN when there is none.
-    double plusProche(int i, const QVector<double> &v);
+    // near); NaN when there is none nearer v than `ecartAuPlus` of the
+    // box's range.
+    double plusProche(int i, const QVector<double> &v,
+                      double ecartAuPlus = std::numeric_limits<double>::infinity());
     // The ways out of one box among `boites` (every box when empty), in
     // that order: each box at its nearest value that builds.
     QVector<issueTrouvee> uneBoite(const QVector<int> &boites = {});
@@ -87,12 +92,16 @@ public:
     // value at which the refusal has another cause, the next steps of a
     // box of few values), every pair of them nearest first, within a share
     // of the trials; where none builds in half of it, every two boxes moved
-    // together the same fraction of the way to their ends, and where one
-    // of these builds, the pairs nearer than it on; three as one box moved
-    // to where the refusal has another cause, nearest first, then two more
-    // so. Each found is
-    // tightened; the nearest is the one of fewest boxes, then of least
-    // change against the boxes' ranges.
+    // together the same fraction of the way to their ends. Then each box
+    // at the first value at which the refusal has another cause, every
+    // other box at its nearest value that then builds, nearer than the
+    // nearest found (see ancrerPaires); the nearest found is made nearer
+    // along the values that build (see glisser), and the pairs nearer than
+    // it tried on. A way out of two boxes found takes the trials kept for
+    // three; else three as one box moved to where the refusal has another
+    // cause, nearest first, then two more as the pairs, the nearest made
+    // nearer so. Each found is tightened; the nearest is the one of fewest
+    // boxes, then of least change against the boxes' ranges.
     issueTrouvee laPlusProche(int boitesAuPlus = 3);
     // The way out of two boxes `issue` made nearer where a pair of the
     // values of the search of two boxes, nearer than it, builds: those
@@ -150,6 +159,8 @@ private:
     // which the refusal of the typed values has another cause; NaN when
     // none has.
     double autreCause(int i, int sens);
+    // Those of every box on each of its sides, nearest first.
+    QVector<changementIssue> autresCauses();
     // The values of box i tried in the ways out of several boxes, nearest
     // its typed value first.
     QVector<changementIssue> echelle(int i);
@@ -160,6 +171,19 @@ private:
     // Every two boxes moved together the same fraction of the way to their
     // ends, on each side they may move to, nearest first.
     QVector<paireIssue> diagonales() const;
+    // The ways out of the boxes of `debut` and two more: one box at each of
+    // its values among `ancres`, nearest first, and each other box at its
+    // nearest value that then builds, nearer than the best way out so far,
+    // `meilleure`, where each that builds, tightened, is kept when nearer;
+    // until the trials reach `essaisAuPlus`.
+    void ancrerPaires(const issueTrouvee &debut, const QVector<changementIssue> &ancres,
+                      int essaisAuPlus, issueTrouvee &meilleure);
+    // The way out `issue` made nearer along the values that build: one of
+    // its boxes moved farther from or nearer to its typed value by a
+    // factor, the last of its boxes at its nearest value that then builds,
+    // tightened; each nearer way out kept, the factor narrowed where none
+    // is, until the trials reach `essaisAuPlus`.
+    issueTrouvee glisser(issueTrouvee issue, int essaisAuPlus);
     // Box i moved from `depuis` the fraction f of the way to its maximum, or
     // to its minimum.
     changementIssue versLeBout(int i, double depuis, bool versLeMaximum, double f) const;

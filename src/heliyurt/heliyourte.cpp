@@ -1185,25 +1185,34 @@ parametresHeliyourte avecValeurs(parametresHeliyourte p, const QVector<double> &
 }
 
 QPointF plageDeLaBoite(double minimum, double maximum);
-double depassementAccepte(const parametresHeliyourte &p);
+QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimum, double maximum);
+
+// The overhang that the tab's check sets in its box for the frame refused
+// with the values `p`: the end of the overhangs within its bounds nearer the
+// one typed, where both ends build the frame; NaN where the check keeps the
+// typed one.
+double depassementCorrigeDuRefus(const parametresHeliyourte &p)
+{
+    const bornesDepassementPerche bornes(p);
+    const double s = p.depassementHautPerche, to = p.retombeeTonoo;
+    if (!bornes.applicable() || (s < bornes.maximum(to) && s > bornes.minimum(to)))
+        return qQNaN();
+    const QPointF plage = depassementsQuiConstruisent(p, bornes.minimum(to), bornes.maximum(to));
+    if (!fini(plage.x()))
+        return qQNaN();
+    return s < bornes.maximum(to) ? plage.x() : plage.y();
+}
 
 // What refuses the frame built from `q`: the first words of its refusal,
 // before the colon; empty when it is built. With `avecDepassement`, the
-// frame is also built where the overhang that the tab's check then sets
-// in its box builds it.
+// frame is also built where the tab's check, run on these values, sets the
+// overhang to one that builds it.
 QString causeDuRefus(const parametresHeliyourte &q, bool avecDepassement)
 {
     heliyourte h;
     appliquerParametres(h, q);
-    if (h.geometrieValide())
+    if (h.geometrieValide() || (avecDepassement && fini(depassementCorrigeDuRefus(q))))
         return QString();
-    if (avecDepassement) {
-        parametresHeliyourte r = q;
-        r.depassementHautPerche = depassementAccepte(q);
-        if (fini(r.depassementHautPerche) && r.depassementHautPerche != q.depassementHautPerche
-            && construit(r))
-            return QString();
-    }
     return h.raisonDuRefus().section(QStringLiteral(" : "), 0, 0);
 }
 
@@ -1240,7 +1249,7 @@ QString phraseIssue(const parametresHeliyourte &p, const rechercheIssue &r, issu
 {
     const parametresHeliyourte q = avecValeurs(p, r.valeursAvec(issue));
     if (!construit(q)) {
-        const double s = depassementAccepte(q);
+        const double s = depassementCorrigeDuRefus(q);
         auto c = std::find_if(issue.begin(), issue.end(),
                               [](const changementIssue &x) { return x.boite == Depassement; });
         if (c != issue.end())
@@ -1300,21 +1309,6 @@ QPointF plageDeLaBoite(double minimum, double maximum)
     return QPointF(bas, haut);
 }
 
-// The overhang that the tab's check leaves in its box: the present one
-// within its bounds, else the nearest value of the box within them; NaN
-// when there is none.
-double depassementAccepte(const parametresHeliyourte &p)
-{
-    const bornesDepassementPerche bornes(p);
-    const double s = p.depassementHautPerche, to = p.retombeeTonoo;
-    if (!bornes.applicable() || (s < bornes.maximum(to) && s > bornes.minimum(to)))
-        return s;
-    const QPointF plage = plageDeLaBoite(bornes.minimum(to), bornes.maximum(to));
-    if (!(plage.x() <= plage.y()))
-        return qQNaN();
-    return s < plage.x() ? plage.x() : plage.y();
-}
-
 // The same values, when the frame is built with each end; NaN otherwise.
 QPointF depassementsQuiConstruisent(const parametresHeliyourte &p, double minimum, double maximum)
 {
@@ -1336,6 +1330,20 @@ QStringList issuesBoutHaut(const parametresHeliyourte &p, bool tropLong)
     const int sens = tropLong ? 1 : -1;
     rechercheIssue r = recherche(p, false, {{Tonoo, sens}, {Pente, -sens}});
     return issuesDUneBoite(p, r, {Tonoo, Pente});
+}
+
+// The changes of one box that build a frame whose top end no overhang of
+// the box cuts, with the overhang that the tab's check then sets: the two
+// nearest among the crown drop and the slope, on the side that mends it,
+// and the other boxes the top end follows; else the nearest way out in
+// several boxes.
+QStringList issuesSansDepassement(const parametresHeliyourte &p, bool tropLong)
+{
+    const int sens = tropLong ? 1 : -1;
+    rechercheIssue r = recherche(p, true, {{Tonoo, sens}, {Pente, -sens}});
+    const QStringList issues =
+        issuesDUneBoite(p, r, {Tonoo, Pente, Diametre, Pans, EpaisseurPerche, RetombeeTraverse}, 2);
+    return issues.isEmpty() ? issueEnPlusieursBoites(p) : issues;
 }
 
 QString phraseIssues(const QStringList &issues)
@@ -1362,8 +1370,8 @@ QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double mi
 {
     QString texte;
     const QPointF plage = depassementsQuiConstruisent(p, minimum, maximum);
-    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
+        const QStringList autres = issuesBoutHaut(p, tropLong);
         texte += QStringLiteral(" ") + QObject::tr("Leur dépassement haut doit rester entre")
                  + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
                  + QObject::tr("et") + QStringLiteral(" ") + boiteDepassement.texte(plage.y())
@@ -1375,8 +1383,7 @@ QString issuesDuBoutHaut(const parametresHeliyourte &p, bool tropLong, double mi
     }
     texte += QStringLiteral(" ")
              + QObject::tr("Aucun dépassement haut de la case (3 à 40 cm) ne convient");
-    if (autres.isEmpty())
-        autres = issueEnPlusieursBoites(p);
+    const QStringList autres = issuesSansDepassement(p, tropLong);
     if (!autres.isEmpty())
         texte += QStringLiteral(" ; ") + QObject::tr("les perches peuvent être taillées")
                  + QStringLiteral(" ") + phraseIssues(autres);
@@ -1565,8 +1572,8 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
         tropLong ? QObject::tr("au-delà, le bout haut des perches monterait au-dessus du tonoo")
                  : QObject::tr("en deçà, le dessus de la perche n'atteindrait pas la hauteur du "
                                "tonoo avant son bout haut");
-    QStringList autres = issuesBoutHaut(p, tropLong);
     if (fini(plage.x())) {
+        const QStringList autres = issuesBoutHaut(p, tropLong);
         a.valeur = tropLong ? plage.y() : plage.x();
         a.texte = QObject::tr("Le dépassement horizontal haut de la perche doit rester entre")
                   + QStringLiteral(" ") + boiteDepassement.texte(plage.x()) + QStringLiteral(" ")
@@ -1585,14 +1592,22 @@ avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p)
     a.texte = QObject::tr("Aucun dépassement horizontal haut de la perche de la case (3 à 40 cm) "
                           "ne convient")
               + QStringLiteral(" (") + raison + QStringLiteral(")");
-    if (autres.isEmpty())
-        autres = issueEnPlusieursBoites(p);
+    const QStringList autres = issuesSansDepassement(p, tropLong);
     if (autres.isEmpty())
         a.texte += QStringLiteral(".");
     else
         a.texte += QStringLiteral(" : ") + QObject::tr("les perches peuvent être taillées")
                    + QStringLiteral(" ") + phraseIssues(autres) + QStringLiteral(".");
     return a;
+}
+
+parametresHeliyourte valeursVerifiees(parametresHeliyourte p)
+{
+    p.nombrePans = std::max(p.nombrePans, nombreMinimalPans());
+    const double s = depassementCorrigeDuRefus(p);
+    if (fini(s) && !construit(p))
+        p.depassementHautPerche = s;
+    return p;
 }
 
 bool heliyourte::montantARealisable() const

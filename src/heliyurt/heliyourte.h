@@ -131,6 +131,11 @@ private:
 // the text names other changes, with figures, that build the frame.
 avertissementSaisie verifierDepassementHaut(const parametresHeliyourte &p);
 
+// The tab's values once its checks have run on them: the pan count raised
+// to the fewest the frame takes, then the top overhang set as the overhang
+// check sets it where the frame refuses the typed one.
+parametresHeliyourte valeursVerifiees(parametresHeliyourte p);
+
 // Calculation of the heli-yurt frame: a ring of posts (each three uprights
 // A, B, C) on a regular polygon, joined at the top by cross-bars, braced in
 // every pan by a cross of two elements, under roof poles that rest on each

@@ -369,11 +369,12 @@ QString toileHeliyourte::messageRefus() const
                           "recouvrirait sur toute la longueur de cette couture")
                   .arg(QString::number(radiansVersDegres(pente), 'f', 0), couture);
     rechercheIssue recherche = rechercheRemedes();
-    // A larger crown only helps a crown too small: at the eave it widens
-    // the closing seam's overlap. Without the frame's pans none is tried.
+    // Fewer pans give a larger crown, which only helps a crown too small: at
+    // the eave it widens the closing seam's overlap. Without the frame's
+    // pans none is tried.
     const bool parLesPans = etatToile == TonooTropPetit && nombrePans > 0;
     const QVector<issueTrouvee> seules =
-        recherche.uneBoite(parLesPans ? QVector<int>{0, 1, 2} : QVector<int>{0, 2});
+        recherche.uneBoite(parLesPans ? QVector<int>{0, 1, 2, 3} : QVector<int>{0, 2, 3});
     const auto valeurDe = [&seules](int boite) {
         for (const issueTrouvee &issue : seules)
             if (issue.size() == 1 && issue.first().boite == boite)
@@ -400,6 +401,11 @@ QString toileHeliyourte::messageRefus() const
         remedes << QObject::tr("choisissez une pente de toit plus forte : avec %1° la toile "
                                "peut être découpée")
                        .arg(degres);
+    const double diametrePossible = valeurDe(3);
+    if (diametrePossible > 0)
+        remedes << QObject::tr("agrandissez l'héliyourte : avec un diamètre de %1 m la toile peut "
+                               "être découpée")
+                       .arg(QString::number(diametrePossible, 'f', 2));
     QString texte = cause + QStringLiteral(". ");
     if (possible < 0)
         texte += etatToile == TonooTropPetit

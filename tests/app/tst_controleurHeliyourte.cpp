@@ -162,8 +162,8 @@ private slots:
         // t / G = 6.79: set to 6.7, accepted.
         QTest::newRow("60°") << 60 << titreTropGrand << "entre 3.0 et 6.7 cm" << 6.7 << true;
         // t / G = 2.07, below the box: kept, and the crown drop or the
-        // slope named.
-        QTest::newRow("80°") << 80 << titreTropGrand << "une retombée du tonoo de 48.3 cm" << 10.0
+        // slope named, with the overhang the check then sets.
+        QTest::newRow("80°") << 80 << titreTropGrand << "une retombée du tonoo de 14.5 cm" << 10.0
                              << false;
         // The board deepens for the top end and the foot: nothing to say.
         QTest::newRow("5°") << 5 << QString() << QString() << 10.0 << true;
@@ -220,8 +220,9 @@ private slots:
                  QStringLiteral("Aucun dépassement horizontal haut de la perche de la case (3 à "
                                 "40 cm) ne convient (au-delà, le bout haut des perches monterait "
                                 "au-dessus du tonoo) : les perches peuvent être taillées par "
-                                "exemple avec une retombée du tonoo de 48.3 cm ou une pente du "
-                                "toit de 49°."));
+                                "exemple avec une retombée du tonoo de 14.5 cm et un dépassement "
+                                "haut de 3.0 cm ou une pente du toit de 75° et un dépassement "
+                                "haut de 3.1 cm."));
         fenPrincipale k;
         boite(k, "hlyRetombeeTonoo")->setValue(215);
         QCOMPARE(repondeur.boites().size(), 3);
@@ -370,7 +371,10 @@ private slots:
         taperEtValider(f.findChild<QAbstractSpinBox *>(nom), m.captured(1));
         QCOMPARE(f.findChild<QAbstractSpinBox *>(nom)->property("value").toDouble(),
                  m.captured(1).toDouble());
-        QCOMPARE(repondeur.boites().size(), avertissements);
+        // A way out that needs the overhang the check sets shows its warning.
+        QCOMPARE(repondeur.boites().size(),
+                 avertissements
+                     + (ligne.contains(QStringLiteral("un dépassement haut de")) ? 1 : 0));
         heliyourte h;
         appliquerParametres(h, valeursDu(f));
         QVERIFY2(h.geometrieValide(), qPrintable(h.messageGeometrie()));

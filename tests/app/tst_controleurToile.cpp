@@ -28,20 +28,24 @@ namespace {
 using namespace essaisFormulaire;
 
 // The frame of the frame page's values, with other pans, slope and
-// diameter when they are given.
+// diameter when they are given, as the frame tab's checks then set it.
 std::unique_ptr<heliyourte> cadreDuFormulaire(const QWidget &f, int pans = 0, int pente = 0,
                                               double diametre = 0)
 {
+    parametresHeliyourte p;
+    p.diametre = diametre > 0 ? diametre : boite(f, "hlyDiametreYourte")->value();
+    p.hauteurMur = boite(f, "hlyHauteurMur")->value();
+    p.nombrePans = pans > 0 ? pans : objet<QSpinBox>(f, "hlyNombrePans")->value();
+    p.penteToit = pente > 0 ? pente : objet<QSpinBox>(f, "hlyPenteToit")->value();
+    p.epaisseurPerche = boite(f, "hlyEpaisseurPerche")->value();
+    p.retombeePerches = boite(f, "hlyRetombeePerches")->value();
+    p.depassementHautPerche = boite(f, "hlyPercheDepassementHaut")->value();
+    p.retombeeTonoo = boite(f, "hlyRetombeeTonoo")->value();
+    p.retombeeTraverse = boite(f, "hlyRetombeeTraverse")->value();
+    p.epaisseurCroix = boite(f, "hlyEpaisseurCroix")->value();
+    p.retombeeCroix = boite(f, "hlyRetombeeCroix")->value();
     auto cadre = std::make_unique<heliyourte>();
-    cadre->setParametres(
-        diametre > 0 ? diametre : boite(f, "hlyDiametreYourte")->value(),
-        boite(f, "hlyHauteurMur")->value(),
-        pans > 0 ? pans : objet<QSpinBox>(f, "hlyNombrePans")->value(),
-        pente > 0 ? pente : objet<QSpinBox>(f, "hlyPenteToit")->value(),
-        boite(f, "hlyEpaisseurPerche")->value(), boite(f, "hlyRetombeePerches")->value(),
-        boite(f, "hlyPercheDepassementHaut")->value(), boite(f, "hlyRetombeeTonoo")->value(),
-        boite(f, "hlyRetombeeTraverse")->value(), boite(f, "hlyEpaisseurCroix")->value(),
-        boite(f, "hlyRetombeeCroix")->value());
+    appliquerParametres(*cadre, pans > 0 || pente > 0 || diametre > 0 ? valeursVerifiees(p) : p);
     return cadre;
 }
 

@@ -33,6 +33,7 @@ private slots:
     void issuesLesPlusProches_data();
     void issuesLesPlusProches();
     void issuesContreLaForceBrute();
+    void boutHautAvecLeDepassementDuTab();
     void retombeeSuitLePied();
     void retombeePeuDePans_data();
     void retombeePeuDePans();
@@ -241,7 +242,8 @@ QPair<int, double> tailleDeLIssue(const parametresHeliyourte &p, const parametre
 
 // Whether the frame is built with the values `q`, or with the overhang
 // that the tab's check then sets: the nearest value of its box within the
-// overhang's bounds. The frame built, as `q` with that overhang.
+// overhang's bounds, where both ends of those values build it. The frame
+// built, as `q` with that overhang.
 bool construitAvecLeDepassement(parametresHeliyourte &q)
 {
     if (calculer(q).geometrieValide())
@@ -254,9 +256,10 @@ bool construitAvecLeDepassement(parametresHeliyourte &q)
     const double haut = std::min(40.0, std::floor((bornes.maximum(tonoo) - 1e-7) * 10) / 10);
     if (!(bas <= haut))
         return false;
-    parametresHeliyourte r = q;
+    parametresHeliyourte r = q, autre = q;
     r.depassementHautPerche = s < bas ? bas : haut;
-    if (!calculer(r).geometrieValide())
+    autre.depassementHautPerche = s < bas ? haut : bas;
+    if (!calculer(r).geometrieValide() || !calculer(autre).geometrieValide())
         return false;
     q = r;
     return true;
@@ -271,9 +274,8 @@ bool plusPetite(const QPair<int, double> &a, const QPair<int, double> &b)
 // trying every box, then every two, then every three, at a few values
 // each over its whole box (fewer for three), with the overhang the tab
 // sets: its size, the overhang apart as the tab sets it; (99, 0) when
-// none builds. A refusal of the top end names changes of one box that
-// keep the overhang: with `garderLeDepassement` those of one box do.
-QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garderLeDepassement)
+// none builds.
+QPair<int, double> issueParForceBrute(const parametresHeliyourte &p)
 {
     using champ = double parametresHeliyourte::*;
     const struct
@@ -299,8 +301,8 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
             q.nombrePans = int(v);
     };
     QPair<int, double> meilleure(99, 0);
-    auto essayer = [&](parametresHeliyourte q, bool garder) {
-        if (garder ? calculer(q).geometrieValide() : construitAvecLeDepassement(q)) {
+    auto essayer = [&](parametresHeliyourte q) {
+        if (construitAvecLeDepassement(q)) {
             const QPair<int, double> t = tailleDeLIssue(p, q);
             if (t.first > 0 && plusPetite(t, meilleure))
                 meilleure = t;
@@ -310,7 +312,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
         for (double a : boites[i].valeurs) {
             parametresHeliyourte q = p;
             ecrire(q, i, a);
-            essayer(q, garderLeDepassement);
+            essayer(q);
         }
     for (int i = 0; i < n && meilleure.first > 2; ++i)
         for (int j = i + 1; j < n; ++j)
@@ -319,7 +321,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
                     parametresHeliyourte q = p;
                     ecrire(q, i, a);
                     ecrire(q, j, b);
-                    essayer(q, false);
+                    essayer(q);
                 }
     // Three boxes at every other of their values.
     for (int i = 0; i < n && meilleure.first > 3; ++i)
@@ -332,7 +334,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
                             ecrire(q, i, boites[i].valeurs[u]);
                             ecrire(q, j, boites[j].valeurs[v]);
                             ecrire(q, k, boites[k].valeurs[w]);
-                            essayer(q, false);
+                            essayer(q);
                         }
     return meilleure;
 }
@@ -340,7 +342,7 @@ QPair<int, double> issueParForceBrute(const parametresHeliyourte &p, bool garder
 // What is wrong with the refusal of the frame `h`, built from `p`, against
 // the search of every box, pair and triple at a few values: the way out
 // named (the nearest of those named, the overhang apart, which the tab's
-// check sets, but for a top end's changes of one box, which keep it)
+// check sets)
 // changes more boxes than the nearest it finds, or as many but more than
 // a quarter (and 0.02) farther against their ranges; or a way out named,
 // entered, does not build the whole frame. `plusPres` counts the ways out
@@ -353,8 +355,7 @@ QStringList defautsContreLaForceBrute(const parametresHeliyourte &p, const heliy
     for (const auto &issue : issuesNommees(p, h.messageGeometrie()))
         if (!issue.first.isEmpty() && plusPetite(tailleDeLIssue(p, issue.second), nommee))
             nommee = tailleDeLIssue(p, issue.second);
-    const QPair<int, double> brute = issueParForceBrute(
-        p, h.raisonDuRefus().startsWith(QStringLiteral("Le bout haut des perches")));
+    const QPair<int, double> brute = issueParForceBrute(p);
     if (plusPetite(nommee, brute))
         ++plusPres;
     if (nommee.first > brute.first
@@ -782,11 +783,15 @@ void tst_issuesPerches::issuesContreLaForceBrute()
     // deeper crown (a top end at 80°), two more pans and thinner poles
     // (D 4 m at 10°); and a top end at 80° on walls of 0.5 m whose way out
     // of three boxes lies far from the typed values (higher walls, many
-    // more pans and a gentler slope), where four were named.
+    // more pans and a gentler slope), where four were named; the form's
+    // values at 80°, whose top end no overhang of the box cuts, mended by a
+    // crown drop with the overhang the tab then sets; and fifty pans of 1 cm
+    // poles at 80° on 1 m and walls of 0.5 m, a corner of the form.
     for (const parametresHeliyourte &p :
          {cadre(50, 0.5, 5, 10, 6), cadre(16, 0.55, 6, 30, 6), cadre(1, 0.5, 24, 45, 6),
           cadre(2, 0.5, 24, 10, 6), cadre(1, 0.5, 50, 5, 3), cadre(30, 0.5, 6, 30, 6),
-          cadre(4, 2, 6, 80, 6), cadre(4, 0.65, 6, 10, 6), cadre(16, 0.5, 6, 80, 6)}) {
+          cadre(4, 2, 6, 80, 6), cadre(4, 0.65, 6, 10, 6), cadre(16, 0.5, 6, 80, 6),
+          cadre(8, 2, 16, 80, 3), cadre(1, 0.5, 50, 80, 1)}) {
         const heliyourte h = calculer(p);
         QVERIFY2(!h.geometrieValide(), qPrintable(decrire(p)));
         ++refus;
@@ -797,6 +802,33 @@ void tst_issuesPerches::issuesContreLaForceBrute()
                              .arg(plusPres);
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY(refus > 30);
+}
+
+// At 80° with the form's other values no overhang of the box cuts the top
+// end: the crown drop named is the least with which the frame is built once
+// the tab's check sets the overhang to 3.0 cm (14.5 cm, where one keeping
+// the typed overhang needs 48.3 cm). The tab's values after its checks are
+// those this file's model of the check gives, over the examples' crown
+// drops.
+void tst_issuesPerches::boutHautAvecLeDepassementDuTab()
+{
+    parametresHeliyourte p = cadre(8, 2, 16, 80, 3);
+    const QString m = calculer(p).messageGeometrie();
+    QVERIFY2(m.contains(QStringLiteral("Aucun dépassement haut de la case"))
+                 && m.contains(QStringLiteral("une retombée du tonoo de 14.5 cm")),
+             qPrintable(m));
+    for (double tonoo : {10.0, 14.4, 14.5, 30.0, 48.3, 60.0}) {
+        p.retombeeTonoo = tonoo;
+        parametresHeliyourte modele = p;
+        const bool construit = construitAvecLeDepassement(modele);
+        QCOMPARE(construit, tonoo >= 14.5);
+        const parametresHeliyourte q = valeursVerifiees(p);
+        QCOMPARE(calculer(q).geometrieValide(), construit);
+        if (construit)
+            QCOMPARE(q.depassementHautPerche, modele.depassementHautPerche);
+    }
+    p.retombeeTonoo = 14.5;
+    QCOMPARE(valeursVerifiees(p).depassementHautPerche, 3.0);
 }
 
 // D 8 m, walls 2 m, 16 pans, 15°, the other values as the form starts: the

@@ -1,5 +1,7 @@
 #include "lanceurTests.h"
 
+#include "forceBrute.h"
+
 #include "heliyourte.h"
 #include "modeleToile.h"
 #include "toileHeliyourte.h"
@@ -30,6 +32,7 @@ private slots:
     void refus_data();
     void refus();
     void issuesQuiConstruisentLOssature();
+    void issuesLesPlusProches();
 };
 
 namespace {
@@ -67,23 +70,28 @@ casToile cas(int pente, double diametre, int pans, double laize, int orientation
 }
 
 // The frame of the form's default sections with these pans, slope and
-// diameter.
-std::unique_ptr<heliyourte> cadre(int pans, int pente, double diametre)
+// diameter; with `verifie`, as the tab holds it once its checks have run.
+std::unique_ptr<heliyourte> cadre(int pans, int pente, double diametre, bool verifie = false)
 {
     parametresHeliyourte p;
     p.nombrePans = pans;
     p.penteToit = pente;
     p.diametre = diametre;
     auto h = std::make_unique<heliyourte>();
-    appliquerParametres(*h, p);
+    appliquerParametres(*h, verifie ? valeursVerifiees(p) : p);
     return h;
 }
 
-// The cover as the window computes it: the frame's crown, its refusal and
-// its test for the ways out.
+std::unique_ptr<heliyourte> cadreVerifie(int pans, int pente, double diametre)
+{
+    return cadre(pans, pente, diametre, true);
+}
+
+// The cover as the window computes it once the frame tab's checks have
+// run: the frame's crown, its refusal and its test for the ways out.
 toileHeliyourte calculAvecOssature(const casToile &c)
 {
-    const auto h = cadre(c.nombrePans, c.pente, c.diametre);
+    const auto h = cadreVerifie(c.nombrePans, c.pente, c.diametre);
     parametresToile p;
     p.pente = c.pente;
     p.diametre = c.diametre;
@@ -97,7 +105,7 @@ toileHeliyourte calculAvecOssature(const casToile &c)
     p.nombrePansMinimal = nombreMinimalPans();
     p.refusOssature = h->messageGeometrie();
     p.tonooOssature = [](int pans, int pente, double diametre) {
-        const auto essai = cadre(pans, pente, diametre);
+        const auto essai = cadreVerifie(pans, pente, diametre);
         return essai->geometrieValide() ? essai->diametreTonoo() : 0.0;
     };
     toileHeliyourte t;
@@ -492,7 +500,7 @@ void tst_toileDecoupe::issuesQuiConstruisentLOssature()
                 continue;
             ++nommees;
             ++issues;
-            if (!cadre(e.nombrePans, e.pente, e.diametre)->geometrieValide()
+            if (!cadreVerifie(e.nombrePans, e.pente, e.diametre)->geometrieValide()
                 || calculAvecOssature(e).nombreMorceaux() == 0)
                 bilan << c.nom() + " -> " + a;
         }
@@ -504,6 +512,99 @@ void tst_toileDecoupe::issuesQuiConstruisentLOssature()
                                              .arg(bilan.size())
                                              .arg(issues)
                                              .arg(bilan.mid(0, 5).join("\n"))));
+}
+
+// The way out named is the nearest that a search of every box, pair and
+// triple of the seam width, the pans, the slope and the diameter finds
+// (within a quarter of its change, in no more boxes), each trial building
+// the frame as the tab then holds it and cutting the cover: the small
+// steep yurt, built at 65° once the tab sets the overhang and nearer still
+// with a larger diameter, and covers drawn at random, refused for their
+// crown or their closing seam.
+void tst_toileDecoupe::issuesLesPlusProches()
+{
+    std::mt19937 alea(46);
+    QVector<casToile> refus{cas(40, 1.22, 10, 4, -14, 0.8, 0, 12)};
+    const QString petite = calculAvecOssature(refus.first()).messageToile();
+    QVERIFY2(petite.contains(QString::fromUtf8("avec 65° la toile peut être découpée"))
+                 && petite.contains(QString::fromUtf8("avec un diamètre de 2.14 m")),
+             qPrintable(petite));
+    for (int i = 0; refus.size() < 40 && i < 5000; ++i) {
+        casToile c = tirage(alea);
+        if (i % 2) {
+            c.diametre = std::uniform_int_distribution<>(100, 800)(alea) / 100.0;
+            c.largeurCouture = std::uniform_int_distribution<>(50, 200)(alea) / 10.0;
+        }
+        c.nombrePans = std::max(5, c.nombrePans);
+        if (!cadreVerifie(c.nombrePans, c.pente, c.diametre)->geometrieValide())
+            continue;
+        const toileHeliyourte t = calculAvecOssature(c);
+        if (t.etat() == toileHeliyourte::TonooTropPetit
+            || t.etat() == toileHeliyourte::CoutureTropLarge)
+            refus << c;
+    }
+    const QVector<boiteIssue> boites = {
+        {0, 20, 1, nullptr}, {5, 50, 0, nullptr}, {5, 80, 0, nullptr}, {1, 50, 2, nullptr}};
+    const auto avec = [](casToile c, const QVector<double> &v) {
+        c.largeurCouture = v[0];
+        c.nombrePans = int(v[1]);
+        c.pente = int(v[2]);
+        c.diametre = v[3];
+        return c;
+    };
+    const auto construit = [](const casToile &c) {
+        return cadreVerifie(c.nombrePans, c.pente, c.diametre)->geometrieValide()
+               && calculAvecOssature(c).decoupable();
+    };
+    QStringList fautes;
+    double pire = 0;
+    for (const casToile &c : refus) {
+        const QVector<double> typees = {c.largeurCouture, double(c.nombrePans), double(c.pente),
+                                        c.diametre};
+        const QString m = calculAvecOssature(c).messageToile();
+        const QString suite = m.section(
+            QRegularExpression(QString::fromUtf8("n'existe plus\\)|longueur de cette couture")), 1);
+        QStringList alternatives = suite.split(QString::fromUtf8(" ; ou bien "));
+        if (suite.contains("Il faut par exemple"))
+            alternatives = QStringList{suite.section("Il faut par exemple", 1)};
+        forceBrute::issue nommee;
+        for (const QString &a : alternatives) {
+            QVector<double> v = typees;
+            const auto lire = [&a](const char *motif, double &valeur) {
+                const QRegularExpressionMatch r =
+                    QRegularExpression(QString::fromUtf8(motif)).match(a);
+                if (r.hasMatch())
+                    valeur = r.captured(1).toDouble();
+                return r.hasMatch();
+            };
+            const bool lue = lire("(?:avec|couture de) ([0-9.]+) cm", v[0])
+                             | lire("([0-9]+) pans", v[1]) | lire("([0-9]+)°", v[2])
+                             | lire("diamètre de ([0-9.]+) m", v[3]);
+            if (!lue)
+                continue;
+            if (!construit(avec(c, v)))
+                fautes << c.nom() + " : refusée avec " + a;
+            const forceBrute::issue t = forceBrute::entre(boites, typees, v);
+            if (forceBrute::plusPres(t.boites, t.ecart, nommee.boites, nommee.ecart))
+                nommee = t;
+        }
+        const forceBrute::issue brute = forceBrute::chercher(
+            boites, typees, [&](const QVector<double> &v) { return construit(avec(c, v)); });
+        if (!forceBrute::assezPres(nommee, brute))
+            fautes << c.nom()
+                          + QStringLiteral(" : %1 cases, %2 ; par force brute %3 cases, %4 : ")
+                                .arg(nommee.boites)
+                                .arg(nommee.ecart)
+                                .arg(brute.boites)
+                                .arg(brute.ecart)
+                          + m;
+        else if (nommee.boites == brute.boites && brute.ecart > 0)
+            pire = std::max(pire, nommee.ecart / brute.ecart);
+    }
+    qInfo("%d toiles refusées, issue nommée au plus %.3f fois la plus proche par force brute",
+          int(refus.size()), pire);
+    QVERIFY(refus.size() >= 40);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 5).join("\n")));
 }
 
 ENREGISTRER_TEST(tst_toileDecoupe)

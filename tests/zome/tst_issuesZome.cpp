@@ -1,8 +1,11 @@
 #include "lanceurTests.h"
 
+#include "forceBrute.h"
 #include "issuesNommees.h"
 #include "issuesZome.h"
 #include "zome.h"
+
+#include <random>
 
 Q_DECLARE_METATYPE(parametresZome)
 
@@ -18,6 +21,7 @@ private slots:
     void grille();
     void correctionsConstruisent();
     void borneDuNombreDeForme();
+    void issuesLesPlusProches();
 };
 
 namespace {
@@ -170,6 +174,91 @@ void tst_issuesZome::borneDuNombreDeForme()
     QCOMPARE(c.texte, QStringLiteral("Le nombre de forme, dans notre cas, doit être au moins égal "
                                      "à 9.72."));
     QVERIFY(!verifierNombreFormeZome(9.72, 30).necessaire);
+}
+
+// The way out named is the nearest that a search of every box, pair and
+// triple finds (within a quarter of its change, in no more boxes), and
+// builds: zomes whose shape number a file left below its bound while their
+// boards are too deep for the rhombi (mended by the shape and the scale),
+// one whose nearest pair lies between the corners of the values that build
+// (order 4), and zomes drawn at random over the boxes' ranges, a third of
+// them with the shape number below its bound.
+void tst_issuesZome::issuesLesPlusProches()
+{
+    QVector<parametresZome> refus{zomeDe(methodeLosanges, 40, 12.72, 0.3, 20, 15, 100),
+                                  zomeDe(methodeLosanges, 25, 7.95, 0.07, 24, 6.2, 98),
+                                  zomeDe(methodeLosanges, 25, 7.63, 0.04, 23, 6.1, 7.8),
+                                  zomeDe(methodeLosanges, 35, 11.21, 0.02, 27, 2.1, 92.5),
+                                  zomeDe(methodeLosanges, 4, 0.95, 0.96, 2, 39.6, 93.6)};
+    std::mt19937 alea(7);
+    const auto reel = [&](double a, double b) {
+        return std::uniform_real_distribution<>(a, b)(alea);
+    };
+    const auto entier = [&](int a, int b) { return std::uniform_int_distribution<>(a, b)(alea); };
+    const auto arrondi = [](double v, double pas) { return std::round(v / pas) * pas; };
+    for (int k = 0; refus.size() < 60; ++k) {
+        parametresZome p;
+        p.methode = entier(0, 1);
+        p.nombreOrdre = entier(3, 60);
+        p.rangees = entier(2, std::min(50, p.nombreOrdre));
+        const double borne = borneNombreFormeZome(p.nombreOrdre);
+        p.nombreForme = arrondi(k % 3 ? borne + reel(0, 10) : borne - reel(0, 0.5), 0.01);
+        p.echelle = arrondi(std::exp(reel(std::log(0.01), std::log(20.0))), 0.01);
+        p.epaisseurCm = arrondi(std::exp(reel(0, std::log(60.0))), 0.1);
+        p.retombeeCm = arrondi(std::exp(reel(std::log(5), std::log(300.0))), 0.1);
+        zome z;
+        z.setParametres(p);
+        if (!z.geometrieValide())
+            refus << p;
+    }
+    QStringList fautes;
+    QVector<double> rapports;
+    for (const parametresZome &p : refus) {
+        zome z;
+        z.setParametres(p);
+        QVERIFY(!z.geometrieValide());
+        const QVector<champIssue<parametresZome>> champs = boitesIssueZome(p.methode);
+        const issueLue<parametresZome> lue = lireIssue(champs, p, z.messageZome());
+        QVector<boiteIssue> boites;
+        QVector<double> typees, nommees;
+        for (const champIssue<parametresZome> &c : champs) {
+            boites << c.boite;
+            typees << c.lire(p);
+            nommees << c.lire(lue.valeurs);
+        }
+        const forceBrute::issue brute =
+            forceBrute::chercher(boites, typees, [&](const QVector<double> &v) {
+                parametresZome q = p;
+                for (int i = 0; i < champs.size(); ++i)
+                    champs[i].ecrire(q, v[i]);
+                return construit(q);
+            });
+        const forceBrute::issue nommee = forceBrute::entre(boites, typees, nommees);
+        const QString cas = QStringLiteral("(%1, %2, %3, %4, %5, %6, %7) : ")
+                                .arg(p.methode)
+                                .arg(p.nombreOrdre)
+                                .arg(p.nombreForme)
+                                .arg(p.echelle)
+                                .arg(p.rangees)
+                                .arg(p.epaisseurCm)
+                                .arg(p.retombeeCm);
+        if (!lue.fautes.isEmpty() || !construit(lue.valeurs))
+            fautes << cas + z.messageZome();
+        else if (!forceBrute::assezPres(nommee, brute))
+            fautes << cas
+                          + QStringLiteral("%1 cases, %2 ; par force brute %3 cases, %4 : ")
+                                .arg(nommee.boites)
+                                .arg(nommee.ecart)
+                                .arg(brute.boites)
+                                .arg(brute.ecart)
+                          + z.messageZome();
+        else if (nommee.boites == brute.boites)
+            rapports << (brute.ecart > 0 ? nommee.ecart / brute.ecart : 1);
+    }
+    std::sort(rapports.begin(), rapports.end());
+    qInfo("%d zomes refusés, issue nommée au plus %.3f fois la plus proche par force brute",
+          int(refus.size()), rapports.isEmpty() ? 0.0 : rapports.last());
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
 }
 
 ENREGISTRER_TEST(tst_issuesZome)
